@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// How code without windows tells the user something or asks a yes/no question.
+// The widget library implements it with message boxes; tests record what was said.
+class IUserNotifier
+{
+public:
+    virtual ~IUserNotifier() = default;
+
+    // An information or error message with an OK button.
+    virtual void ShowMessage(const QString &text, const QString &caption = QString()) = 0;
+
+    // A question with Yes and No buttons; true for Yes.
+    virtual bool AskYesNo(const QString &text, const QString &caption = QString()) = 0;
+};
+
+// Answers every question with No and drops every message: for code run without a user.
+class CSilentNotifier : public IUserNotifier
+{
+public:
+    void ShowMessage(const QString &, const QString &) override {}
+    bool AskYesNo(const QString &, const QString &) override { return false; }
+};
