@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// Describes one grid column (or row): its heading, its share of the width, its alignment,
+// whether it draws bars, and which way a click on its heading sorts.
+class CColumnItem
+{
+public:
+    // An undefined descriptor: empty label, all flags off.
+    CColumnItem() = default;
+    // A labelled column. Alignment 0 left, 1 centred, 2 right (other values mean left).
+    CColumnItem(double widthFraction, const QString &label, int alignment, bool ascending);
+    // A bar column: no label, bars drawn against the report's scale.
+    CColumnItem(double widthFraction, int alignment);
+
+    // The label with its line breaks replaced by blanks.
+    QString GetDisplayLabel(bool keepCase = false) const;
+    // The label, upper-cased unless keepCase.
+    QString GetLabel(bool keepCase = false) const;
+    // Cell texts are right-aligned (2) in any column whose alignment is not left.
+    int GetTextAlign() const { return m_alignment != 0 ? 2 : 0; }
+    void SetAlignment(int alignment);
+    int GetAlignment() const { return m_alignment; }
+    bool IsBarColumn() const { return m_barColumn; }
+    int GetAuxCode() const { return m_auxCode; }
+    bool IsAscending() const { return m_ascending; }
+    bool IsDefined() const { return m_defined; }
+    double GetWidthFraction() const { return m_widthFraction; }
+    int GetPixelWidth(int totalWidth) const;
+    // The display label upper-cased, without leading and trailing blanks.
+    QString GetTrimmedLabel() const;
+    void SetAuxCode(int code) { m_auxCode = code; }
+
+private:
+    int m_alignment = 0;
+    bool m_barColumn = false;
+    double m_widthFraction = 0.0;
+    QString m_label;
+    bool m_defined = false;
+    bool m_ascending = false;
+    int m_auxCode = 0;
+};
+
+// The report's column list.
+class CColumnArray : public QList<CColumnItem>
+{
+public:
+    CColumnItem GetAt(qsizetype i) const { return at(i); }
+    // The first bar column, or the last column when there is none (-1 for no column).
+    int GetFirstBarColumn() const;
+    // Where row labels stand: column 1 when column 0 is not left-aligned, else column 0.
+    int GetLabelColumn() const;
+    // The most heading lines any column label needs; 0 without columns.
+    int GetHeadingLineCount() const;
+};

@@ -1,0 +1,320 @@
+#include "common/KelvoError.h"
+#include "report/ColumnItem.h"
+#include "report/GridTable.h"
+#include "report/ReportCell.h"
+#include "tests/report/CommaLocale.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FormatCase { double value; const char *format; const char *expected; };
+
+// Shared by the plain and the decimal-comma run: the texts must not depend on the locale.
+void CheckFormatting()
+{
+    const FormatCase cases[] = {
+        {1234.56, "%3.1f", "1,234.6"},
+        {-1234, "%5.0f", "-1,234"},
+        {12, "%5.0f", "12"},
+        {999, "%3.0f", "999"},
+        {1000, "%3.0f", "1,000"},
+        {-1000.25, "%3.2f", "-1,000.25"},
+        {1234567, "%3.0f", "1,234,567"},
+        {123456, "%3.0f", "123,456"},
+        {0.5, "%3.2f", "0.50"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CReportCell::FormatWithSeparators(c.value, QString::fromLatin1(c.format)),
+                  QString::fromLatin1(c.expected)) << c.value << " " << c.format;
+}
+
+TEST(ReportCell, FormatsWithThousandsSeparators)
+{
+    CheckFormatting();
+    EXPECT_EQ(CReportCell::FormatInteger(-1234567), "-1,234,567");
+    EXPECT_EQ(CReportCell::FormatInteger(100), "100");
+    EXPECT_EQ(CReportCell::InsertThousandsSeparators("  1234 "), "1,234");
+}
+
+TEST(ReportCell, FormattingIgnoresADecimalCommaLocale)
+{
+    KTestReport::CCommaLocale comma;
+    CheckFormatting();
+    CReportCell cell(QStringLiteral("%3.1f"), 2.5);
+    EXPECT_EQ(cell.CellDisplayText(), "2.5");
+}
+
+TEST(ReportCell, FormatThatIsNotOneDoubleConversionIsShownAsText)
+{
+    EXPECT_EQ(CReportCell::FormatDouble("%s", 3.0), "%s");
+    EXPECT_EQ(CReportCell::FormatDouble("%d", 3.0), "%d");
+    EXPECT_EQ(CReportCell::FormatDouble("%f %f", 3.0), "%f %f");
+    EXPECT_EQ(CReportCell::FormatDouble("%*f", 3.0), "%*f");
+    EXPECT_EQ(CReportCell::FormatDouble("%5.1f%%", 3.0), "  3.0%");
+    EXPECT_EQ(CReportCell::FormatDouble("$%.2lf", 3.0), "$3.00");
+}
+
+struct ZeroCase { const char *format; double value; const char *prefix; const char *shown; };
+
+TEST(ReportCell, ZeroDisplaysAsStar)
+{
+    const ZeroCase cases[] = {
+        {"%3.0f", 0, "", "*"},
+        {"%3.1f", 0, "", "*"},
+        {"%3.2f", 0, "", "0.00"},
+        {"%3.0f", 0, "$", "$0"},
+        {"%3.0f", 7, "", "7"},
+    };
+    for (const auto &c : cases) {
+        CReportCell cell;
+        cell.SetPrefix(QString::fromLatin1(c.prefix));
+        cell.SetValue(QString::fromLatin1(c.format), c.value, true);
+        EXPECT_EQ(cell.CellDisplayText(), QString::fromLatin1(c.shown)) << c.format << c.prefix;
+    }
+    // An empty text stays empty: label rows must not fill with stars.
+    CReportCell empty;
+    empty.SetValue(QString(), 0, false);
+    EXPECT_EQ(empty.CellDisplayText(), "");
+    // A fresh cell prints "  0", trimmed to the plain zero.
+    EXPECT_EQ(CReportCell().CellDisplayText(), "*");
+}
+
+TEST(ReportCell, SetValueWithoutSeparatorsKeepsTheText)
+{
+    CReportCell cell(QStringLiteral("%3.0f"), 1);
+    cell.SetValue("Radio Total", 5, false);
+    EXPECT_EQ(cell.CellDisplayText(), "Radio Total");
+    EXPECT_EQ(cell.GetValue(), 5);
+    EXPECT_EQ(cell.GetFormat(), "Radio Total");
+
+    cell.SetPrefix("$");
+    cell.SetInt(12345);
+    EXPECT_EQ(cell.CellDisplayText(), "$12,345");
+    EXPECT_EQ(cell.GetFormat(), "%5.0f");
+    EXPECT_EQ(CReportCell(7).GetText(), "7");
+    EXPECT_EQ(MakeReportCell("%3.1f", 1234.5).CellDisplayText(), "1,234.5");
+}
+
+TEST(ReportCell, InitResetsMarksButNotPrefixOrStyle)
+{
+    CReportCell cell;
+    cell.SetPrefix("$");
+    cell.SetStyleCode(5);
+    cell.SetExcluded(true);
+    cell.SetGreen();
+    cell.MarkCell();
+    cell.SetAlignment(2);
+    cell.SetSortable(false);
+    cell.SetSeparatorKind(1);
+    cell.Init("%3.0f", 42);
+    EXPECT_FALSE(cell.IsExcluded());
+    EXPECT_FALSE(cell.IsGreen());
+    EXPECT_FALSE(cell.IsMarked());
+    EXPECT_FALSE(cell.HasAlignment());
+    EXPECT_EQ(cell.GetAlignment(), -1);
+    EXPECT_TRUE(cell.IsSortable());
+    EXPECT_EQ(cell.GetSeparatorKind(), 0);
+    EXPECT_EQ(cell.GetStyleCode(), 5);
+    EXPECT_EQ(cell.GetPrefix(), "$");
+    EXPECT_EQ(cell.GetText(), "42"); // Init does not add the prefix
+}
+
+TEST(ReportCell, AssignAndIsEqual)
+{
+    CReportCell source("%3.0f", 0);
+    source.SetGreen();
+    source.SetStyleCode(9);
+    source.SetSortable(false);
+    source.SetValue("%3.0f", 0, true);
+
+    CReportCell target;
+    target.SetPrefix("$");
+    target.SetExcluded(true);
+    target.SetSeparatorKind(2);
+    target.MarkCell();
+    target.Assign(source);
+    EXPECT_EQ(target.GetText(), "*"); // the shown text travels
+    EXPECT_TRUE(target.IsGreen());
+    EXPECT_EQ(target.GetStyleCode(), 9);
+    EXPECT_FALSE(target.IsSortable());
+    EXPECT_TRUE(target.IsExcluded());
+    EXPECT_EQ(target.GetSeparatorKind(), 2);
+    EXPECT_TRUE(target.IsMarked());
+    EXPECT_EQ(target.GetPrefix(), "$");
+    EXPECT_TRUE(target.IsEqual(source));
+
+    CReportCell other = source;
+    other.SetStyleCode(10);
+    EXPECT_FALSE(other.IsEqual(source));
+    EXPECT_EQ(CReportCell("%3.0f", -4).GetAbsValue(), 4);
+}
+
+TEST(ColumnItem, ConstructorsAndLabels)
+{
+    CColumnItem labelled(0.25, "Rank\nOrder ", 1, true);
+    EXPECT_TRUE(labelled.IsDefined());
+    EXPECT_FALSE(labelled.IsBarColumn());
+    EXPECT_EQ(labelled.GetAuxCode(), 0);
+    EXPECT_TRUE(labelled.IsAscending());
+    EXPECT_EQ(labelled.GetLabel(), "RANK\nORDER ");
+    EXPECT_EQ(labelled.GetLabel(true), "Rank\nOrder ");
+    EXPECT_EQ(labelled.GetDisplayLabel(true), "Rank Order ");
+    EXPECT_EQ(labelled.GetTrimmedLabel(), "RANK ORDER");
+    EXPECT_EQ(labelled.GetAlignment(), 1);
+    EXPECT_EQ(labelled.GetTextAlign(), 2);
+    EXPECT_EQ(labelled.GetPixelWidth(401), 100);
+
+    CColumnItem bar(0.5, 2);
+    EXPECT_TRUE(bar.IsBarColumn());
+    EXPECT_TRUE(bar.IsDefined());
+    EXPECT_EQ(bar.GetAuxCode(), 1);
+    EXPECT_FALSE(bar.IsAscending());
+    EXPECT_EQ(bar.GetLabel(), "");
+
+    CColumnItem none;
+    EXPECT_FALSE(none.IsDefined());
+    none.SetAlignment(7);
+    EXPECT_EQ(none.GetAlignment(), 0);
+    EXPECT_EQ(none.GetTextAlign(), 0);
+}
+
+TEST(ColumnArray, Queries)
+{
+    CColumnArray columns;
+    EXPECT_EQ(columns.GetHeadingLineCount(), 0);
+    EXPECT_EQ(columns.GetLabelColumn(), 0);
+    columns.append(CColumnItem(0.1, "Rank", 1, true));
+    columns.append(CColumnItem(0.4, "Station", 0, false));
+    columns.append(CColumnItem(0.2, "Cume\nPersons\n(00)", 2, false));
+    EXPECT_EQ(columns.GetFirstBarColumn(), 2); // none: the last column
+    EXPECT_EQ(columns.GetLabelColumn(), 1);
+    EXPECT_EQ(columns.GetHeadingLineCount(), 3);
+    columns.append(CColumnItem(0.3, 0));
+    columns.append(CColumnItem(0.3, 0));
+    EXPECT_EQ(columns.GetFirstBarColumn(), 3);
+}
+
+// A 4 x 3 table whose last column holds the given values.
+CGridTable TableOf(std::initializer_list<double> values)
+{
+    CGridTable table;
+    table.SetSize(static_cast<int>(values.size()), 3);
+    int row = 0;
+    for (double v : values) {
+        table.Cell(row, 0).SetValue(QStringLiteral("row %1").arg(row), row, false);
+        table.Cell(row, 1).SetValue("%3.0f", -v, true);
+        table.Cell(row, 2).SetValue("%3.1f", v, true);
+        ++row;
+    }
+    return table;
+}
+
+TEST(GridTable, SetSizeMakesFreshCellsAndClearsFlags)
+{
+    CGridTable table = TableOf({1, 2});
+    table.SetRowFlag(1, CGridTable::EditableRow);
+    table.SetSize(3, 2);
+    EXPECT_EQ(table.GetRowCount(), 3);
+    EXPECT_EQ(table.GetColumnCount(), 2);
+    EXPECT_EQ(table.RowFlags(), CFlagArray({0, 0, 0}));
+    EXPECT_EQ(table.Cell(2, 1).GetFormat(), "%3.0f");
+    EXPECT_EQ(table.Cell(2, 1).GetValue(), 0);
+    EXPECT_THROW(table.Cell(3, 0), CKelvoError);
+    EXPECT_THROW(table.Cell(0, 2), CKelvoError);
+    table.SetSize(0, 4);
+    EXPECT_EQ(table.GetRowCount(), 0);
+    table.InsertRow(0);
+    EXPECT_EQ(table.GetRowCount(), 1);
+    EXPECT_EQ(table.GetRow(0).size(), 4);
+}
+
+TEST(GridTable, LabelBlankAndSeparatorRows)
+{
+    CGridTable table = TableOf({5, 6, 7});
+    int counter = 0;
+    EXPECT_EQ(table.AddLabelRow(counter, 1, "Radio", false), 1);
+    EXPECT_EQ(counter, 1);
+    EXPECT_EQ(table.Cell(0, 0).CellDisplayText(), "");
+    EXPECT_EQ(table.Cell(0, 1).CellDisplayText(), "Radio");
+    EXPECT_EQ(table.Cell(0, 2).CellDisplayText(), "");
+    EXPECT_FALSE(table.Cell(0, 2).IsSortable());
+    counter = 1;
+    table.AddLabelRow(counter, 0, "Kept", true);
+    EXPECT_EQ(table.Cell(1, 0).GetValue(), 1); // the row's number
+    EXPECT_TRUE(table.Cell(1, 2).IsSortable());
+
+    table.Cell(2, 0).SetSeparatorKind(2);
+    table.SetRowExcluded(2, true);
+    table.SetBlankRow(2);
+    for (int c = 0; c < 3; ++c) {
+        const CReportCell &cell = table.Cell(2, c);
+        EXPECT_EQ(cell.CellDisplayText(), " ");
+        EXPECT_EQ(cell.GetStyleCode(), 111);
+        EXPECT_FALSE(cell.IsSortable());
+        EXPECT_FALSE(cell.IsExcluded());
+    }
+    EXPECT_EQ(table.Cell(2, 0).GetSeparatorKind(), 2);
+
+    table.SetSeparatorRow(1, 1);
+    EXPECT_EQ(table.Cell(1, 2).GetSeparatorKind(), 1);
+    EXPECT_EQ(table.Cell(1, 2).GetStyleCode(), 111);
+    EXPECT_FALSE(table.Cell(1, 2).IsSortable());
+}
+
+TEST(GridTable, CompareAndSwapRows)
+{
+    CGridTable table = TableOf({3, 7, 7});
+    EXPECT_EQ(table.CompareRows(0, 1), 1);
+    EXPECT_EQ(table.CompareRows(1, 0), -1);
+    EXPECT_EQ(table.CompareRows(1, 2), 0);
+    table.SetSortColumn(-2); // column 1 holds the negated values
+    EXPECT_EQ(table.CompareRows(0, 1), -1);
+    table.SetSortColumn(0);
+    EXPECT_EQ(table.CompareRows(0, 1), 1);
+    table.SetSortColumn(9);
+    EXPECT_EQ(table.CompareRows(0, 1), 0);
+
+    table.SetRowFlag(0, 1);
+    table.SwapRows(0, 1);
+    EXPECT_EQ(table.Cell(0, 2).GetValue(), 7);
+    EXPECT_EQ(table.Cell(1, 2).GetValue(), 3);
+    EXPECT_EQ(table.GetRowFlag(0), 1); // flags stay with the position
+    EXPECT_EQ(table.GetRowFlag(1), 0);
+}
+
+TEST(GridTable, ColumnMax)
+{
+    CGridTable table = TableOf({12.2, 40.1, 33.5});
+    table.SetRowExcluded(1, true);
+    EXPECT_EQ(table.GetColumnMax(2), 34);
+    EXPECT_EQ(TableOf({-3, -7}).GetColumnMax(2), 100);
+    // Row 0 counts even when excluded; a blank row counts with its value 0.
+    CGridTable first = TableOf({50, 10});
+    first.SetRowExcluded(0, true);
+    EXPECT_EQ(first.GetColumnMax(2), 50);
+    CGridTable blank = TableOf({-5, -2});
+    blank.SetBlankRow(1);
+    EXPECT_EQ(blank.GetColumnMax(2), 0);
+
+    CGridTable empty;
+    EXPECT_EQ(empty.GetColumnMax(0), 0);
+    empty.SetSize(0, 3);
+    EXPECT_EQ(empty.GetColumnMax(2), 0);
+    EXPECT_EQ(TableOf({1}).GetColumnMax(5), 0);
+}
+
+TEST(CellRow, CopyTakesCellsAndTag)
+{
+    CCellRow row;
+    row.resize(2);
+    row[1].SetValue("%3.0f", 5, true);
+    row.SetTag(1);
+    CCellRow copy;
+    copy.Copy(row);
+    EXPECT_EQ(copy.size(), 2);
+    EXPECT_EQ(copy.GetTag(), 1);
+    EXPECT_EQ(copy[1].GetValue(), 5);
+}
+
+} // namespace
