@@ -1,0 +1,141 @@
+#include "common/KelvoError.h"
+#include "report/GenderSelection.h"
+#include "report/NamedDoubleVector.h"
+#include "report/PageList.h"
+#include "report/ReportOptions.h"
+#include "tests/report/CommaLocale.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ReportOptions, FlagsTextsAndValues)
+{
+    CReportOptions options;
+    options.SetFlags(CReportOptions::SortableColumns | CReportOptions::GraphsAllowed);
+    EXPECT_TRUE(options.HasFlag(0x40));
+    EXPECT_TRUE(options.HasFlag(0x4 | 0x100)); // any of the bits
+    EXPECT_FALSE(options.HasFlag(0x4));
+    options.SetText(10, "Include Non-Radio");
+    options.SetText(11, "ignored");
+    EXPECT_EQ(options.GetText(10), "Include Non-Radio");
+    EXPECT_EQ(options.GetText(11), "");
+    options.SetValue(5, 3);
+    options.SetValue(6, 9);
+    options.SetValue(-1, 9);
+    EXPECT_EQ(options.GetValue(5), 3);
+    EXPECT_EQ(options.GetValue(6), 0);
+    EXPECT_EQ(options.GetValue(0), 0);
+    EXPECT_EQ(options.GraphMenu().Add("Toggle 2D/3D", 32842, 1), 0);
+}
+
+TEST(ViewSwitch, ToggleAndTitleWord)
+{
+    CViewSwitch view;
+    view.SetView(0, 3, "Ratings");
+    view.SetView(1, 2, "Persons");
+    EXPECT_EQ(view.GetViewType(), 3);
+    EXPECT_EQ(view.ReplaceViewWord("Most Often Ratings"), "Most Often Ratings");
+    EXPECT_EQ(view.Toggle(), 1);
+    EXPECT_EQ(view.GetViewType(), 2);
+    EXPECT_EQ(view.ReplaceViewWord("Most Often Ratings"), "Most Often Persons");
+    EXPECT_EQ(view.ReplaceViewWord("Ratings"), "Persons");
+    view.SetViewText(1, "Index");
+    EXPECT_EQ(view.ReplaceViewWord("Composition "), "Composition Index");
+    EXPECT_EQ(view.Toggle(), 0);
+}
+
+TEST(PageList, PagesAndFlags)
+{
+    CPageList pages;
+    EXPECT_FALSE(pages.PageHas(2));
+    EXPECT_EQ(pages.GetPage().text, "");
+    pages.AddPage("Cume Persons", 1, 0);
+    pages.AddPage("Most Often Index", 5, CPageList::MostOftenPage | CPageList::IndexPage);
+    EXPECT_EQ(pages.GetPageCount(), 2);
+    EXPECT_TRUE(pages.AnyPageHas(4));
+    EXPECT_FALSE(pages.AnyPageHas(8));
+    EXPECT_FALSE(pages.PageHas(4));
+    EXPECT_TRUE(pages.PageHas(4, 1));
+    pages.SetCurrentPage(1);
+    EXPECT_TRUE(pages.PageHas(2));
+    EXPECT_EQ(pages.GetPage().text, "Most Often Index");
+    EXPECT_EQ(pages.GetPage(0).id, 1);
+    EXPECT_FALSE(pages.PageHas(4, 7));
+    pages.RemoveAll();
+    EXPECT_EQ(pages.GetPageCount(), 0);
+    EXPECT_FALSE(pages.AnyPageHas(~0u));
+}
+
+struct GenderCase { int gender; const char *label; int menu; };
+
+TEST(GenderSelection, LabelsAndMenuPositions)
+{
+    const GenderCase cases[] = {{1, "Male Adults", 0}, {2, "Female Adults", 1}, {0, "", 2}};
+    CGenderSelection gender;
+    EXPECT_EQ(gender.GetMenuIndex(), 2);
+    for (const auto &c : cases) {
+        gender.SetGender(c.gender);
+        EXPECT_EQ(gender.GetGender(), c.gender);
+        EXPECT_EQ(gender.GetLabel(), QString::fromLatin1(c.label));
+        EXPECT_EQ(gender.GetMenuIndex(), c.menu);
+    }
+}
+
+TEST(GenderSelection, UnknownGenderChangesNothing)
+{
+    CGenderSelection gender;
+    gender.SetGender(2);
+    for (int bad : {3, -1}) {
+        try {
+            gender.SetGender(bad);
+            ADD_FAILURE() << bad;
+        } catch (const CKelvoError &e) {
+            EXPECT_EQ(e.text(), "Unknown Gender");
+        }
+        EXPECT_EQ(gender.GetGender(), 2);
+        EXPECT_EQ(gender.GetLabel(), "Female Adults");
+    }
+}
+
+TEST(NamedDoubleVector, ClampMaximum)
+{
+    CNamedDoubleVector scale;
+    EXPECT_EQ(scale.ClampMaximum(250), 100);
+    EXPECT_EQ(scale.ClampMaximum(45), 45);
+    EXPECT_EQ(scale.ClampMaximum(7), 20);
+    EXPECT_EQ(scale.ClampMaximum(100), 100);
+    scale.SetLimit(-1.0);
+    EXPECT_EQ(scale.ClampMaximum(250), 250);
+    scale.SetFixedMaximum(10);
+    EXPECT_EQ(scale.ClampMaximum(250), 20);
+    scale.SetFixedMaximum(70);
+    EXPECT_EQ(scale.ClampMaximum(250), 70);
+}
+
+TEST(NamedDoubleVector, TicksAndLabels)
+{
+    KTestReport::CCommaLocale comma;
+    CNamedDoubleVector scale;
+    scale.BuildTicks(60, false);
+    ASSERT_EQ(scale.size(), 4);
+    EXPECT_EQ(scale[0], 0);
+    EXPECT_NEAR(scale[1], 20, 1e-9);
+    EXPECT_NEAR(scale[2], 40, 1e-9);
+    EXPECT_EQ(scale[3], 60);
+    scale.BuildTicks(60, true);
+    EXPECT_EQ(scale, CDoubleVector({0, 100, 200, 300}));
+    EXPECT_EQ(scale.GetLargest(), 300);
+    EXPECT_EQ(scale.GetSum(), 600);
+
+    scale.SetLimit(-1.0);
+    scale.BuildTicks(4500, false);
+    EXPECT_EQ(scale.GetTickLabel(0), "0");
+    EXPECT_EQ(scale.GetTickLabel(1), "1,500");
+    scale.SetPrefix("$");
+    EXPECT_EQ(scale.GetTickLabel(0), "$0");
+    EXPECT_EQ(scale.GetTickLabel(3), "$4,500");
+    EXPECT_EQ(CDoubleVector().GetLargest(), 0);
+}
+
+} // namespace
