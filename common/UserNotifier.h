@@ -23,3 +23,10 @@ public:
     void ShowMessage(const QString &, const QString &) override {}
     bool AskYesNo(const QString &, const QString &) override { return false; }
 };
+
+// The notifier of the running program, for core code that has a message to show and no
+// caller to hand it one (an item that cannot be found, a selection file that cannot be
+// saved). The program installs its message-box notifier at start-up; until then, and after
+// SetAppNotifier(nullptr), messages are dropped and questions answered No.
+IUserNotifier &AppNotifier();
+void SetAppNotifier(IUserNotifier *notifier);

@@ -1,33 +1,13 @@
 #include "common/Numbers.h"
+#include "tests/support/CommaLocale.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 
 namespace {
 
-// Switches LC_ALL to a decimal-comma locale for one test when the machine has one.
-class CommaLocale
-{
-public:
-    CommaLocale()
-    {
-        m_old = std::setlocale(LC_ALL, nullptr);
-        for (const char *name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"}) {
-            if (std::setlocale(LC_ALL, name)) {
-                m_active = true;
-                break;
-            }
-        }
-    }
-    ~CommaLocale() { std::setlocale(LC_ALL, m_old.c_str()); }
-    bool active() const { return m_active; }
-
-private:
-    std::string m_old;
-    bool m_active = false;
-};
+using CommaLocale = KTest::CCommaLocale;
 
 struct AtoiCase { const char *text; int expected; };
 

@@ -32,4 +32,14 @@ public:
     bool defaultAnswer = false;
 };
 
+// A recording notifier installed as the program's notifier (AppNotifier) for its lifetime.
+class CScopedAppNotifier : public CRecordingNotifier
+{
+public:
+    CScopedAppNotifier() { SetAppNotifier(this); }
+    ~CScopedAppNotifier() override { SetAppNotifier(nullptr); }
+    CScopedAppNotifier(const CScopedAppNotifier &) = delete;
+    CScopedAppNotifier &operator=(const CScopedAppNotifier &) = delete;
+};
+
 } // namespace KTest

@@ -1,0 +1,89 @@
+#include "common/SavedIndexList.h"
+
+#include "common/KelvoError.h"
+#include "common/Numbers.h"
+#include "common/UserFolders.h"
+#include "common/UserNotifier.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+const char kCannotWrite[] =
+    "Could not write to your 'My Documents' folder.  Please contact your system administrator.  "
+    "This error can occur if this folder is write protected.  The program will continue to "
+    "operate, but your selections will NOT be saved.";
+
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+} // namespace
+
+bool CSavedIndexList::Load(const QString &subfolder, const QString &fileName)
+{
+    clear();
+    try {
+        m_path = GetUserDataFolder(subfolder) + fileName;
+    } catch (const CKelvoError &error) {
+        AppNotifier().ShowMessage(error.text());
+        throw;
+    }
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = file.readAll();
+
+    // Whitespace-separated decimal integers ("%d"); the first token that is not one ends it.
+    qsizetype i = 0;
+    const qsizetype n = data.size();
+    while (i < n) {
+        while (i < n && IsSpace(data.at(i)))
+            ++i;
+        if (i >= n)
+            break;
+        const qsizetype start = i;
+        if (data.at(i) == '+' || data.at(i) == '-')
+            ++i;
+        const qsizetype digits = i;
+        while (i < n && data.at(i) >= '0' && data.at(i) <= '9')
+            ++i;
+        if (i == digits || (i < n && !IsSpace(data.at(i))))
+            break;
+        const long long value = std::strtoll(data.mid(start, i - start).constData(), nullptr, 10);
+        if (value < INT_MIN || value > UINT_MAX)
+            break;
+        append(static_cast<uint>(static_cast<long long>(value) & 0xFFFFFFFFLL));
+    }
+    return true;
+}
+
+bool CSavedIndexList::Save()
+{
+    if (m_path.isEmpty())
+        return false;
+    if (isEmpty()) {
+        QFile::remove(m_path);
+        return true;
+    }
+    QByteArray data;
+    for (uint value : std::as_const(*this))
+        data += KNum::Format("%d\n", static_cast<int>(value)).toLatin1();
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+        AppNotifier().ShowMessage(QString::fromLatin1(kCannotWrite));
+        return false;
+    }
+    return true;
+}
+
+bool CSavedIndexList::CopyAndSave(const QList<uint> &values)
+{
+    QList<uint>::operator=(values);
+    return Save();
+}

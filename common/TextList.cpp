@@ -1,0 +1,52 @@
+#include "common/TextList.h"
+
+#include "common/KelvoError.h"
+#include "common/TextHelpers.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+void CTextList::WriteLines(const QString &path) const
+{
+    QByteArray data;
+    for (const QString &line : *this) {
+        data += line.toLatin1();
+        data += '\n';
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+        throw CKelvoError(QStringLiteral("Could not save to ") + path);
+}
+
+void CTextList::ReadLines(const QString &path, int caseMode, bool clear)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw CKelvoError(QStringLiteral("Error opening ") + path);
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw CKelvoError(QStringLiteral("Error opening ") + path);
+
+    if (clear)
+        this->clear();
+    qsizetype start = 0;
+    while (start < data.size()) {
+        qsizetype end = data.indexOf('\n', start);
+        const qsizetype next = end < 0 ? data.size() : end + 1;
+        if (end < 0)
+            end = data.size();
+        qsizetype stop = end;
+        while (stop > start && (data.at(stop - 1) == '\r' || data.at(stop - 1) == '\n'))
+            --stop;
+        QString line = QString::fromLatin1(data.constData() + start, stop - start);
+        if (caseMode == UpperCase)
+            line = UpperLatin1(line);
+        else if (caseMode == LowerCase)
+            line = LowerLatin1(line);
+        if (m_sortedLoad)
+            InsertSorted(line);
+        else
+            append(line);
+        start = next;
+    }
+}

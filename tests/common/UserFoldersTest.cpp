@@ -1,0 +1,125 @@
+#include "common/KelvoError.h"
+#include "common/SavedIndexList.h"
+#include "common/UserFolders.h"
+#include "tests/support/RecordingNotifier.h"
+#include "tests/support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QByteArray ReadBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
+TEST(UserFolders, DataFolderIsMadeLevelByLevel)
+{
+    KTest::CTempHome home;
+    const QString docs = home.documents();
+    EXPECT_EQ(GetSpecialFolderPath(KFolderDocuments, true), docs + QLatin1Char('/'));
+    EXPECT_TRUE(QFileInfo(docs).isDir()); // created as the flag asks
+
+    const QString expected = docs + QStringLiteral("/Kelvo/Selections/ABC/");
+    EXPECT_EQ(GetUserDataFolder(QStringLiteral("ABC")), expected);
+    EXPECT_TRUE(QFileInfo(expected).isDir());
+    EXPECT_EQ(GetUserDataFolder(QStringLiteral("ABC")), expected); // again: nothing new
+    EXPECT_EQ(GetSelectionsFolder(), docs + QStringLiteral("/Kelvo/Selections/"));
+    EXPECT_TRUE(QFileInfo(docs + QStringLiteral("/Kelvo/Selections/tmp")).isDir());
+}
+
+TEST(UserFolders, LevelThatCannotBeMadeIsNamed)
+{
+    KTest::CTempHome home;
+    QDir().mkpath(home.documents() + QStringLiteral("/Kelvo"));
+    QFile blocker(home.documents() + QStringLiteral("/Kelvo/Selections")); // a file in the way
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    try {
+        GetUserDataFolder(QStringLiteral("ABC"));
+        FAIL() << "no error";
+    } catch (const CKelvoError &e) {
+        EXPECT_EQ(e.text(), QStringLiteral("Could not create ") + home.documents()
+                                + QStringLiteral("/Kelvo/Selections"));
+    }
+
+    // Loading a saved list through that folder tells the user and raises the same text.
+    KTest::CScopedAppNotifier notifier;
+    CSavedIndexList list;
+    EXPECT_THROW(list.Load(QStringLiteral("ABC"), QStringLiteral("1.med")), CKelvoError);
+    ASSERT_EQ(notifier.messages.size(), 1);
+    EXPECT_TRUE(notifier.messages.at(0).startsWith(QStringLiteral("Could not create ")));
+}
+
+TEST(SavedIndexList, SavesLoadsAndDeletes)
+{
+    KTest::CTempHome home;
+    CSavedIndexList list;
+    EXPECT_FALSE(list.Save()); // no path yet
+    EXPECT_FALSE(list.Load(QStringLiteral("ABC2005"), QStringLiteral("1.med")));
+    const QString path = home.documents() + QStringLiteral("/Kelvo/Selections/ABC2005/1.med");
+    EXPECT_EQ(list.GetPath(), path);
+
+    EXPECT_TRUE(list.CopyAndSave({3, 0, 12}));
+    EXPECT_EQ(ReadBytes(path), QByteArray("3\n0\n12\n"));
+    CSavedIndexList back;
+    EXPECT_TRUE(back.Load(QStringLiteral("ABC2005"), QStringLiteral("1.med")));
+    EXPECT_EQ(back, QList<uint>({3, 0, 12}));
+
+    EXPECT_TRUE(back.CopyAndSave({}));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(back.Save()); // deleting a missing file is no error
+    EXPECT_FALSE(back.Load(QStringLiteral("ABC2005"), QStringLiteral("1.med")));
+    EXPECT_TRUE(back.isEmpty());
+}
+
+TEST(SavedIndexList, LoadStopsAtTextThatIsNotANumber)
+{
+    KTest::CTempHome home;
+    const QString folder = GetUserDataFolder(QStringLiteral("S"));
+    struct Case { const char *bytes; QList<uint> expected; };
+    const Case cases[] = {
+        {"", {}},
+        {"4\r\n5\r\n", {4, 5}},
+        {" 1 2\n3", {1, 2, 3}},
+        {"1\nx\n2\n", {1}},
+        {"7\n12abc\n9\n", {7}},
+        {"-1\n", {4294967295u}},           // written as a signed "%d"
+        {"99999999999999999999\n", {}},    // out of range ends the list
+    };
+    for (const Case &c : cases) {
+        QFile f(folder + QStringLiteral("x.tgt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        CSavedIndexList list;
+        EXPECT_TRUE(list.Load(QStringLiteral("S"), QStringLiteral("x.tgt")));
+        EXPECT_EQ(list, c.expected) << c.bytes;
+    }
+
+    CSavedIndexList negative;
+    negative.Load(QStringLiteral("S"), QStringLiteral("n.tgt"));
+    negative.CopyAndSave({4294967295u});
+    EXPECT_EQ(ReadBytes(folder + QStringLiteral("n.tgt")), QByteArray("-1\n"));
+}
+
+TEST(SavedIndexList, UnwritableFileTellsTheUser)
+{
+    KTest::CTempHome home;
+    KTest::CScopedAppNotifier notifier;
+    CSavedIndexList list;
+    list.Load(QStringLiteral("S"), QStringLiteral("x.med"));
+    QDir().mkpath(list.GetPath()); // a folder where the file belongs
+    EXPECT_FALSE(list.CopyAndSave({1}));
+    ASSERT_EQ(notifier.messages.size(), 1);
+    EXPECT_TRUE(notifier.messages.at(0).startsWith(
+        QStringLiteral("Could not write to your 'My Documents' folder.")));
+    EXPECT_EQ(list, QList<uint>({1}));
+}
+
+} // namespace
