@@ -1,0 +1,58 @@
+#include "common/RegistrySettings.h"
+
+#include "common/Constants.h"
+#include "common/Numbers.h"
+
+#include <QSettings>
+#include <QStringList>
+
+QString CRegistrySettings::GetKeyName() const
+{
+    return KConst::SettingsKeyName;
+}
+
+QString CRegistrySettings::Organisation() const
+{
+    const QString key = GetKeyName();
+    return key.mid(key.lastIndexOf(QLatin1Char('\\')) + 1);
+}
+
+QString CRegistrySettings::GetString(const QString &name, const QString &defaultText) const
+{
+    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Organisation());
+    const QVariant value = settings.value(name);
+    if (!value.isValid())
+        return defaultText;
+    // A hand-edited value holding commas comes back as a list; it is still one text.
+    if (value.userType() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", "));
+    if (!value.canConvert<QString>())
+        return defaultText;
+    return value.toString();
+}
+
+void CRegistrySettings::WriteString(const QString &name, const QString &text)
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Organisation());
+    settings.setValue(name, text);
+}
+
+int CRegistrySettings::GetInt(const QString &name, int defaultValue) const
+{
+    return KNum::Atoi(GetString(name, KNum::Format("%d", defaultValue)));
+}
+
+void CRegistrySettings::WriteInt(const QString &name, int value)
+{
+    WriteString(name, KNum::Format("%d", value));
+}
+
+bool CRegistrySettings::GetBool(const QString &name, bool defaultValue) const
+{
+    return GetInt(name, defaultValue ? 1 : 0) != 0;
+}
+
+void CRegistrySettings::WriteBool(const QString &name, bool value)
+{
+    WriteInt(name, value ? 1 : 0);
+}

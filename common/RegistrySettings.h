@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// Typed access to the program's per-user settings: named values kept as text in the settings
+// store of the user (QSettings, native format, organisation taken from the key name). Nothing
+// is cached: every call opens the store, reads or writes one value and closes it again, so
+// settings objects are cheap to create. Failures are never reported: a value that cannot be
+// read gives the default, and a failed write is dropped. Texts of any length read back whole.
+class CRegistrySettings
+{
+public:
+    virtual ~CRegistrySettings() = default;
+
+    // The key of the settings, "Software\Corvane"; its last element names the organisation.
+    virtual QString GetKeyName() const;
+
+    QString GetString(const QString &name, const QString &defaultText) const;
+    void WriteString(const QString &name, const QString &text);
+
+    // The stored text read as atoi does; the default when the value is missing.
+    int GetInt(const QString &name, int defaultValue) const;
+    void WriteInt(const QString &name, int value); // "%d"
+
+    // GetInt of the default as 0 or 1, not 0.
+    virtual bool GetBool(const QString &name, bool defaultValue) const;
+    void WriteBool(const QString &name, bool value); // "1" or "0"
+
+private:
+    QString Organisation() const;
+};
