@@ -1,5 +1,7 @@
 #include "survey/AudienceMeasureLabel.h"
 
+#include "common/TextHelpers.h"
+
 #include <QMap>
 #include <QStringList>
 
@@ -43,7 +45,7 @@ QString AudienceMeasureLabel(const QString &title, int mediaType, bool mostOften
 
 bool TitleNamesMeasure(const QString &label, const QString &title)
 {
-    const QStringList tokens = label.toUpper().split(QLatin1Char('='), Qt::SkipEmptyParts);
+    const QStringList tokens = UpperLatin1(label).split(QLatin1Char('='), Qt::SkipEmptyParts);
     if (tokens.isEmpty())
         return false;
     QString first = tokens.first();

@@ -1,6 +1,7 @@
 #include "survey/IncomeLabelList.h"
 
 #include "common/Numbers.h"
+#include "common/TextHelpers.h"
 
 #include <QRegularExpression>
 
@@ -63,7 +64,7 @@ void CIncomeLabelList::Shorten()
         QString text = label;
         text.remove(QLatin1Char('$'));
         text.remove(QLatin1Char(','));
-        QStringList tokens = text.toUpper().split(separators, Qt::SkipEmptyParts);
+        QStringList tokens = UpperLatin1(text).split(separators, Qt::SkipEmptyParts);
         ToThousands(tokens);
         label = JoinTokens(tokens);
     }

@@ -1,7 +1,9 @@
 #include "survey/ThirdPartyData.h"
 
+#include "common/Constants.h"
 #include "common/KelvoError.h"
 #include "common/Numbers.h"
+#include "common/TextHelpers.h"
 #include "common/UserNotifier.h"
 
 #include <QBuffer>
@@ -9,28 +11,26 @@
 #include <QSaveFile>
 
 #include <climits>
+#include <iterator>
 #include <cmath>
 
 namespace KRatings {
 
+static_assert(std::size(KConst::DaypartSuffixes) == kDaypartCount);
+static_assert(std::size(KConst::RatingKindSuffixes) == kMeasureCount);
+
 QString MeasureSuffix(int measure)
 {
-    switch (measure) {
-    case 0: return QStringLiteral(".cume");
-    case 1: return QStringLiteral(".aqh");
-    default: return QString();
-    }
+    if (measure < 0 || measure >= kMeasureCount)
+        return QString();
+    return QLatin1Char('.') + QLatin1String(KConst::RatingKindSuffixes[measure]);
 }
 
 QString DaypartSuffix(int daypart)
 {
-    static const char *const names[kDaypartCount] = {
-        "mon - sun 6 to 12", "mon - fri 6 to 10", "mon - fri 10 to 3",
-        "mon - fri 3 to 7",  "mon - fri 6 to 7",  "mon - fri combined",
-    };
     if (daypart < 0 || daypart >= kDaypartCount)
         return QString();
-    return QLatin1Char('.') + QLatin1String(names[daypart]);
+    return QLatin1Char('.') + QLatin1String(KConst::DaypartSuffixes[daypart]);
 }
 
 QString DaypartLabel(int daypart)
@@ -44,7 +44,7 @@ QString DaypartLabel(int daypart)
     return QLatin1String(labels[daypart]);
 }
 
-QString AverageHeader() { return QStringLiteral("Average combining:"); }
+QString AverageHeader() { return KConst::AverageCombiningLabel; }
 
 QString ThirdPartyFileExtension() { return QStringLiteral(".arb"); }
 
@@ -86,8 +86,8 @@ bool CThirdPartyData::HasStation(const QString &name) const
 
 QString CThirdPartyData::GetAverageNote() const
 {
-    const QString note = m_descriptions.join(QLatin1Char('\n')).toUpper();
-    if (note.contains(KRatings::AverageHeader().toUpper()))
+    const QString note = UpperLatin1(m_descriptions.join(QLatin1Char('\n')));
+    if (note.contains(UpperLatin1(KRatings::AverageHeader())))
         return note;
     return QString();
 }
@@ -105,7 +105,7 @@ void CThirdPartyData::ShowAverageNote(bool flag, IUserNotifier &notifier) const
 
 bool CThirdPartyData::IsPpm() const
 {
-    const QString text = (m_title + m_descriptions.join(QLatin1Char('\n'))).toUpper();
+    const QString text = UpperLatin1(m_title + m_descriptions.join(QLatin1Char('\n')));
     return text.contains(QLatin1String(" PPM"));
 }
 
@@ -142,7 +142,7 @@ int CThirdPartyData::GetValue(const QString &name, int measure, int daypart) con
 
 int CThirdPartyData::CombinedValue(const QString &name, int measure, int daypart) const
 {
-    const QStringList parts = name.toUpper().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const QStringList parts = UpperLatin1(name).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (parts.size() != 2)
         return 0;
     const CRatingEntry first = GetEntry(parts.at(0), measure, daypart);
