@@ -1,0 +1,93 @@
+#include "common/NumericHelpers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Truncation toward zero, kept inside the range of a 64-bit integer.
+long long Truncate(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    constexpr double limit = 9.0e18;
+    return static_cast<long long>(std::clamp(value, -limit, limit));
+}
+
+} // namespace
+
+double SumDoubles(const QList<double> &values)
+{
+    double sum = 0.0;
+    for (double v : values)
+        sum += v;
+    return sum;
+}
+
+double GroupedMedian(const QList<double> &lower, const QList<double> &upper,
+                     const QList<double> &counts)
+{
+    const qsizetype n = std::min({lower.size(), upper.size(), counts.size()});
+    if (n == 0)
+        return 0.0;
+    const long long half = Truncate(SumDoubles(counts)) / 2;
+    long long running = 0;
+    for (qsizetype k = 0; k < n; ++k) {
+        const long long next = Truncate(counts[k] + static_cast<double>(running));
+        if (half < next) {
+            const double width = static_cast<double>(Truncate(upper[k] - lower[k]));
+            return lower[k] + static_cast<double>(half - running) / counts[k] * width;
+        }
+        running = next;
+    }
+    return 0.0;
+}
+
+double WeightedMedian(const QList<double> &values, const QList<double> &weights)
+{
+    const qsizetype n = std::min(values.size(), weights.size());
+    if (n == 0)
+        return 0.0;
+    std::vector<std::pair<double, double>> pairs;
+    pairs.reserve(static_cast<size_t>(n));
+    for (qsizetype i = 0; i < n; ++i)
+        pairs.emplace_back(values[i], weights[i]);
+    std::stable_sort(pairs.begin(), pairs.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    double running = 0.0;
+    for (auto &p : pairs) {
+        running += p.second;
+        p.second = running;
+    }
+    const double total = running;
+
+    auto firstAbove = [&pairs](double limit, double &value) {
+        for (const auto &p : pairs) {
+            if (p.second > limit) {
+                value = p.first;
+                return true;
+            }
+        }
+        return false;
+    };
+    const double half = total * 0.5;
+    double median = 0.0;
+    if (!firstAbove(half, median))
+        return 0.0;
+    if (Truncate(total) % 2 == 0) {
+        double lowerValue = 0.0;
+        if (firstAbove(half - 1.0, lowerValue))
+            median = (median + lowerValue) / 2.0;
+    }
+    return median;
+}
+
+int PointDistance(int x1, int y1, int x2, int y2)
+{
+    const long long dx = static_cast<long long>(x1) - x2;
+    const long long dy = static_cast<long long>(y1) - y2;
+    return static_cast<int>(std::sqrt(static_cast<double>(dy * dy + dx * dx)));
+}

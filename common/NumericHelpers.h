@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QList>
+
+// The sum of the values in index order; 0 for none.
+double SumDoubles(const QList<double> &values);
+
+// The median of a grouped distribution: one class per entry with its lower and upper bound
+// and its count. Running counts are truncated to whole numbers at every step, and the class
+// width is truncated too. 0 for no classes, or when no class passes the half-way count.
+double GroupedMedian(const QList<double> &lower, const QList<double> &upper,
+                     const QList<double> &counts);
+
+// The median of weighted values: the value of the first (in value order) whose running weight
+// passes half the total; when the total weight, truncated, is even, the mean of that value and
+// the value whose running weight first passes half the total less one. 0 for no values or a
+// total weight that nothing passes.
+double WeightedMedian(const QList<double> &values, const QList<double> &weights);
+
+// The distance between two points, truncated to a whole number.
+int PointDistance(int x1, int y1, int x2, int y2);

@@ -1,0 +1,107 @@
+#include "common/AspectSize.h"
+#include "common/LinearScale.h"
+#include "common/NumericHelpers.h"
+#include "common/Range.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Range, OpenAndClosedEnds)
+{
+    const CRange open;
+    EXPECT_EQ(open.GetStart(), 0);
+    EXPECT_EQ(open.GetEnd(), -1);
+    EXPECT_FALSE(open.Contains(0));
+    EXPECT_FALSE(open.IsAboveEnd(1000));
+    EXPECT_FALSE(open.IsBelowStart(0));
+
+    CRange r(2, 5);
+    struct Case { int value; bool contains; bool above; bool below; };
+    const Case cases[] = {
+        {1, false, false, true}, {2, true, false, false}, {5, true, false, false},
+        {6, false, true, false},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(r.Contains(c.value), c.contains) << c.value;
+        EXPECT_EQ(r.IsAboveEnd(c.value), c.above) << c.value;
+        EXPECT_EQ(r.IsBelowStart(c.value), c.below) << c.value;
+    }
+    r.SetStart(-1);
+    EXPECT_FALSE(r.IsBelowStart(-100));
+    r.SetEnd(-1);
+    EXPECT_FALSE(r.IsAboveEnd(100));
+}
+
+TEST(NumericHelpers, GroupedMedian)
+{
+    struct Case { QList<double> lower, upper, counts; double expected; };
+    const Case cases[] = {
+        // half 20; running counts 10, 30: 25 + (20 - 10) / 20 * 10
+        {{18, 25, 35}, {25, 35, 45}, {10, 20, 10}, 30.0},
+        // total 5.2 gives half 2; running counts 2 then trunc(2.6 + 2) = 4: 10 + 0 / 2.6 * 10
+        {{0, 10}, {10, 20}, {2.6, 2.6}, 10.0},
+        // class width truncated: 7.5 wide counts as 7; half 2: 0 + 2 / 4 * 7
+        {{0}, {7.5}, {4}, 3.5},
+        {{}, {}, {}, 0.0},
+        {{0, 10}, {10, 20}, {0, 0}, 0.0}, // no class passes half
+    };
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(GroupedMedian(c.lower, c.upper, c.counts), c.expected);
+    EXPECT_DOUBLE_EQ(SumDoubles({}), 0.0);
+    EXPECT_DOUBLE_EQ(SumDoubles({1.5, 2.25}), 3.75);
+}
+
+TEST(NumericHelpers, WeightedMedian)
+{
+    struct Case { QList<double> values, weights; double expected; };
+    const Case cases[] = {
+        {{3, 1, 2}, {1, 1, 1}, 2.0},        // odd total: running sums 1, 2, 3 pass 1.5 at 2
+        {{1, 2}, {1, 1}, 1.5},              // even total: mean of 2 and 1
+        // sorted 1, 3, 5, 9 with running sums 3, 4, 5, 6; total 6 (even), half 3: above 3
+        // is value 3, above 2 is value 1; mean 2
+        {{5, 1, 9, 3}, {1, 3, 1, 1}, 2.0},
+        {{4}, {0.4}, 4.0},                  // total truncates to 0 (even): both lookups find 4
+        {{}, {}, 0.0},
+        {{1, 2}, {0, 0}, 0.0},              // nothing passes the half-way point
+    };
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(WeightedMedian(c.values, c.weights), c.expected);
+}
+
+TEST(NumericHelpers, PointDistanceAndScale)
+{
+    EXPECT_EQ(PointDistance(0, 0, 3, 4), 5);
+    EXPECT_EQ(PointDistance(0, 0, 1, 1), 1);
+    EXPECT_EQ(PointDistance(-3, 10, 0, 6), 5);
+
+    CLinearScale scale;
+    EXPECT_DOUBLE_EQ(scale.ScaleX(2), -2.0);
+    scale.SetFactors(25.4 / 96, 0.5);
+    EXPECT_DOUBLE_EQ(scale.ScaleX(96), 25.4);
+    EXPECT_DOUBLE_EQ(scale.ScaleY(3), 1.5);
+}
+
+TEST(NumericHelpers, AspectSizeFitsIntoABox)
+{
+    struct Case { int w, h, boxW, boxH, fitW, fitH; };
+    const Case cases[] = {
+        {200, 100, 100, 100, 100, 50},
+        {200, 100, 400, 100, 200, 100},
+        {100, 300, 90, 90, 30, 90},
+        {100, 100, 50, 80, 50, 50},
+        {0, 100, 50, 50, 0, 100}, // no area: stays
+    };
+    for (const Case &c : cases) {
+        CAspectSize size(c.w, c.h);
+        size.FitInto(c.boxW, c.boxH);
+        EXPECT_EQ(size.GetWidth(), c.fitW) << c.w << "x" << c.h;
+        EXPECT_EQ(size.GetHeight(), c.fitH) << c.w << "x" << c.h;
+    }
+    QList<QSize> both;
+    CAspectSize(100, 100).Candidates(50, 50, both);
+    EXPECT_EQ(both, QList<QSize>({QSize(50, 50), QSize(50, 50)}));
+    EXPECT_EQ(CAspectSize::LargestCandidate({QSize(2, 3), QSize(3, 2), QSize(1, 1)}), QSize(2, 3));
+}
+
+} // namespace
