@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// A stream of raw values over one gzip file: 32-bit little-endian integers, texts stored as a
+// 32-bit length followed by their Latin-1 bytes (no terminator, at most 1023 bytes), and raw
+// blocks whose length the reader knows from context.
+//
+// Reading is strict: a short read, a damaged or truncated compressed stream, a file that is
+// not gzip at all, or a text length outside 0 to 1023 raises CKelvoError with a message that
+// names the file. Writing a text longer than 1023 bytes raises as well.
+class CGzFileStream
+{
+public:
+    static constexpr int MaxTextLength = 1023;
+
+    CGzFileStream() = default;
+    virtual ~CGzFileStream();
+    CGzFileStream(const CGzFileStream &) = delete;
+    CGzFileStream &operator=(const CGzFileStream &) = delete;
+
+    virtual int WriteString(const QString &text);
+    virtual int WriteInt(int value);
+    virtual int ReadString(QString &text);
+    virtual int ReadInt(int *value);
+    virtual int ReadBlock(void *buffer, int count);
+    virtual int WriteBlock(const void *buffer, int count);
+    virtual void OpenRead(const QString &path);
+    virtual void OpenWrite(const QString &path);
+    // Opens with a zlib mode text ("rb", "wb", "wb9" ...). Raises "%s not found!" when the
+    // file does not exist and "Found %s but could not open it!" when it does.
+    virtual void Open(const QString &path, const char *mode);
+
+    // Reads a block of count bytes into a growing buffer, so that a hostile length cannot make
+    // the reader allocate more than the file really holds.
+    QByteArray ReadBlock(qint64 count);
+
+    // Closes the file. After writing, raises when zlib could not finish the file.
+    void Close();
+    bool IsOpen() const { return m_file != nullptr; }
+    const QString &Path() const { return m_path; }
+
+    // The error of this stream's file: "Could not read PATH: reason".
+    [[noreturn]] void Fail(const QString &reason) const;
+
+private:
+    void ReadExactly(void *buffer, unsigned count);
+    void CheckDirect();
+
+    void *m_file = nullptr; // gzFile
+    QString m_path;
+    bool m_writing = false;
+    bool m_checkedDirect = false;
+};

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QList>
+
+// Two integers and two parallel lists of numbers that travel with a respondent set. It is
+// emptied with the set; no selection reads or fills it.
+struct CIntPairList
+{
+    int first = 0;
+    int second = 0;
+    QList<uint> firstValues;
+    QList<uint> secondValues;
+
+    void Clear()
+    {
+        firstValues.clear();
+        secondValues.clear();
+    }
+};
+
+// A set of respondents of one survey: respondent numbers in the order they were added, and for
+// each the item code (or zip number) through which it entered the set. Sets are plain values;
+// every selection of the survey takes an input set and fills an output set, which may be the
+// same object.
+class CRespondentSet
+{
+public:
+    void Add(uint respondent, uint code)
+    {
+        m_respondents.append(respondent);
+        m_codes.append(code);
+    }
+
+    // Both lists become copies of the other set's (the pair list stays as it is).
+    void Copy(const CRespondentSet &other)
+    {
+        m_respondents = other.m_respondents;
+        m_codes = other.m_codes;
+    }
+
+    void Append(const CRespondentSet &other)
+    {
+        if (&other == this) {
+            QList<uint> respondents = m_respondents;
+            QList<uint> codes = m_codes;
+            m_respondents.append(respondents);
+            m_codes.append(codes);
+            return;
+        }
+        m_respondents.append(other.m_respondents);
+        m_codes.append(other.m_codes);
+    }
+
+    void Clear()
+    {
+        m_respondents.clear();
+        m_codes.clear();
+        m_pairs.Clear();
+    }
+
+    int Count() const { return static_cast<int>(m_respondents.size()); }
+    bool IsEmpty() const { return m_respondents.isEmpty(); }
+
+    uint RespondentAt(int i) const { return m_respondents.at(i); }
+    uint CodeAt(int i) const { return m_codes.at(i); }
+    const QList<uint> &Respondents() const { return m_respondents; }
+    const QList<uint> &Codes() const { return m_codes; }
+
+    CIntPairList &PairList() { return m_pairs; }
+    const CIntPairList &PairList() const { return m_pairs; }
+
+    // Replaces both lists at once (used by the survey's selections).
+    void Assign(QList<uint> respondents, QList<uint> codes)
+    {
+        m_respondents = std::move(respondents);
+        m_codes = std::move(codes);
+    }
+
+private:
+    QList<uint> m_respondents;
+    QList<uint> m_codes;
+    CIntPairList m_pairs;
+};

@@ -1,0 +1,954 @@
+#include "survey/Survey.h"
+
+#include "common/GzFileStream.h"
+#include "common/KelvoError.h"
+#include "common/Numbers.h"
+#include "common/TextHelpers.h"
+#include "common/TokenArray.h"
+#include "common/UserNotifier.h"
+#include "survey/ItemList.h"
+#include "survey/SurveyPath.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+constexpr int kRecordLength = 81; // 80 card columns and a separator byte
+constexpr int kCardColumns = 80;
+constexpr int kWeightCard = 11;
+const QString kAdultsLine = QStringLiteral("0 11 30:1 ADULTS AGE 18+");
+const QString kAdultsCard12Line = QStringLiteral("0  12 30:1 ADULTS AGE 18+");
+const QString kInternetName = QStringLiteral("INTERNET (NO EMAIL)");
+
+inline bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Reads a field of width bytes with atof rules. Returns true with the value in whole when it
+// is an integer that an int32 holds exactly (and not -0); otherwise false with the value in real.
+bool ParseField(const char *p, int width, int32_t &whole, double &real)
+{
+    int i = 0;
+    while (i < width && IsSpace(p[i]))
+        ++i;
+    if (i == width) {
+        whole = 0;
+        return true;
+    }
+    bool negative = false;
+    if (p[i] == '+' || p[i] == '-') {
+        negative = p[i] == '-';
+        ++i;
+    }
+    const int start = i;
+    int64_t v = 0;
+    while (i < width && IsDigit(p[i]) && i - start < 9) {
+        v = v * 10 + (p[i] - '0');
+        ++i;
+    }
+    bool plain = true;
+    if (i < width) {
+        const char c = p[i];
+        if (c == '.' || c == 'e' || c == 'E' || IsDigit(c))
+            plain = false;
+        else if (i == start && (c == 'i' || c == 'I' || c == 'n' || c == 'N'))
+            plain = false;
+    }
+    if (plain && !(negative && v == 0 && i > start)) {
+        whole = static_cast<int32_t>(negative ? -v : v);
+        return true;
+    }
+    char buffer[kCardColumns + 1];
+    std::memcpy(buffer, p, static_cast<size_t>(width));
+    buffer[width] = '\0';
+    real = KNum::Atof(buffer);
+    if (std::isfinite(real) && real == std::trunc(real) && std::fabs(real) <= 2147483647.0
+        && !(real == 0 && std::signbit(real))) {
+        whole = static_cast<int32_t>(real);
+        return true;
+    }
+    return false;
+}
+
+// The weight field times 100, computed from the decimal text so that "0.29" gives exactly 29:
+// the digits are read as an integer and the decimal point moved two places before the one
+// rounding to double.
+double ParseWeight100(const char *p, int width)
+{
+    int i = 0;
+    while (i < width && IsSpace(p[i]))
+        ++i;
+    std::string digits;
+    if (i < width && (p[i] == '+' || p[i] == '-')) {
+        if (p[i] == '-')
+            digits += '-';
+        ++i;
+    }
+    bool any = false;
+    int exponent = 2;
+    while (i < width && IsDigit(p[i])) {
+        digits += p[i++];
+        any = true;
+    }
+    if (i < width && p[i] == '.') {
+        ++i;
+        while (i < width && IsDigit(p[i])) {
+            digits += p[i++];
+            --exponent;
+            any = true;
+        }
+    }
+    if (!any) {
+        char buffer[kCardColumns + 1];
+        std::memcpy(buffer, p, static_cast<size_t>(width));
+        buffer[width] = '\0';
+        return KNum::Atof(buffer) * 100.0; // "inf", "nan" or nothing at all
+    }
+    if (i < width && (p[i] == 'e' || p[i] == 'E')) {
+        int j = i + 1;
+        bool negativeExp = false;
+        if (j < width && (p[j] == '+' || p[j] == '-')) {
+            negativeExp = p[j] == '-';
+            ++j;
+        }
+        if (j < width && IsDigit(p[j])) {
+            int e = 0;
+            while (j < width && IsDigit(p[j])) {
+                if (e < 100000)
+                    e = e * 10 + (p[j] - '0');
+                ++j;
+            }
+            exponent += negativeExp ? -e : e;
+        }
+    }
+    digits += 'e';
+    digits += std::to_string(exponent);
+    double value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
+}
+
+// The weighted median: pairs sorted by value, the first value whose running weight passes
+// half the total; for an even whole total, the mean with the first passing half - 1. 0 when
+// no running weight passes (no values, or zero weights).
+double MedianOfWeighted(const QList<double> &values, const QList<double> &weights)
+{
+    QList<std::pair<double, double>> pairs;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        pairs.append({values[i], weights.value(i)});
+    std::stable_sort(pairs.begin(), pairs.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    double total = 0;
+    for (auto &p : pairs) {
+        total += p.second;
+        p.second = total;
+    }
+    auto firstAbove = [&](double point) -> const std::pair<double, double> * {
+        for (const auto &p : pairs) {
+            if (p.second > point)
+                return &p;
+        }
+        return nullptr;
+    };
+    const double half = total * 0.5;
+    const auto *at = firstAbove(half);
+    if (!at)
+        return 0;
+    double result = at->first;
+    if (static_cast<long long>(total) % 2 == 0) {
+        if (const auto *below = firstAbove(half - 1))
+            result = (result + below->first) / 2;
+    }
+    return result;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Loading
+
+CSurvey::CSurvey(const QString &path, bool fullLoad)
+    : CSurveyBase(path), m_path(path)
+{
+    CGzFileStream stream;
+    stream.OpenRead(path);
+    if (!fullLoad) {
+        ReadNumber(stream);
+        QString *lines[] = {&m_header.headerLine1, &m_header.headerLine2, &m_header.headerLine3,
+                            &m_header.headerLine4};
+        for (QString *line : lines)
+            stream.ReadString(*line);
+        return;
+    }
+    LoadFull(stream);
+}
+
+CSurvey::~CSurvey() = default;
+
+void CSurvey::Fail(const QString &reason) const
+{
+    throw CKelvoError(QStringLiteral("Could not read %1: %2").arg(m_path, reason));
+}
+
+void CSurvey::LoadFull(CGzFileStream &stream)
+{
+    ReadHeader(stream, m_path);
+    QStringList lines = ReadDefinitionLines(stream);
+    ReadRespondentBlock(stream);
+    ScanMarketCodes();
+    BuildDefinitions(lines);
+}
+
+int CSurvey::ReadNumber(CGzFileStream &stream)
+{
+    QString text;
+    stream.ReadString(text);
+    return KNum::Atoi(text);
+}
+
+void CSurvey::ReadHeader(CGzFileStream &stream, const QString &path)
+{
+    ReadNumber(stream);
+    stream.ReadString(m_header.headerLine1);
+    stream.ReadString(m_header.headerLine2);
+    stream.ReadString(m_header.headerLine3);
+    stream.ReadString(m_header.headerLine4);
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    m_header.surveyName = dot > slash ? path.mid(slash + 1, dot - slash - 1) : QString();
+}
+
+QStringList CSurvey::ReadDefinitionLines(CGzFileStream &stream)
+{
+    const int count = ReadNumber(stream);
+    if (count < 0)
+        Fail(QStringLiteral("a count of %1 definition lines").arg(count));
+    QStringList lines;
+    for (int i = 0; i < count; ++i) {
+        QString line;
+        stream.ReadString(line);
+        if (line.contains(QLatin1String("[PD]")))
+            m_pdFlag = true;
+        lines.append(line);
+    }
+    return lines;
+}
+
+void CSurvey::ReadRespondentBlock(CGzFileStream &stream)
+{
+    const int size = ReadNumber(stream);
+    if (size < 0)
+        Fail(QStringLiteral("a block length of %1 is negative").arg(size));
+    m_block = stream.ReadBlock(static_cast<qint64>(size));
+    m_block.append('\0');
+    m_recordCount = static_cast<int>(m_block.size() / kRecordLength);
+}
+
+void CSurvey::ScanMarketCodes()
+{
+    const qsizetype textLength = qstrnlen(m_block.constData(), m_block.size());
+    QSet<QByteArray> codes;
+    for (qsizetype offset = 0; offset < textLength && codes.size() < 2; offset += kRecordLength) {
+        if (offset + 10 > m_block.size())
+            break;
+        codes.insert(m_block.mid(offset + 7, 3).toUpper());
+    }
+    m_multiMarket = codes.size() > 1;
+}
+
+void CSurvey::BuildDefinitions(QStringList &lines)
+{
+    if (lines.isEmpty() || lines.first() != kAdultsCard12Line)
+        lines.prepend(kAdultsLine);
+    if (m_recordCount == 0)
+        Fail(QStringLiteral("it holds no respondent records"));
+    m_firstCard = CardNumber(Record(0));
+    MediaBlocks(lines);
+    const int zipLine = ParseDefinitions(lines);
+    ReadMediaFields(lines);
+    FindRespondents();
+    DecodeColumns();
+    BuildZipList(zipLine);
+    ReadWeights();
+    m_block = QByteArray(); // every value is decoded; the card images are no longer needed
+}
+
+void CSurvey::InsertSuffix(const QString &suffix, QString &line)
+{
+    const qsizetype bar = line.indexOf(QLatin1Char('|'));
+    if (bar >= 0)
+        line.insert(bar, suffix);
+}
+
+void CSurvey::MediaBlocks(QStringList &lines)
+{
+    QList<int> paired;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].contains(QLatin1Char('|')) && !lines[i].contains(QLatin1String("[DAYPART]")))
+            paired.append(i);
+    }
+    if (paired.size() % 2 != 0)
+        throw CKelvoError(QStringLiteral("FATAL ERROR: Uneven Media Block"));
+    m_mediaCount = static_cast<int>(paired.size() / 2);
+    for (int j = 0; j < paired.size(); ++j)
+        InsertSuffix(j < m_mediaCount ? QStringLiteral("(Cume)") : QStringLiteral("(MST)"), lines[paired[j]]);
+}
+
+int CSurvey::ParseDefinitions(const QStringList &lines)
+{
+    m_fields.assign(static_cast<size_t>(lines.size()), CardField());
+    m_items.clear();
+    Item zipItem;
+    int zipLine = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        CTokenArray tokens;
+        tokens.Split(lines[i], QStringLiteral(" :"), true);
+        if (tokens.size() < 4)
+            Fail(QStringLiteral("the definition line \"%1\" has fewer than four fields").arg(lines[i]));
+        CardField &field = m_fields[static_cast<size_t>(i)];
+        field.card = KNum::Atoi(tokens[1]);
+        field.column = KNum::Atoi(tokens[2]);
+        field.width = KNum::Atoi(tokens[3]);
+        if (field.column < 1 || field.width < 0 || field.column + field.width - 1 > kCardColumns)
+            Fail(QStringLiteral("the definition line \"%1\" reads outside the card").arg(lines[i]));
+        Item item;
+        item.name = tokens.mid(4).join(QLatin1Char(' '));
+        while (item.name.endsWith(QLatin1Char(' ')))
+            item.name.chop(1);
+        item.kind = static_cast<uint>(KNum::Atoi(tokens[0]));
+        item.width = static_cast<uint>(field.width);
+        item.code = static_cast<uint>(i);
+        if (item.kind == 8) {
+            if (zipLine >= 0)
+                Fail(QStringLiteral("the definition line \"%1\" is a second zip-code line").arg(lines[i]));
+            zipLine = i;
+            zipItem = item;
+        } else {
+            m_items.push_back(item);
+        }
+    }
+    if (zipLine >= 0)
+        m_items.push_back(zipItem);
+    return zipLine;
+}
+
+void CSurvey::ReadMediaFields(const QStringList &lines)
+{
+    const size_t n = static_cast<size_t>(lines.size());
+    m_comboPart1.assign(n, -1);
+    m_comboPart2.assign(n, -1);
+    m_pdMark.assign(n, 1);
+    m_pdClass.assign(n, 1);
+    m_mediaType.assign(n, -99);
+    for (size_t i = 0; i < n; ++i) {
+        const QString &line = lines[static_cast<int>(i)];
+        if (!line.contains(QLatin1Char('|')))
+            continue;
+        CTokenArray pieces;
+        pieces.Split(line, QStringLiteral("|"), true);
+        CTokenArray numbers;
+        if (pieces.size() > 1)
+            numbers.Split(pieces[1], QStringLiteral(" "), false);
+        bool ok = numbers.size() >= 5;
+        for (int j = 0; ok && j < 5; ++j) {
+            const QString &t = numbers[j];
+            const int digit = (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) ? 1 : 0;
+            ok = t.size() > digit && t.at(digit).isDigit();
+        }
+        if (!ok)
+            Fail(QStringLiteral("the media line \"%1\" has fewer than five numbers").arg(line));
+        m_comboPart1[i] = KNum::Atoi(numbers[0]);
+        m_comboPart2[i] = KNum::Atoi(numbers[1]);
+        m_pdMark[i] = KNum::Atoi(numbers[2]);
+        m_pdClass[i] = KNum::Atoi(numbers[3]);
+        m_mediaType[i] = KNum::Atoi(numbers[4]);
+    }
+}
+
+int CSurvey::CardNumber(const char *record) const
+{
+    int pos = kCardColumns - 1;
+    while (pos > 0 && record[pos] != ' ')
+        --pos;
+    // atoi of the text from that blank to column 80, and no further
+    while (pos < kCardColumns && IsSpace(record[pos]))
+        ++pos;
+    bool negative = false;
+    if (pos < kCardColumns && (record[pos] == '+' || record[pos] == '-')) {
+        negative = record[pos] == '-';
+        ++pos;
+    }
+    int64_t value = 0;
+    while (pos < kCardColumns && IsDigit(record[pos])) {
+        if (value < 1000000000)
+            value = value * 10 + (record[pos] - '0');
+        ++pos;
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
+QString CSurvey::FieldText(const char *record, int column, int width)
+{
+    return QString::fromLatin1(record + column, width).trimmed();
+}
+
+void CSurvey::FindRespondents()
+{
+    int r = 1;
+    while (r < m_recordCount && CardNumber(Record(r)) != m_firstCard)
+        ++r;
+    m_recordsPerRespondent = r;
+    m_respondentCount = m_recordCount / r;
+    const int lastCard = m_firstCard + r - 1;
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        if (m_fields[i].card < m_firstCard || m_fields[i].card > lastCard)
+            Fail(QStringLiteral("item %1 reads card %2, but respondents have cards %3 to %4")
+                     .arg(i).arg(m_fields[i].card).arg(m_firstCard).arg(lastCard));
+    }
+    // Every respondent must carry the same run of cards: values are found by position.
+    for (int resp = 0; resp < m_respondentCount; ++resp) {
+        for (int j = 0; j < r; ++j) {
+            const int card = CardNumber(Record(resp * r + j));
+            if (card != m_firstCard + j) {
+                if (m_firstCard + j == kWeightCard)
+                    Fail(QStringLiteral("respondent %1 has no card 11").arg(resp + 1));
+                Fail(QStringLiteral("respondent %1 has card %2 where card %3 belongs")
+                         .arg(resp + 1).arg(card).arg(m_firstCard + j));
+            }
+        }
+    }
+    if (kWeightCard < m_firstCard || kWeightCard > lastCard)
+        Fail(QStringLiteral("respondent 1 has no card 11"));
+}
+
+void CSurvey::DecodeColumns()
+{
+    const size_t items = m_fields.size();
+    const size_t n = static_cast<size_t>(m_respondentCount);
+    m_columns.assign(items, Column());
+    std::vector<int> offsets(items), widths(items);
+    std::vector<uint> counts(items, 0);
+    for (size_t k = 0; k < items; ++k) {
+        offsets[k] = (m_fields[k].card - m_firstCard) * kRecordLength + m_fields[k].column - 1;
+        widths[k] = m_fields[k].width;
+        m_columns[k].small.assign(n, 0);
+    }
+    for (size_t r = 0; r < n; ++r) {
+        const char *base = Record(static_cast<int>(r) * m_recordsPerRespondent);
+        for (size_t k = 0; k < items; ++k) {
+            const char *p = base + offsets[k];
+            Column &col = m_columns[k];
+            int32_t whole = 0;
+            double real = 0;
+            bool isWhole;
+            if (widths[k] == 1 && (IsDigit(*p) || *p == ' ')) {
+                whole = *p == ' ' ? 0 : *p - '0';
+                isWhole = true;
+            } else {
+                isWhole = ParseField(p, widths[k], whole, real);
+            }
+            if (isWhole) {
+                counts[k] += whole > 0;
+                if (col.type == Column::Type::Int8 && whole >= -128 && whole <= 127) {
+                    col.small[r] = static_cast<int8_t>(whole);
+                    continue;
+                }
+                real = whole;
+            } else {
+                counts[k] += real > 0;
+            }
+            // Widen the column when the value does not fit its current form.
+            if (col.type == Column::Type::Int8) {
+                if (isWhole) {
+                    col.type = Column::Type::Int32;
+                    col.whole.assign(col.small.begin(), col.small.end());
+                } else {
+                    col.type = Column::Type::Double;
+                    col.real.assign(col.small.begin(), col.small.end());
+                }
+                col.nonZero.resize(n);
+                for (size_t i = 0; i < n; ++i)
+                    col.nonZero[i] = col.small[i] != 0;
+                col.small = std::vector<int8_t>();
+            } else if (col.type == Column::Type::Int32 && !isWhole) {
+                col.type = Column::Type::Double;
+                col.real.assign(col.whole.begin(), col.whole.end());
+                col.whole = std::vector<int32_t>();
+            }
+            if (col.type == Column::Type::Int32)
+                col.whole[r] = whole;
+            else
+                col.real[r] = real;
+            col.nonZero[r] = real != 0;
+        }
+    }
+    for (Item &item : m_items)
+        item.count = counts[item.code];
+}
+
+void CSurvey::BuildZipList(int zipLine)
+{
+    m_zips.clear();
+    m_zipNumbers.clear();
+    m_hasZipLine = zipLine >= 0;
+    if (!m_hasZipLine)
+        return;
+    const CardField &field = m_fields[static_cast<size_t>(zipLine)];
+    m_zipCard = field.card;
+    m_zipColumn = field.column - 1;
+    m_zipWidth = field.width;
+    m_zipNumbers.resize(static_cast<size_t>(m_respondentCount));
+    QHash<QString, uint> seen;
+    const uint definitions = static_cast<uint>(m_items.size());
+    for (int r = 0; r < m_respondentCount; ++r) {
+        const char *record = Record(r * m_recordsPerRespondent + m_zipCard - m_firstCard);
+        const QString text = FieldText(record, m_zipColumn, m_zipWidth);
+        m_zipNumbers[static_cast<size_t>(r)] = KNum::Atoi(text);
+        if (text.size() != 5)
+            continue;
+        auto it = seen.find(text);
+        if (it != seen.end()) {
+            ++*it;
+            continue;
+        }
+        seen.insert(text, 1);
+        Item zip;
+        zip.name = text;
+        zip.code = definitions + static_cast<uint>(m_zips.size());
+        zip.width = 5;
+        zip.kind = 8;
+        const int value = KNum::Atoi(text);
+        auto pos = std::find_if(m_zips.begin(), m_zips.end(),
+                                [&](const Item &z) { return KNum::Atoi(z.name) > value; });
+        m_zips.insert(pos, zip);
+    }
+    for (Item &zip : m_zips)
+        zip.count = seen.value(zip.name);
+}
+
+void CSurvey::ReadWeights()
+{
+    m_weights.clear();
+    m_weights.reserve(static_cast<size_t>(m_respondentCount));
+    for (int i = 0; i < m_recordCount; ++i) {
+        const char *record = Record(i);
+        if (CardNumber(record) == kWeightCard)
+            m_weights.push_back(ParseWeight100(record + 11, 8));
+    }
+    if (m_weights.size() != static_cast<size_t>(m_respondentCount))
+        Fail(QStringLiteral("it holds %1 weights for %2 respondents").arg(m_weights.size()).arg(m_respondentCount));
+}
+
+std::unique_ptr<CSurvey> OpenSurvey(const CSurveyPath &path, bool fullLoad)
+{
+    if (!path.IsDescriptorPath())
+        return nullptr;
+    return std::make_unique<CSurvey>(path.GetPath(), fullLoad);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Items, media attributes
+
+namespace {
+template <class T>
+T At(const std::vector<T> &v, int i, T fallback)
+{
+    return i >= 0 && static_cast<size_t>(i) < v.size() ? v[static_cast<size_t>(i)] : fallback;
+}
+} // namespace
+
+bool CSurvey::MediaT2IsTwo(int code) const { return At(m_pdMark, code, 1) == 2; }
+int CSurvey::MediaT3(int code) const { return At(m_pdClass, code, 1); }
+int CSurvey::ComboPart1(int code) const { return At(m_comboPart1, code, -1); }
+int CSurvey::ComboPart2(int code) const { return At(m_comboPart2, code, -1); }
+int CSurvey::MediaType(int code) const { return At(m_mediaType, code, -99); }
+
+bool CSurvey::IsDemographicKind(int kind) const
+{
+    return kind == 0 || kind == 4 || kind == 9 || kind == 10 || kind == 12;
+}
+
+CardField CSurvey::Field(int code) const
+{
+    return At(m_fields, code, CardField());
+}
+
+double CSurvey::Weight(int respondent) const
+{
+    return At(m_weights, respondent, 0.0);
+}
+
+const CSurvey::Column *CSurvey::ColumnOf(int code) const
+{
+    if (code < 0 || static_cast<size_t>(code) >= m_columns.size())
+        return nullptr;
+    return &m_columns[static_cast<size_t>(code)];
+}
+
+double CSurvey::Value(int respondent, int code) const
+{
+    const Column *col = ColumnOf(code);
+    if (!col || respondent < 0 || respondent >= m_respondentCount)
+        return 0.0;
+    return col->At(static_cast<size_t>(respondent));
+}
+
+double CSurvey::ZipEquals(int respondent, int zip) const
+{
+    const int number = At(m_zipNumbers, respondent, 0);
+    return m_hasZipLine && respondent >= 0 && respondent < m_respondentCount && number == zip ? 1.0 : 0.0;
+}
+
+void CSurvey::DemographicItems(CItemList &list) const
+{
+    list.RemoveAll();
+    for (const Item &item : m_items) {
+        if (IsDemographicKind(static_cast<int>(item.kind)))
+            list.Add(item.name, item.code, item.count, item.width, item.kind);
+    }
+}
+
+void CSurvey::AllItems(CItemList &list, int clean) const
+{
+    list.RemoveAll();
+    for (const Item &item : m_items)
+        list.Add(item.name, item.code, item.count, item.width, item.kind);
+    if (clean == 1)
+        MediaNames(list);
+}
+
+void CSurvey::ItemsByName(const QString &name, CItemList &list) const
+{
+    list.RemoveAll();
+    const QString wanted = UpperLatin1(name);
+    for (const Item &item : m_items) {
+        if (UpperLatin1(item.name) == wanted)
+            list.Add(item.name, item.code, item.count, item.width, item.kind);
+    }
+}
+
+void CSurvey::ItemsOfKind(int kind, CItemList &list) const
+{
+    list.RemoveAll();
+    if (kind == 8) {
+        for (const Item &zip : m_zips)
+            list.Add(zip.name, zip.code, zip.count, zip.width, zip.kind);
+        return;
+    }
+    if (kind == 0) {
+        DemographicItems(list);
+        return;
+    }
+    for (const Item &item : m_items) {
+        if (static_cast<int>(item.kind) == kind)
+            list.Add(item.name, item.code, item.count, item.width, item.kind);
+    }
+    if (kind == 11)
+        MediaNames(list);
+    else if (kind == 13)
+        AddInternetItem(list);
+}
+
+void CSurvey::Kind15to38Items(CItemList &list) const
+{
+    list.RemoveAll();
+    for (const Item &item : m_items) {
+        if (IsKind15to38(static_cast<int>(item.kind)))
+            list.Add(item.name, item.code, item.count, item.width, item.kind);
+    }
+}
+
+void CSurvey::MediaNames(CItemList &list) const
+{
+    bool cut = false;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        QString name = list.GetName(i);
+        const qsizetype bar = name.indexOf(QLatin1Char('|'));
+        if (bar < 0)
+            continue;
+        name.truncate(bar);
+        const qsizetype paren = name.lastIndexOf(QLatin1Char('('));
+        if (paren >= 0)
+            name.truncate(paren);
+        list.SetName(i, name.trimmed());
+        cut = true;
+    }
+    if (cut)
+        list.SetSize(m_mediaCount);
+}
+
+void CSurvey::AddInternetItem(CItemList &list) const
+{
+    if (list.FindCode(kInternetName, -1) != -1)
+        return;
+    const Item *found = nullptr;
+    int count = 0;
+    for (const Item &item : m_items) {
+        if (item.kind == 39) {
+            found = &item;
+            ++count;
+        }
+    }
+    if (count == 1)
+        list.Add(found->name, found->code, found->count, found->width, found->kind);
+}
+
+bool CSurvey::HasInternetMedia() const
+{
+    for (const Item &item : m_items) {
+        if (item.kind == 39)
+            return true;
+    }
+    CItemList mediaDay;
+    ItemsOfKind(13, mediaDay);
+    return mediaDay.FindCode(kInternetName, -1) > 0;
+}
+
+void CSurvey::ToMstIndexes(QList<uint> &codes) const
+{
+    for (uint &code : codes)
+        code += static_cast<uint>(m_mediaCount);
+}
+
+bool CSurvey::KindThirteenCountIs5or6() const
+{
+    try {
+        CItemList list;
+        ItemsOfKind(13, list);
+        return list.GetCount() == 5 || list.GetCount() == 6;
+    } catch (const CKelvoError &error) {
+        AppNotifier().ShowMessage(error.text());
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Selections
+
+template <class Test>
+void CSurvey::SelectWith(const CRespondentSet &in, CRespondentSet &out, Test test) const
+{
+    const QList<uint> &source = in.Respondents();
+    QList<uint> respondents;
+    QList<uint> codes;
+    respondents.reserve(source.size());
+    codes.reserve(source.size());
+    for (uint r : source) {
+        uint code;
+        if (test(r, code)) {
+            respondents.append(r);
+            codes.append(code);
+        }
+    }
+    out.Assign(std::move(respondents), std::move(codes));
+}
+
+void CSurvey::SelectOneInPlace(int code, bool notFlag, QList<uint> &respondents, QList<uint> &codes) const
+{
+    const Column *col = ColumnOf(code);
+    const qsizetype n = respondents.size();
+    uint *data = respondents.data();
+    qsizetype kept = 0;
+    const uint total = static_cast<uint>(m_respondentCount);
+    const uint flip = notFlag ? 1 : 0;
+    if (col) {
+        const uint8_t *match = col->Matches();
+        for (qsizetype i = 0; i < n; ++i) {
+            const uint r = data[i];
+            const uint hit = r < total ? (match[r] != 0) : 0;
+            data[kept] = r;
+            kept += hit ^ flip;
+        }
+    } else if (notFlag) {
+        kept = n;
+    }
+    respondents.resize(kept);
+    codes.fill(static_cast<uint>(code), kept);
+}
+
+void CSurvey::SelectOne(int code, bool notFlag, const CRespondentSet &in, CRespondentSet &out) const
+{
+    QList<uint> respondents = in.Respondents();
+    QList<uint> codes;
+    SelectOneInPlace(code, notFlag, respondents, codes);
+    out.Assign(std::move(respondents), std::move(codes));
+}
+
+void CSurvey::SelectAny(const QList<uint> &codes, bool notFlag, const CRespondentSet &in, CRespondentSet &out) const
+{
+    if (codes.size() == 1) {
+        SelectOne(static_cast<int>(codes.first()), notFlag, in, out);
+        return;
+    }
+    std::vector<const uint8_t *> matches;
+    for (uint code : codes) {
+        const Column *col = ColumnOf(static_cast<int>(code));
+        matches.push_back(col ? col->Matches() : nullptr);
+    }
+    const uint total = static_cast<uint>(m_respondentCount);
+    SelectWith(in, out, [&](uint r, uint &found) {
+        for (size_t j = 0; j < matches.size(); ++j) {
+            const bool hit = matches[j] && r < total && matches[j][r] != 0;
+            if (hit != notFlag) {
+                found = codes[static_cast<qsizetype>(j)];
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+void CSurvey::SelectAll(const QList<uint> &codes, bool notFlag, const CRespondentSet &in, CRespondentSet &out) const
+{
+    if (codes.isEmpty()) {
+        out.Assign({}, {});
+        return;
+    }
+    QList<uint> respondents = in.Respondents();
+    QList<uint> matched;
+    for (uint code : codes)
+        SelectOneInPlace(static_cast<int>(code), notFlag, respondents, matched);
+    out.Assign(std::move(respondents), std::move(matched));
+}
+
+void CSurvey::SelectAllOne(int code, bool notFlag, const CRespondentSet &in, CRespondentSet &out) const
+{
+    SelectAll({static_cast<uint>(code)}, notFlag, in, out);
+}
+
+void CSurvey::SelectZipAny(const QList<uint> &zips, bool notFlag, const CRespondentSet &in, CRespondentSet &out) const
+{
+    SelectWith(in, out, [&](uint r, uint &found) {
+        for (uint zip : zips) {
+            const bool hit = ZipEquals(static_cast<int>(r), static_cast<int>(zip)) != 0.0;
+            if (hit != notFlag) {
+                found = zip;
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+void CSurvey::SelectZipOne(int zip, bool notFlag, const CRespondentSet &in, CRespondentSet &out) const
+{
+    SelectZipAny({static_cast<uint>(zip)}, notFlag, in, out);
+}
+
+void CSurvey::SelectZipAll(const QList<uint> &zips, bool notFlag, const CRespondentSet &in, CRespondentSet &out) const
+{
+    if (zips.isEmpty()) {
+        out.Assign({}, {});
+        return;
+    }
+    CRespondentSet tmp;
+    SelectZipOne(static_cast<int>(zips.first()), notFlag, in, tmp);
+    for (qsizetype i = 1; i < zips.size(); ++i)
+        SelectZipOne(static_cast<int>(zips[i]), notFlag, tmp, tmp);
+    out.Copy(tmp);
+}
+
+void CSurvey::AllAdults(CRespondentSet &out) const
+{
+    QList<uint> respondents(m_respondentCount);
+    for (int r = 0; r < m_respondentCount; ++r)
+        respondents[r] = static_cast<uint>(r);
+    QList<uint> codes;
+    SelectOneInPlace(0, false, respondents, codes);
+    out.Assign(std::move(respondents), std::move(codes));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Measures
+
+double CSurvey::WeightedCount(const CRespondentSet &set) const
+{
+    const double *w = m_weights.data();
+    const uint total = static_cast<uint>(m_weights.size());
+    double sum = 0;
+    for (uint r : set.Respondents())
+        sum += r < total ? w[r] : 0.0;
+    return sum;
+}
+
+double CSurvey::WeightedMean(const QList<uint> &codes, int index, const CRespondentSet &set) const
+{
+    if (index < 0 || index >= codes.size() || set.IsEmpty())
+        return 0;
+    const int code = static_cast<int>(codes[index]);
+    double weighted = 0, weights = 0;
+    for (uint r : set.Respondents()) {
+        const double w = Weight(static_cast<int>(r));
+        weighted += w * Value(static_cast<int>(r), code);
+        weights += w;
+    }
+    return weights == 0 ? 0 : weighted / weights;
+}
+
+void CSurvey::ItemStats(int code, const CRespondentSet &set, ItemStatsRecord &out) const
+{
+    out = ItemStatsRecord();
+    double usersWeight = 0, totalWeight = 0;
+    int users = 0;
+    for (uint r : set.Respondents()) {
+        const double v = Value(static_cast<int>(r), code);
+        const double w = Weight(static_cast<int>(r));
+        if (v > 0) {
+            out.weightedTotal += w * v;
+            out.rawTotal += v;
+            usersWeight += w;
+            ++users;
+        }
+        totalWeight += w;
+    }
+    out.spenderMean = usersWeight == 0 ? 0 : out.weightedTotal / usersWeight;
+    out.setMean = totalWeight == 0 ? 0 : out.weightedTotal / totalWeight;
+    out.rawSpenderMean = users == 0 ? 0 : out.rawTotal / users;
+    out.rawSetMean = set.Count() == 0 ? 0 : out.rawTotal / set.Count();
+}
+
+void CSurvey::Index(int code, const CRespondentSet &target, const CRespondentSet &base, ItemStatsRecord &out) const
+{
+    ItemStatsRecord baseStats;
+    ItemStats(code, base, baseStats);
+    ItemStats(code, target, out);
+    const double quotient = baseStats.spenderMean == 0 ? 0 : out.spenderMean / baseStats.spenderMean;
+    out.index = static_cast<int>(100.0 * quotient);
+}
+
+void CSurvey::MeanAndMedian(const CRespondentSet &set, double &weightedSum, double &weightSum,
+                            QList<double> &weights, double &mean, double &median) const
+{
+    weightedSum = 0;
+    weightSum = 0;
+    mean = 0;
+    median = 0;
+    CItemList mediaDay;
+    ItemsOfKind(13, mediaDay);
+    if (mediaDay.GetCount() < 4)
+        return; // no fourth media-day measure: nothing to average
+    const int code = static_cast<int>(mediaDay.GetCode(3));
+    QList<double> values, localWeights;
+    for (uint r : set.Respondents()) {
+        const double v = Value(static_cast<int>(r), code);
+        if (v <= 0)
+            continue;
+        const double w = Weight(static_cast<int>(r));
+        weights.append(w);
+        values.append(v);
+        localWeights.append(w);
+        weightedSum += w * v;
+        weightSum += w;
+    }
+    mean = weightSum == 0 ? 0 : weightedSum / weightSum;
+    median = MedianOfWeighted(values, localWeights);
+}

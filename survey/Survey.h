@@ -1,0 +1,192 @@
+#pragma once
+
+#include "survey/SurveyBase.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CGzFileStream;
+class CSurveyPath;
+
+// Where an item's answer stands on a respondent's cards: card number, first column (counted
+// from 1) and width in columns.
+struct CardField
+{
+    int card = 0;
+    int column = 0;
+    int width = 0;
+};
+
+// A survey loaded from its file (extension ".kelvo"), a gzip stream of:
+//   a number (discarded), four header texts, a count N and N definition lines, a length S and
+//   S bytes of respondent records (80-column card images plus a separator byte each).
+// Numbers are texts read with atoi rules. A definition line reads
+//   "KIND CARD COLUMN:WIDTH LABEL..." (tokens cut at blanks and colons, upper-cased);
+// a media line carries "|" and five numbers (combo part 1, combo part 2, PD mark, PD class,
+// media type). Paired media lines (with "|" and without "[DAYPART]") form one block: M lines
+// marked "(Cume)", then the same M media marked "(MST)". The adults line
+// "0 11 30:1 ADULTS AGE 18+" is put in front unless the file starts with its card-12 form.
+//
+// Every item's values are decoded once while loading into one column per item; selections and
+// counts run over those columns. A damaged or malformed file raises CKelvoError naming the file.
+class CSurvey : public CSurveyBase
+{
+public:
+    // Loads the survey. A header-only load reads just the four header lines (the survey name
+    // stays empty) and leaves every other member empty.
+    CSurvey(const QString &path, bool fullLoad);
+    ~CSurvey() override;
+
+    // --- CSurveyBase ---
+    bool HasPdMedia() const override { return m_pdFlag; }
+    bool MediaT2IsTwo(int code) const override;
+    int MediaT3(int code) const override;
+    bool IsKind15to38(int kind) const override { return kind >= 15 && kind <= 38; }
+    bool IsDemographicKind(int kind) const override;
+    bool HasInternetMedia() const override;
+    bool AlwaysTrue() const override { return true; }
+    int ComboPart2(int code) const override;
+    int ComboPart1(int code) const override;
+    int MediaType(int code) const override;
+    double Weight(int respondent) const override;
+    void DemographicItems(CItemList &list) const override;
+    void AllItems(CItemList &list, int clean) const override;
+    void ItemsByName(const QString &name, CItemList &list) const override;
+    void ItemsOfKind(int kind, CItemList &list) const override;
+    void Kind15to38Items(CItemList &list) const override;
+    void MediaNames(CItemList &list) const override;
+    void ToMstIndexes(QList<uint> &codes) const override;
+    void ToMstIndex(int &code) const override { code += m_mediaCount; }
+    using CSurveyBase::ToMstIndex;
+    void AllAdults(CRespondentSet &out) const override;
+    void SelectAny(const QList<uint> &codes, bool notFlag, const CRespondentSet &in,
+                   CRespondentSet &out) const override;
+    void SelectOne(int code, bool notFlag, const CRespondentSet &in, CRespondentSet &out) const override;
+    void SelectAll(const QList<uint> &codes, bool notFlag, const CRespondentSet &in,
+                   CRespondentSet &out) const override;
+    void SelectAllOne(int code, bool notFlag, const CRespondentSet &in, CRespondentSet &out) const override;
+    void SelectZipOne(int zip, bool notFlag, const CRespondentSet &in, CRespondentSet &out) const override;
+    void SelectZipAny(const QList<uint> &zips, bool notFlag, const CRespondentSet &in,
+                      CRespondentSet &out) const override;
+    void SelectZipAll(const QList<uint> &zips, bool notFlag, const CRespondentSet &in,
+                      CRespondentSet &out) const override;
+    int Count(const CRespondentSet &set) const override { return set.Count(); }
+    double WeightedCount(const CRespondentSet &set) const override;
+    double WeightedMean(const QList<uint> &codes, int index, const CRespondentSet &set) const override;
+    bool KindThirteenCountIs5or6() const override;
+    void MeanAndMedian(const CRespondentSet &set, double &weightedSum, double &weightSum,
+                       QList<double> &weights, double &mean, double &median) const override;
+    void Index(int code, const CRespondentSet &target, const CRespondentSet &base,
+               ItemStatsRecord &out) const override;
+    bool IsMultiMarket() const override { return m_multiMarket; }
+
+    // --- Further operations ---
+    // Zeroes out, then the statistics of the item over the set (index stays 0).
+    void ItemStats(int code, const CRespondentSet &set, ItemStatsRecord &out) const;
+    // Appends the single kind-39 item when the list has no "INTERNET (NO EMAIL)" entry.
+    void AddInternetItem(CItemList &list) const;
+    // The value of an item for a respondent, read from its card with atof rules. An unknown
+    // code or respondent gives 0.
+    double Value(int respondent, int code) const;
+    // 1.0 when the number in the respondent's zip field equals zip, else 0.0.
+    double ZipEquals(int respondent, int zip) const;
+    int RespondentCount() const { return m_respondentCount; }
+    // Definitions plus distinct zip codes.
+    int ItemCount() const { return static_cast<int>(m_items.size() + m_zips.size()); }
+    // Number of definition lines (item codes run from 0 to this - 1).
+    int DefinitionCount() const { return static_cast<int>(m_fields.size()); }
+    int MediaCount() const { return m_mediaCount; } // M: the paired media lines / 2
+    int FirstCard() const { return m_firstCard; }
+    int RecordsPerRespondent() const { return m_recordsPerRespondent; }
+    int RecordCount() const { return m_recordCount; }
+    CardField Field(int code) const;
+    const CSurveyHeader &Header() const { return m_header; }
+
+private:
+    // One entry of an item list kept by the survey (definitions and zip codes).
+    struct Item
+    {
+        QString name;
+        uint code = 0;
+        uint count = 0;
+        uint width = 0;
+        uint kind = 0;
+    };
+
+    // An item's values, one per respondent, in the narrowest form that holds them exactly.
+    struct Column
+    {
+        enum class Type : uint8_t { Int8, Int32, Double };
+        Type type = Type::Int8;
+        std::vector<int8_t> small;  // Int8 values; for Int8 also the match test
+        std::vector<int32_t> whole; // Int32 values
+        std::vector<double> real;   // Double values
+        std::vector<uint8_t> nonZero; // 1 where the value is not 0 (Int32 and Double)
+        const uint8_t *Matches() const
+        {
+            return type == Type::Int8 ? reinterpret_cast<const uint8_t *>(small.data()) : nonZero.data();
+        }
+        double At(size_t r) const
+        {
+            switch (type) {
+            case Type::Int8: return small[r];
+            case Type::Int32: return whole[r];
+            default: return real[r];
+            }
+        }
+    };
+
+    void LoadFull(CGzFileStream &stream);
+    void ReadHeader(CGzFileStream &stream, const QString &path);
+    int ReadNumber(CGzFileStream &stream);
+    QStringList ReadDefinitionLines(CGzFileStream &stream);
+    void ReadRespondentBlock(CGzFileStream &stream);
+    void ScanMarketCodes();
+    void BuildDefinitions(QStringList &lines);
+    void MediaBlocks(QStringList &lines);
+    static void InsertSuffix(const QString &suffix, QString &line);
+    int ParseDefinitions(const QStringList &lines);
+    void ReadMediaFields(const QStringList &lines);
+    void FindRespondents();
+    void DecodeColumns();
+    void BuildZipList(int zipLine);
+    void ReadWeights();
+    const char *Record(int index) const { return m_block.constData() + qsizetype(81) * index; }
+    int CardNumber(const char *record) const;
+    static QString FieldText(const char *record, int column, int width);
+    const Column *ColumnOf(int code) const;
+    [[noreturn]] void Fail(const QString &reason) const;
+
+    template <class Test>
+    void SelectWith(const CRespondentSet &in, CRespondentSet &out, Test test) const;
+    void SelectOneInPlace(int code, bool notFlag, QList<uint> &respondents, QList<uint> &codes) const;
+
+    QString m_path;
+    // Media numbers, one per definition line.
+    std::vector<int> m_mediaType, m_comboPart1, m_comboPart2, m_pdMark, m_pdClass;
+    int m_firstCard = 0;
+    std::vector<Item> m_items; // definitions: code order, zip line last
+    std::vector<Item> m_zips;  // distinct zip codes, ascending
+    std::vector<double> m_weights;
+    QByteArray m_block; // the respondent records while loading; released afterwards
+    int m_mediaCount = 0;
+    int m_zipCard = 0, m_zipColumn = 0, m_zipWidth = 0;
+    bool m_hasZipLine = false;
+    int m_recordsPerRespondent = 1;
+    std::vector<CardField> m_fields; // by definition line index (= item code)
+    int m_recordCount = 0;
+    int m_respondentCount = 0;
+    bool m_multiMarket = false;
+    bool m_pdFlag = false;
+    std::vector<Column> m_columns;  // by item code
+    std::vector<int> m_zipNumbers;  // atoi of each respondent's zip field
+};
+
+// A new survey owned by the caller, or null when the path does not name a survey of this
+// format. Load errors propagate as CKelvoError.
+std::unique_ptr<CSurvey> OpenSurvey(const CSurveyPath &path, bool fullLoad);

@@ -1,0 +1,30 @@
+#include "survey/SurveyPath.h"
+
+namespace {
+const QString kRespPrefix = QStringLiteral("resp_");
+}
+
+CPathName CSurveyPath::RespondentPath() const
+{
+    return CPathName(GetFolder() + kRespPrefix + GetTitle());
+}
+
+int CSurveyPath::FindRespondentPrefix() const
+{
+    return static_cast<int>(GetPath().indexOf(kRespPrefix));
+}
+
+QString CSurveyPath::DescriptorPath() const
+{
+    const int at = FindRespondentPrefix();
+    if (at < 0)
+        return GetPath();
+    return GetPath().left(at) + GetPath().mid(at + kRespPrefix.size()) + QStringLiteral(".kelvo");
+}
+
+bool CSurveyPath::IsDescriptorPath() const
+{
+    const QString &path = GetPath();
+    return path.contains(QLatin1String(".kelvo")) || path.contains(QLatin1String(".x"))
+        || path.contains(kRespPrefix);
+}

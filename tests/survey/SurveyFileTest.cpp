@@ -1,0 +1,180 @@
+#include "common/KelvoError.h"
+#include "survey/ItemList.h"
+#include "survey/Survey.h"
+#include "survey/SurveyPath.h"
+#include "tests/support/SurveyBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+namespace {
+
+using KTest::CSurveyBuilder;
+
+QString ErrorOf(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const CKelvoError &e) {
+        return e.text();
+    }
+    return QString();
+}
+
+QStringList Names(const CItemList &list)
+{
+    QStringList out;
+    for (int i = 0; i < list.GetCount(); ++i)
+        out << list.GetName(i);
+    return out;
+}
+
+QList<uint> Codes(const CItemList &list) { return list.Codes(); }
+
+class SurveyFileTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+};
+
+TEST_F(SurveyFileTest, LoadsHeaderDefinitionsWeightsAndValues)
+{
+    CSurveyBuilder b;
+    b.SetHeader(QStringLiteral("MARKET"), QStringLiteral("SPRING"), QStringLiteral("LINE 3"), QStringLiteral("LINE 4"));
+    const int men = b.AddItem(0, QStringLiteral("male"));
+    const int spend = b.AddItem(20, QStringLiteral("A:B  C"), 4);
+    const int r0 = b.AddRespondent(QStringLiteral("  123.45"));
+    const int r1 = b.AddRespondent(QStringLiteral("0.29"));
+    const int r2 = b.AddRespondent(QStringLiteral("1"));
+    b.SetValue(r0, men, 1);
+    b.SetValue(r0, spend, 12.5);
+    b.SetValue(r1, spend, -3);
+    b.SetText(r2, spend, QStringLiteral("7x"));
+    b.SetAdult(r2, false);
+    const QString path = b.WriteTo(dir.path(), QStringLiteral("ABC105"));
+
+    CSurvey s(path, true);
+    CSurveyHeader h;
+    s.HeaderTexts(h);
+    EXPECT_EQ(h.Texts(), (QStringList{"MARKET", "SPRING", "ABC105", "LINE 3", "LINE 4"}));
+    EXPECT_EQ(s.FileTitle(), QStringLiteral("ABC105"));
+    EXPECT_EQ(s.Folder(), dir.path() + QLatin1Char('/'));
+    EXPECT_EQ(s.RespondentCount(), 3);
+    EXPECT_EQ(s.FirstCard(), 11);
+    EXPECT_EQ(s.RecordsPerRespondent(), 1);
+    // Weights are the card weight times 100, exactly.
+    EXPECT_EQ(s.Weight(0), 12345.0);
+    EXPECT_EQ(s.Weight(1), 29.0);
+    EXPECT_EQ(s.Weight(2), 100.0);
+
+    CItemList all;
+    s.AllItems(all, 0);
+    EXPECT_EQ(Names(all), (QStringList{"ADULTS AGE 18+", "MALE", "A B C"}));
+    EXPECT_EQ(Codes(all), (QList<uint>{0, 1, 2}));
+    // Respondent counts count values above 0 only.
+    EXPECT_EQ(all.Counts(), (QList<uint>{2, 1, 2}));
+    EXPECT_EQ(all.Kinds(), (QList<uint>{0, 0, 20}));
+    EXPECT_EQ(all.Widths(), (QList<uint>{1, 1, 4}));
+
+    EXPECT_EQ(s.Value(r0, spend), 12.5);
+    EXPECT_EQ(s.Value(r1, spend), -3.0);
+    EXPECT_EQ(s.Value(r2, spend), 7.0);
+    EXPECT_EQ(s.Value(r1, men), 0.0);
+    EXPECT_EQ(s.Value(r2, 0), 0.0);
+    EXPECT_EQ(s.Value(r0, 99), 0.0); // unknown code
+}
+
+TEST_F(SurveyFileTest, AdultsLineIsPutInFrontUnlessTheFileStartsWithItsCard12Form)
+{
+    {
+        CSurveyBuilder b;
+        b.AddLine(QStringLiteral("0 11 30:1 ADULTS AGE 18+"));
+        b.AddRespondent();
+        CSurvey s(b.WriteTo(dir.path(), QStringLiteral("A")), true);
+        CItemList all;
+        s.AllItems(all, 0);
+        EXPECT_EQ(Names(all), (QStringList{"ADULTS AGE 18+", "ADULTS AGE 18+"}));
+    }
+    {
+        CSurveyBuilder b;
+        b.SetCards(11, 12);
+        b.AddLine(QStringLiteral("0  12 30:1 ADULTS AGE 18+"));
+        const int item = b.AddItem(0, QStringLiteral("OTHER"));
+        const int r = b.AddRespondent();
+        b.AddRespondent();
+        b.SetCardText(r, 12, 30, QStringLiteral("1"));
+        CSurvey s(b.WriteTo(dir.path(), QStringLiteral("B")), true);
+        CItemList all;
+        s.AllItems(all, 0);
+        EXPECT_EQ(Names(all), (QStringList{"ADULTS AGE 18+", "OTHER"}));
+        EXPECT_EQ(item, 1);
+        EXPECT_EQ(s.Field(0).card, 12);
+        CRespondentSet adults;
+        s.AllAdults(adults);
+        EXPECT_EQ(adults.Respondents(), (QList<uint>{0}));
+    }
+}
+
+TEST_F(SurveyFileTest, MediaBlockPairsCumeAndMst)
+{
+    CSurveyBuilder b;
+    const int city = b.AddItem(9, QStringLiteral("CENTRAL CITY"));
+    const QList<int> cume = b.AddMediaBlock({{QStringLiteral("wxyz-fm"), 1, -1, -1, 2, 5},
+                                            {QStringLiteral("DAILY NEWS"), 2, 3, 4, 0, 0}});
+    const int daypart = b.AddDaypartLine(QStringLiteral("TV 6AM"), -8);
+    b.AddRespondent();
+    CSurvey s(b.WriteTo(dir.path()), true);
+
+    EXPECT_EQ(s.MediaCount(), 2);
+    CItemList all;
+    s.AllItems(all, 0);
+    EXPECT_EQ(all.GetName(cume[0]), QStringLiteral("WXYZ-FM (CUME)|-1 -1 2 5 1"));
+    EXPECT_EQ(all.GetName(cume[0] + 2), QStringLiteral("WXYZ-FM (MST)|-1 -1 2 5 1"));
+    EXPECT_EQ(all.GetName(daypart), QStringLiteral("TV 6AM |-1 -1 0 0 -8 [DAYPART]"));
+
+    CItemList media;
+    s.ItemsOfKind(11, media);
+    EXPECT_EQ(Names(media), (QStringList{"WXYZ-FM", "DAILY NEWS"}));
+    EXPECT_EQ(Codes(media), (QList<uint>{uint(cume[0]), uint(cume[1])}));
+
+    EXPECT_EQ(s.MediaType(cume[0]), 1);
+    EXPECT_EQ(s.MediaType(cume[1] + 2), 2);
+    EXPECT_EQ(s.ComboPart1(cume[1]), 3);
+    EXPECT_EQ(s.ComboPart2(cume[1]), 4);
+    EXPECT_TRUE(s.MediaT2IsTwo(cume[0]));
+    EXPECT_EQ(s.MediaT3(cume[0]), 5);
+    EXPECT_EQ(s.MediaType(daypart), -8);
+    EXPECT_EQ(s.MediaType(city), -99);
+    EXPECT_EQ(s.ComboPart1(city), -1);
+    EXPECT_EQ(s.MediaT3(city), 1);
+    EXPECT_FALSE(s.MediaT2IsTwo(city));
+
+    int code = cume[1];
+    s.ToMstIndex(code);
+    EXPECT_EQ(code, cume[1] + 2);
+    QList<uint> codes{uint(cume[0]), uint(cume[1])};
+    s.ToMstIndexes(codes);
+    EXPECT_EQ(codes, (QList<uint>{uint(cume[0] + 2), uint(cume[1] + 2)}));
+}
+
+TEST_F(SurveyFileTest, HeaderOnlyLoadReadsJustTheTexts)
+{
+    CSurveyBuilder b;
+    b.SetHeader(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"));
+    b.AddRespondent();
+    const QString path = b.WriteTo(dir.path(), QStringLiteral("ABC2005"));
+    CSurvey s(path, false);
+    CSurveyHeader h;
+    s.HeaderTexts(h);
+    EXPECT_EQ(h.Texts(), (QStringList{"1", "2", "", "3", "4"}));
+    EXPECT_EQ(s.PeriodCode(), QStringLiteral("2005"));
+    EXPECT_EQ(s.RespondentCount(), 0);
+
+    EXPECT_EQ(OpenSurvey(CSurveyPath(dir.filePath(QStringLiteral("ABC105.txt"))), true), nullptr);
+    auto opened = OpenSurvey(CSurveyPath(path), false);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->FileTitle(), QStringLiteral("ABC2005"));
+}
+
+} // namespace
