@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -121,6 +122,12 @@ TEST_F(FolderListing, ResolverFindsNamesDifferingOnlyInCase)
         EXPECT_EQ(ResolvePathCase(base + QLatin1String(c.asked)), base + QLatin1String(c.found))
             << c.asked;
     EXPECT_EQ(ResolvePathCase(QString()), QString());
+}
+
+TEST(PathName, ProgramFilesLieBesideTheProgram)
+{
+    EXPECT_EQ(GetProgramFilePath(QStringLiteral("footer.bmp")),
+              QCoreApplication::applicationDirPath() + QStringLiteral("/footer.bmp"));
 }
 
 } // namespace
