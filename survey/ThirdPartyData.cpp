@@ -5,9 +5,13 @@
 #include "common/Numbers.h"
 #include "common/TextHelpers.h"
 #include "common/UserNotifier.h"
+#include "survey/RespondentSet.h"
+#include "survey/Survey.h"
+#include "survey/ThirdPartyLocator.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <climits>
@@ -383,4 +387,132 @@ void CThirdPartyData::ReadBinaryRecords(QIODevice &device, const QString &name)
             read.SetValue(station, measure, daypart, int(r[2 * daypart]) | int(r[2 * daypart + 1]) << 8);
     }
     *this = read;
+}
+void CThirdPartyData::ReadBinaryDataSet(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw CKelvoError(QStringLiteral("Error opening ") + path);
+    ReadBinaryRecords(file, path);
+    ResolveCombos();
+}
+
+// ---------------------------------------------------------------------------------------
+// The survey side: loading, combos of the radio block, adjusted rows
+
+namespace {
+
+// The number of stations a binary set holds: one half of its records per measure.
+int BinaryStationCount(const QStringList &keyNames) { return int(keyNames.size() / 2); }
+
+int ClampToInt(double value)
+{
+    if (!(value < double(INT_MAX)))
+        return std::isnan(value) ? 0 : INT_MAX;
+    if (!(value > double(INT_MIN)))
+        return INT_MIN;
+    return int(value); // truncation toward zero
+}
+
+} // namespace
+
+void CThirdPartyData::LoadForSurvey(const CSurvey &survey)
+{
+    m_survey = &survey;
+    const CThirdPartyLocator locator(survey.Folder(), survey.FileTitle());
+    const QString path = locator.GetPath();
+    m_loaded = QFileInfo(path).isFile();
+    if (!m_loaded)
+        return;
+    try {
+        if (ReadDataVersion(path) == 2.0)
+            ReadLineDataSet(path);
+        else
+            ReadBinaryDataSet(path);
+    } catch (...) {
+        m_loaded = false;
+        throw;
+    }
+}
+
+void CThirdPartyData::ResolveCombos()
+{
+    if (!m_loaded || !m_survey)
+        throw CKelvoError(QStringLiteral("Mixin: Attempted to Resolve Combos without Reading first."));
+    const CSurvey &survey = *m_survey;
+    const int definitions = survey.DefinitionCount();
+    int first = 0;
+    while (first < definitions && survey.MediaType(first) == -99)
+        ++first;
+    if (first >= definitions || survey.MediaType(first) != 1)
+        return;
+
+    const int stations = BinaryStationCount(m_keyNames);
+    for (int code = first; code < definitions && survey.MediaType(code) == 1; ++code) {
+        const int position = code - first;
+        if (position >= stations)
+            break;
+        const int p = survey.ComboPart1(code);
+        const int q = survey.ComboPart2(code);
+        if (p == 0 && q == 0)
+            continue;
+        // Both parts must be stations of the block (1-based); "none" (-1) and positions past
+        // the stations leave the value as it is.
+        if (p < 1 || q < 1 || p > stations || q > stations)
+            continue;
+        const QString &station = m_keyNames.at(position);
+        for (int daypart = 0; daypart < KRatings::kDaypartCount; ++daypart) {
+            for (int measure = 0; measure < KRatings::kMeasureCount; ++measure) {
+                if (GetValue(station, measure, daypart) != 0)
+                    continue;
+                SetValue(station, measure, daypart,
+                         CombineAudiences(GetValue(m_keyNames.at(p - 1), measure, daypart),
+                                          GetValue(m_keyNames.at(q - 1), measure, daypart)));
+            }
+        }
+    }
+}
+
+void CThirdPartyData::AdjustSurveyRow(CAdjustedRowQuery &query) const
+{
+    if (!m_survey || m_survey->MediaType(query.MediaCode) != 1) {
+        if (!(query.ShowNonRadio && !query.HideNonRadio)) {
+            query.AdjustedPersons = 0;
+            query.AdjustedRating = 0;
+        }
+        return;
+    }
+    const CSurvey &survey = *m_survey;
+    const int daypart = query.RowCode / 2;
+    const bool cumeRow = query.RowCode % 2 == 0;
+    QString station;
+    int measure = 0;
+    bool known = true;
+    if (m_version == 2.0) {
+        station = query.MediaName;
+        measure = cumeRow ? 0 : 1;
+    } else {
+        // A binary set names its stations by position in the survey's radio block.
+        const qint64 position = query.RadioCodes.isEmpty()
+                                    ? -1
+                                    : qint64(query.MediaCode) - qint64(query.RadioCodes.first());
+        known = position >= 0 && position < m_keyNames.size();
+        if (known)
+            station = m_keyNames.at(position);
+        measure = cumeRow ? 1 : 0;
+    }
+    const int outside = known ? ClampToInt(double(GetValue(station, measure, daypart)) * 100.0) : 0;
+
+    CRespondentSet adults;
+    CRespondentSet users;
+    survey.AllAdults(adults);
+    survey.SelectOne(query.MediaCode, false, adults, users);
+    const double listeners = std::trunc(survey.WeightedCount(users));
+    const double share = listeners == 0 ? 0.0 : double(query.Persons) / listeners;
+    int adjusted = ClampToInt(share * double(outside));
+    if (adjusted >= query.Population)
+        adjusted = query.Population;
+    query.AdjustedPersons = adjusted;
+    query.AdjustedRating = query.Population == 0 ? 0.0 : double(adjusted) / double(query.Population) * 100.0;
+    query.OutsidePersons = outside;
 }
