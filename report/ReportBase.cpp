@@ -1,0 +1,490 @@
+#include "report/ReportBase.h"
+
+#include "common/Numbers.h"
+#include "survey/Survey.h"
+#include "survey/SurveyBase.h"
+#include "survey/SurveyHeader.h"
+
+#include <algorithm>
+
+namespace {
+
+const char *const kWeekdayRadioPrefix = "LISTEN RADIO AVERAGE WEEKDAY--BETWEEN ";
+
+// Ends the host's busy indication however the computation ends.
+class CBusyScope
+{
+public:
+    explicit CBusyScope(IReportHost &host) : m_host(host) { m_host.BeginBusy(); }
+    ~CBusyScope() { m_host.EndBusy(); }
+    CBusyScope(const CBusyScope &) = delete;
+    CBusyScope &operator=(const CBusyScope &) = delete;
+
+private:
+    IReportHost &m_host;
+};
+
+QString CellText(const QString &format, double value)
+{
+    return CReportCell(format, value).CellDisplayText();
+}
+
+} // namespace
+
+CReportBase::CReportBase(const CSurveyBase *survey, const CRespondentSet &base,
+                         const CBaseLabelDisplay &bases)
+{
+    m_gender.SetGender(0);
+    m_survey = survey;
+    m_cells.SetSortColumn(-1);
+    m_cells.SetSortAfterCompute(true);
+    m_axisScale.SetFixedMaximumFlag(false);
+    m_axisScale.SetLimit(100.0);
+
+    m_fullBase.Copy(base);
+    m_base.Copy(base);
+    m_bases.Copy(bases);
+
+    if (m_survey) {
+        m_survey->ItemsOfKind(11, m_mediaCandidates);
+        m_survey->DemographicItems(m_targetCandidates);
+    }
+
+    m_categories.Add(CStringPairItem(QStringLiteral("Radio Total"), 1));
+    m_categories.Add(CStringPairItem(QStringLiteral("Print Media"), 2));
+    m_categories.Add(CStringPairItem(QStringLiteral("Broadcast TV Newscasts"), 3));
+    m_categories.Add(CStringPairItem(QStringLiteral("Broadcast TV by Time Period"), -8));
+    m_categories.Add(CStringPairItem(QStringLiteral("Cable Total"), 4));
+    m_categories.Add(CStringPairItem(QStringLiteral("Websites"), -7));
+
+    m_options.SetFlags(CReportOptions::SortableColumns);
+    m_options.SetText(2, QStringLiteral("Media"));
+    m_options.SetText(3, QStringLiteral("Targets"));
+    m_options.SetValue(0, 1);
+    m_options.SetValue(1, 1);
+    m_options.SetValue(3, 1);
+    m_options.SetValue(4, 0);
+    m_options.SetValue(5, 1);
+
+    if (const auto *loaded = dynamic_cast<const CSurvey *>(m_survey))
+        m_thirdParty.LoadForSurvey(*loaded);
+    m_allowZipBases = true;
+}
+
+CReportBase::~CReportBase() = default;
+
+IReportHost &CReportBase::GetHost() const
+{
+    return m_host ? *m_host : CNullReportHost::Instance();
+}
+
+// ---- Computation ----
+
+int CReportBase::GetPageRowCount() const
+{
+    return GetRowCount();
+}
+
+void CReportBase::Recompute()
+{
+    CBusyScope busy(GetHost());
+    PrepareCompute();
+    m_cells.SetSize(std::max(GetPageRowCount(), GetRowCount()), static_cast<int>(m_columns.size()));
+    FillCells();
+    if (m_cells.SortsAfterCompute())
+        SortRows(0, -1);
+    FinishCompute();
+}
+
+void CReportBase::PrepareCompute() {}
+
+void CReportBase::FinishCompute()
+{
+    const int column = m_columns.GetFirstBarColumn();
+    const double maximum = m_cells.GetColumnMax(column);
+    const bool indexPage = m_pages.PageHas(CPageList::IndexPage);
+    m_axisScale.BuildTicks(maximum, indexPage);
+}
+
+void CReportBase::SortRows(int start, int end)
+{
+    int last = end == -1 ? GetRowCount() : end;
+    last = std::min(last, m_cells.GetRowCount());
+    for (int i = std::max(start, 0); i < last; ++i) {
+        for (int j = i; j < last; ++j) {
+            if (m_cells.CompareRows(i, j) == 1)
+                m_cells.SwapRows(i, j);
+        }
+    }
+}
+
+void CReportBase::BeforePageChange() {}
+
+void CReportBase::OnComputed(QStringList &) {}
+
+// ---- Base, targets, media and audiences ----
+
+void CReportBase::ComputeBaseTotals(const QList<uint> *mediaCodes)
+{
+    m_basePersons = m_survey->WeightedCount(m_base);
+    m_baseRespondents = m_survey->Count(m_base);
+
+    m_survey->SelectAny(m_targets.Codes(), false, m_base, m_targetSet);
+    m_targetRespondents = m_survey->Count(m_targetSet);
+    m_targetPersons = m_survey->WeightedCount(m_targetSet);
+
+    m_survey->SelectAny(mediaCodes ? *mediaCodes : m_media.Codes(), false, m_base, m_mediaSet);
+    m_mediaRespondents = m_survey->Count(m_mediaSet);
+    m_mediaPersons = m_survey->WeightedCount(m_mediaSet);
+}
+
+void CReportBase::GetItemAudience(const CRespondentSet &set, int *persons, double *percent)
+{
+    // The percent is taken from the truncated persons.
+    const int whole = static_cast<int>(m_survey->WeightedCount(set));
+    if (persons)
+        *persons = whole;
+    if (percent)
+        *percent = m_targetPersons != 0.0 ? whole / m_targetPersons * 100.0 : 0.0;
+}
+
+void CReportBase::ComputeAudience(QList<uint> &codes, int *persons, double *percent, int extra)
+{
+    if (extra >= 0)
+        codes.append(static_cast<uint>(extra));
+    CRespondentSet audience;
+    m_survey->SelectAny(codes, false, m_targetSet, audience);
+    GetItemAudience(audience, persons, percent);
+}
+
+double CReportBase::GetWeekdayRadioListeners(const CRespondentSet &set)
+{
+    static const char *const dayparts[] = {"5AM & 10AM", "10AM & 3PM", "3PM & 7PM",
+                                           "7PM & MIDNIGHT", "MIDNIGHT & 5AM", "5AM & 7PM"};
+    QList<uint> codes;
+    for (const char *daypart : dayparts) {
+        const QString name = QLatin1String(kWeekdayRadioPrefix) + QLatin1String(daypart);
+        const int code = m_targetCandidates.FindCode(name, -1);
+        if (code < 0) {
+            GetHost().ShowMessage(QStringLiteral("Could not find:\n\t") + name
+                                  + QStringLiteral("\nReport may be incorrect"));
+            continue;
+        }
+        codes.append(static_cast<uint>(code));
+    }
+    CRespondentSet listeners;
+    m_survey->SelectAny(codes, false, set, listeners);
+    return m_survey->WeightedCount(listeners);
+}
+
+void CReportBase::GetDaypartItemName(QString &out, int kind)
+{
+    const char *daypart = "MIDNIGHT & 5AM";
+    switch (kind) {
+    case 11: daypart = "5AM & 10AM"; break;
+    case 12: daypart = "10AM & 3PM"; break;
+    case 13: daypart = "3PM & 7PM"; break;
+    case 14: daypart = "7PM & MIDNIGHT"; break;
+    default: break;
+    }
+    out = QLatin1String(kWeekdayRadioPrefix) + QLatin1String(daypart);
+}
+
+double CReportBase::GetAdjustedValue(int row, double value, bool hideNonRadio, int rowCode)
+{
+    // Only a chosen medium can be adjusted; any other row keeps its value.
+    if (row < 0 || row >= m_media.GetCount())
+        return value;
+    CAdjustedRowQuery query;
+    query.HideNonRadio = hideNonRadio;
+    query.ShowNonRadio = false;
+    query.MediaCode = static_cast<int>(m_media.GetCode(row));
+    query.MediaName = m_media.GetName(row);
+    query.RowCode = rowCode;
+    query.RadioCodes = m_mediaCandidates.Codes();
+    query.Persons = static_cast<int>(value);
+    query.Population = static_cast<int>(m_targetPersons);
+    m_thirdParty.AdjustSurveyRow(query);
+    return query.AdjustedPersons;
+}
+
+double CReportBase::SumColumn(int column)
+{
+    double sum = 0.0;
+    const int rows = m_media.GetCount();
+    for (int row = 0; row < rows; ++row) {
+        if (m_cells.HasCell(row, column))
+            sum += m_cells.Cell(row, column).GetValue();
+    }
+    return sum;
+}
+
+double CReportBase::AverageColumn(int column)
+{
+    const int count = m_media.GetCount();
+    return count > 0 ? SumColumn(column) / count : 0.0;
+}
+
+void CReportBase::SetCellValue(int row, int column, const QString &format, double value)
+{
+    m_cells.Cell(row, column).SetValue(CReportCell::FormatDouble(format, value), value, false);
+}
+
+// ---- Gender ----
+
+void CReportBase::SetGender(int gender)
+{
+    CGenderSelection::CheckGender(gender);
+    m_gender.SetGender(gender);
+    // The base of the gender: the full base's respondents who have item 1 (men) or 2 (women);
+    // item 0 holds every adult.
+    m_survey->SelectOne(gender, false, m_fullBase, m_base);
+    m_survey->SelectAny(m_targets.Codes(), false, m_base, m_targetSet);
+    Recompute();
+}
+
+void CReportBase::SelectGender(int gender)
+{
+    SetGender(gender);
+}
+
+void CReportBase::GetGenderLabel(QString &out, int index)
+{
+    switch (index) {
+    case 0: out = QStringLiteral("MALE"); break;
+    case 1: out = QStringLiteral("FEMALE"); break;
+    case 2: out = QStringLiteral("TOTAL"); break;
+    default: out.clear(); break;
+    }
+}
+
+int CReportBase::GetGenderSeriesCount()
+{
+    return 3;
+}
+
+// ---- Running and rows ----
+
+bool CReportBase::GetRunError(QString &message)
+{
+    message.clear();
+    return false;
+}
+
+QColor CReportBase::GetBarColor(int)
+{
+    return QColor(0, 0, 255);
+}
+
+void CReportBase::ShowAllRows()
+{
+    m_filterRows = false;
+}
+
+void CReportBase::FilterRows()
+{
+    m_filterRows = true;
+}
+
+void CReportBase::SetIncludeNonRadioMedia(bool) {}
+
+int CReportBase::GetTargetArity()
+{
+    return 1;
+}
+
+int CReportBase::GetMediaArity()
+{
+    return -1;
+}
+
+void CReportBase::GetOptionLabels(QStringList &) {}
+
+void CReportBase::SetOption(int) {}
+
+void CReportBase::SetHideColumn(bool hide)
+{
+    m_options.SetValue(0, hide ? 0 : 1);
+}
+
+void CReportBase::SetShowRespondentColumn(bool show)
+{
+    m_options.SetValue(1, show ? 1 : 0);
+}
+
+bool CReportBase::ShowsRespondentColumn()
+{
+    return m_options.GetValue(1) != 0;
+}
+
+bool CReportBase::IsModified()
+{
+    return false;
+}
+
+void CReportBase::OnSave() {}
+
+bool CReportBase::AcceptsRowClick(int, int, int)
+{
+    return false;
+}
+
+void CReportBase::OnRowClicked(int, double) {}
+
+void CReportBase::SetCurrentRowItem(int row)
+{
+    if (row >= 0 && row < m_cells.GetRowCount()) {
+        m_currentRow = m_cells.GetRow(row);
+        m_currentRowIndex = row;
+    } else {
+        m_currentRow.clear();
+        m_currentRowIndex = -1;
+    }
+}
+
+const CReportCellArray *CReportBase::GetCurrentRowItem() const
+{
+    return m_currentRowIndex >= 0 ? &m_currentRow : nullptr;
+}
+
+// ---- Headings and footers ----
+
+void CReportBase::GetHeadingInfo(QStringList &out)
+{
+    GetTargetHeadingLines(out);
+}
+
+void CReportBase::GetExtraHeading(QStringList &) {}
+
+void CReportBase::GetSurveyInfo(CSurveyHeader &out)
+{
+    m_survey->HeaderTexts(out);
+}
+
+void CReportBase::GetTargetHeadingLines(QStringList &out)
+{
+    const double percent = m_basePersons != 0.0 ? m_targetPersons / m_basePersons * 100.0 : 0.0;
+    out.append(QStringLiteral("Base Population: ") + CellText(QStringLiteral("%5.0f"), static_cast<int>(m_basePersons)));
+    out.append(QStringLiteral("% In Target: ") + KNum::Format("%3.1f", percent) + QStringLiteral("%"));
+    out.append(QStringLiteral("Target Persons: ") + CellText(QStringLiteral("%5.0f"), static_cast<int>(m_targetPersons)));
+}
+
+void CReportBase::GetMediaHeadingLines(QStringList &out)
+{
+    const double percent = m_basePersons != 0.0 ? m_mediaPersons / m_basePersons * 100.0 : 0.0;
+    out.append(QStringLiteral("Base Population: ") + CellText(QStringLiteral("%5.0f"), static_cast<int>(m_basePersons)));
+    out.append(QStringLiteral("% In Media Audience: ") + KNum::Format("%3.1f", percent) + QStringLiteral("%"));
+    out.append(QStringLiteral("Media Persons: ") + CellText(QStringLiteral("%5.0f"), static_cast<int>(m_mediaPersons)));
+}
+
+void CReportBase::GetMediaHeading(QStringList &out)
+{
+    const double adjusted = GetAdjustedValue(0, m_mediaPersons, false, 0);
+    const double percent = m_basePersons != 0.0 ? adjusted / m_basePersons * 100.0 : 0.0;
+    out.append(QStringLiteral("Base Population: ") + MakeReportCell(QStringLiteral("%7.0f"), m_basePersons).CellDisplayText());
+    out.append(QStringLiteral("% In Media Audience: ") + MakeReportCell(QStringLiteral("%3.1f"), percent).CellDisplayText()
+               + QStringLiteral("%"));
+    out.append(QStringLiteral("Media Persons: ") + MakeReportCell(QStringLiteral("%5.0f"), adjusted).CellDisplayText());
+}
+
+void CReportBase::GetBasedOnFootnote(QString &out, int base, int target)
+{
+    const int baseCount = base == -1 ? m_baseRespondents : base;
+    const int targetCount = target == -1 ? m_targetRespondents : target;
+    out = QStringLiteral("BASED ON ") + CellText(QStringLiteral("%5.0f"), targetCount)
+        + QStringLiteral(" RESPONDENTS OUT OF THE TOTAL SAMPLE OF ") + CellText(QStringLiteral("%5.0f"), baseCount)
+        + QStringLiteral(" BASE # OF RESPONDENTS");
+}
+
+void CReportBase::GetExtraFootnote(QString &out)
+{
+    out.clear();
+}
+
+int CReportBase::GetNoteLineCount(bool withNote)
+{
+    return withNote ? 1 : 0;
+}
+
+bool CReportBase::HasPdMedia()
+{
+    return m_survey && m_survey->HasPdMedia();
+}
+
+void CReportBase::GetPageTitle(QString &out, int page)
+{
+    out = m_pages.GetPage(page).text;
+}
+
+// ---- Charts ----
+
+int CReportBase::GetGraphSeriesCount()
+{
+    return std::min(GetGraphItemCount(), 8);
+}
+
+int CReportBase::GetValueColumn(int)
+{
+    return static_cast<int>(m_columns.size()) - 1;
+}
+
+int CReportBase::GetChartExtraValue()
+{
+    return 0;
+}
+
+bool CReportBase::IsGraphAllZero()
+{
+    const int column = GetValueColumn(0);
+    const int rows = std::min(GetRowCount(), m_cells.GetRowCount());
+    for (int row = 0; row < rows; ++row) {
+        if (m_cells.HasCell(row, column) && m_cells.Cell(row, column).GetValue() > 0)
+            return false;
+    }
+    return true;
+}
+
+void CReportBase::GetSeriesLabels(QStringList &out)
+{
+    out.clear();
+}
+
+void CReportBase::GetRowLabel(QString &out, int row)
+{
+    out = m_cells.HasCell(row, 0) ? m_cells.Cell(row, 0).CellDisplayText() : QString();
+}
+
+int CReportBase::GetGraphItemCount()
+{
+    return GetPageRowCount();
+}
+
+int CReportBase::GetGraphValueDivisor()
+{
+    return 1;
+}
+
+CReportGraph *CReportBase::CreateGraph()
+{
+    return nullptr;
+}
+
+void CReportBase::ComputePage(int) {}
+
+void CReportBase::GetTrendRange(int *first, int *last)
+{
+    if (first)
+        *first = 0;
+    if (last)
+        *last = 0;
+}
+
+int CReportBase::GetGraphRow(int item)
+{
+    return item + m_options.GetValue(4);
+}
+
+int CReportBase::GetGraphTableRows(int value)
+{
+    return value;
+}

@@ -1,0 +1,230 @@
+#pragma once
+
+#include "report/ColumnItem.h"
+#include "report/DoubleVector.h"
+#include "report/GenderSelection.h"
+#include "report/GridTable.h"
+#include "report/NamedDoubleVector.h"
+#include "report/PageList.h"
+#include "report/ReportHost.h"
+#include "report/ReportOptions.h"
+#include "report/StringPairItem.h"
+#include "selection/BaseLabelDisplay.h"
+#include "survey/ItemList.h"
+#include "survey/RespondentSet.h"
+#include "survey/ThirdPartyData.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class CReportGraph;
+class CSurveyBase;
+struct CSurveyHeader;
+
+// The base of every report. A report computes the cells of its current page from the survey
+// (FillCells, called by Recompute), describes its pages, columns and options, and answers the
+// window, the grid, the charts and the export through the operations below; derived reports
+// override what they need. Everything a report asks of the user goes through its host.
+class CReportBase
+{
+public:
+    // The report reads the survey, the caller's respondent base and its description; it
+    // keeps copies of the last two.
+    CReportBase(const CSurveyBase *survey, const CRespondentSet &base, const CBaseLabelDisplay &bases);
+    virtual ~CReportBase();
+    CReportBase(const CReportBase &) = delete;
+    CReportBase &operator=(const CReportBase &) = delete;
+
+    // ---- Computation of the current page ----
+    // Fills m_cells, which Recompute has sized to the page.
+    virtual void FillCells() = 0;
+    // Number of data rows of the current page.
+    virtual int GetRowCount() const = 0;
+    // Rows the grid shows; the cell table gets the larger of this and GetRowCount.
+    virtual int GetPageRowCount() const;
+    // PrepareCompute, sizing of m_cells, FillCells, SortRows when the table sorts after
+    // computing, FinishCompute; under the host's busy indication.
+    virtual void Recompute();
+    virtual void PrepareCompute();
+    // Rebuilds m_axisScale from the first bar column's maximum (index pages: 0..300).
+    virtual void FinishCompute();
+    // Orders the rows from start up to (not including) end, -1 meaning GetRowCount, by the
+    // table's sort column, largest first; equal values keep their order.
+    virtual void SortRows(int start = 0, int end = -1);
+    // Called before the window shows another page.
+    virtual void BeforePageChange();
+    // Called after every computation; lines added go to the window's summary list.
+    virtual void OnComputed(QStringList &lines);
+
+    // ---- Base, targets, media and audiences ----
+    // Base persons and respondents; target set; media set of the given codes (null: the
+    // chosen media), each with its respondents and persons.
+    virtual void ComputeBaseTotals(const QList<uint> *mediaCodes = nullptr);
+    // The set's weighted persons, truncated, and their percent of the target persons.
+    virtual void GetItemAudience(const CRespondentSet &set, int *persons, double *percent);
+    // The target respondents with any of the codes (extra appended to the codes when it is
+    // 0 or more), as GetItemAudience.
+    virtual void ComputeAudience(QList<uint> &codes, int *persons, double *percent, int extra);
+    // Weighted persons of the set who listen to radio in some weekday daypart.
+    virtual double GetWeekdayRadioListeners(const CRespondentSet &set);
+    // The survey item name of a weekday radio daypart: kind 11 to 14, else midnight to 5am.
+    virtual void GetDaypartItemName(QString &out, int kind);
+    // The outside-data adjustment of a value of chosen medium row.
+    virtual double GetAdjustedValue(int row, double value, bool hideNonRadio, int rowCode);
+    // The sum of a column over the first rows, one per chosen medium; and that over the
+    // number of chosen media (0 without media).
+    virtual double SumColumn(int column);
+    virtual double AverageColumn(int column);
+    // Writes a value printed with the format (no separators) into a cell.
+    virtual void SetCellValue(int row, int column, const QString &format, double value);
+
+    // ---- Gender ----
+    // Restricts the base to the gender (0 total, 1 male, 2 female) and recomputes. An
+    // unknown gender raises "Unknown Gender" and changes nothing.
+    virtual void SetGender(int gender);
+    virtual void SelectGender(int gender);
+    // "MALE", "FEMALE", "TOTAL" for 0, 1, 2.
+    virtual void GetGenderLabel(QString &out, int index);
+    // Series of a chart laid out by gender.
+    virtual int GetGenderSeriesCount();
+
+    // ---- Running and rows ----
+    // True refuses the report, with the message.
+    virtual bool GetRunError(QString &message);
+    virtual QColor GetBarColor(int row);
+    virtual void ShowAllRows();
+    virtual void FilterRows();
+    virtual void SetIncludeNonRadioMedia(bool include);
+    // How many targets / media the selections take (1 one, -1 any number, n up to n);
+    // 0 hides the window's Targets / Media button.
+    virtual int GetTargetArity();
+    virtual int GetMediaArity();
+    virtual void GetOptionLabels(QStringList &out);
+    virtual void SetOption(int option);
+    // hide true leaves out the report's optional column (option value 0 = 0).
+    virtual void SetHideColumn(bool hide);
+    virtual void SetShowRespondentColumn(bool show);
+    virtual bool ShowsRespondentColumn();
+    virtual bool IsModified();
+    virtual void OnSave();
+    virtual bool AcceptsRowClick(int row, int x, int y);
+    virtual void OnRowClicked(int row, double value);
+    // Keeps a copy of the cells of the row the grid picked, and its number; the copy stays
+    // valid when a recompute replaces the rows. A row outside the table clears it.
+    virtual void SetCurrentRowItem(int row);
+    // The picked row's cells, or null when no row was picked.
+    virtual const CReportCellArray *GetCurrentRowItem() const;
+    int GetCurrentRowIndex() const { return m_currentRowIndex; }
+
+    // ---- Window, headings and footers ----
+    void SetHost(IReportHost *host) { m_host = host; }
+    // The report's host; the null host when none was set.
+    IReportHost &GetHost() const;
+    virtual void GetHeadingInfo(QStringList &out);
+    virtual void GetExtraHeading(QStringList &out);
+    // The lines describing the chosen media and targets: label, colon, tab, text.
+    virtual void GetSelectionLines(QStringList &out) = 0;
+    virtual void GetSurveyInfo(CSurveyHeader &out);
+    virtual void GetTargetHeadingLines(QStringList &out);
+    virtual void GetMediaHeadingLines(QStringList &out);
+    virtual void GetMediaHeading(QStringList &out);
+    // "BASED ON" footnote; -1 stands for the report's own base and target respondents.
+    virtual void GetBasedOnFootnote(QString &out, int base = -1, int target = -1);
+    virtual void GetExtraFootnote(QString &out);
+    virtual int GetNoteLineCount(bool withNote);
+    virtual bool HasPdMedia();
+    virtual void GetPageTitle(QString &out, int page);
+
+    // ---- Charts ----
+    virtual int GetGraphSeriesCount();
+    virtual int GetValueColumn(int graph);
+    // A fixed maximum of the chart's value axis; 0 = automatic.
+    virtual int GetChartExtraValue();
+    virtual bool IsGraphAllZero();
+    virtual void GetSeriesLabels(QStringList &out);
+    virtual void GetRowLabel(QString &out, int row);
+    virtual int GetGraphItemCount();
+    virtual int GetGraphValueDivisor();
+    // A graph of the report's own; null lets the window make its standard chart.
+    virtual CReportGraph *CreateGraph();
+    virtual void ComputePage(int graph);
+    virtual void GetTrendRange(int *first, int *last);
+    // The grid row that chart item item shows.
+    virtual int GetGraphRow(int item);
+    virtual int GetGraphTableRows(int value);
+
+    // ---- Members read by the window, the grid, the charts and the printer ----
+    const CSurveyBase *GetSurvey() const { return m_survey; }
+    QString GetTitle() const { return m_title; }
+    CGridTable &Cells() { return m_cells; }
+    const CGridTable &Cells() const { return m_cells; }
+    const CColumnArray &Columns() const { return m_columns; }
+    const CNamedDoubleVector &AxisScale() const { return m_axisScale; }
+    CReportOptions &Options() { return m_options; }
+    const CReportOptions &Options() const { return m_options; }
+    CPageList &Pages() { return m_pages; }
+    const CPageList &Pages() const { return m_pages; }
+    const CGenderSelection &Gender() const { return m_gender; }
+    const CBaseLabelDisplay &Bases() const { return m_bases; }
+    const CItemList &Media() const { return m_media; }
+    const CItemList &Targets() const { return m_targets; }
+    const CItemList &MediaCandidates() const { return m_mediaCandidates; }
+    const CItemList &TargetCandidates() const { return m_targetCandidates; }
+    const CStringPairArray &Categories() const { return m_categories; }
+    const CRespondentSet &Base() const { return m_base; }
+    const CRespondentSet &FullBase() const { return m_fullBase; }
+    const CRespondentSet &TargetSet() const { return m_targetSet; }
+    const CRespondentSet &MediaSet() const { return m_mediaSet; }
+    int GetHighlightFirst() const { return m_highlightFirst; }
+    int GetHighlightLast() const { return m_highlightLast; }
+    bool IsFilteringRows() const { return m_filterRows; }
+
+    int BaseRespondents() const { return m_baseRespondents; }
+    int TargetRespondents() const { return m_targetRespondents; }
+    int MediaRespondents() const { return m_mediaRespondents; }
+    double BasePersons() const { return m_basePersons; }
+    double TargetPersons() const { return m_targetPersons; }
+    double MediaPersons() const { return m_mediaPersons; }
+
+protected:
+    // Grid rows drawn highlighted: first to last (an empty range: 0, -1).
+    int m_highlightFirst = 0;
+    int m_highlightLast = -1;
+    CGridTable m_cells;
+    CColumnArray m_columns;
+    CNamedDoubleVector m_axisScale;
+    CReportOptions m_options;
+    CPageList m_pages;
+    CBaseLabelDisplay m_bases;
+    CGenderSelection m_gender;
+    CThirdPartyData m_thirdParty;
+    CItemList m_targetCandidates;
+    CItemList m_media;
+    CItemList m_targets;
+    CItemList m_mediaCandidates;
+    CStringPairArray m_categories;
+    CFlagArray m_lowSampleFlags;
+    int m_mediaRespondents = 0;
+    int m_baseRespondents = 0;
+    int m_targetRespondents = 0;
+    double m_targetPersons = 0.0;
+    double m_mediaPersons = 0.0;
+    double m_basePersons = 0.0;
+    IReportHost *m_host = nullptr;
+    CReportCellArray m_currentRow;
+    int m_currentRowIndex = -1;
+    QString m_title;
+    QList<uint> m_chosenCombos;
+    CDoubleVector m_rates;
+    CDoubleVector m_ratings;
+    bool m_filterRows = false;
+    CRespondentSet m_mediaSet;
+    const CSurveyBase *m_survey = nullptr;
+    CRespondentSet m_base;
+    CRespondentSet m_targetSet;
+    CRespondentSet m_fullBase;
+    bool m_allowZipBases = true;
+    QString m_projectName;
+};

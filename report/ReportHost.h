@@ -1,0 +1,125 @@
+#pragma once
+
+#include "report/GridTable.h"
+#include "report/StringPairItem.h"
+#include "survey/ItemList.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class CBaseLabelDisplay;
+class CComboStore;
+class CRespondentSet;
+class CSurveyBase;
+class ICaptionArea;
+
+// What a report hands its host when it asks the user to choose media or targets.
+struct CSelectionRequest
+{
+    enum Mode { Targets = 0, Media = 1 };
+
+    Mode mode = Targets;
+    QString caption; // empty: the dialog's own "Media Selection" or "Target Selection"
+    const CSurveyBase *survey = nullptr;
+    const CRespondentSet *base = nullptr;
+    const CItemList *candidates = nullptr;
+    QList<uint> preselected;            // positions in candidates chosen last time
+    CStringPairArray categories;        // empty for targets
+    int arity = 0;                      // 1 one item, -1 any number, n at most n
+    // User combos offered beside the media, and the positions chosen so far.
+    const CComboStore *combos = nullptr;
+    QList<uint> chosenCombos;
+    // Candidates with too few respondents are greyed: the note, one flag per candidate
+    // (1 = enough respondents) and the minimum. No flags: nothing is greyed.
+    QString lowBaseNote;
+    const CFlagArray *lowBaseFlags = nullptr;
+    int minimumRespondents = 0;
+    bool useGivenMediaList = false; // media mode lists the candidates, not the survey's media
+    bool showLoadProject = false;
+};
+
+// The user's answer to a selection request.
+struct CSelectionReply
+{
+    CItemList chosen;
+    QList<uint> positions;    // positions of the chosen items in the candidates
+    QList<uint> chosenCombos; // positions of the chosen user combos
+    // Closed to change the minimum number of respondents, and the new minimum.
+    bool minimumChanged = false;
+    int newMinimum = 0;
+    bool loadProjectChosen = false;
+};
+
+// Everything a report needs from the user and from the window that shows it. The report
+// window implements it; a report built only to be checked gets the null host, which answers
+// "cancel"; tests script it.
+class IReportHost
+{
+public:
+    virtual ~IReportHost() = default;
+
+    // Runs the media or target selection; true for OK with the reply filled.
+    virtual bool RunSelection(const CSelectionRequest &request, CSelectionReply &reply) = 0;
+    // Runs the respondent-base choice over the set and its description, which it rewrites
+    // in place when the user confirms; true when the base changed.
+    virtual bool EditRespondentBase(const CSurveyBase &survey, CRespondentSet &base,
+                                    CBaseLabelDisplay &description, bool allowZipBases) = 0;
+    // A one-line text prompt with the caption; false for Cancel.
+    virtual bool PromptText(const QString &caption, QString &text) = 0;
+    // A single choice from a list; the chosen index, -1 for Cancel.
+    virtual int ChooseFromList(const QString &caption, const QStringList &names) = 0;
+
+    // A message with an OK button, and a Yes/No question (true for Yes).
+    virtual void ShowMessage(const QString &text) = 0;
+    virtual bool AskYesNo(const QString &text) = 0;
+
+    // Progress of a long count ("Computing..." over steps), and the busy indication of a
+    // computation. Begin and End come in pairs.
+    virtual void BeginProgress(const QString &text, int steps) = 0;
+    virtual void StepProgress() = 0;
+    virtual void EndProgress() = 0;
+    virtual void BeginBusy() = 0;
+    virtual void EndBusy() = 0;
+
+    // The grid rows in the grid's order: all of them, or only the selected ones.
+    virtual QList<int> GetGridRows(bool selectedOnly) const = 0;
+    // The description box the base caption is fitted to; null when there is none.
+    virtual const ICaptionArea *GetCaptionArea() const = 0;
+
+    // The report asks its window to close, or to recompute and show the current page again.
+    virtual void RequestClose() = 0;
+    virtual void RequestRecompute() = 0;
+};
+
+// The host of a report that has no window: every question is cancelled or answered No,
+// messages are dropped, the grid shows no rows.
+class CNullReportHost : public IReportHost
+{
+public:
+    bool RunSelection(const CSelectionRequest &, CSelectionReply &) override { return false; }
+    bool EditRespondentBase(const CSurveyBase &, CRespondentSet &, CBaseLabelDisplay &, bool) override
+    {
+        return false;
+    }
+    bool PromptText(const QString &, QString &) override { return false; }
+    int ChooseFromList(const QString &, const QStringList &) override { return -1; }
+    void ShowMessage(const QString &) override {}
+    bool AskYesNo(const QString &) override { return false; }
+    void BeginProgress(const QString &, int) override {}
+    void StepProgress() override {}
+    void EndProgress() override {}
+    void BeginBusy() override {}
+    void EndBusy() override {}
+    QList<int> GetGridRows(bool) const override { return {}; }
+    const ICaptionArea *GetCaptionArea() const override { return nullptr; }
+    void RequestClose() override {}
+    void RequestRecompute() override {}
+
+    // One shared instance for reports without a host.
+    static CNullReportHost &Instance()
+    {
+        static CNullReportHost host;
+        return host;
+    }
+};
