@@ -1,0 +1,58 @@
+#include "tests/support/ScriptedReportHost.h"
+
+namespace KTest {
+
+bool CScriptedReportHost::RunSelection(const CSelectionRequest &request, CSelectionReply &reply)
+{
+    selectionRequests.append(request);
+    if (selections.isEmpty())
+        return false;
+    const SelectionAnswer answer = selections.takeFirst();
+    if (answer.accept)
+        reply = answer.reply;
+    return answer.accept;
+}
+
+bool CScriptedReportHost::EditRespondentBase(const CSurveyBase &survey, CRespondentSet &base,
+                                             CBaseLabelDisplay &description, bool allowZipBases)
+{
+    if (baseEdits.isEmpty())
+        return false;
+    return baseEdits.takeFirst()(survey, base, description, allowZipBases);
+}
+
+bool CScriptedReportHost::PromptText(const QString &caption, QString &text)
+{
+    promptCaptions.append(caption);
+    if (prompts.isEmpty())
+        return false;
+    const QString answer = prompts.takeFirst();
+    if (answer.isNull())
+        return false;
+    text = answer;
+    return true;
+}
+
+int CScriptedReportHost::ChooseFromList(const QString &caption, const QStringList &)
+{
+    listCaptions.append(caption);
+    return listChoices.isEmpty() ? -1 : listChoices.takeFirst();
+}
+
+bool CScriptedReportHost::AskYesNo(const QString &text)
+{
+    questions.append(text);
+    return yesNo.isEmpty() ? false : yesNo.takeFirst();
+}
+
+void CScriptedReportHost::BeginProgress(const QString &text, int)
+{
+    progressTexts.append(text);
+}
+
+QList<int> CScriptedReportHost::GetGridRows(bool selectedOnly) const
+{
+    return selectedOnly ? selectedRows : gridRows;
+}
+
+} // namespace KTest

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "report/ReportHost.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+namespace KTest {
+
+// A report host whose answers a test lines up in advance and which records what the report
+// asked. Selections, bases, prompts and list choices are taken from queues in order; an empty
+// queue answers Cancel (or No), as the null host does.
+class CScriptedReportHost : public IReportHost
+{
+public:
+    // One scripted answer to a selection: accepted with the reply, or cancelled.
+    struct SelectionAnswer
+    {
+        bool accept = true;
+        CSelectionReply reply;
+    };
+    // One scripted answer to a base edit: the function rewrites the set and description and
+    // returns whether the base changed.
+    using BaseEdit = std::function<bool(const CSurveyBase &, CRespondentSet &, CBaseLabelDisplay &, bool)>;
+
+    bool RunSelection(const CSelectionRequest &request, CSelectionReply &reply) override;
+    bool EditRespondentBase(const CSurveyBase &survey, CRespondentSet &base,
+                            CBaseLabelDisplay &description, bool allowZipBases) override;
+    bool PromptText(const QString &caption, QString &text) override;
+    int ChooseFromList(const QString &caption, const QStringList &names) override;
+    void ShowMessage(const QString &text) override { messages.append(text); }
+    bool AskYesNo(const QString &text) override;
+    void BeginProgress(const QString &text, int steps) override;
+    void StepProgress() override { ++progressSteps; }
+    void EndProgress() override { ++progressEnds; }
+    void BeginBusy() override { ++busyDepth; ++busyCount; }
+    void EndBusy() override { --busyDepth; }
+    QList<int> GetGridRows(bool selectedOnly) const override;
+    const ICaptionArea *GetCaptionArea() const override { return captionArea; }
+    void RequestClose() override { ++closeRequests; }
+    void RequestRecompute() override { ++recomputeRequests; }
+
+    // Answers, taken in order.
+    QList<SelectionAnswer> selections;
+    QList<BaseEdit> baseEdits;
+    QList<QString> prompts;   // a null QString answers Cancel
+    QList<int> listChoices;
+    QList<bool> yesNo;
+    // The grid: its rows in order, and which of them are selected.
+    QList<int> gridRows;
+    QList<int> selectedRows;
+    const ICaptionArea *captionArea = nullptr;
+
+    // What the report asked.
+    QList<CSelectionRequest> selectionRequests;
+    QStringList messages;
+    QStringList questions;
+    QStringList promptCaptions;
+    QStringList listCaptions;
+    QStringList progressTexts;
+    int progressSteps = 0;
+    int progressEnds = 0;
+    int busyDepth = 0;
+    int busyCount = 0;
+    int closeRequests = 0;
+    int recomputeRequests = 0;
+};
+
+} // namespace KTest
