@@ -271,9 +271,9 @@ bool CReportBase::GetRunError(QString &message)
     return false;
 }
 
-QColor CReportBase::GetBarColor(int)
+KColorRef CReportBase::GetBarColor(int)
 {
-    return QColor(0, 0, 255);
+    return MakeColorRef(0, 0, 255);
 }
 
 void CReportBase::ShowAllRows()
@@ -385,6 +385,12 @@ void CReportBase::GetMediaHeading(QStringList &out)
     out.append(QStringLiteral("% In Media Audience: ") + MakeReportCell(QStringLiteral("%3.1f"), percent).CellDisplayText()
                + QStringLiteral("%"));
     out.append(QStringLiteral("Media Persons: ") + MakeReportCell(QStringLiteral("%5.0f"), adjusted).CellDisplayText());
+}
+
+void CReportBase::GetRatingServiceName(QString &out)
+{
+    out = KRatings::ThirdPartyFileExtension() == QLatin1String(".arb") ? QStringLiteral("Arbitron")
+                                                                       : QStringLiteral("Eastlan");
 }
 
 void CReportBase::GetBasedOnFootnote(QString &out, int base, int target)

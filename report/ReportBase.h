@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ColorRef.h"
 #include "report/ColumnItem.h"
 #include "report/DoubleVector.h"
 #include "report/GenderSelection.h"
@@ -14,7 +15,6 @@
 #include "survey/RespondentSet.h"
 #include "survey/ThirdPartyData.h"
 
-#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -93,7 +93,8 @@ public:
     // ---- Running and rows ----
     // True refuses the report, with the message.
     virtual bool GetRunError(QString &message);
-    virtual QColor GetBarColor(int row);
+    // The colour of the row's bars (blue, 0xFF0000, by default).
+    virtual KColorRef GetBarColor(int row);
     virtual void ShowAllRows();
     virtual void FilterRows();
     virtual void SetIncludeNonRadioMedia(bool include);
@@ -130,6 +131,8 @@ public:
     virtual void GetTargetHeadingLines(QStringList &out);
     virtual void GetMediaHeadingLines(QStringList &out);
     virtual void GetMediaHeading(QStringList &out);
+    // The outside rating service: "Arbitron" for ".arb" data sets, else "Eastlan".
+    virtual void GetRatingServiceName(QString &out);
     // "BASED ON" footnote; -1 stands for the report's own base and target respondents.
     virtual void GetBasedOnFootnote(QString &out, int base = -1, int target = -1);
     virtual void GetExtraFootnote(QString &out);
@@ -168,6 +171,7 @@ public:
     const CPageList &Pages() const { return m_pages; }
     const CGenderSelection &Gender() const { return m_gender; }
     const CBaseLabelDisplay &Bases() const { return m_bases; }
+    const CThirdPartyData &ThirdParty() const { return m_thirdParty; }
     const CItemList &Media() const { return m_media; }
     const CItemList &Targets() const { return m_targets; }
     const CItemList &MediaCandidates() const { return m_mediaCandidates; }

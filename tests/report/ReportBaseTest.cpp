@@ -191,8 +191,8 @@ TEST_F(ReportBaseTest, ConstructionDefaults)
     EXPECT_EQ(report.GetGraphValueDivisor(), 1);
     EXPECT_EQ(report.GetGenderSeriesCount(), 3);
     EXPECT_GT(report.GetHighlightFirst(), report.GetHighlightLast()); // no highlighted rows
-    EXPECT_EQ(report.GetBarColor(0), QColor(0, 0, 255));
-    EXPECT_EQ(report.GetBarColor(1000), QColor(0, 0, 255));
+    EXPECT_EQ(report.GetBarColor(0), 0xFF0000u);
+    EXPECT_EQ(report.GetBarColor(1000), 0xFF0000u);
     QString error = QStringLiteral("x");
     EXPECT_FALSE(report.GetRunError(error));
     EXPECT_TRUE(error.isEmpty());
