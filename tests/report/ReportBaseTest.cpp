@@ -452,6 +452,18 @@ TEST_F(ReportBaseTest, HeadingLinesAndFootnote)
     EXPECT_EQ(header.surveyName, "ABC105");
 }
 
+TEST(ReportBaseLocale, LoadsAndComputesUnderADecimalComma)
+{
+    KTestReport::CCommaLocale comma;
+    FixtureSurvey f;
+    CTestRankReport report(f);
+    report.Choose({"WAAA", "WBBB", "NEWS"}, {"AGE 18-34"});
+    report.Recompute();
+    EXPECT_DOUBLE_EQ(report.BasePersons(), 1050.5);
+    EXPECT_EQ(report.Column(2), QStringList({"80.0", "20.0", "*"}));
+    EXPECT_EQ(report.AxisScale().GetTickLabel(3), "80");
+}
+
 TEST_F(ReportBaseTest, ZeroBaseGivesZeroPercentages)
 {
     CTestRankReport report(f);
