@@ -92,7 +92,7 @@ void CReportBase::Recompute()
     m_cells.SetSize(std::max(GetPageRowCount(), GetRowCount()), static_cast<int>(m_columns.size()));
     FillCells();
     if (m_cells.SortsAfterCompute())
-        SortRows(0, -1);
+        SortRows(CRange(0, -1));
     FinishCompute();
 }
 
@@ -106,11 +106,11 @@ void CReportBase::FinishCompute()
     m_axisScale.BuildTicks(maximum, indexPage);
 }
 
-void CReportBase::SortRows(int start, int end)
+void CReportBase::SortRows(const CRange &rows)
 {
-    int last = end == -1 ? GetRowCount() : end;
+    int last = rows.IsOpen() ? GetRowCount() : rows.GetEnd();
     last = std::min(last, m_cells.GetRowCount());
-    for (int i = std::max(start, 0); i < last; ++i) {
+    for (int i = std::max(rows.GetStart(), 0); i < last; ++i) {
         for (int j = i; j < last; ++j) {
             if (m_cells.CompareRows(i, j) == 1)
                 m_cells.SwapRows(i, j);

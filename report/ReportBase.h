@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ColorRef.h"
+#include "common/Range.h"
 #include "report/ColumnItem.h"
 #include "report/DoubleVector.h"
 #include "report/GenderSelection.h"
@@ -50,9 +51,10 @@ public:
     virtual void PrepareCompute();
     // Rebuilds m_axisScale from the first bar column's maximum (index pages: 0..300).
     virtual void FinishCompute();
-    // Orders the rows from start up to (not including) end, -1 meaning GetRowCount, by the
-    // table's sort column, largest first; equal values keep their order.
-    virtual void SortRows(int start = 0, int end = -1);
+    // Orders the rows from the range's start up to (not including) its end, an open end
+    // meaning GetRowCount, by the table's sort column, largest first; equal values are not
+    // exchanged.
+    virtual void SortRows(const CRange &rows);
     // Called before the window shows another page.
     virtual void BeforePageChange();
     // Called after every computation; lines added go to the window's summary list.
@@ -181,8 +183,7 @@ public:
     const CRespondentSet &FullBase() const { return m_fullBase; }
     const CRespondentSet &TargetSet() const { return m_targetSet; }
     const CRespondentSet &MediaSet() const { return m_mediaSet; }
-    int GetHighlightFirst() const { return m_highlightFirst; }
-    int GetHighlightLast() const { return m_highlightLast; }
+    const CRange &HighlightRows() const { return m_highlightRows; }
     bool IsFilteringRows() const { return m_filterRows; }
 
     int BaseRespondents() const { return m_baseRespondents; }
@@ -193,9 +194,8 @@ public:
     double MediaPersons() const { return m_mediaPersons; }
 
 protected:
-    // Grid rows drawn highlighted: first to last (an empty range: 0, -1).
-    int m_highlightFirst = 0;
-    int m_highlightLast = -1;
+    // Grid rows drawn highlighted; empty (0, -1) unless a report sets it.
+    CRange m_highlightRows;
     CGridTable m_cells;
     CColumnArray m_columns;
     CNamedDoubleVector m_axisScale;

@@ -128,10 +128,10 @@ public:
             SetCellValue(i, 1, QStringLiteral("%5.0f"), 999);
     }
 
-    void SortRows(int start, int end) override
+    void SortRows(const CRange &rows) override
     {
         log.append(QStringLiteral("sort"));
-        CReportBase::SortRows(start, end);
+        CReportBase::SortRows(rows);
     }
 
     void FinishCompute() override
@@ -190,7 +190,7 @@ TEST_F(ReportBaseTest, ConstructionDefaults)
     EXPECT_EQ(report.GetChartExtraValue(), 0);
     EXPECT_EQ(report.GetGraphValueDivisor(), 1);
     EXPECT_EQ(report.GetGenderSeriesCount(), 3);
-    EXPECT_GT(report.GetHighlightFirst(), report.GetHighlightLast()); // no highlighted rows
+    EXPECT_FALSE(report.HighlightRows().Contains(0)); // no highlighted rows
     EXPECT_EQ(report.GetBarColor(0), 0xFF0000u);
     EXPECT_EQ(report.GetBarColor(1000), 0xFF0000u);
     QString error = QStringLiteral("x");
@@ -274,11 +274,11 @@ TEST_F(ReportBaseTest, SortRowsKeepsEqualValuesInOrder)
         report.m_cells.Cell(r, 0).SetValue(QStringLiteral("r%1").arg(r), r, false);
         report.m_cells.Cell(r, 1).SetValue(QStringLiteral("%3.0f"), values[r], true);
     }
-    report.SortRows(0, 3); // the fourth row is outside the range
+    report.SortRows(CRange(0, 3)); // the fourth row is outside the range
     EXPECT_EQ(report.Column(1), QStringList({"7", "5", "3", "7"}));
-    report.SortRows(0, -1); // -1: up to the row count (three chosen media)
+    report.SortRows(CRange()); // -1: up to the row count (three chosen media)
     EXPECT_EQ(report.Column(1), QStringList({"7", "5", "3", "7"}));
-    report.SortRows(0, 4);
+    report.SortRows(CRange(0, 4));
     EXPECT_EQ(report.Column(0), QStringList({"r1", "r3", "r2", "r0"}));
 }
 
