@@ -464,6 +464,38 @@ TEST(ReportBaseLocale, LoadsAndComputesUnderADecimalComma)
     EXPECT_EQ(report.AxisScale().GetTickLabel(3), "80");
 }
 
+TEST_F(ReportBaseTest, AdjustedValueFromTheOutsideData)
+{
+    // An outside data set beside the survey: WAAA has 20 (hundreds) cume and 10 AQH persons in
+    // the first daypart.
+    CThirdPartyData data;
+    data.SetVersion(2.0);
+    data.SetTitle(QStringLiteral("Test Ratings"));
+    data.SetPopulation(100000);
+    data.SetKeyNames({QStringLiteral("WAAA"), QStringLiteral("WBBB")});
+    data.SetValue(QStringLiteral("WAAA"), 0, 0, 20);
+    data.SetValue(QStringLiteral("WAAA"), 1, 0, 10);
+    data.WriteLineDataSet(f.dir.filePath(QStringLiteral("ABC105.arb")));
+
+    CTestRankReport report(f);
+    ASSERT_TRUE(report.ThirdParty().IsLoaded());
+    report.Choose({"WAAA", "WBBB", "NEWS"}, {"AGE 18-34"});
+    report.ComputeBaseTotals(); // 500 target persons
+    // WAAA's adults weigh 300 (r0, r1): 30 of them are a tenth of its outside audience of 2000.
+    EXPECT_DOUBLE_EQ(report.GetAdjustedValue(0, 30, false, 0), 200);
+    EXPECT_DOUBLE_EQ(report.GetAdjustedValue(0, 30, false, 1), 100); // odd row code: AQH
+    EXPECT_DOUBLE_EQ(report.GetAdjustedValue(0, 150, false, 0), 500); // capped at the population
+    EXPECT_DOUBLE_EQ(report.GetAdjustedValue(2, 50, false, 0), 0);    // NEWS is not radio
+    EXPECT_DOUBLE_EQ(report.GetAdjustedValue(7, 42, false, 0), 42);   // not a chosen medium
+
+    QStringList lines;
+    report.GetMediaHeading(lines); // 1000 media persons adjust to the cap of 500
+    EXPECT_EQ(lines, QStringList({"Base Population: 1,050", "% In Media Audience: 47.6%", "Media Persons: 500"}));
+    QString service;
+    report.GetRatingServiceName(service);
+    EXPECT_EQ(service, "Arbitron");
+}
+
 TEST_F(ReportBaseTest, ZeroBaseGivesZeroPercentages)
 {
     CTestRankReport report(f);
