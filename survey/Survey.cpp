@@ -409,6 +409,8 @@ void CSurvey::FindRespondents()
     m_recordsPerRespondent = r;
     m_respondentCount = m_recordCount / r;
     const int lastCard = m_firstCard + r - 1;
+    if (kWeightCard < m_firstCard || kWeightCard > lastCard)
+        Fail(QStringLiteral("respondent 1 has no card 11"));
     for (size_t i = 0; i < m_fields.size(); ++i) {
         if (m_fields[i].card < m_firstCard || m_fields[i].card > lastCard)
             Fail(QStringLiteral("item %1 reads card %2, but respondents have cards %3 to %4")
@@ -426,8 +428,6 @@ void CSurvey::FindRespondents()
             }
         }
     }
-    if (kWeightCard < m_firstCard || kWeightCard > lastCard)
-        Fail(QStringLiteral("respondent 1 has no card 11"));
 }
 
 void CSurvey::DecodeColumns()

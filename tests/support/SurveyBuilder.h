@@ -5,6 +5,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <ostream>
+
+// Lets test failures show texts as texts.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace KTest {
 
 // Writes survey files from a small description, so that each test makes the fixture that shows
@@ -77,6 +85,12 @@ public:
     void SetZip(int respondent, const QString &zip);
 
     int CodeOfZipLine() const { return m_zipCode; }
+    // Where an item's field stands.
+    struct Field
+    {
+        int card = 0, column = 0, width = 0;
+    };
+    Field FieldOf(int code) const { return m_fields.value(code); }
     int FirstFreeColumn(int card) const;
 
     Parts MakeParts() const;
@@ -91,10 +105,6 @@ public:
     QString WriteTo(const QString &dir, const QString &title = QStringLiteral("ABC105")) const;
 
 private:
-    struct Field
-    {
-        int card, column, width;
-    };
     int CodeForNewLine() const;
     Field Allocate(int width);
     QByteArray &Card(int respondent, int card);

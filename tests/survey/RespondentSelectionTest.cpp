@@ -1,0 +1,207 @@
+#include "survey/ItemList.h"
+#include "survey/Survey.h"
+#include "tests/support/SurveyBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+// Five respondents, weights 1, 2, 0.5, 1.5 and 3 (held as 100, 200, 50, 150, 300):
+//
+//        A    B    zip      M4   adult
+//   r0   1    0    02116    2    yes
+//   r1   0    3    10001    4    yes
+//   r2   2    1    "2116 "  0    yes
+//   r3  -1    0    02116    6    yes
+//   r4   0    0    (blank)  1    no
+class RespondentSelectionTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = new QTemporaryDir;
+        KTest::CSurveyBuilder b;
+        A = b.AddItem(0, QStringLiteral("ITEM A"), 2);
+        B = b.AddItem(0, QStringLiteral("ITEM B"));
+        b.AddZipLine();
+        for (int i = 1; i <= 4; ++i)
+            M[i - 1] = b.AddItem(13, QStringLiteral("MEASURE %1").arg(i), 2);
+        const char *weights[] = {"1", "2", ".5", "1.50", "3"};
+        const int a[] = {1, 0, 2, -1, 0};
+        const int bv[] = {0, 3, 1, 0, 0};
+        const char *zips[] = {"02116", "10001", "2116", "02116", ""};
+        const int m4[] = {2, 4, 0, 6, 1};
+        for (int r = 0; r < 5; ++r) {
+            b.AddRespondent(QString::fromLatin1(weights[r]));
+            b.SetValue(r, A, a[r]);
+            b.SetValue(r, B, bv[r]);
+            b.SetZip(r, QString::fromLatin1(zips[r]));
+            b.SetValue(r, M[3], m4[r]);
+        }
+        // "2116" right-aligned in five columns reads " 2116"; make it "2116 " as a sloppy producer would.
+        b.SetCardText(2, b.FieldOf(b.CodeOfZipLine()).card, b.FieldOf(b.CodeOfZipLine()).column, QStringLiteral("2116 "));
+        b.SetAdult(4, false);
+        s_survey = new CSurvey(b.WriteTo(s_dir->path()), true);
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_survey;
+        delete s_dir;
+    }
+
+    static CRespondentSet Set(const QList<uint> &respondents)
+    {
+        CRespondentSet set;
+        for (uint r : respondents)
+            set.Add(r, 0);
+        return set;
+    }
+    static CRespondentSet All() { return Set({0, 1, 2, 3, 4}); }
+    const CSurvey &S() const { return *s_survey; }
+
+    static inline QTemporaryDir *s_dir = nullptr;
+    static inline CSurvey *s_survey = nullptr;
+    static inline int A = 0, B = 0;
+    static inline int M[4] = {};
+};
+
+struct SelectCase
+{
+    const char *name;
+    std::function<void(const CSurvey &, const CRespondentSet &, CRespondentSet &)> select;
+    QList<uint> respondents;
+    QList<uint> codes; // matched codes, by name: 'A', 'B' or a zip number
+};
+
+TEST_F(RespondentSelectionTest, SelectionsTableOfCases)
+{
+    const uint a = A, b = B;
+    const SelectCase cases[] = {
+        {"any of A,B", [&](auto &s, auto &in, auto &out) { s.SelectAny({a, b}, false, in, out); }, {0, 1, 2, 3}, {a, b, a, a}},
+        {"any of A,B not", [&](auto &s, auto &in, auto &out) { s.SelectAny({a, b}, true, in, out); }, {0, 1, 3, 4}, {b, a, b, a}},
+        {"any of none", [&](auto &s, auto &in, auto &out) { s.SelectAny({}, false, in, out); }, {}, {}},
+        {"all of A,B", [&](auto &s, auto &in, auto &out) { s.SelectAll({a, b}, false, in, out); }, {2}, {b}},
+        {"all of A,B not", [&](auto &s, auto &in, auto &out) { s.SelectAll({a, b}, true, in, out); }, {4}, {b}},
+        {"all of none", [&](auto &s, auto &in, auto &out) { s.SelectAll({}, false, in, out); }, {}, {}},
+        {"one A (-1 matches)", [&](auto &s, auto &in, auto &out) { s.SelectOne(A, false, in, out); }, {0, 2, 3}, {a, a, a}},
+        {"one A not", [&](auto &s, auto &in, auto &out) { s.SelectOne(A, true, in, out); }, {1, 4}, {a, a}},
+        {"all-one B", [&](auto &s, auto &in, auto &out) { s.SelectAllOne(B, false, in, out); }, {1, 2}, {b, b}},
+        {"unknown code", [&](auto &s, auto &in, auto &out) { s.SelectOne(999, false, in, out); }, {}, {}},
+        {"unknown code not", [&](auto &s, auto &in, auto &out) { s.SelectOne(999, true, in, out); }, {0, 1, 2, 3, 4}, {999, 999, 999, 999, 999}},
+        {"adults", [&](auto &s, auto &, auto &out) { s.AllAdults(out); }, {0, 1, 2, 3}, {0, 0, 0, 0}},
+        {"zip any", [&](auto &s, auto &in, auto &out) { s.SelectZipAny({2116, 10001}, false, in, out); }, {0, 1, 2, 3}, {2116, 10001, 2116, 2116}},
+        {"zip one not", [&](auto &s, auto &in, auto &out) { s.SelectZipOne(10001, true, in, out); }, {0, 2, 3, 4}, {10001, 10001, 10001, 10001}},
+        {"zip all", [&](auto &s, auto &in, auto &out) { s.SelectZipAll({2116, 10001}, false, in, out); }, {}, {}},
+        {"zip all of one", [&](auto &s, auto &in, auto &out) { s.SelectZipAll({10001}, false, in, out); }, {1}, {10001}},
+        {"media in target", [&](auto &s, auto &in, auto &out) { CRespondentSet tmp; s.SelectMediaInTarget(A, {b}, out, in, tmp); }, {2}, {b}},
+    };
+    for (const SelectCase &c : cases) {
+        CRespondentSet out = Set({7});
+        c.select(S(), All(), out);
+        EXPECT_EQ(out.Respondents(), c.respondents) << c.name;
+        EXPECT_EQ(out.Codes(), c.codes) << c.name;
+        // The same object as input and output gives the same result.
+        CRespondentSet inPlace = All();
+        c.select(S(), inPlace, inPlace);
+        EXPECT_EQ(inPlace.Respondents(), c.respondents) << c.name << " in place";
+        EXPECT_EQ(inPlace.Codes(), c.codes) << c.name << " in place";
+    }
+}
+
+TEST_F(RespondentSelectionTest, SelectionsKeepTheInputOrder)
+{
+    CRespondentSet out;
+    S().SelectAny({uint(A), uint(B)}, false, Set({3, 2, 1, 0}), out);
+    EXPECT_EQ(out.Respondents(), (QList<uint>{3, 2, 1, 0}));
+}
+
+TEST_F(RespondentSelectionTest, CountsMeansAndIndexes)
+{
+    EXPECT_EQ(S().Count(All()), 5);
+    EXPECT_EQ(S().WeightedCount(All()), 800.0);
+    EXPECT_EQ(S().WeightedCount(CRespondentSet()), 0.0);
+    // (100*1 + 50*2 + 150*(-1)) / 800
+    EXPECT_DOUBLE_EQ(S().WeightedMean({uint(A), uint(B)}, 0, All()), 50.0 / 800.0);
+    EXPECT_EQ(S().WeightedMean({uint(A), uint(B)}, 2, All()), 0.0);
+    EXPECT_EQ(S().WeightedMean({uint(A)}, 0, CRespondentSet()), 0.0);
+
+    ItemStatsRecord stats;
+    S().ItemStats(B, All(), stats);
+    EXPECT_DOUBLE_EQ(stats.weightedTotal, 650.0); // 200*3 + 50*1
+    EXPECT_DOUBLE_EQ(stats.spenderMean, 2.6);     // 650 / 250
+    EXPECT_DOUBLE_EQ(stats.setMean, 650.0 / 800.0);
+    EXPECT_DOUBLE_EQ(stats.rawTotal, 4.0);
+    EXPECT_DOUBLE_EQ(stats.rawSpenderMean, 2.0);
+    EXPECT_DOUBLE_EQ(stats.rawSetMean, 0.8);
+    EXPECT_EQ(stats.index, 0);
+
+    S().ItemStats(B, Set({0, 3}), stats); // nobody above 0
+    EXPECT_EQ(stats.weightedTotal, 0.0);
+    EXPECT_EQ(stats.spenderMean, 0.0);
+    EXPECT_EQ(stats.setMean, 0.0);
+    EXPECT_EQ(stats.rawSetMean, 0.0);
+
+    // Target mean of users 3 against 2.6: 115.38 truncated.
+    S().Index(B, Set({1}), All(), stats);
+    EXPECT_EQ(stats.index, 115);
+    EXPECT_DOUBLE_EQ(stats.spenderMean, 3.0);
+    // Target mean 1 (r2) against 3 (r1): 33.3 truncated; base with no users gives 0.
+    S().Index(B, Set({2}), Set({1}), stats);
+    EXPECT_EQ(stats.index, 33);
+    S().Index(B, Set({2}), Set({0}), stats);
+    EXPECT_EQ(stats.index, 0);
+}
+
+TEST_F(RespondentSelectionTest, MeanAndMedianOfTheFourthMediaDayMeasure)
+{
+    double weightedSum = -1, weightSum = -1, mean = -1, median = -1;
+    QList<double> weights{42};
+    S().MeanAndMedian(All(), weightedSum, weightSum, weights, mean, median);
+    // users: r0 2 (100), r1 4 (200), r3 6 (150), r4 1 (300)
+    EXPECT_EQ(weightedSum, 2200.0);
+    EXPECT_EQ(weightSum, 750.0);
+    EXPECT_EQ(weights, (QList<double>{42, 100, 200, 150, 300})); // appended to
+    EXPECT_DOUBLE_EQ(mean, 2200.0 / 750.0);
+    // sorted 1 (300), 2 (400), 4 (600), 6 (750): half 375 falls in value 2, and so does 374
+    EXPECT_EQ(median, 2.0);
+    S().MeanAndMedian(Set({2}), weightedSum, weightSum, weights, mean, median);
+    EXPECT_EQ(mean, 0.0);
+    EXPECT_EQ(median, 0.0);
+}
+
+TEST_F(RespondentSelectionTest, ZipListIsAscendingWithCounts)
+{
+    CItemList zips;
+    S().ItemsOfKind(8, zips);
+    S().ItemsOfKind(8, zips); // emptied first
+    ASSERT_EQ(zips.GetCount(), 2);
+    EXPECT_EQ(zips.GetName(0), QStringLiteral("02116"));
+    EXPECT_EQ(zips.GetItemCount(0), 2u);
+    EXPECT_EQ(zips.GetName(1), QStringLiteral("10001"));
+    EXPECT_EQ(zips.GetItemCount(1), 1u);
+    EXPECT_EQ(zips.GetKind(0), 8u);
+    EXPECT_EQ(zips.GetWidth(0), 5u);
+}
+
+TEST(RespondentSet, CopyAppendClear)
+{
+    CRespondentSet a;
+    a.Add(3, 9);
+    a.PairList().firstValues.append(1);
+    CRespondentSet b;
+    b.Copy(a);
+    EXPECT_EQ(b.Respondents(), (QList<uint>{3}));
+    EXPECT_TRUE(b.PairList().firstValues.isEmpty());
+    b.Append(b);
+    EXPECT_EQ(b.Respondents(), (QList<uint>{3, 3}));
+    EXPECT_EQ(b.Codes(), (QList<uint>{9, 9}));
+    a.Clear();
+    EXPECT_EQ(a.Count(), 0);
+    EXPECT_TRUE(a.PairList().firstValues.isEmpty());
+}
+
+} // namespace
