@@ -1,0 +1,38 @@
+// kelvo-make-sample FOLDER [--respondents N]
+// Writes the sample surveys of the fictional market into FOLDER, one output kind after another.
+#include "SampleSurvey.h"
+
+#include "common/KelvoError.h"
+#include "common/Numbers.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    QString folder;
+    int respondents = 3000;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--respondents") && i + 1 < args.size())
+            respondents = KNum::Atoi(args[++i]);
+        else if (folder.isEmpty())
+            folder = args[i];
+    }
+    if (folder.isEmpty() || respondents < 2) {
+        std::fprintf(stderr, "usage: kelvo-make-sample FOLDER [--respondents N]\n");
+        return 2;
+    }
+    try {
+        const QStringList surveys = WriteSampleSurveys(folder, respondents);
+        for (const QString &path : surveys)
+            std::printf("%s\n", qPrintable(path));
+    } catch (const CKelvoError &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.text()));
+        return 1;
+    }
+    return 0;
+}
