@@ -2,7 +2,10 @@
 
 #include "common/ColorRef.h"
 
+#include <QList>
 #include <QString>
+
+class CSurveyBase;
 
 // The "Report on a Media" highlight: the name of one medium or combo, whether the highlight
 // is set, and the colour in which report grids draw its rows.
@@ -32,6 +35,11 @@ public:
 
     QString GetName() const { return m_name; }
     bool IsSet() const { return m_set; }
+
+    // The survey item codes of the named medium or combo: every medium of the survey's media
+    // list whose name equals the own name exactly, in list order; when none does, the member
+    // codes of every combo of the survey with exactly that name. The set flag is not consulted.
+    void ResolveIndexes(const CSurveyBase *survey, QList<uint> &codes) const;
 
     bool operator==(const CMediaRef &other) const = default;
 

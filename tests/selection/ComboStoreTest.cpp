@@ -1,5 +1,7 @@
 #include "selection/ComboStore.h"
 
+#include "selection/MediaRef.h"
+
 #include "common/Constants.h"
 #include "common/UserFolders.h"
 #include "survey/Survey.h"
@@ -44,6 +46,7 @@ protected:
         wbbb = uint(codes[1]);
         ktv = uint(codes[2]);
         web = uint(codes[3]);
+        expo = uint(codes[4]);
         special = uint(codes[5]);
         b.AddRespondent();
         survey = std::make_unique<CSurvey>(b.WriteTo(surveyDir.path(), "ABC105"), true);
@@ -64,7 +67,7 @@ protected:
     std::unique_ptr<CSurvey> survey;
     QString folder;
     QString groups;
-    uint waaa = 0, wbbb = 0, ktv = 0, web = 0, special = 0;
+    uint waaa = 0, wbbb = 0, ktv = 0, web = 0, expo = 0, special = 0;
     KTest::CRecordingNotifier notifier;
 };
 
@@ -360,4 +363,24 @@ TEST_F(ComboStoreTest, RememberedCombosAreKeptPerArity)
     EXPECT_EQ(store.ReadComboSelection(1), QList<int>({1}));
     store.WriteComboSelection(1, {});
     EXPECT_TRUE(store.ReadComboSelection(1).isEmpty());
+}
+
+TEST_F(ComboStoreTest, HighlightResolvesToAMediumOrACombo)
+{
+    WriteAll(groups, "2\n3\nDRIVE\nKTV\nwaaa\n2\nWAAA\nWBBB\n1\nWEB\n1\nSPECIAL\n");
+    struct { QString name; QList<uint> codes; } cases[] = {
+        {"WAAA", {waaa}},
+        {"EXPO", {expo}},           // any medium of the media list, not only basic media
+        {"DRIVE", {waaa, wbbb}},    // a combo gives its members
+        {"KTV", {ktv}},             // a medium wins over a combo of the same name
+        {"waaa", {special}},        // names compare exactly
+        {"GONE", {}},
+    };
+    for (const auto &c : cases) {
+        CMediaRef ref(c.name);
+        ref.Clear(); // the set flag is not consulted
+        QList<uint> codes = {99};
+        ref.ResolveIndexes(survey.get(), codes);
+        EXPECT_EQ(codes, c.codes) << c.name.toStdString();
+    }
 }
