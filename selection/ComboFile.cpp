@@ -26,6 +26,20 @@ bool ParseNumber(const QString &line, int &value)
     return true;
 }
 
+// Lines ended by "\n"; a line break inside a text would split it in two when read back, so it
+// becomes a blank.
+QByteArray LinesText(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines) {
+        QByteArray text = line.toLatin1();
+        text.replace('\n', ' ').replace('\r', ' ');
+        bytes += text;
+        bytes += '\n';
+    }
+    return bytes;
+}
+
 CComboFileStatus Damaged(const QString &why)
 {
     CComboFileStatus status;
@@ -161,12 +175,7 @@ QByteArray DefinitionsText(const CComboDefinitions &definitions)
         lines.append(QString::number(members.size()));
         lines += members;
     }
-    QByteArray bytes;
-    for (const QString &line : lines) {
-        bytes += line.toLatin1();
-        bytes += '\n';
-    }
-    return bytes;
+    return LinesText(lines);
 }
 
 CComboFileStatus ReadChoice(QIODevice &device, QStringList &names)
@@ -197,12 +206,7 @@ void WriteBytesWhole(const QString &path, const QByteArray &bytes)
 
 void WriteLinesWhole(const QString &path, const QStringList &lines)
 {
-    QByteArray bytes;
-    for (const QString &line : lines) {
-        bytes += line.toLatin1();
-        bytes += '\n';
-    }
-    WriteBytesWhole(path, bytes);
+    WriteBytesWhole(path, LinesText(lines));
 }
 
 } // namespace ComboFile

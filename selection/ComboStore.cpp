@@ -95,6 +95,11 @@ bool CComboStore::Load(const CSurveyBase *survey, const QString &path)
         RemoveAll();
         return false;
     case ReadResult::Refused:
+        // The store keeps what it holds for its survey; combos of another survey do not stay.
+        if (survey != m_survey) {
+            m_survey = survey;
+            RemoveAll();
+        }
         return false;
     case ReadResult::Read:
         break;

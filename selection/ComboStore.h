@@ -27,9 +27,9 @@ public:
 
     // Reads the definitions at path for the survey, resolves the members against its media and
     // rewrites the survey's "m_groups.cbg" with the resolved combos. False when the file is
-    // missing or cannot be read (the store is then emptied for the survey), when its version is
-    // later than this program's, or when it is damaged; a later or damaged file is refused with a
-    // message and changes neither the store nor any file.
+    // missing (the store is then emptied for the survey), when it cannot be opened, when its
+    // version is later than this program's, or when it is damaged; such a file is refused with a
+    // message and changes no file, and a store already loaded for that survey keeps its combos.
     virtual bool Load(const CSurveyBase *survey, const QString &path);
     // Load of the survey's own "m_groups.cbg".
     virtual bool LoadForSurvey(const CSurveyBase *survey);

@@ -87,6 +87,11 @@ TEST(ComboFile, WritesVersionTwoThatReadsBack)
     CComboDefinitions read;
     EXPECT_TRUE(ReadText(text, read).ok());
     EXPECT_EQ(read, defs);
+
+    // A line break inside a name must not split it into two lines.
+    const CComboDefinitions broken = {{"TWO\nLINES"}, {{"WAAA"}}};
+    EXPECT_TRUE(ReadText(ComboFile::DefinitionsText(broken), read).ok());
+    EXPECT_EQ(read.names, QStringList({"TWO LINES"}));
 }
 
 TEST(ComboFile, ReadsChoiceLists)

@@ -154,6 +154,23 @@ TEST_F(ComboStoreTest, RefusedFilesChangeNothing)
     }
 }
 
+TEST_F(ComboStoreTest, RefusedFileOfAnotherSurveyLeavesNoCombosOfTheFirst)
+{
+    CComboStore store(&notifier);
+    SaveCurrentCombos(store);
+    KTest::CSurveyBuilder b;
+    b.AddMediaBlock({{"WAAA", 1}});
+    b.AddRespondent();
+    CSurvey other(b.WriteTo(surveyDir.path(), "DEF105"), true);
+    const QString damaged = surveyDir.filePath("damaged.cbg");
+    WriteAll(damaged, "2\n4\n");
+
+    EXPECT_FALSE(store.Load(&other, damaged));
+    EXPECT_EQ(store.GetSurvey(), &other);
+    EXPECT_EQ(store.GetCount(), 0);
+    EXPECT_EQ(ReadAll(damaged), QByteArray("2\n4\n"));
+}
+
 TEST_F(ComboStoreTest, MissingFileLeavesAnEmptyStoreQuietly)
 {
     CComboStore store(&notifier);
@@ -230,6 +247,16 @@ TEST_F(ComboStoreTest, ImportAsksBeforeReplacingTheCurrentCombos)
         EXPECT_EQ(notifier.messages, QStringList({"Some Combos or Media Could Not Be Loaded."}));
         EXPECT_EQ(store.Names(), QStringList({"THEIRS"}));
         EXPECT_EQ(store.MemberCodes(0), QList<uint>({wbbb}));
+        EXPECT_EQ(ReadAll(groups), QByteArray("2\n1\nTHEIRS\n1\nWBBB\n"));
+    }
+    {
+        SCOPED_TRACE("the survey's own file is damaged");
+        notifier = {};
+        WriteAll(groups, "2\n5\n");
+        CComboStore store(&notifier);
+        EXPECT_FALSE(store.LoadForSurvey(survey.get()));
+        EXPECT_TRUE(store.Import(source));
+        EXPECT_EQ(store.Names(), QStringList({"THEIRS"}));
         EXPECT_EQ(ReadAll(groups), QByteArray("2\n1\nTHEIRS\n1\nWBBB\n"));
     }
     {
