@@ -12,6 +12,7 @@
 #include "report/ReportOptions.h"
 #include "report/StringPairItem.h"
 #include "selection/BaseLabelDisplay.h"
+#include "selection/ComboStore.h"
 #include "survey/ItemList.h"
 #include "survey/RespondentSet.h"
 #include "survey/ThirdPartyData.h"
@@ -179,6 +180,8 @@ public:
     const CItemList &MediaCandidates() const { return m_mediaCandidates; }
     const CItemList &TargetCandidates() const { return m_targetCandidates; }
     const CStringPairArray &Categories() const { return m_categories; }
+    const CComboStore &Combos() const { return m_combos; }
+    const QList<uint> &ChosenCombos() const { return m_chosenCombos; }
     const CRespondentSet &Base() const { return m_base; }
     const CRespondentSet &FullBase() const { return m_fullBase; }
     const CRespondentSet &TargetSet() const { return m_targetSet; }
@@ -220,6 +223,8 @@ protected:
     CReportCellArray m_currentRow;
     int m_currentRowIndex = -1;
     QString m_title;
+    // The user combos offered in the media selection, and the positions of the chosen ones.
+    CComboStore m_combos;
     QList<uint> m_chosenCombos;
     CDoubleVector m_rates;
     CDoubleVector m_ratings;
