@@ -1,0 +1,173 @@
+#include "common/BusyPulse.h"
+#include "common/KelvoError.h"
+#include "common/ui/BusyAnimationDlg.h"
+#include "common/ui/FolderBrowser.h"
+#include "common/ui/ProgressDlg.h"
+#include "common/ui/TextPromptDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QThread>
+
+namespace {
+
+// A window with a button and a text field that counts what reaches it.
+struct OtherWindow
+{
+    OtherWindow()
+    {
+        button.setObjectName(QStringLiteral("other"));
+        button.resize(80, 30);
+        button.show();
+        QObject::connect(&button, &QPushButton::clicked, [this] { ++clicks; });
+        edit.show();
+    }
+    void PostUserInput()
+    {
+        const QPointF at(10, 10);
+        QCoreApplication::postEvent(&button, new QMouseEvent(QEvent::MouseButtonPress, at, button.mapToGlobal(at),
+                                                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(&button, new QMouseEvent(QEvent::MouseButtonRelease, at, button.mapToGlobal(at),
+                                                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        QCoreApplication::postEvent(&edit, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier,
+                                                         QStringLiteral("a")));
+    }
+    QPushButton button{QStringLiteral("Other")};
+    QLineEdit edit;
+    int clicks = 0;
+};
+
+// Stands for a report computing on the user-interface thread: it only pulses.
+void Work(int milliseconds, const std::function<void()> &meanwhile = {})
+{
+    QElapsedTimer clock;
+    clock.start();
+    bool done = false;
+    while (clock.elapsed() < milliseconds) {
+        if (meanwhile && !done && clock.elapsed() > milliseconds / 3) {
+            meanwhile();
+            done = true;
+        }
+        QThread::msleep(5);
+        KBusy::Pulse();
+    }
+}
+
+class ScriptedBrowser : public CFolderBrowser
+{
+public:
+    QStringList answers; // an empty answer is a cancel
+protected:
+    bool AskUser(const QString &, QString &folder) override
+    {
+        folder = answers.isEmpty() ? QString() : answers.takeFirst();
+        return !folder.isEmpty();
+    }
+};
+
+} // namespace
+
+TEST(BusyAnimationDlg, PaintsWhileWorkRunsAndKeepsInputFromOtherWindows)
+{
+    OtherWindow other;
+    QCoreApplication::processEvents();
+    {
+        CBusyAnimationDlg busy(QStringLiteral("Computing..."), CBusyAnimationDlg::ComputingAnimation);
+        EXPECT_TRUE(busy.isVisible());
+        EXPECT_EQ(busy.windowTitle(), QStringLiteral("Computing..."));
+        EXPECT_EQ(busy.findChild<QLabel *>(QStringLiteral("caption"))->text(), QStringLiteral("Computing..."));
+        EXPECT_EQ(busy.windowModality(), Qt::ApplicationModal);
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+
+        const int paintsBefore = busy.Indicator()->PaintCount();
+        const int frameBefore = busy.Indicator()->Frame();
+        Work(400, [&] { other.PostUserInput(); });
+        EXPECT_GT(busy.Indicator()->PaintCount(), paintsBefore + 2) << "the picture repaints during the work";
+        EXPECT_NE(busy.Indicator()->Frame(), frameBefore);
+        EXPECT_EQ(other.clicks, 0);
+
+        busy.close();
+        EXPECT_TRUE(busy.isVisible()) << "the user cannot close it while the work runs";
+        other.PostUserInput(); // arrives after the last pulse, before the work ends
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(other.clicks, 0) << "input given while busy is not acted on afterwards";
+    EXPECT_TRUE(other.edit.text().isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // Not busy any more: pulses do nothing and input reaches the window again.
+    KBusy::Pulse();
+    other.PostUserInput();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(other.clicks, 1);
+    EXPECT_EQ(other.edit.text(), QStringLiteral("a"));
+}
+
+TEST(BusyAnimationDlg, NestedBusyWindowsGiveThePulseBack)
+{
+    CBusyAnimationDlg outer(QStringLiteral("Loading Data..."), CBusyAnimationDlg::LoadingAnimation);
+    {
+        CBusyAnimationDlg inner(QStringLiteral("Computing..."), CBusyAnimationDlg::ComputingAnimation);
+        Work(120);
+    }
+    const int frame = outer.Indicator()->Frame();
+    Work(120);
+    EXPECT_NE(outer.Indicator()->Frame(), frame) << "the outer window animates again";
+}
+
+TEST(ProgressDlg, StepsThroughItsRange)
+{
+    CProgressDlg progress(QStringLiteral("Computing..."), 0, 3);
+    EXPECT_TRUE(progress.isVisible());
+    EXPECT_EQ(progress.windowTitle(), QStringLiteral("Computing..."));
+    EXPECT_EQ(progress.Minimum(), 0);
+    EXPECT_EQ(progress.Maximum(), 3);
+    const int expected[] = {1, 2, 3, 0};
+    for (int value : expected) {
+        progress.StepIt();
+        EXPECT_EQ(progress.Value(), value);
+    }
+}
+
+TEST(TextPromptDlg, OkGivesTheTextAndCancelNothing)
+{
+    for (bool ok : {true, false}) {
+        CTextPromptDlg prompt;
+        prompt.SetCaption(QStringLiteral("Enter Project Name"));
+        EXPECT_EQ(prompt.windowTitle(), QStringLiteral("Enter Project Name"));
+        prompt.show();
+        prompt.findChild<QLineEdit *>(QStringLiteral("answer"))->setText(QStringLiteral("Spring plan"));
+        prompt.findChild<QPushButton *>(ok ? QStringLiteral("ok") : QStringLiteral("cancel"))->click();
+        EXPECT_EQ(prompt.result(), ok ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_EQ(prompt.GetText(), ok ? QStringLiteral("Spring plan") : QString());
+    }
+    CTextPromptDlg untitled;
+    const QString title = untitled.windowTitle();
+    untitled.SetCaption(QString());
+    EXPECT_EQ(untitled.windowTitle(), title);
+}
+
+TEST(FolderBrowser, FolderOnlyAfterASuccessfulRun)
+{
+    ScriptedBrowser browser;
+    const QString message = QStringLiteral("Need to Run Dialog Before Retrieving Folder!");
+    try {
+        browser.GetFolder();
+        FAIL() << "no run yet";
+    } catch (const CKelvoError &e) {
+        EXPECT_EQ(e.text(), message);
+    }
+    browser.answers = {QStringLiteral("/data/surveys/"), QString()};
+    EXPECT_TRUE(browser.Run(QStringLiteral("Pick")));
+    EXPECT_EQ(browser.GetFolder(), QStringLiteral("/data/surveys"));
+    EXPECT_FALSE(browser.Run(QStringLiteral("Pick")));
+    EXPECT_THROW(browser.GetFolder(), CKelvoError) << "a cancelled run leaves no folder to give";
+}
