@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libgl-dev
   zlib1g-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core locales-all poppler-utils xdg-utils
+  fonts-dejavu-core locales-all poppler-utils xdg-utils unzip
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,119 @@
+#include "report/ExportReportWriter.h"
+
+#include "common/TextHelpers.h"
+
+namespace {
+const QString kSheetName = QStringLiteral("Corvane");
+constexpr int kTableStartRow = 17;
+}
+
+void CExportReportWriter::ExportReport(const CExportReportSource &source, CExportTarget &target)
+{
+    const QString title = ExportHeader(source, target);
+    ExportChart(title, source, target);
+    if (!ExportGridRows(source, target))
+        target.AddChart();
+    target.AddFootnoteLines({source.extraFootnote});
+}
+
+QString CExportReportWriter::ExportHeader(const CExportReportSource &source, CExportTarget &target)
+{
+    if (!target.ChartsRequested()) {
+        target.EnableCharts(source.graphsAllowed);
+        target.SetStartRow(kTableStartRow);
+    }
+    target.AddSheet(kSheetName);
+
+    const QString pageTitle = UpperLatin1(source.pageTitle);
+    const QString nl = QStringLiteral("\n");
+    QStringList block;
+    block.append(source.title + nl);
+    block.append(source.surveyHeader1 + QStringLiteral("\t\t") + pageTitle + nl);
+    if (!source.genderLabel.isEmpty())
+        block.append(source.genderLabel + nl);
+    if (!source.surveyHeader2.isEmpty())
+        block.append(source.surveyHeader2 + nl);
+    block.append(source.selectionLines);
+    block.append(QStringLiteral("Base:\t") + source.baseLabel + QStringLiteral("\n\n"));
+    block.append(nl + source.headingInfo.join(QLatin1Char('\t')) + nl);
+    target.AddTitleBlock(block);
+
+    QStringList headings;
+    for (int column : ExportColumnList(source.columns, source.showsRespondentColumn))
+        headings.append(source.columns.at(column).GetDisplayLabel(true));
+    target.AddTextRow(headings);
+    return pageTitle;
+}
+
+void CExportReportWriter::ExportChart(const QString &title, const CExportReportSource &source,
+                                      CExportTarget &target)
+{
+    auto valueColumn = [&](int graph) {
+        const int column = graph >= 0 && graph < source.graphValueColumns.size()
+                               ? source.graphValueColumns.at(graph) : 0;
+        return static_cast<uint>(
+            MapVisibleColumn(source.columns, column, source.showsRespondentColumn));
+    };
+    CExportSheet request;
+    QList<uint> values{valueColumn(0)};
+    if (source.graphCount >= 2)
+        values.append(valueColumn(source.graphCount - 1));
+    request.SetValueColumns(values);
+    request.append(source.graphCount < 2 ? 1u : 6u);
+    request.SetTitle(title);
+    request.SetLabelColumn(source.columns.GetLabelColumn());
+    target.MarkChartRow(request);
+}
+
+bool CExportReportWriter::ExportGridRows(const CExportReportSource &source, CExportTarget &target)
+{
+    const QList<int> columns = ExportColumnList(source.columns, source.showsRespondentColumn);
+    bool chartPlaced = false;
+    if (source.table) {
+        const CGridTable &table = *source.table;
+        for (int row : source.rows) {
+            if (row < 0 || row >= table.GetRowCount())
+                continue;
+            CExportRow exportRow;
+            for (int column : columns) {
+                exportRow.AddCell(table.HasCell(row, column)
+                                      ? CExportCell(table.Cell(row, column).CellDisplayText())
+                                      : CExportCell());
+            }
+            target.AddRow(exportRow);
+            if (!chartPlaced && table.HasCell(row, 0) && !table.Cell(row, 0).IsSortable()) {
+                target.AddChart();
+                chartPlaced = true;
+            }
+        }
+    }
+    if (source.selectedOnly)
+        target.AddRow(CExportRow());
+    return chartPlaced;
+}
+
+QList<int> CExportReportWriter::ExportColumnList(const CColumnArray &columns,
+                                                 bool showsRespondentColumn)
+{
+    const int respondentColumn = columns.GetLabelColumn() + 1;
+    QList<int> out;
+    for (int i = 0; i < columns.size(); ++i) {
+        if (columns.at(i).IsBarColumn())
+            continue;
+        if (i == respondentColumn && !showsRespondentColumn)
+            continue;
+        out.append(i);
+    }
+    return out;
+}
+
+int CExportReportWriter::MapVisibleColumn(const CColumnArray &columns, int valueColumn,
+                                          bool showsRespondentColumn)
+{
+    int result = valueColumn;
+    if (!showsRespondentColumn)
+        --result;
+    if (valueColumn >= 0 && valueColumn < columns.size() && columns.at(valueColumn).IsBarColumn())
+        --result;
+    return result;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "report/ColumnItem.h"
+#include "report/ExportTarget.h"
+#include "report/GridTable.h"
+
+#include <QList>
+#include <QStringList>
+
+// What the default export of a report reads from the report: its texts, its columns and the
+// current page's cells. The report base fills it and hands it to CExportReportWriter.
+struct CExportReportSource
+{
+    QString title;            // the report's title
+    QString surveyHeader1;    // the survey's header lines 1 and 2
+    QString surveyHeader2;
+    QString pageTitle;        // the current page's title
+    QString genderLabel;      // the label of the gender shown; empty for none
+    QStringList selectionLines;
+    QString baseLabel;        // the short label of the respondent base
+    QStringList headingInfo;  // the heading lines (base population, target share...)
+    QString extraFootnote;
+
+    bool graphsAllowed = false;   // the report offers graphs
+    int graphCount = 0;           // the number of graphs the report draws
+    QList<int> graphValueColumns; // the value column of each graph
+
+    CColumnArray columns;
+    bool showsRespondentColumn = true;
+    const CGridTable *table = nullptr;
+    // The rows to export in grid order: the selected rows when selectedOnly, else every row.
+    QList<int> rows;
+    bool selectedOnly = false;
+};
+
+// The default export of a report page into an export target: a header with the title block
+// and column headings, a chart request over the data rows, the rows themselves and the
+// footnote.
+class CExportReportWriter
+{
+public:
+    static void ExportReport(const CExportReportSource &source, CExportTarget &target);
+
+    // Names the sheet and writes the title block and the column headings; returns the page
+    // title upper-cased. Asks for charts (when graphs are allowed) with the table starting at
+    // row 17, below the first band of charts, unless the target already knows about charts.
+    static QString ExportHeader(const CExportReportSource &source, CExportTarget &target);
+    // Marks the next row as the first row of a chart with the given title.
+    static void ExportChart(const QString &title, const CExportReportSource &source,
+                            CExportTarget &target);
+    // Writes the rows; returns whether a chart was placed among them (after the first row whose
+    // first cell is not sortable).
+    static bool ExportGridRows(const CExportReportSource &source, CExportTarget &target);
+
+    // The columns that are exported, in order: every column that draws no bars, leaving out the
+    // respondent column (the one after the label column) when it is not shown.
+    static QList<int> ExportColumnList(const CColumnArray &columns, bool showsRespondentColumn);
+    // Where a graph's value column stands among the exported columns.
+    static int MapVisibleColumn(const CColumnArray &columns, int valueColumn,
+                                bool showsRespondentColumn);
+};
