@@ -1,5 +1,6 @@
-// kelvo-make-sample FOLDER [--respondents N]
+// kelvo-make-sample FOLDER [--respondents N] [--default-choice]
 // Writes the sample surveys of the fictional market into FOLDER, one output kind after another.
+#include "SampleRatings.h"
 #include "SampleSurvey.h"
 
 #include "common/KelvoError.h"
@@ -16,19 +17,24 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments().mid(1);
     QString folder;
     int respondents = 3000;
+    bool defaultChoice = false; // make the averaged ratings set each survey's default
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--respondents") && i + 1 < args.size())
             respondents = KNum::Atoi(args[++i]);
+        else if (args[i] == QLatin1String("--default-choice"))
+            defaultChoice = true;
         else if (folder.isEmpty())
             folder = args[i];
     }
     if (folder.isEmpty() || respondents < 2) {
-        std::fprintf(stderr, "usage: kelvo-make-sample FOLDER [--respondents N]\n");
+        std::fprintf(stderr, "usage: kelvo-make-sample FOLDER [--respondents N] [--default-choice]\n");
         return 2;
     }
     try {
         const QStringList surveys = WriteSampleSurveys(folder, respondents);
         for (const QString &path : surveys)
+            std::printf("%s\n", qPrintable(path));
+        for (const QString &path : KSample::WriteOutsideRatings(surveys, defaultChoice))
             std::printf("%s\n", qPrintable(path));
     } catch (const CKelvoError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.text()));
