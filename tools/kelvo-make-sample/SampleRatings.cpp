@@ -65,7 +65,7 @@ int Audience(const Station &s, int index, int period, int measure, int daypart, 
     const double drift = 0.9 + 0.05 * ((index * 3 + period) % 5);
     const double persons = std::max(s.share, 0.004) * population * drift * kDaypartShare[daypart] *
                            (measure == 0 ? 1.0 : kAqhOfCume);
-    return std::clamp(int(persons / 100.0), 1, 65535);
+    return int(std::clamp(persons / 100.0, 1.0, 2.0e9));
 }
 
 CThirdPartyData LineSet(const QList<Station> &stations, const QString &title, const QStringList &descriptions,
@@ -110,7 +110,8 @@ QByteArray BinarySet(const QList<Station> &stations, const QByteArray &title, in
     for (int m = 0; m < KRatings::kMeasureCount; ++m) {
         for (int i = 0; i < stations.size(); ++i) {
             for (int d = 0; d < KRatings::kDaypartCount; ++d) {
-                const int v = stations.at(i).combo ? 0 : Audience(stations.at(i), i, period, m, d, population);
+                // The format holds 16 bits: a larger audience is cut to 65535 hundreds.
+                const int v = stations.at(i).combo ? 0 : std::min(Audience(stations.at(i), i, period, m, d, population), 65535);
                 out += char(v & 0xff);
                 out += char((v >> 8) & 0xff);
             }
@@ -129,8 +130,8 @@ QStringList WriteOutsideRatings(const QStringList &surveyPaths, bool defaultChoi
     const QList<Station> stations = RadioBlock(survey);
     CRespondentSet adults;
     survey.AllAdults(adults);
-    // Weights are held times 100; the population is in persons.
-    const int population = int(survey.WeightedCount(adults) / 100.0);
+    // A weighted count is in persons.
+    const int population = int(std::min(survey.WeightedCount(adults), 2.0e9));
     const QString upper = UpperLatin1(survey.FileTitle().left(3));
     const QString lower = LowerLatin1(upper);
     const QString folder = survey.Folder();
