@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Range.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -15,6 +17,8 @@ class CProgressDlg : public QDialog
     Q_OBJECT
 public:
     CProgressDlg(const QString &caption, int low, int high, QWidget *parent = nullptr);
+    CProgressDlg(const QString &caption, const CRange &range, QWidget *parent = nullptr)
+        : CProgressDlg(caption, range.GetStart(), range.GetEnd(), parent) {}
     ~CProgressDlg() override;
 
     void StepIt();
