@@ -1,10 +1,54 @@
 #include "report/ExportReportWriter.h"
 
 #include "common/TextHelpers.h"
+#include "report/ReportBase.h"
+#include "survey/SurveyHeader.h"
+
+#include <algorithm>
 
 namespace {
 const QString kSheetName = QStringLiteral("Corvane");
 constexpr int kTableStartRow = 17;
+}
+
+CExportReportSource CExportReportWriter::SourceOf(CReportBase &report)
+{
+    CExportReportSource source;
+    source.title = report.GetTitle();
+    CSurveyHeader header;
+    report.GetSurveyInfo(header);
+    source.surveyHeader1 = header.headerLine1;
+    source.surveyHeader2 = header.headerLine2;
+    report.GetPageTitle(source.pageTitle, report.Pages().GetCurrentPage());
+    source.genderLabel = report.Gender().GetLabel();
+    report.GetSelectionLines(source.selectionLines);
+    source.baseLabel = report.Bases().GetShortLabel();
+    report.GetHeadingInfo(source.headingInfo);
+    report.GetExtraFootnote(source.extraFootnote);
+
+    source.graphsAllowed = report.Options().HasFlag(CReportOptions::GraphsAllowed);
+    source.graphCount = report.Options().GetValue(3);
+    const int graphs = std::max(source.graphCount, 1);
+    for (int graph = 0; graph < graphs; ++graph)
+        source.graphValueColumns.append(report.GetValueColumn(graph));
+
+    source.columns = report.Columns();
+    source.showsRespondentColumn = report.ShowsRespondentColumn();
+    source.table = &report.Cells();
+    source.rows = report.GetHost().GetGridRows(true);
+    source.selectedOnly = !source.rows.isEmpty();
+    if (!source.selectedOnly)
+        source.rows = report.GetHost().GetGridRows(false);
+    if (source.rows.isEmpty()) {
+        for (int row = 0; row < report.Cells().GetRowCount(); ++row)
+            source.rows.append(row);
+    }
+    return source;
+}
+
+void CExportReportWriter::ExportReport(CReportBase &report, CExportTarget &target)
+{
+    ExportReport(SourceOf(report), target);
 }
 
 void CExportReportWriter::ExportReport(const CExportReportSource &source, CExportTarget &target)

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QStringList>
 
+class CReportBase;
+
 // What the default export of a report reads from the report: its texts, its columns and the
 // current page's cells. The report base fills it and hands it to CExportReportWriter.
 struct CExportReportSource
@@ -39,7 +41,14 @@ struct CExportReportSource
 class CExportReportWriter
 {
 public:
+    // The default export of the report's current page.
+    static void ExportReport(CReportBase &report, CExportTarget &target);
     static void ExportReport(const CExportReportSource &source, CExportTarget &target);
+
+    // What the export reads from the report: its texts, columns and current page; the grid's
+    // selected rows when some are selected, else every row the grid shows (every row of the
+    // table when the report has no grid).
+    static CExportReportSource SourceOf(CReportBase &report);
 
     // Names the sheet and writes the title block and the column headings; returns the page
     // title upper-cased. Asks for charts (when graphs are allowed) with the table starting at
