@@ -370,7 +370,11 @@ void CXlsxWorkbook::Write(const CExcelScriptRecord &record, const QString &path)
                     chart_series_set_name_range(series, dataName.constData(), row, label);
                 }
             }
-            const QByteArray title = Utf8(step.title);
+            // The library reads a title starting with "=" as a cell reference; a leading blank
+            // keeps it a text, as the script's title text is.
+            QByteArray title = Utf8(step.title);
+            if (title.startsWith('='))
+                title.prepend(' ');
             if (!title.isEmpty())
                 chart_title_set_name(chart, title.constData());
 
