@@ -1,0 +1,53 @@
+#pragma once
+
+#include "common/ui/ToolTipDialog.h"
+
+#include <QList>
+#include <QStringList>
+
+class IUserNotifier;
+class QListWidget;
+class QPushButton;
+
+// "Results Matching Your Query": a list of names from which the user picks rows (selectable)
+// or which is only shown. Each row carries the caller's index; OK hands back the indexes of
+// the picked rows.
+class CQueryResultsDlg : public CToolTipDialog
+{
+    Q_OBJECT
+public:
+    explicit CQueryResultsDlg(QWidget *parent = nullptr, IUserNotifier *notifier = nullptr);
+    ~CQueryResultsDlg() override;
+
+    void SetSelectable(bool selectable) { m_selectable = selectable; }
+    void AddItem(uint index, const QString &name);
+    // Every name, each with its position as index.
+    void AddNames(const QStringList &names);
+    void SetCaption(const QString &caption) { m_caption = caption; }
+    bool HasItems() const { return !m_names.isEmpty(); }
+    QList<uint> GetChosenIndexes() const { return m_chosen; }
+    // The names at the chosen indexes (rows added by AddNames).
+    QStringList GetChosenNames() const;
+
+    void AddToolTips() override;
+    QListWidget *List() const { return m_list; }
+
+public slots:
+    void accept() override;
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    IUserNotifier &Notifier() const;
+
+    bool m_selectable = true;
+    QString m_caption = QStringLiteral("Results Matching Your Query");
+    QStringList m_names;
+    QList<uint> m_indexes;
+    QList<uint> m_chosen;
+    QListWidget *m_list;
+    QPushButton *m_cancel;
+    IUserNotifier *m_notifier;
+    IUserNotifier *m_ownNotifier;
+};

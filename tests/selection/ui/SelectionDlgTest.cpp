@@ -1,0 +1,421 @@
+#include "selection/ui/SelectionDlg.h"
+
+#include "common/AppSettings.h"
+#include "common/KelvoError.h"
+#include "common/UserFolders.h"
+#include "report/ReportHost.h"
+#include "selection/MediaRef.h"
+#include "selection/ui/SelectionRequestRunner.h"
+#include "survey/Survey.h"
+#include "tests/support/RecordingNotifier.h"
+#include "tests/support/SurveyBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+QList<int> Selected(const QListWidget *list)
+{
+    QList<int> rows;
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->isSelected())
+            rows.append(i);
+    }
+    return rows;
+}
+
+// A selection dialog whose nested prompts answer from a script and whose messages are recorded.
+class CScriptedSelectionDlg : public CSelectionDlg
+{
+public:
+    using CSelectionDlg::CSelectionDlg;
+
+    QList<int> RunQueryResults(const QList<int> &indexes, const QStringList &names) override
+    {
+        shownIndexes.append(indexes);
+        shownNames.append(names);
+        return queryAnswer;
+    }
+    bool AskSetName(QString &name) override
+    {
+        offeredNames.append(name);
+        if (setNames.isEmpty())
+            return false;
+        name = setNames.takeFirst();
+        return true;
+    }
+    bool AskThreshold(int &threshold) override
+    {
+        offeredThreshold = threshold;
+        if (thresholdAnswer < 0)
+            return false;
+        threshold = thresholdAnswer;
+        return true;
+    }
+
+    template <typename T> T *Find(const char *name) { return findChild<T *>(QString::fromLatin1(name)); }
+    void Click(const char *name) { Find<QPushButton>(name)->click(); }
+
+    QList<QList<int>> shownIndexes;
+    QList<QStringList> shownNames;
+    QList<int> queryAnswer;
+    QStringList setNames;
+    QStringList offeredNames;
+    int thresholdAnswer = -1;
+    int offeredThreshold = -1;
+};
+
+// Four adults; targets TEENS, SENIORS, NOBODY; radio WAAA and WAAA FM, television KTV.
+class SelectionDlgTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        KTest::CSurveyBuilder b;
+        const int male = b.AddItem(0, "MALE");
+        b.AddItem(0, "FEMALE");
+        const int teens = b.AddItem(0, "TEENS");
+        const int seniors = b.AddItem(0, "SENIORS");
+        b.AddItem(0, "NOBODY");
+        const QList<int> media = b.AddMediaBlock({{"WAAA", 1}, {"KTV", 3}, {"WAAA FM", 1}});
+        const int r1 = b.AddRespondent("1"), r2 = b.AddRespondent("2"), r3 = b.AddRespondent("3");
+        b.SetValue(r1, male, 1);
+        b.SetValue(r3, male, 1);
+        b.SetValue(r1, teens, 1);
+        b.SetValue(r2, teens, 1);
+        b.SetValue(r3, seniors, 1);
+        b.SetValue(r1, media[0], 1);
+        b.SetValue(r2, media[0], 1);
+        survey = std::make_unique<CSurvey>(b.WriteTo(dir.path(), "ABC105"), true);
+        survey->AllAdults(base);
+        CItemList all;
+        survey->AllItems(all, 0);
+        for (int i = 0; i < all.GetCount(); ++i) {
+            if (QStringList({"TEENS", "SENIORS", "NOBODY"}).contains(all.GetName(i)))
+                targets.AddFrom(all, i);
+        }
+        folder = GetUserDataFolder("ABC105");
+        CAppSettings().SaveReportOnMedia(CMediaRef());
+    }
+    void TearDown() override { QDir(folder).removeRecursively(); }
+
+    std::unique_ptr<CScriptedSelectionDlg> Dialog(bool media, int arity, const QList<uint> &preselected = {})
+    {
+        auto dialog = std::make_unique<CScriptedSelectionDlg>(*survey, base, QString());
+        dialog->SetNotifier(&notifier);
+        dialog->SetMediaMode(media);
+        dialog->SetItems(targets, preselected);
+        dialog->SetArity(arity);
+        return dialog;
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<CSurvey> survey;
+    CRespondentSet base;
+    CItemList targets;
+    QString folder;
+    KTest::CRecordingNotifier notifier;
+};
+
+TEST_F(SelectionDlgTest, PreselectionAndOkByArity)
+{
+    struct Case
+    {
+        int arity;
+        QList<uint> preselected;
+        QList<uint> chosen;
+        const char *list;
+        bool setBoxShown;
+    };
+    const Case cases[] = {
+        {-1, {2, 0}, {0, 2}, "itemList", true},
+        {1, {0, 2}, {2}, "singleList", false}, // one item: the last preselected stays
+        {3, {1, 7}, {1}, "itemList", false},   // a remembered position past the list is passed over
+    };
+    for (const Case &c : cases) {
+        auto dialog = Dialog(false, c.arity, c.preselected);
+        dialog->show();
+        EXPECT_EQ(dialog->windowTitle(), "Target Selection");
+        EXPECT_TRUE(dialog->Find<QListWidget>(c.list)->isVisible()) << c.list;
+        EXPECT_EQ(dialog->Find<QComboBox>("setCombo")->isVisible(), c.setBoxShown);
+        EXPECT_EQ(dialog->Find<QPushButton>("clearAllButton")->isVisible(), c.arity != 1);
+        EXPECT_FALSE(dialog->Find<QListWidget>("comboList")->isVisible()); // no combos offered
+        dialog->Click("okButton");
+        ASSERT_EQ(dialog->result(), QDialog::Accepted);
+        CItemList items;
+        QList<uint> positions;
+        dialog->GetResult(items, positions);
+        EXPECT_EQ(positions, c.chosen);
+        EXPECT_EQ(items.GetCount(), c.chosen.size());
+    }
+
+    // Nothing chosen: the dialog stays open.
+    auto dialog = Dialog(false, -1);
+    dialog->show();
+    dialog->Click("okButton");
+    EXPECT_EQ(notifier.messages, QStringList({"No Items Selected"}));
+    EXPECT_TRUE(dialog->isVisible());
+
+    // No arity: the user is told and the error raised.
+    auto unset = Dialog(false, -2);
+    EXPECT_THROW(unset->DoModal(), CKelvoError);
+    EXPECT_EQ(notifier.messages.last(), "Arity not set for this report");
+}
+
+TEST_F(SelectionDlgTest, CategorySearchSelectAllAndClear)
+{
+    auto dialog = Dialog(true, -1, {1});
+    CStringPairArray categories;
+    categories.Add(CStringPairItem("Radio", 1));
+    categories.Add(CStringPairItem("Cable", 4));
+    dialog->SetCategories(categories);
+    dialog->show();
+    EXPECT_EQ(dialog->windowTitle(), "Media Selection");
+    auto *list = dialog->Find<QListWidget>("itemList");
+    ASSERT_EQ(dialog->ShownItems().Names(), QStringList({"WAAA", "KTV", "WAAA FM"}));
+
+    auto *category = dialog->Find<QComboBox>("categoryCombo");
+    ASSERT_TRUE(category->isVisible());
+    EXPECT_EQ(category->itemText(0), "Select Category");
+    dialog->queryAnswer = {2};
+    category->setCurrentIndex(1);
+    EXPECT_EQ(dialog->shownIndexes.last(), QList<int>({0, 2}));
+    EXPECT_EQ(Selected(list), QList<int>({1, 2})); // added to what was selected
+    dialog->queryAnswer = {};
+    category->setCurrentIndex(2);
+    EXPECT_EQ(dialog->shownIndexes.last(), QList<int>()); // the results open, with no rows
+    EXPECT_EQ(Selected(list), QList<int>({1, 2}));
+
+    dialog->Find<QLineEdit>("searchEdit")->setText("  waaa ");
+    dialog->queryAnswer = {0};
+    dialog->Click("searchButton");
+    EXPECT_EQ(dialog->shownNames.last(), QStringList({"WAAA", "WAAA FM"}));
+    EXPECT_EQ(Selected(list), QList<int>({0, 1, 2}));
+    dialog->Find<QLineEdit>("searchEdit")->setText("radio");
+    dialog->Click("searchButton");
+    EXPECT_EQ(notifier.messages, QStringList({"No Matches Found"}));
+
+    dialog->Click("clearAllButton");
+    EXPECT_TRUE(Selected(list).isEmpty());
+    dialog->Click("selectAllButton");
+    EXPECT_EQ(Selected(list), QList<int>({0, 1, 2}));
+}
+
+TEST_F(SelectionDlgTest, SearchInASingleChoiceTakesTheFirstChosen)
+{
+    auto dialog = Dialog(true, 1, {1});
+    dialog->show();
+    dialog->Find<QLineEdit>("searchEdit")->setText("WAAA");
+    dialog->queryAnswer = {2, 0};
+    dialog->Click("searchButton");
+    EXPECT_EQ(Selected(dialog->Find<QListWidget>("singleList")), QList<int>({2}));
+}
+
+TEST_F(SelectionDlgTest, CombosAndOneItemExcludeEachOther)
+{
+    {
+        QFile file(folder + "m_groups.cbg");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("2\n2\nMORNING\nNEWS\n2\nWAAA\nKTV\n1\nKTV\n");
+    }
+    CComboStore store;
+    QList<uint> combos{7};
+    auto dialog = Dialog(true, 1);
+    dialog->SetUserCombos(&store, &combos);
+    dialog->show();
+    auto *single = dialog->Find<QListWidget>("singleList");
+    auto *comboList = dialog->Find<QListWidget>("comboList");
+    ASSERT_TRUE(comboList->isVisible());
+    EXPECT_EQ(dialog->Find<QLabel>("comboHead")->text(), "User Defined Combos");
+    ASSERT_EQ(comboList->count(), 2);
+
+    single->setCurrentRow(0);
+    EXPECT_EQ(Selected(single), QList<int>({0}));
+    comboList->item(1)->setSelected(true);
+    EXPECT_TRUE(Selected(single).isEmpty());
+    single->setCurrentRow(2);
+    EXPECT_TRUE(Selected(comboList).isEmpty());
+    comboList->item(1)->setSelected(true);
+
+    // Only a combo chosen: accepted, no items.
+    dialog->Click("okButton");
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    CItemList items;
+    QList<uint> positions;
+    dialog->GetResult(items, positions);
+    EXPECT_EQ(items.GetCount(), 0);
+    EXPECT_EQ(combos, QList<uint>({1}));
+
+    // Remembered for selections of one item only.
+    auto again = Dialog(true, 1);
+    again->SetUserCombos(&store, &combos);
+    again->show();
+    EXPECT_EQ(Selected(again->Find<QListWidget>("comboList")), QList<int>({1}));
+    auto many = Dialog(true, -1);
+    many->SetUserCombos(&store, &combos);
+    many->show();
+    EXPECT_TRUE(Selected(many->Find<QListWidget>("comboList")).isEmpty());
+}
+
+TEST_F(SelectionDlgTest, LowBaseGreyingWarningAndThreshold)
+{
+    const QList<quint8> flags{1, 0, 0};
+    {
+        auto dialog = Dialog(false, -1, {0, 1});
+        dialog->SetLowBaseInfo(QString("Gray Rows Have Less than 2 Respondents"), flags, 2);
+        dialog->show();
+        EXPECT_TRUE(dialog->Find<QPushButton>("changeThresholdButton")->isVisible());
+        EXPECT_TRUE(dialog->Find<QWidget>("lowBaseNote")->isVisible());
+        EXPECT_FALSE(dialog->LowBaseFlags().GetFlag(1));
+        notifier.answers = {true}; // keep them
+        dialog->Click("okButton");
+        ASSERT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(notifier.questions.size(), 1);
+        EXPECT_TRUE(notifier.questions.first().startsWith("Some of your selections have a low respondent base"));
+        CItemList items;
+        QList<uint> positions;
+        dialog->GetResult(items, positions);
+        EXPECT_EQ(positions, QList<uint>({0, 1}));
+    }
+    {
+        // No: the low-base items go; with nothing left the dialog stays open.
+        auto dialog = Dialog(false, -1, {1, 2});
+        dialog->SetLowBaseInfo(QString("note"), flags, 2);
+        dialog->show();
+        notifier.answers = {false};
+        dialog->Click("okButton");
+        EXPECT_EQ(notifier.messages.last(), "No Items Selected");
+        EXPECT_TRUE(Selected(dialog->Find<QListWidget>("itemList")).isEmpty());
+        EXPECT_TRUE(dialog->isVisible());
+    }
+    {
+        // Only high-base items: no question.
+        notifier.questions.clear();
+        auto dialog = Dialog(false, 1, {0});
+        dialog->SetLowBaseInfo(QString("note"), flags, 2);
+        dialog->show();
+        dialog->Click("okButton");
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_TRUE(notifier.questions.isEmpty());
+    }
+    {
+        // Changing the threshold: Cancel keeps the dialog; a new value ends it as Cancel does.
+        auto dialog = Dialog(false, -1, {0});
+        dialog->SetLowBaseInfo(QString("note"), flags, 2);
+        dialog->show();
+        dialog->Click("changeThresholdButton");
+        EXPECT_EQ(dialog->offeredThreshold, 2);
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->thresholdAnswer = 50;
+        dialog->Click("changeThresholdButton");
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+        EXPECT_TRUE(dialog->ThresholdChanged());
+        EXPECT_EQ(dialog->GetNewThreshold(), 50);
+    }
+    {
+        // No flags: no button, no note.
+        auto dialog = Dialog(false, -1, {1});
+        dialog->show();
+        EXPECT_FALSE(dialog->Find<QPushButton>("changeThresholdButton")->isVisible());
+        EXPECT_FALSE(dialog->Find<QWidget>("lowBaseNote")->isVisible());
+    }
+}
+
+TEST_F(SelectionDlgTest, SavedSetIsLoadedBack)
+{
+    auto dialog = Dialog(false, -1, {0, 2});
+    dialog->show();
+    dialog->setNames = {"Young Set"};
+    dialog->Click("saveSetButton");
+    EXPECT_EQ(dialog->offeredNames, QStringList({""}));
+    auto *sets = dialog->Find<QComboBox>("setCombo");
+    ASSERT_EQ(sets->count(), 2);
+    EXPECT_EQ(sets->itemText(0), "Click Here to Pick a Selection Set...");
+    EXPECT_EQ(sets->itemText(1), "YOUNG SET");
+
+    auto *list = dialog->Find<QListWidget>("itemList");
+    list->clearSelection();
+    list->item(1)->setSelected(true);
+    sets->setCurrentIndex(1);
+    EXPECT_EQ(Selected(list), QList<int>({0, 2}));
+
+    // Saving again offers the set picked last; a media selection does not list a target set.
+    dialog->setNames = {"YOUNG SET"};
+    dialog->Click("saveSetButton");
+    EXPECT_EQ(dialog->offeredNames.last(), "YOUNG SET");
+    auto media = Dialog(true, -1);
+    media->show();
+    EXPECT_EQ(media->Find<QComboBox>("setCombo")->count(), 1);
+}
+
+TEST_F(SelectionDlgTest, MediaColumnsBesideTargetsWhileAHighlightIsSet)
+{
+    CAppSettings().SaveReportOnMedia(CMediaRef("WAAA"));
+    auto dialog = Dialog(false, -1);
+    dialog->show();
+    EXPECT_TRUE(dialog->Find<QComboBox>("sexCombo")->isVisible());
+    EXPECT_TRUE(dialog->Find<QRadioButton>("cumeRadio")->isChecked());
+    EXPECT_EQ(dialog->Find<QLabel>("highlightLabel")->text(), "WAAA");
+    // WAAA reaches r1 and r2, who are all of TEENS and none of SENIORS or NOBODY.
+    EXPECT_EQ(dialog->MediaColumns().CumeTexts(), QStringList({"100.0   ", "0.0   ", "0.0   "}));
+    dialog->Find<QComboBox>("sexCombo")->setCurrentIndex(0); // men: r1 of r1 r3
+    EXPECT_EQ(dialog->MediaColumns().CumeTexts(), QStringList({"100.0   ", "0.0   ", "0.0   "}));
+    EXPECT_EQ(dialog->MediaColumns().IndexTexts(), QStringList({"100   ", "0   ", "0   "}));
+    dialog->Find<QRadioButton>("mostOftenRadio")->click();
+    EXPECT_EQ(dialog->Find<QLabel>("cumeHead")->text(), "Most Often");
+    EXPECT_EQ(dialog->MediaColumns().CumeTexts(), QStringList({"0.0   ", "0.0   ", "0.0   "}));
+
+    auto off = Dialog(false, -1);
+    off->EnableMediaColumns(false);
+    off->show();
+    EXPECT_FALSE(off->Find<QComboBox>("sexCombo")->isVisible());
+    EXPECT_FALSE(off->Find<QRadioButton>("cumeRadio")->isVisible());
+}
+
+TEST_F(SelectionDlgTest, HostRequestIsAnsweredByTheDialog)
+{
+    const QList<quint8> flags{1, 1, 0};
+    CSelectionRequest request;
+    request.mode = CSelectionRequest::Targets;
+    request.survey = survey.get();
+    request.base = &base;
+    request.candidates = &targets;
+    request.preselected = {1};
+    request.arity = -1;
+    request.lowBaseNote = "note";
+    request.lowBaseFlags = &flags;
+    request.minimumRespondents = 2;
+
+    CScriptedSelectionDlg dialog(*survey, base, QString());
+    dialog.SetNotifier(&notifier);
+    QTimer::singleShot(0, &dialog, [&dialog] { dialog.Click("okButton"); });
+    CSelectionReply reply;
+    ASSERT_TRUE(RunSelectionRequest(dialog, request, reply));
+    EXPECT_EQ(reply.positions, QList<uint>({1}));
+    EXPECT_EQ(reply.chosen.Names(), QStringList({"SENIORS"}));
+    EXPECT_FALSE(reply.minimumChanged);
+
+    CScriptedSelectionDlg change(*survey, base, QString());
+    change.thresholdAnswer = 7;
+    QTimer::singleShot(0, &change, [&change] { change.Click("changeThresholdButton"); });
+    CSelectionReply changed;
+    EXPECT_FALSE(RunSelectionRequest(change, request, changed));
+    EXPECT_TRUE(changed.minimumChanged);
+    EXPECT_EQ(changed.newMinimum, 7);
+}
+
+} // namespace
