@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QWidget>
+#include <QWindow>
 
 CBusyGuard::CBusyGuard(std::function<void()> tick) : m_tick(std::move(tick))
 {
@@ -29,11 +31,25 @@ void CBusyGuard::OnPulse()
     Flush();
 }
 
+bool CBusyGuard::IsForNewerModal(QObject *watched) const
+{
+    // A window opened modally while the work runs (a message it shows) must stay usable.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || modal == m_modalAtFlush)
+        return false;
+    if (auto *widget = qobject_cast<QWidget *>(watched))
+        return widget->window() == modal;
+    if (auto *window = qobject_cast<QWindow *>(watched))
+        return window == modal->windowHandle();
+    return false;
+}
+
 void CBusyGuard::Flush()
 {
     if (m_flushing)
         return;
     m_flushing = true;
+    m_modalAtFlush = QApplication::activeModalWidget();
     if (m_tick)
         m_tick();
     QCoreApplication::sendPostedEvents();
@@ -78,7 +94,7 @@ bool CBusyGuard::IsUserInput(const QEvent *event)
 
 bool CBusyGuard::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_flushing && IsUserInput(event)) {
+    if (m_flushing && IsUserInput(event) && !IsForNewerModal(watched)) {
         event->accept();
         return true;
     }

@@ -32,9 +32,11 @@ protected:
 
 private:
     void OnPulse();
+    bool IsForNewerModal(QObject *watched) const;
 
     std::function<void()> m_tick;
     KBusy::Handler m_previous;
     QElapsedTimer m_sinceLast;
     bool m_flushing = false;
+    QObject *m_modalAtFlush = nullptr;
 };

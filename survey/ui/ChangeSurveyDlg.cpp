@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -145,7 +146,9 @@ bool CChangeSurveyDlg::OnInitDialog()
         m_record.listIndex = -1;
     if (m_record.listIndex >= 0) {
         m_list->setCurrentRow(m_record.listIndex);
-        KWindow::CenterListBoxItem(m_list, m_record.listIndex);
+        // Centred once the list has its final size, when the dialog is up.
+        const int index = m_record.listIndex;
+        QTimer::singleShot(0, m_list, [list = m_list, index] { KWindow::CenterListBoxItem(list, index); });
         ShowSurveyInfo();
     }
     m_dataIn->setText(QStringLiteral("Data in") + QStringLiteral(": ") + m_discovery.DataFolder());

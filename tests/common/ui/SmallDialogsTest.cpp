@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -109,6 +110,30 @@ TEST(BusyAnimationDlg, PaintsWhileWorkRunsAndKeepsInputFromOtherWindows)
     QCoreApplication::processEvents();
     EXPECT_EQ(other.clicks, 1);
     EXPECT_EQ(other.edit.text(), QStringLiteral("a"));
+}
+
+TEST(BusyAnimationDlg, WindowOpenedDuringTheWorkStaysUsable)
+{
+    CBusyAnimationDlg busy(QStringLiteral("Computing..."), CBusyAnimationDlg::ComputingAnimation);
+    int answer = -1;
+    // A message the work shows from inside a pulse: the user must be able to answer it.
+    QTimer::singleShot(0, [&] {
+        QDialog question;
+        question.setWindowModality(Qt::ApplicationModal);
+        auto *yes = new QPushButton(QStringLiteral("Yes"), &question);
+        QObject::connect(yes, &QPushButton::clicked, &question, &QDialog::accept);
+        QTimer::singleShot(20, yes, [yes] {
+            const QPointF at(5, 5);
+            QCoreApplication::postEvent(yes, new QMouseEvent(QEvent::MouseButtonPress, at, yes->mapToGlobal(at),
+                                                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+            QCoreApplication::postEvent(yes, new QMouseEvent(QEvent::MouseButtonRelease, at, yes->mapToGlobal(at),
+                                                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        });
+        QTimer::singleShot(2000, &question, [&question] { question.done(5); });
+        answer = question.exec();
+    });
+    Work(150);
+    EXPECT_EQ(answer, QDialog::Accepted);
 }
 
 TEST(BusyAnimationDlg, NestedBusyWindowsGiveThePulseBack)
