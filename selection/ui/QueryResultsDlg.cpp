@@ -2,8 +2,10 @@
 
 #include "common/ui/ListSelector.h"
 #include "common/ui/QtUserNotifier.h"
+#include "selection/SelectionChoice.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -100,4 +102,31 @@ void CQueryResultsDlg::accept()
     for (int row : rows)
         m_chosen.append(m_indexes.value(row));
     QDialog::accept();
+}
+
+void FindMatchingItems(int limit, const QLineEdit *searchBox, const QStringList &names, QListWidget *list,
+                       IUserNotifier *notifier)
+{
+    const QList<int> matches = KSelection::SearchMatches(searchBox->text(), names);
+    CQtUserNotifier boxes(list);
+    if (matches.isEmpty()) {
+        (notifier ? *notifier : boxes).ShowMessage(QObject::tr("No Matches Found"));
+        return;
+    }
+    CQueryResultsDlg dialog(nullptr, notifier);
+    for (int position : matches)
+        dialog.AddItem(uint(position), names.at(position));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QList<uint> chosen = dialog.GetChosenIndexes();
+    if (chosen.isEmpty())
+        return;
+    if (limit == 1) {
+        list->setCurrentRow(int(chosen.first()), QItemSelectionModel::ClearAndSelect);
+        return;
+    }
+    for (uint index : chosen) {
+        if (index < uint(list->count()))
+            list->item(int(index))->setSelected(true);
+    }
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class IUserNotifier;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 
@@ -51,3 +52,11 @@ private:
     IUserNotifier *m_notifier;
     IUserNotifier *m_ownNotifier;
 };
+
+// The search beside a list of names: the names that contain the search box's text (trimmed,
+// ignoring letter case; an empty text matches all) are offered in a results dialog, and the
+// rows picked there are selected in the list: with limit 1 the first picked becomes the
+// current selection, otherwise the picked rows join the selection. No match tells the user
+// "No Matches Found".
+void FindMatchingItems(int limit, const QLineEdit *searchBox, const QStringList &names, QListWidget *list,
+                       IUserNotifier *notifier = nullptr);

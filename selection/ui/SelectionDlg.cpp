@@ -206,11 +206,14 @@ void CSelectionDlg::BuildControls()
     m_loadProject = button(tr("Load Project"), "loadProjectButton", Du(297, 276, 106, 43));
     m_lowBaseNoteBox = Place(new CLowBaseNoteBox(&m_lowBaseNote, this), "lowBaseNote", Du(8, 86, 313, 17));
     m_changeThreshold = button(tr("Click Here to Change"), "changeThresholdButton", Du(323, 86, 80, 17));
+    QFont small = m_changeThreshold->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    m_changeThreshold->setFont(small);
     m_pdNote = Place(new QLabel(this), "pdNote", Du(7, 254, 206, 20));
     m_pdNote->setWordWrap(true);
     m_pdNote->setTextFormat(Qt::PlainText);
     QPushButton *mediaTypes = button(tr("View Questions Used to Measure Media Exposure"), "mediaTypesButton",
-                                     Du(118, 24, 172, 24));
+                                     Du(95, 24, 220, 24));
 
     for (QWidget *hidden : std::initializer_list<QWidget *>{m_sexBox, m_cumeRadio, m_mostOftenRadio, m_cumeHead,
                                                             m_indexHead, m_singleList, m_categoryBox})

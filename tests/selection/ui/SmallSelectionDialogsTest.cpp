@@ -6,13 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -157,6 +161,65 @@ TEST(SmallSelectionDialogs, SetNameThresholdAndQueryResults)
         EXPECT_EQ(viewer.result(), QDialog::Accepted);
         EXPECT_TRUE(viewer.GetChosenIndexes().isEmpty());
     }
+}
+
+// Acts on the modal dialog that the next call opens.
+void WhenModal(const std::function<void(QWidget &)> &act)
+{
+    QTimer::singleShot(0, [act] {
+        QWidget *modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        act(*modal);
+    });
+}
+
+TEST(FirstMedia, TheClickedNameComesFirstAndEscapeKeepsTheOrder)
+{
+    struct Case
+    {
+        const char *action;
+        int first, second;
+    };
+    const Case cases[] = {{"firstButton", 0, 1}, {"secondButton", 1, 0}, {"escape", 0, 1}};
+    for (const Case &c : cases) {
+        const QString action = c.action;
+        WhenModal([action](QWidget &dialog) {
+            if (action == "escape")
+                static_cast<QDialog &>(dialog).reject(); // what Escape does
+            else
+                Click(dialog, action);
+        });
+        int first = -1, second = -1;
+        ChooseFirstMedia("WAAA", "KTV", first, second);
+        EXPECT_EQ(first, c.first) << c.action;
+        EXPECT_EQ(second, c.second) << c.action;
+    }
+}
+
+TEST(FindMatchingItems, PickedMatchesJoinTheSelection)
+{
+    KTest::CRecordingNotifier notifier;
+    const QStringList names = {"WAAA", "KTV", "WAAA FM"};
+    QLineEdit search;
+    QListWidget many;
+    many.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    many.addItems(names);
+    many.item(1)->setSelected(true);
+    search.setText(" waaa");
+    WhenModal([](QWidget &dialog) {
+        auto *list = dialog.findChild<QListWidget *>("resultList");
+        ASSERT_EQ(list->count(), 2);
+        list->item(1)->setSelected(true);
+        Click(dialog, "okButton");
+    });
+    FindMatchingItems(-1, &search, names, &many, &notifier);
+    EXPECT_TRUE(many.item(1)->isSelected());
+    EXPECT_TRUE(many.item(2)->isSelected());
+    EXPECT_FALSE(many.item(0)->isSelected());
+
+    search.setText("radio");
+    FindMatchingItems(-1, &search, names, &many, &notifier);
+    EXPECT_EQ(notifier.messages, QStringList({"No Matches Found"}));
 }
 
 } // namespace
