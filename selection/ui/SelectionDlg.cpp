@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStyledItemDelegate>
 #include <QUrl>
 
@@ -302,6 +303,10 @@ int CSelectionDlg::IndexColumnX() const
 bool CSelectionDlg::OnInitDialog()
 {
     CToolTipDialog::OnInitDialog();
+    // Selections made while filling the lists are not the user's: they do not make the item
+    // and the combos exclude each other.
+    m_inSelectionChange = true;
+    const auto done = qScopeGuard([this] { m_inSelectionChange = false; });
     CAppSettings().LoadReportOnMedia(m_highlight);
     m_loadProject->setVisible(m_showLoadProject);
     m_changeThreshold->setVisible(m_lowBaseFlags.HasFlags());

@@ -259,11 +259,12 @@ TEST_F(SelectionDlgTest, CombosAndOneItemExcludeEachOther)
     EXPECT_EQ(items.GetCount(), 0);
     EXPECT_EQ(combos, QList<uint>({1}));
 
-    // Remembered for selections of one item only.
-    auto again = Dialog(true, 1);
+    // Remembered for selections of one item only; filling the lists drops neither choice.
+    auto again = Dialog(true, 1, {0});
     again->SetUserCombos(&store, &combos);
     again->show();
     EXPECT_EQ(Selected(again->Find<QListWidget>("comboList")), QList<int>({1}));
+    EXPECT_EQ(Selected(again->Find<QListWidget>("singleList")), QList<int>({0}));
     auto many = Dialog(true, -1);
     many->SetUserCombos(&store, &combos);
     many->show();
