@@ -84,9 +84,6 @@ bool CBusyGuard::IsUserInput(const QEvent *event)
     case QEvent::DragMove:
     case QEvent::Drop:
         return true;
-    case QEvent::Close:
-        // Only the window system's close (the title bar's button), not the program's own.
-        return event->spontaneous();
     default:
         return false;
     }

@@ -10,8 +10,10 @@
 // While a long computation runs on the user-interface thread: a wait cursor, and on every
 // KBusy::Pulse (at most every Interval milliseconds) the tick callback (an animation step)
 // followed by one pass of the event loop, so that the busy window and the other windows are
-// painted. User input that arrives meanwhile (mouse, keys, wheel, a window's close button)
-// is swallowed, so it reaches no window, neither during the work nor after it.
+// painted. User input that arrives meanwhile (mouse, keys, wheel, touch) is swallowed, so it
+// reaches no window, neither during the work nor after it. The title bars' close buttons of the
+// other windows are held back by the busy window being application-modal; close events are
+// never swallowed here, because a window closing itself (QDialog::done) goes through one too.
 class CBusyGuard : public QObject
 {
     Q_OBJECT
