@@ -91,11 +91,7 @@ public:
         const int row = index.row();
         const QPalette &palette = option.palette;
         const CMediaRef &highlight = m_dialog->Highlight();
-        QColor entry = palette.color(QPalette::Text);
-        if (m_itemList && !m_dialog->LowBaseFlags().GetFlag(row))
-            entry = QColor(128, 128, 128);
-        else if (highlight.Matches(name))
-            entry = ColorFromRef(highlight.GetColor());
+        const QColor entry = m_dialog->EntryColor(m_itemList, row, name, palette.color(QPalette::Text));
         const bool selected = option.state & QStyle::State_Selected;
         painter->save();
         painter->fillRect(option.rect, selected ? palette.color(QPalette::Highlight) : palette.color(QPalette::Base));
@@ -276,6 +272,15 @@ int CSelectionDlg::DoModal()
 bool CSelectionDlg::MediaColumnsActive() const
 {
     return m_mediaColumnsEnabled && !m_mediaMode && m_highlight.IsSet();
+}
+
+QColor CSelectionDlg::EntryColor(bool itemList, int row, const QString &name, const QColor &textColor) const
+{
+    if (itemList && !m_lowBaseFlags.GetFlag(row))
+        return QColor(128, 128, 128);
+    if (m_highlight.Matches(name))
+        return ColorFromRef(m_highlight.GetColor());
+    return textColor;
 }
 
 QListWidget *CSelectionDlg::ItemList() const

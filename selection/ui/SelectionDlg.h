@@ -9,6 +9,7 @@
 #include "survey/ItemList.h"
 #include "survey/RespondentSet.h"
 
+#include <QColor>
 #include <QList>
 #include <QStringList>
 
@@ -75,6 +76,9 @@ public:
     QString SetExtension() const { return m_mediaMode ? QStringLiteral(".ums") : QStringLiteral(".uts"); }
     // The selected positions of the item list in use, ascending.
     QList<int> SelectedPositions() const;
+    // The colour of an unselected entry: grey for an item with too few respondents, else the
+    // highlight's colour for the highlight medium, else the list's text colour.
+    QColor EntryColor(bool itemList, int row, const QString &name, const QColor &textColor) const;
     // The x positions (in the item list's viewport) at which the two columns end.
     int CumeColumnX() const;
     int IndexColumnX() const;

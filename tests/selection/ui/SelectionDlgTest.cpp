@@ -280,7 +280,11 @@ TEST_F(SelectionDlgTest, LowBaseGreyingWarningAndThreshold)
         dialog->show();
         EXPECT_TRUE(dialog->Find<QPushButton>("changeThresholdButton")->isVisible());
         EXPECT_TRUE(dialog->Find<QWidget>("lowBaseNote")->isVisible());
-        EXPECT_FALSE(dialog->LowBaseFlags().GetFlag(1));
+        const QColor grey(128, 128, 128);
+        EXPECT_EQ(dialog->EntryColor(true, 1, "SENIORS", Qt::black), grey);
+        EXPECT_EQ(dialog->EntryColor(true, 0, "TEENS", Qt::black), QColor(Qt::black));
+        EXPECT_EQ(dialog->EntryColor(true, 5, "PAST THE FLAGS", Qt::black), QColor(Qt::black));
+        EXPECT_EQ(dialog->EntryColor(false, 1, "A COMBO", Qt::black), QColor(Qt::black));
         notifier.answers = {true}; // keep them
         dialog->Click("okButton");
         ASSERT_EQ(dialog->result(), QDialog::Accepted);
@@ -371,6 +375,7 @@ TEST_F(SelectionDlgTest, MediaColumnsBesideTargetsWhileAHighlightIsSet)
     EXPECT_TRUE(dialog->Find<QComboBox>("sexCombo")->isVisible());
     EXPECT_TRUE(dialog->Find<QRadioButton>("cumeRadio")->isChecked());
     EXPECT_EQ(dialog->Find<QLabel>("highlightLabel")->text(), "WAAA");
+    EXPECT_EQ(dialog->EntryColor(true, 0, " waaa ", Qt::black), QColor(255, 0, 0)); // the highlight, red
     // WAAA reaches r1 and r2, who are all of TEENS and none of SENIORS or NOBODY.
     EXPECT_EQ(dialog->MediaColumns().CumeTexts(), QStringList({"100.0   ", "0.0   ", "0.0   "}));
     dialog->Find<QComboBox>("sexCombo")->setCurrentIndex(0); // men: r1 of r1 r3
