@@ -1,0 +1,198 @@
+#include "report/ReportGridGeometry.h"
+
+#include "report/NamedDoubleVector.h"
+#include "report/ReportCell.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+
+#include <cmath>
+
+void CCellPainter::FillAlignments(int count, QList<int> &alignments) const
+{
+    alignments.clear();
+    for (int i = 0; i < count; ++i)
+        alignments.append(i == 0 ? 0 : (i == count - 1 ? 2 : 1));
+}
+
+int CCellPainter::ScaleLabelX(int i, int tickCount) const
+{
+    if (tickCount < 2)
+        return m_rect.left;
+    return m_rect.left + i * (m_rect.Width() / (tickCount - 1));
+}
+
+void CCellPainter::DrawScale(QPainter &painter, const CNamedDoubleVector &scale) const
+{
+    if (scale.size() < 2 || scale.last() == 0.0)
+        return;
+    QList<int> alignments;
+    FillAlignments(static_cast<int>(scale.size()), alignments);
+    DrawScaleLabels(painter, scale, alignments);
+}
+
+void CCellPainter::DrawScaleLabels(QPainter &painter, const CNamedDoubleVector &scale,
+                                   const QList<int> &alignments) const
+{
+    const int n = static_cast<int>(scale.size());
+    painter.save();
+    painter.setPen(Qt::black);
+    const QFontMetrics metrics(painter.font());
+    for (int i = 0; i < n && i < alignments.size(); ++i) {
+        const QString label = scale.GetTickLabel(i);
+        const int x = ScaleLabelX(i, n);
+        const int width = metrics.horizontalAdvance(label);
+        int left = x;
+        if (alignments[i] == 1)
+            left = x - width / 2;
+        else if (alignments[i] == 2)
+            left = x - width;
+        painter.drawText(QRect(left, m_rect.top, width + 1, std::max(m_rect.Height(), metrics.height())),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, label);
+    }
+    painter.restore();
+}
+
+double CCellPainter::GetRatio(double value, double maximum) const
+{
+    if (!(maximum > 0.0))
+        return 0.0;
+    return std::fabs(value) / maximum;
+}
+
+int CCellPainter::GetZeroOffset(const CDoubleVector &scale) const
+{
+    if (scale.size() < 2)
+        return 0;
+    const int step = m_rect.Width() / static_cast<int>(scale.size() - 1);
+    for (qsizetype i = 0; i < scale.size(); ++i) {
+        if (scale[i] == 0.0)
+            return step * static_cast<int>(i);
+    }
+    return 0;
+}
+
+void CCellPainter::SetBar(const CDoubleVector &scale, double value, double maximum, bool inset)
+{
+    const int width = m_rect.Width();
+    const int zero = GetZeroOffset(scale);
+    m_savedLeft = m_rect.left;
+    m_rect.left += zero;
+    double ratio = GetRatio(value, maximum);
+    SetOverflow(ratio > 1.0);
+    if (ratio > 1.0)
+        ratio = 1.0;
+    const int length = static_cast<int>(ratio * (width - zero));
+    m_rect.right = value < 0.0 ? m_rect.left - length : m_rect.left + length;
+    if (inset) {
+        m_rect.top += 2;
+        m_rect.bottom -= 3;
+    }
+}
+
+namespace KGridGeom {
+
+KEdges SeparatorBand(const KEdges &cell)
+{
+    const int d = (cell.Height() * 5) / 11;
+    return {cell.left, cell.top + d, cell.right, cell.bottom - d};
+}
+
+int SeparatorLineY(const KEdges &cell)
+{
+    return (cell.top + cell.bottom) / 2;
+}
+
+QPolygon OverflowArrow(const CCellPainter &bar, int w, bool pointingRight)
+{
+    const KEdges &r = bar.Rect();
+    const int midY = (r.top + r.bottom) / 2;
+    QPolygon triangle;
+    if (pointingRight) {
+        triangle << QPoint(r.right - w, r.top) << QPoint(r.right - w, r.bottom - 1) << QPoint(r.right, midY);
+    } else {
+        const int left = bar.GetSavedLeft();
+        triangle << QPoint(left + w, r.top) << QPoint(left + w, r.bottom - 1) << QPoint(left, midY);
+    }
+    return triangle;
+}
+
+QList<int> ReferenceLineXs(const KEdges &cell, const CCellRow &topRow, const CDoubleVector &scale)
+{
+    QList<int> xs;
+    if (topRow.GetTag() != 1 || scale.isEmpty())
+        return xs;
+    for (const CReportCell &value : topRow) {
+        CCellPainter bar(cell);
+        bar.SetBar(scale, value.GetValue(), scale.last(), false);
+        xs.append(bar.Rect().right - 1);
+    }
+    return xs;
+}
+
+QList<QPoint> FiveColumnOrigins(int count, const KEdges &client, int lineHeight)
+{
+    QList<QPoint> origins;
+    const int w = client.Width() / 5;
+    int x = client.left;
+    int y = client.top;
+    for (int i = 0; i < count; ++i) {
+        origins.append(QPoint(x, y));
+        x += w;
+        if (client.right - x < w) {
+            x = client.left;
+            y += lineHeight;
+        }
+    }
+    return origins;
+}
+
+void DrawSeparator(QPainter &painter, const KEdges &cell, int kind)
+{
+    painter.save();
+    if (kind == 1) {
+        painter.fillRect(SeparatorBand(cell).ToRect(), Qt::black);
+    } else {
+        painter.setPen(QPen(Qt::black, 1));
+        const int y = SeparatorLineY(cell);
+        painter.drawLine(cell.left, y, cell.right - 1, y);
+    }
+    painter.restore();
+}
+
+void DrawOverflowArrow(QPainter &painter, const CCellPainter &bar, bool pointingRight)
+{
+    const int w = QFontMetrics(painter.font()).horizontalAdvance(QStringLiteral("XX"));
+    painter.save();
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(OverflowArrow(bar, w, pointingRight));
+    painter.restore();
+}
+
+void DrawBar(QPainter &painter, const KEdges &cell, const CDoubleVector &scale, double value, bool green,
+             const QColor &colour)
+{
+    if (scale.isEmpty() || !(scale.last() > 0.0))
+        return;
+    CCellPainter bar(cell);
+    bar.SetBar(scale, value, scale.last(), true);
+    painter.fillRect(bar.Rect().ToRect(), green ? QColor(0, 255, 0) : colour);
+    if (bar.IsOverflow())
+        DrawOverflowArrow(painter, bar, value >= 0.0);
+}
+
+void DrawReferenceLines(QPainter &painter, const KEdges &cell, const CCellRow &topRow, const CDoubleVector &scale)
+{
+    const QList<int> xs = ReferenceLineXs(cell, topRow, scale);
+    if (xs.isEmpty())
+        return;
+    painter.save();
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    for (int x : xs)
+        painter.drawLine(x, cell.top, x, cell.bottom);
+    painter.restore();
+}
+
+} // namespace KGridGeom

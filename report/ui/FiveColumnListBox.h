@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+// A read-only box that shows a report's extra texts five to a row.
+class CFiveColumnListBox : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CFiveColumnListBox(QWidget *parent = nullptr);
+
+    void SetTexts(const QStringList &texts) { m_texts = texts; }
+    const QStringList &Texts() const { return m_texts; }
+    // Shows the texts again after they changed.
+    void Refill() { update(); }
+    // Where each text is written (its top-left corner).
+    QList<QPoint> TextOrigins() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QStringList m_texts;
+};

@@ -1,0 +1,133 @@
+#include "report/NamedDoubleVector.h"
+#include "report/ReportCell.h"
+#include "report/ReportGridGeometry.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+CDoubleVector Scale(std::initializer_list<double> ticks)
+{
+    return CDoubleVector(ticks);
+}
+
+} // namespace
+
+TEST(CellPainterTest, BarsAgainstTheScale)
+{
+    struct Case
+    {
+        const char *name;
+        CDoubleVector scale;
+        double value;
+        KEdges expected;
+        bool overflow;
+        int savedLeft;
+    };
+    const KEdges cell{0, 0, 200, 20};
+    const Case cases[] = {
+        {"half the maximum", Scale({0, 50, 100, 150, 200}), 100, {0, 2, 100, 17}, false, 0},
+        {"1.5 times the maximum fills the cell", Scale({0, 50, 100, 150, 200}), 300, {0, 2, 200, 17}, true, 0},
+        {"zero at the middle tick", Scale({-100, 0, 100}), 50, {100, 2, 150, 17}, false, 0},
+        {"negative beyond the scale runs to the left edge", Scale({-100, 0, 100}), -150, {100, 2, 0, 17}, true, 0},
+        {"no zero tick starts at the left", Scale({10, 20}), 10, {0, 2, 100, 17}, false, 0},
+    };
+    for (const Case &c : cases) {
+        CCellPainter bar(cell);
+        bar.SetBar(c.scale, c.value, c.scale.last(), true);
+        EXPECT_EQ(bar.Rect(), c.expected) << c.name;
+        EXPECT_EQ(bar.IsOverflow(), c.overflow) << c.name;
+        EXPECT_EQ(bar.GetSavedLeft(), c.savedLeft) << c.name;
+    }
+}
+
+TEST(CellPainterTest, ZeroOffsetUsesIntegerSteps)
+{
+    // width 201 over 3 steps: step 67, zero at index 2
+    CCellPainter bar(0, 0, 201, 10);
+    EXPECT_EQ(bar.GetZeroOffset(Scale({-200, -100, 0, 100})), 134);
+    EXPECT_EQ(bar.GetZeroOffset(Scale({0})), 0);
+    EXPECT_DOUBLE_EQ(bar.GetRatio(5, 0), 0.0);
+    EXPECT_DOUBLE_EQ(bar.GetRatio(-5, 10), 0.5);
+}
+
+TEST(CellPainterTest, OverflowArrows)
+{
+    const CDoubleVector scale = Scale({-100, 0, 100});
+    CCellPainter right(0, 0, 200, 20);
+    right.SetBar(scale, 150, 100, true); // bar 100..200, rows 2..17
+    EXPECT_EQ(KGridGeom::OverflowArrow(right, 10, true),
+              QPolygon({QPoint(190, 2), QPoint(190, 16), QPoint(200, 9)}));
+    CCellPainter left(0, 0, 200, 20);
+    left.SetBar(scale, -150, 100, true);
+    EXPECT_EQ(KGridGeom::OverflowArrow(left, 10, false),
+              QPolygon({QPoint(10, 2), QPoint(10, 16), QPoint(0, 9)}));
+}
+
+TEST(CellPainterTest, ScaleLabelPlaces)
+{
+    CCellPainter heading(0, 0, 203, 12); // 203 / 4 = 50
+    QList<int> xs;
+    for (int i = 0; i < 5; ++i)
+        xs.append(heading.ScaleLabelX(i, 5));
+    EXPECT_EQ(xs, QList<int>({0, 50, 100, 150, 200}));
+    QList<int> alignments;
+    heading.FillAlignments(5, alignments);
+    EXPECT_EQ(alignments, QList<int>({0, 1, 1, 1, 2}));
+}
+
+TEST(GridGeometryTest, Separators)
+{
+    EXPECT_EQ(KGridGeom::SeparatorBand({0, 0, 100, 22}), (KEdges{0, 10, 100, 12}));
+    EXPECT_EQ(KGridGeom::SeparatorBand({0, 0, 100, 20}), (KEdges{0, 9, 100, 11}));
+    EXPECT_EQ(KGridGeom::SeparatorLineY({0, 0, 100, 21}), 10);
+}
+
+TEST(GridGeometryTest, ReferenceLinesOnlyForTagOne)
+{
+    CCellRow top;
+    top.append(CReportCell(QStringLiteral("%3.0f"), 50));
+    top.append(CReportCell(QStringLiteral("%3.0f"), 200));
+    const CDoubleVector scale = Scale({0, 100, 200});
+    EXPECT_TRUE(KGridGeom::ReferenceLineXs({0, 0, 200, 20}, top, scale).isEmpty());
+    top.SetTag(1);
+    EXPECT_EQ(KGridGeom::ReferenceLineXs({0, 0, 200, 20}, top, scale), QList<int>({49, 199}));
+}
+
+TEST(GridGeometryTest, FiveColumnBoxWrapsAfterFive)
+{
+    const QList<QPoint> origins = KGridGeom::FiveColumnOrigins(11, {0, 0, 103, 50}, 10);
+    ASSERT_EQ(origins.size(), 11);
+    EXPECT_EQ(origins[0], QPoint(0, 0));
+    EXPECT_EQ(origins[4], QPoint(80, 0));
+    EXPECT_EQ(origins[5], QPoint(0, 10));
+    EXPECT_EQ(origins[9], QPoint(80, 10));
+    EXPECT_EQ(origins[10], QPoint(0, 20));
+}
+
+TEST(GridGeometryTest, BarPixels)
+{
+    QImage image(100, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        KGridGeom::DrawBar(painter, {0, 0, 100, 20}, Scale({0, 100}), 40, false, Qt::blue);
+    }
+    EXPECT_EQ(image.pixelColor(39, 10), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(40, 10), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(10, 1), QColor(Qt::white)); // inset from the top
+    {
+        QPainter painter(&image);
+        KGridGeom::DrawBar(painter, {0, 0, 100, 20}, Scale({0, 100}), 40, true, Qt::blue);
+    }
+    EXPECT_EQ(image.pixelColor(10, 10), QColor(0, 255, 0));
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        KGridGeom::DrawBar(painter, {0, 0, 100, 20}, Scale({0, 0}), 40, false, Qt::blue);
+    }
+    EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::white)); // no maximum, no bar
+}

@@ -1,0 +1,149 @@
+#include "report/ui/CaptionPanel.h"
+#include "report/ui/CheckOptionsDlg.h"
+#include "report/ui/FindDlg.h"
+#include "report/ui/FiveColumnListBox.h"
+#include "report/ui/FooterTextDlg.h"
+#include "report/ui/NoClickEdit.h"
+#include "report/ui/PlainFontDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+TEST(FindDlgTest, NextTakesTrimmedUpperCaseTextAndTypingStartsOver)
+{
+    QWidget owner;
+    CFindDlg find(&owner);
+    EXPECT_FALSE(find.isModal());
+    QSignalSpy next(&find, &CFindDlg::NextRequested);
+    find.TextEdit()->setText(QStringLiteral("  wxyz fm "));
+    find.OnNext();
+    EXPECT_EQ(find.GetText(), QStringLiteral("WXYZ FM"));
+    EXPECT_EQ(next.count(), 1);
+
+    find.SetCount(2);
+    find.Advance();
+    EXPECT_EQ(find.GetPosition(), 1);
+    EXPECT_FALSE(find.IsAtEnd());
+    find.Advance();
+    EXPECT_TRUE(find.IsAtEnd());
+
+    QTest::keyClicks(find.TextEdit(), QStringLiteral("x"));
+    EXPECT_EQ(find.GetPosition(), 0);
+    EXPECT_TRUE(find.GetText().isEmpty());
+}
+
+TEST(CheckOptionsDlgTest, BoxesFollowTheOptions)
+{
+    CCheckOptionsDlg dialog;
+    dialog.SetCaption(QStringLiteral("Options and Settings"));
+    dialog.SetNote(QStringLiteral("A & B"));
+    dialog.AddOption(QStringLiteral("Show Zeros"), true);
+    dialog.AddOption(QStringLiteral("Hide Difference Column"), false);
+    dialog.AddOption(QStringLiteral("Left Out"), true, false);
+    dialog.AddOption(QString(), true);
+    dialog.AddOption(QStringLiteral("Show Zeros"), false); // the later one counts
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Options and Settings"));
+    EXPECT_EQ(dialog.NoteLabel()->text(), QStringLiteral("A & B"));
+    for (int i = 0; i < CCheckOptionsDlg::MaxOptions; ++i)
+        EXPECT_EQ(dialog.CheckBox(i)->isVisible(), i < 3) << i;
+    EXPECT_TRUE(dialog.CheckBox(0)->isChecked());
+    EXPECT_FALSE(dialog.HasLabel(QStringLiteral("Left Out")));
+    EXPECT_FALSE(dialog.GetValue(QStringLiteral("Show Zeros")));
+
+    dialog.CheckBox(1)->setChecked(true);
+    dialog.CheckBox(2)->setChecked(true);
+    dialog.accept();
+    EXPECT_TRUE(dialog.GetValue(QStringLiteral("Hide Difference Column")));
+    EXPECT_TRUE(dialog.GetValue(QStringLiteral("Show Zeros")));
+    EXPECT_FALSE(dialog.GetValue(QStringLiteral("Unknown")));
+}
+
+namespace {
+
+class CScriptedFooterDlg : public CFooterTextDlg
+{
+public:
+    using CFooterTextDlg::CFooterTextDlg;
+    QFont answer;
+    bool ok = true;
+
+protected:
+    bool RunFontDialog(QFont &font) override
+    {
+        font = answer;
+        return ok;
+    }
+};
+
+} // namespace
+
+TEST(FooterTextDlgTest, LinesAndFont)
+{
+    CTextElement element;
+    element.SetLines({QStringLiteral("Only line")});
+    CScriptedFooterDlg dialog(element);
+    EXPECT_EQ(dialog.Line1()->text(), QStringLiteral("Only line"));
+    EXPECT_TRUE(dialog.Line2()->text().isEmpty());
+
+    dialog.answer = QFont(QStringLiteral("Courier"), 10);
+    dialog.OnFont();
+    dialog.Line1()->clear();
+    dialog.Line2()->setText(QStringLiteral("Second"));
+    dialog.accept();
+    CTextElement result;
+    dialog.GetResult(result);
+    EXPECT_EQ(result.Lines(), QStringList({QStringLiteral("Second")}));
+    EXPECT_EQ(result.Font().family(), QStringLiteral("Courier"));
+}
+
+TEST(FooterTextDlgTest, FooterFontHasNoSizeChoice)
+{
+    CFooterFontDlg dialog;
+    dialog.setCurrentFont(QFont(QStringLiteral("Arial"), 14));
+    dialog.show();
+    EXPECT_TRUE(dialog.IsSizeChoiceHidden());
+    EXPECT_EQ(dialog.ChosenFont().pointSize(), 10);
+}
+
+TEST(CaptionPanelTest, TextsAreComposed)
+{
+    CCaptionPanel panel;
+    panel.SetTexts(QStringLiteral("Market"), QStringLiteral("One"), QStringLiteral("Period"),
+                   QStringLiteral("Two"), QStringLiteral("Three"));
+    EXPECT_EQ(panel.LeftText(), QStringLiteral(" Market"));
+    EXPECT_EQ(panel.CentreText(), QStringLiteral("One\nTwo\nThree"));
+    EXPECT_EQ(panel.RightText(), QStringLiteral("Period "));
+}
+
+TEST(FiveColumnListBoxTest, ElevenTextsMakeTwoRowsAndOne)
+{
+    CFiveColumnListBox box;
+    box.resize(500, 100);
+    QStringList texts;
+    for (int i = 0; i < 11; ++i)
+        texts << QString::number(i);
+    box.SetTexts(texts);
+    const QList<QPoint> origins = box.TextOrigins();
+    const int line = box.fontMetrics().height();
+    ASSERT_EQ(origins.size(), 11);
+    EXPECT_EQ(origins[4], QPoint(400, 0));
+    EXPECT_EQ(origins[5], QPoint(0, line));
+    EXPECT_EQ(origins[10], QPoint(0, 2 * line));
+}
+
+TEST(NoClickEditTest, ClicksNeitherFocusNorMoveTheCaret)
+{
+    QWidget window;
+    CNoClickEdit edit(&window);
+    edit.setText(QStringLiteral("hello world"));
+    edit.setCursorPosition(0);
+    window.show();
+    QTest::mouseClick(&edit, Qt::LeftButton, Qt::NoModifier, QPoint(edit.width() - 3, edit.height() / 2));
+    EXPECT_EQ(edit.cursorPosition(), 0);
+    EXPECT_FALSE(edit.hasFocus());
+}
