@@ -3,6 +3,7 @@
 #include "report/LogoGeometry.h"
 
 #include <QList>
+#include <QColor>
 #include <QPolygon>
 #include <QString>
 

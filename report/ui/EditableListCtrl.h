@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/ui/NumericEdit.h"
+
 #include <QPointer>
 #include <QRect>
 #include <QTableView>

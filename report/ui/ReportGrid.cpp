@@ -5,6 +5,7 @@
 #include "report/ReportGridGeometry.h"
 #include "report/ReportOptions.h"
 #include "report/ui/GridHeaderCtrl.h"
+#include "report/ui/ReportGridAdapter.h"
 #include "report/ui/ReportGridModel.h"
 #include "report/ui/ReportGridSource.h"
 
@@ -62,8 +63,17 @@ CReportGrid::CReportGrid(QWidget *parent) : CEditableListCtrl(parent)
 
 CReportGrid::~CReportGrid() = default;
 
+void CReportGrid::Attach(CReportBase &report, const CMediaRef &highlight)
+{
+    auto adapter = std::make_unique<CReportGridAdapter>(report);
+    Attach(adapter.get(), highlight);
+    m_ownedSource = std::move(adapter);
+}
+
 void CReportGrid::Attach(IReportGridSource *source, const CMediaRef &highlight)
 {
+    if (m_ownedSource && m_ownedSource.get() != source)
+        m_ownedSource.reset();
     m_source = source;
     m_highlight.Copy(highlight);
     m_header->SetSource(source);

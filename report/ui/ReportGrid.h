@@ -5,7 +5,10 @@
 
 #include <QList>
 
+#include <memory>
+
 class CGridHeaderCtrl;
+class CReportBase;
 class CReportCell;
 class CReportGridModel;
 class IReportGridSource;
@@ -28,6 +31,8 @@ public:
 
     // Stores the report and a copy of the highlighted medium; the heading reads the report.
     void Attach(IReportGridSource *source, const CMediaRef &highlight);
+    // The same for a report, seen through its operations.
+    void Attach(CReportBase &report, const CMediaRef &highlight);
     IReportGridSource *Source() const { return m_source; }
 
     // The item numbers of all rows, or of the selected rows only, in grid order; returns how many.
@@ -80,6 +85,7 @@ private:
     void RunRowAction(int row, double value);
 
     IReportGridSource *m_source = nullptr;
+    std::unique_ptr<IReportGridSource> m_ownedSource;
     CReportGridModel *m_model = nullptr;
     CGridHeaderCtrl *m_header = nullptr;
     CMediaRef m_highlight;

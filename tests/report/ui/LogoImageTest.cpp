@@ -146,11 +146,11 @@ TEST(TextElementTest, LinesShareTheHeightOfTheLongest)
 {
     CTextElement element;
     element.SetLines({QStringLiteral("A"), QStringLiteral("A much longer footer line"), QStringLiteral("B")});
-    const QRect area(0, 0, 300, 90);
-    const int longest = element.FitLine(element.Lines()[1], QRect(0, 30, 300, 30));
+    const QRect area(0, 0, 150, 90);
+    const int longest = element.FitLine(element.Lines()[1], QRect(0, 30, 150, 30));
     EXPECT_GT(longest, 0);
-    EXPECT_LT(longest, element.FitLine(QStringLiteral("A"), QRect(0, 0, 300, 30)));
-    QImage canvas = Canvas(300, 90);
+    EXPECT_LT(longest, element.FitLine(QStringLiteral("A"), QRect(0, 0, 150, 30)));
+    QImage canvas = Canvas(150, 90);
     QPainter painter(&canvas);
     element.Draw(painter, area);
     EXPECT_EQ(element.Font().pixelSize(), longest);
