@@ -1,0 +1,1009 @@
+#include "chartlib/ChartRenderer.h"
+
+#include "chartlib/ChartColors.h"
+#include "chartlib/ChartFonts.h"
+#include "chartlib/ChartModel.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+using namespace KChartProp;
+
+namespace {
+
+// Bounds that keep a hostile property value from making the drawing hang.
+constexpr int kMaxSets = 64;
+constexpr int kMaxPoints = 500;
+constexpr int kMaxMinorTicks = 20;
+constexpr int kMaxDivisions = 50;
+constexpr double kPad = 6.0;
+
+double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+
+double NiceStep(double raw)
+{
+    if (!(raw > 0) || !std::isfinite(raw))
+        return 1.0;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    const double f = raw / power;
+    const double nice = f <= 1.0 ? 1.0 : f <= 2.0 ? 2.0 : f <= 2.5 ? 2.5 : f <= 5.0 ? 5.0 : 10.0;
+    return nice * power;
+}
+
+QString AxisNumber(double v, double step)
+{
+    int decimals = 0;
+    while (decimals < 4 && std::fabs(step * std::pow(10.0, decimals) - std::round(step * std::pow(10.0, decimals))) > 1e-6)
+        ++decimals;
+    if (std::fabs(v) < step * 1e-9)
+        v = 0.0;
+    return QString::number(v, 'f', decimals);
+}
+
+Qt::PenStyle GridPen(int style)
+{
+    switch (style) {
+    case 0: return Qt::SolidLine;
+    case 1: return Qt::DashLine;
+    case 2: return Qt::DotLine;
+    case 3: return Qt::DashDotLine;
+    case 4: return Qt::DashDotDotLine;
+    default: return Qt::NoPen;
+    }
+}
+
+// Least-squares polynomial of the given degree through (x, y); coefficients from the
+// constant term up. Empty when the system is singular.
+QList<double> FitPolynomial(const QList<QPointF> &pts, int degree)
+{
+    const int n = degree + 1;
+    QList<double> a(n * (n + 1), 0.0); // augmented normal equations
+    for (const QPointF &pt : pts) {
+        QList<double> powers(2 * n, 1.0);
+        for (int k = 1; k < 2 * n; ++k)
+            powers[k] = powers[k - 1] * pt.x();
+        for (int r = 0; r < n; ++r) {
+            for (int c = 0; c < n; ++c)
+                a[r * (n + 1) + c] += powers[r + c];
+            a[r * (n + 1) + n] += powers[r] * pt.y();
+        }
+    }
+    for (int col = 0; col < n; ++col) {
+        int pivot = col;
+        for (int r = col + 1; r < n; ++r)
+            if (std::fabs(a[r * (n + 1) + col]) > std::fabs(a[pivot * (n + 1) + col]))
+                pivot = r;
+        if (std::fabs(a[pivot * (n + 1) + col]) < 1e-12)
+            return {};
+        for (int c = 0; c <= n; ++c)
+            std::swap(a[col * (n + 1) + c], a[pivot * (n + 1) + c]);
+        for (int r = 0; r < n; ++r) {
+            if (r == col)
+                continue;
+            const double f = a[r * (n + 1) + col] / a[col * (n + 1) + col];
+            for (int c = col; c <= n; ++c)
+                a[r * (n + 1) + c] -= f * a[col * (n + 1) + c];
+        }
+    }
+    QList<double> coef(n);
+    for (int r = 0; r < n; ++r)
+        coef[r] = a[r * (n + 1) + n] / a[r * (n + 1) + r];
+    return coef;
+}
+
+const int kDefaultColors[] = {9, 12, 10, 13, 11, 14, 1, 2, 3, 4, 5, 6, 8, 7};
+
+} // namespace
+
+QString FormatChartNumber(double value, const QString &format)
+{
+    int first = -1, last = -1;
+    for (int i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c == '#' || c == '0' || c == '.' || c == ',') {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    if (first < 0 || !std::isfinite(value))
+        return format + (std::isfinite(value) ? QString() : QString::number(value));
+    const QString prefix = format.left(first);
+    const QString suffix = format.mid(last + 1);
+    const QString body = format.mid(first, last - first + 1);
+    const int point = body.indexOf('.');
+    const QString intPart = point < 0 ? body : body.left(point);
+    const QString decPart = point < 0 ? QString() : body.mid(point + 1);
+    const int minInt = intPart.count('0');
+    const bool group = intPart.contains(',');
+    const int minDec = decPart.count('0');
+    const int maxDec = std::min(10, static_cast<int>(decPart.count('0') + decPart.count('#')));
+
+    QString digits = QString::number(std::fabs(value), 'f', maxDec);
+    QString whole = digits, frac;
+    if (maxDec > 0) {
+        const int dot = digits.indexOf('.');
+        whole = digits.left(dot);
+        frac = digits.mid(dot + 1);
+        while (frac.size() > minDec && frac.endsWith('0'))
+            frac.chop(1);
+    }
+    if (whole == QLatin1String("0") && minInt == 0)
+        whole.clear();
+    while (whole.size() < minInt)
+        whole.prepend('0');
+    if (group && whole.size() > 3) {
+        for (int at = whole.size() - 3; at > 0; at -= 3)
+            whole.insert(at, ',');
+    }
+    QString text = whole;
+    if (!frac.isEmpty())
+        text += '.' + frac;
+    // A value that rounds to zero shows no sign.
+    bool nonZero = false;
+    for (QChar c : text)
+        nonZero = nonZero || (c >= '1' && c <= '9');
+    const bool negative = value < 0 && nonZero;
+    return prefix + (negative ? QStringLiteral("-") : QString()) + text + suffix;
+}
+
+CChartRenderer::CChartRenderer(const CChartModel &model, const QRectF &rect) : m_model(model)
+{
+    ComputeLayout(rect);
+}
+
+QColor CChartRenderer::ElementColor(int element) const
+{
+    int fallback = 0;
+    if (element == 5)
+        fallback = 8;
+    else if (element == 11 || element == 12)
+        fallback = 4;
+    const int index = m_model.Has(ElementColorIndex, element) ? m_model.Int(ElementColorIndex, element) : fallback;
+    return KChartColor::IndexColor(index, Qt::black);
+}
+
+QFont CChartRenderer::ChartFont(int index) const
+{
+    return KChartFont::Make(m_model.Text(FontFace, index), m_model.Int(FontSize, index),
+                            m_model.Int(FontStyle, index));
+}
+
+double CChartRenderer::ValueAt(int set, int point) const
+{
+    const double v = m_model.Double(Value, set, point);
+    return std::isfinite(v) ? v : 0.0;
+}
+
+QColor CChartRenderer::SeriesColor(int set, int point) const
+{
+    // One data set colours its points; several data sets colour each set.
+    const int i = (m_layout.sets > 1 && !m_layout.pie) ? set : point;
+    if (!m_model.Has(PointColor, i))
+        return KChartColor::IndexColor(kDefaultColors[i % std::size(kDefaultColors)]);
+    return KChartColor::IndexColor(m_model.Int(PointColor, i), Qt::black);
+}
+
+int CChartRenderer::SeriesPattern(int set, int point) const
+{
+    const int i = (m_layout.sets > 1 && !m_layout.pie) ? set : point;
+    const int p = m_model.Int(Pattern, i);
+    return (p >= 0 && p < KChartColor::kPatternCount) ? p : 0;
+}
+
+QString CChartRenderer::DataLabelText(int set, int point) const
+{
+    if (m_model.Int(DataLabelMode) == 0)
+        return {};
+    // A data label set by the program wins, even an empty one; without one the value is
+    // shown in the number format.
+    if (m_model.Has(DataLabel, set, point))
+        return m_model.Text(DataLabel, set, point).trimmed();
+    return FormatChartNumber(ValueAt(set, point), m_model.Text(NumberFormat));
+}
+
+double CChartRenderer::ValuePos(double v) const
+{
+    const QRectF &r = m_layout.plot;
+    const double span = m_layout.axisMax - m_layout.axisMin;
+    double f = span > 0 ? (v - m_layout.axisMin) / span : 0.0;
+    f = std::clamp(f, -0.02, 1.02); // bars beyond a fixed axis end at the plot's edge (clipped)
+    return m_layout.horizontal ? r.left() + f * r.width() : r.bottom() - f * r.height();
+}
+
+void CChartRenderer::ComputeAxis()
+{
+    SChartLayout &l = m_layout;
+    double lo = 0.0, hi = 0.0;
+    for (int j = 0; j < l.points; ++j) {
+        double pos = 0.0, neg = 0.0;
+        for (int s = 0; s < l.sets; ++s) {
+            const double v = ValueAt(s, j);
+            if (l.stacked) {
+                (v >= 0 ? pos : neg) += v;
+            } else {
+                hi = std::max(hi, v);
+                lo = std::min(lo, v);
+            }
+        }
+        if (l.stacked) {
+            hi = std::max(hi, pos);
+            lo = std::min(lo, neg);
+        }
+    }
+    const bool fixed = m_model.Int(AxisScaleMode, 0) == 2;
+    const double fmin = m_model.Double(AxisMinimum, 0);
+    const double fmax = m_model.Double(AxisMaximum, 0);
+    if (fixed && std::isfinite(fmin) && std::isfinite(fmax) && fmax > fmin) {
+        l.axisMin = fmin;
+        l.axisMax = fmax;
+        const int div = m_model.Int(AxisDivisions, 0);
+        if (div > 0) {
+            l.divisions = std::min(div, kMaxDivisions);
+        } else {
+            const double step = NiceStep((fmax - fmin) / 5.0);
+            l.divisions = std::clamp(static_cast<int>(std::ceil((fmax - fmin) / step - 1e-9)), 1, kMaxDivisions);
+        }
+        return;
+    }
+    if (hi <= lo)
+        hi = lo + 1.0;
+    const double step = NiceStep((hi - lo) / 5.0);
+    l.axisMax = std::ceil(hi / step - 1e-9) * step;
+    l.axisMin = std::floor(lo / step + 1e-9) * step;
+    if (l.axisMax <= l.axisMin)
+        l.axisMax = l.axisMin + step;
+    l.divisions = std::clamp(static_cast<int>(std::lround((l.axisMax - l.axisMin) / step)), 1, kMaxDivisions);
+}
+
+void CChartRenderer::ComputeLayout(const QRectF &rect)
+{
+    SChartLayout &l = m_layout;
+    l.chart = rect;
+    const int type = m_model.Int(ChartType);
+    l.pie = type == 1 || type == 2;
+    l.sets = std::clamp(m_model.Int(SetCount), 0, kMaxSets);
+    l.points = std::clamp(m_model.Int(PointCount), 0, kMaxPoints);
+    l.stacked = !l.pie && m_model.Int(Arrangement) == 2;
+    l.line = !l.pie && !l.stacked && m_model.Int(LineMode) == 1;
+    l.horizontal = !l.pie && !l.line && !l.stacked && m_model.Int(Arrangement) == 1;
+    l.threeD = !l.pie && !l.line && type == 4;
+    if (l.pie) {
+        // A pie is seen from straight above at elevation -29 and tilts as it rises.
+        l.pieTilt = std::clamp((m_model.Int(Elevation) + 29) * 2.0, 0.0, 75.0);
+        l.threeD = l.pieTilt > 0.0;
+    }
+
+    QRectF inner = rect.adjusted(kPad, kPad, -kPad, -kPad);
+    const QString top = m_model.Text(TopTitle);
+    if (!top.isEmpty()) {
+        const double h = KChartFont::LineHeight(ChartFont(0)) + 4;
+        l.topTitle = QRectF(inner.left(), inner.top(), inner.width(), h);
+        inner.setTop(inner.top() + h + 4);
+    }
+    const QString bottom = m_model.Text(BottomTitle);
+    if (!bottom.isEmpty()) {
+        const double h = KChartFont::LineHeight(ChartFont(1)) + 4;
+        l.bottomTitle = QRectF(inner.left(), inner.bottom() - h, inner.width(), h);
+        inner.setBottom(inner.bottom() - h - 4);
+    }
+    auto sideWidth = [&](const QString &text, int orientation) {
+        const QFont f = ChartFont(1);
+        return (orientation == 1 || orientation == 2) ? KChartFont::LineHeight(f) + 4
+                                                        : std::min(KChartFont::Width(f, text) + 8, inner.width() / 4);
+    };
+    const QString left = m_model.Text(LeftTitle);
+    if (!left.isEmpty()) {
+        const double w = sideWidth(left, m_model.Int(LeftTitleOrientation));
+        l.leftTitle = QRectF(inner.left(), inner.top(), w, inner.height());
+        inner.setLeft(inner.left() + w + 4);
+    }
+    const QString right = m_model.Text(RightTitle);
+    if (!right.isEmpty()) {
+        const double w = sideWidth(right, m_model.Int(RightTitleOrientation));
+        l.rightTitle = QRectF(inner.right() - w, inner.top(), w, inner.height());
+        inner.setRight(inner.right() - w - 4);
+    }
+
+    // Legend: one entry per point for a pie or a single data set, else one per data set.
+    if (m_model.Int(NoLegend) != 1) {
+        const int entries = (l.pie || l.sets <= 1) ? l.points : l.sets;
+        const QFont f = ChartFont(4);
+        const double lh = KChartFont::LineHeight(f);
+        double textWidth = 0;
+        for (int i = 0; i < entries; ++i) {
+            const QString t = m_model.Text(LegendText, i);
+            if (t.isEmpty())
+                continue;
+            l.legendEntries.append(i);
+            textWidth = std::max(textWidth, KChartFont::Width(f, t));
+        }
+        if (!l.legendEntries.isEmpty()) {
+            const double w = std::min(lh + 6 + textWidth + 12, inner.width() * 0.45);
+            const int fit = std::max(1, static_cast<int>((inner.height() - 8) / lh));
+            while (l.legendEntries.size() > fit)
+                l.legendEntries.removeLast();
+            const double h = l.legendEntries.size() * lh + 8;
+            l.legend = QRectF(inner.right() - w, inner.center().y() - h / 2, w, h);
+            inner.setRight(inner.right() - w - 8);
+        }
+    }
+
+    if (l.pie) {
+        l.plot = inner;
+        return;
+    }
+
+    ComputeAxis();
+    const QFont valueFont = ChartFont(3);
+    const QFont catFont = ChartFont(2);
+    const double step = (l.axisMax - l.axisMin) / l.divisions;
+    double numberWidth = 0;
+    for (int k = 0; k <= l.divisions; ++k)
+        numberWidth = std::max(numberWidth, KChartFont::Width(valueFont, AxisNumber(l.axisMin + k * step, step)));
+    const double numberHeight = KChartFont::LineHeight(valueFont);
+    const double catHeight = KChartFont::LineHeight(catFont);
+    const double dataLabelRoom = m_model.Int(DataLabelMode) != 0 ? KChartFont::LineHeight(ChartFont(3)) + 2 : 0;
+    const double tick = 6;
+
+    if (l.threeD) {
+        const double base = std::min(inner.width(), inner.height()) * 0.08;
+        const double d = base * 100.0 / (100.0 + std::clamp(m_model.Int(Distance), 0, 1000));
+        const double rot = std::clamp(m_model.Int(Rotation), -89, 89);
+        const double elev = std::clamp(m_model.Int(Elevation) + 29, 0, 90);
+        l.depth = QPointF(d * std::sin(Radians(rot)), -d * std::sin(Radians(elev)));
+    }
+    const double dx = l.depth.x(), dy = l.depth.y();
+
+    QRectF plot = inner;
+    if (l.horizontal) {
+        double labelWidth = 0;
+        for (int j = 0; j < l.points; ++j)
+            labelWidth = std::max(labelWidth, KChartFont::Width(catFont, m_model.Text(AxisLabel, j)));
+        labelWidth = std::min(labelWidth, inner.width() * 0.4);
+        plot.setLeft(inner.left() + labelWidth + tick + 4 + std::max(0.0, -dx));
+        plot.setRight(inner.right() - std::max(0.0, dx) - numberWidth / 2 - dataLabelRoom * 3);
+        plot.setTop(inner.top() - std::min(0.0, dy) + 2);
+        plot.setBottom(inner.bottom() - numberHeight - tick - 2 - std::max(0.0, dy));
+        l.categoryLength = plot.height();
+    } else {
+        plot.setLeft(inner.left() + numberWidth + tick + 4 + std::max(0.0, -dx));
+        plot.setRight(inner.right() - std::max(0.0, dx) - 4);
+        plot.setTop(inner.top() + std::max(dataLabelRoom, numberHeight / 2) - std::min(0.0, dy));
+        l.categoryLength = plot.width();
+        // Category labels alternate on two rows when side by side they are wider than the axis.
+        double total = 0;
+        for (int j = 0; j < l.points; ++j)
+            total += KChartFont::Width(catFont, m_model.Text(AxisLabel, j));
+        l.staggered = !l.stacked && total > l.categoryLength;
+        bool anyLabel = false;
+        for (int j = 0; j < l.points && !anyLabel; ++j)
+            anyLabel = !m_model.Text(AxisLabel, j).isEmpty();
+        const double rows = anyLabel ? (l.staggered ? 2 : 1) : 0;
+        plot.setBottom(inner.bottom() - rows * catHeight - tick - 2 - std::max(0.0, dy));
+    }
+    if (plot.width() < 10)
+        plot.setWidth(10);
+    if (plot.height() < 10)
+        plot.setHeight(10);
+    l.plot = plot;
+}
+
+void CChartRenderer::Paint(QPainter &painter)
+{
+    m_hits.clear();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    const QColor background = KChartColor::IndexColor(m_model.Int(Background, 0), Qt::white);
+    painter.fillRect(m_layout.chart, background);
+    PaintBorder(painter, m_layout.chart.adjusted(1, 1, -1, -1), m_model.Int(BorderStyle, 0), QColor());
+    PaintTitles(painter);
+    if (m_layout.pie) {
+        PaintPie(painter);
+    } else {
+        const QColor plotColor = m_model.Has(Background, 1)
+                                     ? KChartColor::IndexColor(m_model.Int(Background, 1), background)
+                                     : background;
+        const QRectF frame = m_layout.plot.united(m_layout.plot.translated(m_layout.depth));
+        PaintBorder(painter, frame, m_model.Int(BorderStyle, 1), plotColor);
+        PaintAxes(painter);
+        painter.save();
+        // Bars beyond a fixed axis are cut at the plot's edge (and its depth).
+        QPainterPath clip;
+        clip.addRect(frame.adjusted(-1, -1, 1, 1));
+        painter.setClipPath(clip, Qt::IntersectClip);
+        if (m_layout.line)
+            PaintLines(painter);
+        else
+            PaintBars(painter);
+        PaintTrends(painter);
+        painter.restore();
+    }
+    PaintLegend(painter);
+    painter.restore();
+}
+
+void CChartRenderer::PaintBorder(QPainter &p, const QRectF &r, int style, const QColor &fill)
+{
+    if (r.isEmpty())
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    switch (style) {
+    case 1:
+        if (fill.isValid())
+            p.fillRect(r, fill);
+        p.setPen(QPen(Qt::black, 1));
+        p.drawRect(r);
+        break;
+    case 2:
+        p.fillRect(r.translated(4, 4), Qt::black);
+        p.fillRect(r, fill.isValid() ? fill : KChartColor::IndexColor(m_model.Int(Background, 0), Qt::white));
+        p.setPen(QPen(Qt::black, 1));
+        p.drawRect(r);
+        break;
+    case 3:
+    case 4: {
+        if (fill.isValid())
+            p.fillRect(r, fill);
+        const QColor light(255, 255, 255), dark(128, 128, 128);
+        const QColor &tl = style == 3 ? light : dark;
+        const QColor &br = style == 3 ? dark : light;
+        p.setPen(QPen(tl, 2));
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(QPen(br, 2));
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+        break;
+    }
+    default:
+        if (fill.isValid())
+            p.fillRect(r, fill);
+        break;
+    }
+    p.restore();
+}
+
+void CChartRenderer::PaintTitles(QPainter &p)
+{
+    struct Title
+    {
+        QRectF box;
+        int text, font, element, border, orientation;
+    };
+    const Title titles[] = {
+        {m_layout.topTitle, TopTitle, 0, 0, 2, -1},
+        {m_layout.bottomTitle, BottomTitle, 1, 1, 5, -1},
+        {m_layout.leftTitle, LeftTitle, 1, 1, 3, LeftTitleOrientation},
+        {m_layout.rightTitle, RightTitle, 1, 1, 4, RightTitleOrientation},
+    };
+    for (const Title &t : titles) {
+        if (t.box.isEmpty())
+            continue;
+        const QString text = m_model.Text(t.text);
+        const QFont font = ChartFont(t.font);
+        const int orientation = t.orientation < 0 ? 0 : m_model.Int(t.orientation);
+        const bool turned = orientation == 1 || orientation == 2;
+        const double w = std::min(KChartFont::Width(font, text), turned ? t.box.height() : t.box.width()) + 8;
+        const double h = KChartFont::LineHeight(font) + 4;
+        const QSizeF size = turned ? QSizeF(h, w) : QSizeF(w, h);
+        QRectF frame(QPointF(t.box.center().x() - size.width() / 2, t.box.center().y() - size.height() / 2), size);
+        PaintBorder(p, frame, m_model.Int(BorderStyle, t.border), QColor());
+        p.save();
+        p.setFont(font);
+        p.setPen(ElementColor(t.element));
+        p.translate(frame.center());
+        if (orientation == 1)
+            p.rotate(-90);
+        else if (orientation == 2)
+            p.rotate(90);
+        const QRectF local(-w / 2, -h / 2, w, h);
+        p.drawText(local, Qt::AlignCenter | Qt::TextSingleLine, text);
+        p.restore();
+    }
+}
+
+void CChartRenderer::PaintLegend(QPainter &p)
+{
+    if (m_layout.legend.isEmpty())
+        return;
+    const QRectF &box = m_layout.legend;
+    PaintBorder(p, box, m_model.Int(BorderStyle, 6), QColor());
+    const QFont font = ChartFont(4);
+    const double lh = KChartFont::LineHeight(font);
+    p.save();
+    p.setFont(font);
+    double y = box.top() + 4;
+    const bool perPoint = m_layout.pie || m_layout.sets <= 1;
+    for (int i : m_layout.legendEntries) {
+        const QRectF swatch(box.left() + 5, y + lh * 0.2, lh * 0.6, lh * 0.6);
+        QPainterPath path;
+        path.addRect(swatch);
+        const int set = perPoint ? 0 : i, point = perPoint ? i : 0;
+        KChartColor::FillPattern(p, path, SeriesColor(set, point), SeriesPattern(set, point), 3.0);
+        p.setPen(QPen(Qt::black, 0.8));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(swatch);
+        p.setPen(ElementColor(7));
+        const QRectF text(swatch.right() + 6, y, box.right() - swatch.right() - 10, lh);
+        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   QFontMetricsF(font).elidedText(m_model.Text(LegendText, i), Qt::ElideRight, text.width()));
+        y += lh;
+    }
+    p.restore();
+}
+
+void CChartRenderer::PaintAxes(QPainter &p)
+{
+    const SChartLayout &l = m_layout;
+    const QRectF &r = l.plot;
+    const QPointF d = l.depth;
+    const double step = (l.axisMax - l.axisMin) / l.divisions;
+    p.save();
+
+    // Walls of the 3D box: the back wall and the floor (or side) in the depth direction.
+    QPen wallPen(ElementColor(4), 0.8);
+    if (l.threeD) {
+        p.setPen(wallPen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.translated(d));
+        if (l.horizontal) {
+            p.drawLine(r.bottomLeft(), r.bottomLeft() + d);
+            p.drawLine(r.topLeft(), r.topLeft() + d);
+            p.drawLine(r.bottomRight(), r.bottomRight() + d);
+        } else {
+            p.drawLine(r.bottomLeft(), r.bottomLeft() + d);
+            p.drawLine(r.topLeft(), r.topLeft() + d);
+            p.drawLine(r.bottomRight(), r.bottomRight() + d);
+        }
+    }
+
+    // Grid lines at the major divisions, on the back wall in 3D.
+    const Qt::PenStyle gridStyle = GridPen(m_model.Int(GridStyle));
+    if (gridStyle != Qt::NoPen) {
+        QPen pen(ElementColor(5), 0.8, gridStyle);
+        p.setPen(pen);
+        for (int k = 0; k <= l.divisions; ++k) {
+            const double pos = ValuePos(l.axisMin + k * step);
+            if (l.horizontal) {
+                p.drawLine(QPointF(pos, r.bottom()) + d, QPointF(pos, r.top()) + d);
+                if (l.threeD)
+                    p.drawLine(QPointF(pos, r.bottom()), QPointF(pos, r.bottom()) + d);
+            } else {
+                p.drawLine(QPointF(r.left(), pos) + d, QPointF(r.right(), pos) + d);
+                if (l.threeD)
+                    p.drawLine(QPointF(r.left(), pos), QPointF(r.left(), pos) + d);
+            }
+        }
+    }
+
+    // Value axis: line, major and minor ticks, numbers.
+    const int tickStyle = std::clamp(m_model.Int(TickStyle), 0, 2);
+    auto tickSpan = [&](double length) -> std::pair<double, double> {
+        // Extent of a tick outside (negative side) and inside the plot.
+        if (tickStyle == 1)
+            return {0, length};
+        if (tickStyle == 2)
+            return {length, 0};
+        return {length, length};
+    };
+    const int minors = std::min(kMaxMinorTicks, std::abs(m_model.Int(MinorTicks, 0)));
+    const QColor axisColor = ElementColor(4);
+    const QColor numberColor = ElementColor(6);
+    const QFont numberFont = ChartFont(3);
+    p.setFont(numberFont);
+    const double baseline = ValuePos(std::clamp(0.0, l.axisMin, l.axisMax));
+    p.setPen(QPen(axisColor, 1));
+    if (l.horizontal) {
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(QPointF(baseline, r.top()), QPointF(baseline, r.bottom()));
+    } else {
+        p.drawLine(r.bottomLeft(), r.topLeft());
+        p.drawLine(QPointF(r.left(), baseline), QPointF(r.right(), baseline));
+    }
+    const double nh = KChartFont::LineHeight(numberFont);
+    for (int k = 0; k <= l.divisions; ++k) {
+        const double v = l.axisMin + k * step;
+        const double pos = ValuePos(v);
+        const auto [out, in] = tickSpan(6);
+        p.setPen(QPen(numberColor, 1));
+        if (l.horizontal)
+            p.drawLine(QPointF(pos, r.bottom() + out), QPointF(pos, r.bottom() - in));
+        else
+            p.drawLine(QPointF(r.left() - out, pos), QPointF(r.left() + in, pos));
+        if (k < l.divisions && minors > 0) {
+            const auto [mout, min] = tickSpan(3);
+            for (int m = 1; m <= minors; ++m) {
+                const double mpos = ValuePos(v + step * m / (minors + 1));
+                if (l.horizontal)
+                    p.drawLine(QPointF(mpos, r.bottom() + mout), QPointF(mpos, r.bottom() - min));
+                else
+                    p.drawLine(QPointF(r.left() - mout, mpos), QPointF(r.left() + min, mpos));
+            }
+        }
+        const QString text = AxisNumber(v, step);
+        if (l.horizontal)
+            p.drawText(QRectF(pos - 60, r.bottom() + 8, 120, nh), Qt::AlignHCenter | Qt::AlignTop, text);
+        else
+            p.drawText(QRectF(r.left() - 8 - 200 - std::max(0.0, -l.depth.x()), pos - nh / 2, 200, nh),
+                       Qt::AlignRight | Qt::AlignVCenter, text);
+    }
+
+    // Category axis: ticks between slotCount and the labels.
+    const QFont catFont = ChartFont(2);
+    const double ch = KChartFont::LineHeight(catFont);
+    p.setFont(catFont);
+    const int slotCount = l.stacked ? 1 : l.points;
+    if (slotCount > 0) {
+        const double slot = l.categoryLength / slotCount;
+        for (int j = 0; j < slotCount; ++j) {
+            const QString text = m_model.Text(AxisLabel, j);
+            p.setPen(QPen(axisColor, 1));
+            const auto [out, in] = tickSpan(4);
+            if (l.horizontal) {
+                const double y = r.top() + j * slot;
+                if (j > 0)
+                    p.drawLine(QPointF(r.left() - out, y), QPointF(r.left() + in, y));
+                if (!text.isEmpty()) {
+                    p.setPen(ElementColor(3));
+                    const double x = r.left() - 6 - std::max(0.0, -l.depth.x());
+                    p.drawText(QRectF(l.chart.left(), y, x - l.chart.left(), slot),
+                               Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, text);
+                }
+            } else {
+                const double x = r.left() + j * slot;
+                if (j > 0)
+                    p.drawLine(QPointF(x, r.bottom() + out), QPointF(x, r.bottom() - in));
+                if (!text.isEmpty()) {
+                    p.setPen(ElementColor(3));
+                    const double row = (l.staggered && (j % 2)) ? ch : 0;
+                    const double w = KChartFont::Width(catFont, text);
+                    p.drawText(QRectF(x + slot / 2 - w / 2 - 1, r.bottom() + 6 + std::max(0.0, l.depth.y()) + row, w + 2, ch),
+                               Qt::AlignCenter | Qt::TextSingleLine, text);
+                }
+            }
+        }
+    }
+    p.restore();
+}
+
+QPointF CChartRenderer::CategoryCentre(int set, int point) const
+{
+    const SChartLayout &l = m_layout;
+    const int slotCount = std::max(1, l.stacked ? 1 : l.points);
+    const double slot = l.categoryLength / slotCount;
+    const double value = ValueAt(set, point);
+    if (l.line || l.sets <= 1 || l.stacked) {
+        const double c = (l.horizontal ? l.plot.top() : l.plot.left()) + (point + 0.5) * slot;
+        return l.horizontal ? QPointF(ValuePos(value), c) : QPointF(c, ValuePos(value));
+    }
+    const double group = slot * (1.0 - std::clamp(m_model.Int(BarGap), 0, 95) / 100.0);
+    const double bar = group / l.sets;
+    const double c = (l.horizontal ? l.plot.top() : l.plot.left()) + point * slot + (slot - group) / 2 + (set + 0.5) * bar;
+    return l.horizontal ? QPointF(ValuePos(value), c) : QPointF(c, ValuePos(value));
+}
+
+void CChartRenderer::PaintBox3D(QPainter &p, const QRectF &front, const QColor &color, int pattern, int set, int point)
+{
+    const QPointF d = m_layout.depth;
+    QPainterPath frontPath;
+    frontPath.addRect(front);
+    QPainterPath hit = frontPath;
+    if (!d.isNull()) {
+        // Top (or bottom) face and side face, lit from above left.
+        const QPointF tl = front.topLeft(), tr = front.topRight(), br = front.bottomRight(), bl = front.bottomLeft();
+        QPolygonF top, side;
+        if (d.y() <= 0)
+            top << tl << tr << tr + d << tl + d;
+        else
+            top << bl << br << br + d << bl + d;
+        if (d.x() >= 0)
+            side << tr << br << br + d << tr + d;
+        else
+            side << tl << bl << bl + d << tl + d;
+        const QColor base = pattern == KChartColor::PatternWhite ? QColor(Qt::white) : color;
+        p.setPen(QPen(color.darker(170), 0.6));
+        p.setBrush(base.lighter(135));
+        p.drawPolygon(top);
+        p.setBrush(base.darker(140));
+        p.drawPolygon(side);
+        QPainterPath extra;
+        extra.addPolygon(top);
+        extra.addPolygon(side);
+        hit = hit.united(extra);
+    }
+    KChartColor::FillPattern(p, frontPath, color, pattern);
+    p.setPen(QPen(pattern == KChartColor::PatternSolid ? color.darker(170) : color, 0.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(front);
+    m_hits.append({hit, set, point});
+}
+
+void CChartRenderer::PaintBars(QPainter &p)
+{
+    const SChartLayout &l = m_layout;
+    if (l.points <= 0 || l.sets <= 0)
+        return;
+    p.save();
+    const double base = ValuePos(std::clamp(0.0, l.axisMin, l.axisMax));
+    const double gap = std::clamp(m_model.Int(BarGap), 0, 95) / 100.0;
+    QList<std::pair<QPointF, std::pair<QString, int>>> labels; // anchor, text, alignment
+    if (l.stacked) {
+        const double slot = l.categoryLength / std::max(1, l.points);
+        for (int j = 0; j < l.points; ++j) {
+            const double width = slot * (1.0 - gap);
+            const double start = (l.horizontal ? l.plot.top() : l.plot.left()) + j * slot + (slot - width) / 2;
+            double pos = 0, neg = 0;
+            // Drawn from the bottom of the stack up: each segment covers the top face of the
+            // one below it.
+            QList<std::pair<QRectF, int>> segments;
+            for (int s = 0; s < l.sets; ++s) {
+                const double v = ValueAt(s, j);
+                double &acc = v >= 0 ? pos : neg;
+                const double a = ValuePos(acc), b = ValuePos(acc + v);
+                acc += v;
+                segments.append({QRectF(QPointF(start, std::min(a, b)), QPointF(start + width, std::max(a, b))), s});
+            }
+            for (int k = 0; k < segments.size(); ++k) {
+                const auto &[rect, s] = segments[k];
+                if (rect.height() <= 0)
+                    continue;
+                PaintBox3D(p, rect, SeriesColor(s, j), SeriesPattern(s, j), s, j);
+            }
+            for (const auto &[rect, s] : segments) {
+                const QString text = DataLabelText(s, j);
+                if (!text.isEmpty() && rect.height() >= KChartFont::LineHeight(ChartFont(3)))
+                    labels.append({rect.center(), {text, 0}});
+            }
+        }
+    } else {
+        // Back to front: the depth goes right, so the rightmost bar is drawn last.
+        QList<std::pair<int, int>> order;
+        for (int j = 0; j < l.points; ++j)
+            for (int s = 0; s < l.sets; ++s)
+                order.append({s, j});
+        if (l.depth.x() < 0)
+            std::reverse(order.begin(), order.end());
+        const double slot = l.categoryLength / l.points;
+        const double group = slot * (1.0 - gap);
+        const double bar = group / l.sets;
+        for (const auto &[s, j] : order) {
+            const double v = ValueAt(s, j);
+            const double start = (l.horizontal ? l.plot.top() : l.plot.left()) + j * slot + (slot - group) / 2 + s * bar;
+            const double end = ValuePos(v);
+            QRectF rect = l.horizontal ? QRectF(QPointF(std::min(base, end), start), QPointF(std::max(base, end), start + bar))
+                                       : QRectF(QPointF(start, std::min(base, end)), QPointF(start + bar, std::max(base, end)));
+            if (rect.width() > 0 && rect.height() > 0)
+                PaintBox3D(p, rect, SeriesColor(s, j), SeriesPattern(s, j), s, j);
+            const QString text = DataLabelText(s, j);
+            if (text.isEmpty())
+                continue;
+            if (l.horizontal)
+                labels.append({QPointF(std::max(base, end) + 3 + std::max(0.0, l.depth.x()), rect.center().y() + l.depth.y() / 2), {text, 1}});
+            else if (v >= 0)
+                labels.append({QPointF(rect.center().x() + l.depth.x() / 2, rect.top() + std::min(0.0, l.depth.y()) - 2), {text, 2}});
+            else
+                labels.append({QPointF(rect.center().x(), rect.bottom() + 2), {text, 3}});
+        }
+    }
+    p.restore();
+    // Labels go over every bar, outside the plot clip.
+    p.save();
+    p.setClipping(false);
+    for (const auto &[anchor, t] : labels)
+        PaintDataLabel(p, t.first, anchor, t.second);
+    p.restore();
+}
+
+void CChartRenderer::PaintDataLabel(QPainter &p, const QString &text, const QPointF &anchor, int align)
+{
+    const QFont font = ChartFont(3);
+    const double w = KChartFont::Width(font, text) + 2, h = KChartFont::LineHeight(font);
+    QRectF box;
+    switch (align) {
+    case 1: box = QRectF(anchor.x(), anchor.y() - h / 2, w, h); break;     // right of
+    case 2: box = QRectF(anchor.x() - w / 2, anchor.y() - h, w, h); break; // above
+    case 3: box = QRectF(anchor.x() - w / 2, anchor.y(), w, h); break;     // below
+    default: box = QRectF(anchor.x() - w / 2, anchor.y() - h / 2, w, h); break;
+    }
+    p.setFont(font);
+    p.setPen(ElementColor(2));
+    p.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, text);
+}
+
+void CChartRenderer::PaintLines(QPainter &p)
+{
+    const SChartLayout &l = m_layout;
+    if (l.points <= 0 || l.sets <= 0)
+        return;
+    const double width = std::clamp(m_model.Has(LineWidth) ? m_model.Int(LineWidth) : 6, 1, 50) / 10.0 / 25.4 * 96.0;
+    for (int s = 0; s < l.sets; ++s) {
+        const QColor lineColor = s == 0 ? KChartColor::IndexColor(m_model.Has(LineColor) ? m_model.Int(LineColor) : 9)
+                                        : KChartColor::IndexColor(kDefaultColors[s % std::size(kDefaultColors)]);
+        QPolygonF poly;
+        for (int j = 0; j < l.points; ++j)
+            poly << CategoryCentre(s, j);
+        p.setPen(QPen(lineColor, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(poly);
+        const bool markers = m_model.Int(MarkerStyle) != 1;
+        for (int j = 0; j < l.points; ++j) {
+            const double r = width * 1.6 + 2;
+            QPainterPath marker;
+            marker.addEllipse(poly[j], r, r);
+            if (markers) {
+                p.setBrush(l.sets > 1 ? QColor(Qt::white) : SeriesColor(s, j));
+                p.setPen(QPen(lineColor, width * 0.7));
+                p.drawPath(marker);
+            }
+            m_hits.append({marker, s, j});
+            const QString text = DataLabelText(s, j);
+            if (!text.isEmpty()) {
+                p.save();
+                p.setClipping(false);
+                PaintDataLabel(p, text, poly[j] - QPointF(0, r + 1), 2);
+                p.restore();
+            }
+        }
+    }
+}
+
+void CChartRenderer::PaintTrends(QPainter &p)
+{
+    const SChartLayout &l = m_layout;
+    if (l.points < 2)
+        return;
+    for (int s = 0; s < l.sets; ++s) {
+        const int kind = m_model.Int(TrendKind, s);
+        if (kind != 8 && kind != 16)
+            continue;
+        QList<QPointF> data;
+        for (int j = 0; j < l.points; ++j)
+            data.append(QPointF(j, ValueAt(s, j)));
+        int degree = 1;
+        if (kind == 16)
+            degree = std::clamp(m_model.Int(CurveParameter), 2, 6);
+        degree = std::min(degree, static_cast<int>(data.size()) - 1);
+        const QList<double> coef = FitPolynomial(data, degree);
+        if (coef.isEmpty())
+            continue;
+        // Evaluated along the category axis, from the first point's centre to the last's.
+        const QPointF first = CategoryCentre(s, 0), last = CategoryCentre(s, l.points - 1);
+        QPolygonF curve;
+        const int steps = kind == 8 ? 1 : 60;
+        for (int k = 0; k <= steps; ++k) {
+            const double x = (l.points - 1) * static_cast<double>(k) / steps;
+            double y = 0, power = 1;
+            for (double c : coef) {
+                y += c * power;
+                power *= x;
+            }
+            const double along = l.horizontal ? first.y() + (last.y() - first.y()) * k / steps
+                                              : first.x() + (last.x() - first.x()) * k / steps;
+            curve << (l.horizontal ? QPointF(ValuePos(y), along) : QPointF(along, ValuePos(y)));
+        }
+        p.setPen(QPen(ElementColor(kind == 8 ? 11 : 12), 2.0, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(curve);
+    }
+}
+
+void CChartRenderer::PaintPie(QPainter &p)
+{
+    const SChartLayout &l = m_layout;
+    if (l.points <= 0)
+        return;
+    double total = 0;
+    for (int j = 0; j < l.points; ++j)
+        total += std::max(0.0, ValueAt(0, j));
+    if (!(total > 0))
+        return;
+
+    const QFont labelFont = ChartFont(2);
+    const double lh = KChartFont::LineHeight(labelFont);
+    auto sliceLabel = [&](int j) {
+        const QString axis = m_model.Text(AxisLabel, j);
+        return axis.isEmpty() ? DataLabelText(0, j) : axis;
+    };
+    double labelWidth = 0;
+    for (int j = 0; j < l.points; ++j)
+        if (ValueAt(0, j) > 0)
+            labelWidth = std::max(labelWidth, KChartFont::Width(labelFont, sliceLabel(j)));
+    const QRectF box = l.plot;
+    labelWidth = std::min(labelWidth, box.width() * 0.3);
+    const double ratio = std::cos(Radians(l.pieTilt));
+    const double thickness = l.threeD ? std::min(box.width(), box.height()) * 0.12 * std::sin(Radians(l.pieTilt)) : 0;
+    const double rxByWidth = (box.width() - 2 * labelWidth - 24) / 2;
+    const double rxByHeight = (box.height() - 2 * lh - thickness - 16) / (2 * ratio) / 1.1;
+    const double rx = std::max(10.0, std::min(rxByWidth / 1.1, rxByHeight));
+    const double ry = rx * ratio;
+    const QPointF centre(box.center().x(), box.center().y() - thickness / 2);
+    const double explodeBy = rx * 0.1;
+    const double start = 90.0 + m_model.Int(Rotation);
+
+    struct Slice
+    {
+        int point;
+        double a0, sweep; // degrees, counter-clockwise from three o'clock; sweep negative (clockwise)
+        QPointF c;
+    };
+    QList<Slice> slices;
+    double angle = start;
+    for (int j = 0; j < l.points; ++j) {
+        const double v = ValueAt(0, j);
+        if (!(v > 0))
+            continue;
+        const double sweep = -360.0 * v / total;
+        const double mid = Radians(angle + sweep / 2);
+        QPointF c = centre;
+        if (m_model.Int(Explode, 0, j) != 0)
+            c += QPointF(std::cos(mid) * explodeBy, -std::sin(mid) * explodeBy * ratio);
+        slices.append({j, angle, sweep, c});
+        angle += sweep;
+    }
+    auto ellipse = [&](const QPointF &c, double dy) { return QRectF(c.x() - rx, c.y() - ry + dy, 2 * rx, 2 * ry); };
+    auto at = [&](const QPointF &c, double deg, double dy) {
+        return QPointF(c.x() + rx * std::cos(Radians(deg)), c.y() + dy - ry * std::sin(Radians(deg)));
+    };
+
+    if (thickness > 0) {
+        // Outer walls of the front half (angles 180 to 360), drawn back to front.
+        QList<Slice> order = slices;
+        std::sort(order.begin(), order.end(), [](const Slice &a, const Slice &b) {
+            return std::sin(Radians(a.a0 + a.sweep / 2)) > std::sin(Radians(b.a0 + b.sweep / 2));
+        });
+        for (const Slice &s : order) {
+            const double from = s.a0 + s.sweep, to = s.a0; // counter-clockwise range [from, to]
+            for (int turn = -2; turn <= 2; ++turn) {
+                const double lo = std::max(from, 180.0 + 360.0 * turn), hi = std::min(to, 360.0 + 360.0 * turn);
+                if (hi <= lo)
+                    continue;
+                QPainterPath wall;
+                wall.moveTo(at(s.c, lo, 0));
+                wall.arcTo(ellipse(s.c, 0), lo, hi - lo);
+                wall.lineTo(at(s.c, hi, thickness));
+                wall.arcTo(ellipse(s.c, thickness), hi, lo - hi);
+                wall.closeSubpath();
+                const QColor color = SeriesColor(0, s.point);
+                p.setPen(QPen(color.darker(170), 0.6));
+                p.setBrush(color.darker(140));
+                p.drawPath(wall);
+                m_hits.append({wall, 0, s.point});
+            }
+        }
+    }
+    for (const Slice &s : slices) {
+        QPainterPath path;
+        path.moveTo(s.c);
+        path.arcTo(ellipse(s.c, 0), s.a0, s.sweep);
+        path.closeSubpath();
+        const QColor color = SeriesColor(0, s.point);
+        KChartColor::FillPattern(p, path, color, SeriesPattern(0, s.point));
+        p.setPen(QPen(color.darker(170), 0.8));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+        m_hits.append({path, 0, s.point});
+    }
+    // Slice labels outside the rim, left or right of their anchor by the side they are on.
+    p.setFont(labelFont);
+    p.setPen(ElementColor(3));
+    for (const Slice &s : slices) {
+        const QString text = sliceLabel(s.point);
+        if (text.isEmpty())
+            continue;
+        const double mid = s.a0 + s.sweep / 2;
+        const double cx = std::cos(Radians(mid)), sy = std::sin(Radians(mid));
+        QPointF anchor(s.c.x() + (rx + 6) * cx, s.c.y() - (ry + 6) * sy + (sy < 0 ? thickness : 0));
+        const double w = std::min(KChartFont::Width(labelFont, text) + 2, labelWidth + 2);
+        QRectF r(cx >= 0 ? anchor.x() : anchor.x() - w, anchor.y() - lh / 2 - (sy > 0.3 ? lh / 3 : 0) + (sy < -0.3 ? lh / 3 : 0), w, lh);
+        p.drawText(r, (cx >= 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter | Qt::TextSingleLine,
+                   QFontMetricsF(labelFont).elidedText(text, Qt::ElideRight, w));
+    }
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+class CChartModel;
+class QPainter;
+
+// Where everything of a chart goes at one size, worked out from the chart's properties.
+// The drawing and the read-only extents use the same layout, so what the program measures
+// is what is drawn.
+struct SChartLayout
+{
+    QRectF chart;
+    QRectF plot;          // the front face of the plot area (axis charts) or the pie's box
+    QRectF legend;        // empty without legend
+    QRectF topTitle, bottomTitle, leftTitle, rightTitle;
+    QPointF depth;        // oblique depth of 3D bars; (0, 0) when flat
+    bool pie = false;
+    bool horizontal = false;
+    bool stacked = false;
+    bool line = false;
+    bool threeD = false;
+    double pieTilt = 0.0; // degrees from a view straight onto the pie
+    int sets = 0;
+    int points = 0;
+    double axisMin = 0.0;
+    double axisMax = 1.0;
+    int divisions = 1;
+    bool staggered = false;
+    double categoryLength = 0.0;
+    QList<int> legendEntries; // indexes of the legend texts shown
+};
+
+// Number formats of data labels: '#' an optional digit, '0' a digit that is always shown,
+// '.' the decimal point, ',' thousands grouping; other characters before and after the
+// placeholders are kept as they stand.
+QString FormatChartNumber(double value, const QString &format);
+
+// One drawing routine for every device. Coordinates are chart units (1/96 inch) in the
+// painter's current transformation.
+class CChartRenderer
+{
+public:
+    CChartRenderer(const CChartModel &model, const QRectF &rect);
+
+    const SChartLayout &Layout() const { return m_layout; }
+    void Paint(QPainter &painter);
+
+    // The shape of every bar, slice or marker drawn, with its data set and point.
+    struct SHit
+    {
+        QPainterPath shape;
+        int set;
+        int point;
+    };
+    const QList<SHit> &Hits() const { return m_hits; }
+
+    // Chart element colours (property 26): 0 top title, 1 other titles, 2 data labels,
+    // 3 category labels, 4 axis lines and walls, 5 grid lines, 6 value-axis numbers and
+    // ticks, 7 legend text, 11 straight trend lines, 12 curved trend lines.
+    QColor ElementColor(int element) const;
+    QFont ChartFont(int index) const;
+
+private:
+    void ComputeLayout(const QRectF &rect);
+    void ComputeAxis();
+    double ValueAt(int set, int point) const;
+    QColor SeriesColor(int set, int point) const;
+    int SeriesPattern(int set, int point) const;
+    QString DataLabelText(int set, int point) const;
+    double ValuePos(double v) const;
+
+    void PaintBorder(QPainter &p, const QRectF &r, int style, const QColor &fill);
+    void PaintTitles(QPainter &p);
+    void PaintLegend(QPainter &p);
+    void PaintAxes(QPainter &p);
+    void PaintBars(QPainter &p);
+    void PaintLines(QPainter &p);
+    void PaintTrends(QPainter &p);
+    void PaintPie(QPainter &p);
+    void PaintBox3D(QPainter &p, const QRectF &front, const QColor &color, int pattern, int set, int point);
+    void PaintDataLabel(QPainter &p, const QString &text, const QPointF &anchor, int align);
+    QPointF CategoryCentre(int set, int point) const; // where a set's value of a point sits
+
+    const CChartModel &m_model;
+    SChartLayout m_layout;
+    QList<SHit> m_hits;
+};
