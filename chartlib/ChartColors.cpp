@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -129,7 +130,9 @@ void FillPattern(QPainter &painter, const QPainterPath &shape, const QColor &col
 
     painter.save();
     painter.setClipPath(shape, Qt::IntersectClip);
-    QPen pen(color, spacing / 4.0);
+    // Crisp lines: a hatch drawn with antialiasing would show no pixel of the true colour.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(color, std::max<qreal>(1.0, spacing / 4.0));
     pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
     const QRectF box = shape.boundingRect();

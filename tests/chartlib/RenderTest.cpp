@@ -1,0 +1,386 @@
+// Drawing checked by probing the pixels of charts drawn offscreen.
+#include "chartlib/ChartColors.h"
+#include "chartlib/ChartFonts.h"
+#include "chartlib/ChartModel.h"
+#include "chartlib/ChartPropertyTable.h"
+#include "chartlib/ChartRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+using namespace KChartProp;
+
+namespace {
+
+const QSize kSize(400, 300);
+
+// A bar chart of one data set: value, colour index and pattern per point.
+struct Bar
+{
+    double value;
+    int color;
+    int pattern;
+};
+
+void FillBars(CChartModel &chart, const QList<Bar> &bars)
+{
+    chart.SetWindowSize(kSize);
+    chart.SetValue(SetCount, 1);
+    chart.SetValue(PointCount, static_cast<int>(bars.size()));
+    for (int i = 0; i < bars.size(); ++i) {
+        chart.SetValue(Value, 0, i, bars[i].value);
+        chart.SetValue(PointColor, i, 0, bars[i].color);
+        chart.SetValue(Pattern, i, 0, bars[i].pattern);
+    }
+}
+
+struct Drawn
+{
+    QImage image;
+    SChartLayout layout;
+    QList<CChartRenderer::SHit> hits;
+
+    QRgb At(QPointF p) const { return image.pixel(p.toPoint()); }
+    QRectF Shape(int set, int point) const
+    {
+        for (const auto &h : hits)
+            if (h.set == set && h.point == point)
+                return h.shape.boundingRect();
+        return {};
+    }
+};
+
+Drawn Draw(const CChartModel &chart)
+{
+    Drawn d;
+    d.image = QImage(kSize, QImage::Format_RGB32);
+    d.image.fill(Qt::black);
+    QPainter painter(&d.image);
+    CChartRenderer renderer(chart, QRectF(QPointF(0, 0), kSize));
+    renderer.Paint(painter);
+    d.layout = renderer.Layout();
+    d.hits = renderer.Hits();
+    return d;
+}
+
+bool HasColor(const QImage &image, const QRect &area, QRgb color)
+{
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (image.pixel(x, y) == color)
+                return true;
+    return false;
+}
+
+const QRgb kRed = qRgb(255, 0, 0), kBlue = qRgb(0, 0, 255), kWhite = qRgb(255, 255, 255);
+
+} // namespace
+
+TEST(ChartDrawing, BarColourAndHatch)
+{
+    CChartModel chart;
+    FillBars(chart, {{40, 12, KChartColor::PatternSolid}, {40, 9, KChartColor::PatternVertical}});
+    const Drawn d = Draw(chart);
+    const QRectF solid = d.Shape(0, 0), hatched = d.Shape(0, 1);
+    ASSERT_FALSE(solid.isEmpty());
+    ASSERT_FALSE(hatched.isEmpty());
+    EXPECT_EQ(d.At(solid.center()), kRed);
+    // Across the hatched bar's middle: blue lines on white, never red.
+    const QRect row(hatched.toRect().adjusted(3, 0, -3, 0).left(), static_cast<int>(hatched.center().y()),
+                    hatched.toRect().width() - 6, 1);
+    EXPECT_TRUE(HasColor(d.image, row, kBlue));
+    EXPECT_TRUE(HasColor(d.image, row, kWhite));
+    EXPECT_FALSE(HasColor(d.image, row, kRed));
+    // The background outside the bars is the chart's background colour (white by default).
+    EXPECT_EQ(d.At(QPointF(3, 3)), kWhite);
+}
+
+TEST(ChartDrawing, LegendPresentOrAbsent)
+{
+    for (int noLegend : {0, 1}) {
+        CChartModel chart;
+        FillBars(chart, {{10, 12, 0}, {20, 13, 0}});
+        chart.SetValue(SetCount, 2);
+        chart.SetValue(PointCount, 1);
+        chart.SetValue(Value, 1, 0, 20.0);
+        chart.SetValue(Arrangement, 2);
+        chart.SetValue(BarGap, 90); // a narrow bar in the middle
+        chart.SetValue(LegendText, 0, 0, QStringLiteral("MALE"));
+        chart.SetValue(LegendText, 1, 0, QStringLiteral("FEMALE"));
+        chart.SetValue(NoLegend, noLegend);
+        const Drawn d = Draw(chart);
+        EXPECT_EQ(chart.Int(LegendShown), noLegend ? 0 : 1);
+        EXPECT_EQ(d.layout.legend.isEmpty(), noLegend == 1);
+        // The right quarter of the chart shows the swatches only with a legend.
+        const QRect right(300, 0, 100, 300);
+        EXPECT_EQ(HasColor(d.image, right, kRed), noLegend == 0) << noLegend;
+    }
+    // A legend without any text is not drawn.
+    CChartModel chart;
+    FillBars(chart, {{10, 12, 0}});
+    EXPECT_EQ(chart.Int(LegendShown), 0);
+}
+
+TEST(ChartDrawing, ExplodedSliceMovesOutwards)
+{
+    auto pie = [](int explode) {
+        auto chart = std::make_unique<CChartModel>();
+        FillBars(*chart, {{50, 12, 0}, {50, 9, 0}});
+        chart->SetValue(ChartType, 2);
+        chart->SetValue(Elevation, -29); // flat
+        chart->SetValue(Rotation, 0);    // slice 0 from twelve o'clock clockwise: the right half
+        chart->SetValue(Explode, 0, 0, explode);
+        return chart;
+    };
+    const auto flat = pie(0), exploded = pie(1);
+    const Drawn a = Draw(*flat), b = Draw(*exploded);
+    const QRectF before = a.Shape(0, 0), after = b.Shape(0, 0);
+    ASSERT_FALSE(before.isEmpty());
+    EXPECT_GT(after.left(), before.left() + 3);
+    EXPECT_NEAR(after.center().y(), before.center().y(), 1.0);
+    EXPECT_EQ(b.Shape(0, 1), a.Shape(0, 1)); // the other slice stays
+    // Just beyond the old rim on the slice's bisector: background before, red after.
+    const QPointF probe(before.right() + 3, before.center().y());
+    EXPECT_NE(a.At(probe), kRed);
+    EXPECT_EQ(b.At(probe), kRed);
+}
+
+TEST(ChartDrawing, FixedAxisMaximumIsRespected)
+{
+    CChartModel chart;
+    FillBars(chart, {{50, 12, 0}, {150, 9, 0}});
+    EXPECT_GE(chart.Int(AxisMaxInEffect), 150); // automatic: the data decide
+    chart.SetValue(AxisScaleMode, 0, 0, 2);
+    chart.SetValue(AxisMaximum, 0, 0, 100.0);
+    chart.SetValue(AxisMinimum, 0, 0, 0.0);
+    chart.SetValue(AxisDivisions, 0, 0, 4);
+    EXPECT_EQ(chart.Int(AxisMaxInEffect), 100);
+    EXPECT_EQ(chart.Int(AxisDivisionsInEffect), 4);
+    const Drawn d = Draw(chart);
+    const QRectF plot = d.layout.plot;
+    const QRectF half = d.Shape(0, 0);
+    EXPECT_NEAR(half.top(), plot.top() + plot.height() / 2, 1.5);
+    // The bar above the maximum ends at the plot's top edge.
+    const double x = d.Shape(0, 1).center().x();
+    EXPECT_EQ(d.At(QPointF(x, plot.top() + 3)), kBlue);
+    EXPECT_NE(d.At(QPointF(x, plot.top() - 4)), kBlue);
+}
+
+TEST(ChartDrawing, DepthFacesFollowRotationAndElevation)
+{
+    struct Case
+    {
+        int type, rotation, elevation;
+        bool side, top;
+    };
+    const Case cases[] = {
+        {3, 35, 0, false, false}, // flat bars have no depth
+        {4, 35, 0, true, true},
+        {4, 0, 0, false, true},    // looking straight on: no side face
+        {4, 35, -29, true, false}, // lowest elevation: no top face
+        {4, -35, 0, true, true},   // side face on the left
+    };
+    const QRgb darker = QColor(255, 0, 0).darker(140).rgb();
+    const QRgb lighter = QColor(255, 0, 0).lighter(135).rgb();
+    for (const Case &c : cases) {
+        CChartModel chart;
+        FillBars(chart, {{60, 12, 0}});
+        chart.SetValue(ChartType, c.type);
+        chart.SetValue(Rotation, c.rotation);
+        chart.SetValue(Elevation, c.elevation);
+        const Drawn d = Draw(chart);
+        const QRectF bar = d.Shape(0, 0);
+        const QPointF depth = d.layout.depth;
+        EXPECT_EQ(!qFuzzyIsNull(depth.x()), c.side) << c.rotation;
+        EXPECT_EQ(!qFuzzyIsNull(depth.y()), c.top) << c.elevation;
+        // Probe the front's right (or left) edge shifted half the depth: the side face.
+        const QRectF front(bar.left() + std::max(0.0, -depth.x()), bar.top() - std::min(0.0, depth.y()),
+                           bar.width() - std::abs(depth.x()), bar.height() - std::abs(depth.y()));
+        const QPointF sideProbe = depth.x() >= 0 ? QPointF(front.right() + depth.x() / 2, front.center().y())
+                                                 : QPointF(front.left() + depth.x() / 2, front.center().y());
+        EXPECT_EQ(d.At(sideProbe) == darker, c.side) << c.type << " " << c.rotation << " " << c.elevation;
+        const QPointF topProbe(front.center().x() + depth.x() / 2, front.top() + depth.y() / 2);
+        if (c.top)
+            EXPECT_EQ(d.At(topProbe), lighter) << c.rotation << " " << c.elevation;
+        EXPECT_EQ(d.At(front.center()), kRed);
+    }
+    // The depth changes with the angles, not only on and off.
+    CChartModel a, b;
+    for (CChartModel *m : {&a, &b}) {
+        FillBars(*m, {{60, 12, 0}});
+        m->SetValue(ChartType, 4);
+    }
+    a.SetValue(Rotation, 10);
+    b.SetValue(Rotation, 40);
+    b.SetValue(Elevation, 30);
+    const Drawn da = Draw(a), db = Draw(b);
+    EXPECT_LT(da.layout.depth.x(), db.layout.depth.x());
+    EXPECT_GT(da.layout.depth.y(), db.layout.depth.y()); // higher elevation: more top face
+}
+
+TEST(ChartDrawing, TiltedPieShowsItsWall)
+{
+    for (int elevation : {-29, -4}) {
+        CChartModel chart;
+        FillBars(chart, {{30, 12, 0}, {70, 9, 0}});
+        chart.SetValue(ChartType, 2);
+        chart.SetValue(Elevation, elevation);
+        const Drawn d = Draw(chart);
+        // Below the pie's lowest point, the wall shows in a darker shade only when tilted.
+        QRectF all;
+        for (const auto &h : d.hits)
+            all = all.united(h.shape.boundingRect());
+        const QRgb wallBlue = QColor(0, 0, 255).darker(140).rgb();
+        const QRgb wallRed = QColor(255, 0, 0).darker(140).rgb();
+        const QRect bottomBand(static_cast<int>(all.left()), static_cast<int>(all.bottom()) - 6,
+                               static_cast<int>(all.width()), 5);
+        const bool wall = HasColor(d.image, bottomBand, wallBlue) || HasColor(d.image, bottomBand, wallRed);
+        EXPECT_EQ(wall, elevation == -4) << elevation;
+        EXPECT_EQ(d.layout.threeD, elevation == -4);
+    }
+}
+
+TEST(ChartDrawing, TrendLineOnlyWhenAsked)
+{
+    for (int kind : {0, 8, 16}) {
+        CChartModel chart;
+        FillBars(chart, {{10, 15, 0}, {30, 15, 0}, {20, 15, 0}, {40, 15, 0}});
+        chart.SetValue(LineMode, 1);
+        chart.SetValue(TrendKind, 0, 0, kind);
+        chart.SetValue(ElementColorIndex, 11, 0, 4);
+        chart.SetValue(ElementColorIndex, 12, 0, 4);
+        const Drawn d = Draw(chart);
+        EXPECT_EQ(HasColor(d.image, d.layout.plot.toRect(), qRgb(128, 0, 0)), kind != 0) << kind;
+    }
+}
+
+TEST(ChartLabelFitting, MeasureAndExtentComeFromOneLayout)
+{
+    CChartPropertyTable table;
+    table.CreateChart(0, 0, QRect(0, 0, 400, 300), nullptr, 0);
+    CChartModel *chart = table.GetHandle();
+    FillBars(*chart, {{1, 9, 0}, {2, 9, 0}, {3, 9, 0}, {4, 9, 0}});
+    table.Prop(FontFace).SelectIndex(2).SetString(QStringLiteral("Arial"));
+    table.Prop(FontSize).SelectIndex(2).SetInt(101);
+    table.Prop(FontStyle).SelectIndex(2).SetInt(2);
+
+    auto measureAll = [&]() {
+        KChartFont::SelectMeasureFace(2, table.Prop(FontFace).SelectIndex(2).GetString());
+        KChartFont::SelectMeasureSize(2, 0, table.Prop(FontSize).SelectIndex(2).GetInt(), 128);
+        int total = 0;
+        for (int k = 0; k < 4; ++k)
+            total += table.MeasureText(3, 0, table.Prop(AxisLabel).SelectIndex(k).GetString());
+        return total;
+    };
+    for (const QString &label : {QStringLiteral("WKRA"), QStringLiteral("WKRA-FM LONG STATION NAME")}) {
+        for (int k = 0; k < 4; ++k)
+            table.Prop(AxisLabel).SelectIndex(k).SetString(label);
+        const int limit = static_cast<int>(table.Prop(Extent).SelectIndex(4).GetDouble());
+        const int total = measureAll();
+        EXPECT_GT(limit, 100);
+        // The drawing staggers the labels exactly when the measured total exceeds the extent
+        // (within the truncation of each width).
+        EXPECT_EQ(chart->Int(LabelsStaggered) == 1, total + 4 > limit) << label.toStdString();
+    }
+    // Bold measures wider than regular, as it is drawn.
+    KChartFont::SelectMeasureFace(2, QStringLiteral("Arial"));
+    KChartFont::SelectMeasureSize(2, 0, 101, 128);
+    const int bold = table.MeasureText(3, 0, QStringLiteral("WWWWWWWW"));
+    table.Prop(FontStyle).SelectIndex(2).SetInt(0);
+    EXPECT_GT(bold, table.MeasureText(3, 0, QStringLiteral("WWWWWWWW")));
+    // Horizontal bars measure against the category length along the vertical axis.
+    chart->SetValue(Arrangement, 1);
+    EXPECT_NEAR(chart->Double(Extent, 3), Draw(*chart).layout.plot.height(), 0.01);
+    KChartLib::DestroyChartWindow(chart);
+}
+
+TEST(ChartActions, BitmapExportAndDeviceDrawing)
+{
+    QTemporaryDir dir;
+    CChartModel chart;
+    FillBars(chart, {{10, 12, 0}});
+    chart.SetWindowSize(QSizeF(120, 80));
+    const QString path = dir.filePath(QStringLiteral("chart.bmp"));
+    chart.SetValue(BitmapPath, path);
+    chart.SetValue(Action, 6);
+    EXPECT_EQ(chart.Int(ExportResult), 1);
+    QImage written(path, "BMP");
+    ASSERT_FALSE(written.isNull());
+    EXPECT_EQ(written.size(), QSize(120, 80));
+    chart.SetValue(BitmapPath, dir.filePath(QStringLiteral("missing/chart.bmp")));
+    chart.SetValue(Action, 6);
+    EXPECT_EQ(chart.Int(ExportResult), 0);
+
+    // Drawing into a device: a 100 x 50 mm box at (10, 20) mm on a 254 dpi page.
+    QImage page(1200, 1000, QImage::Format_RGB32);
+    page.setDotsPerMeterX(10000);
+    page.setDotsPerMeterY(10000);
+    page.fill(Qt::black);
+    chart.SetValue(Background, 0, 0, 14); // yellow
+    {
+        QPainter painter(&page);
+        const int handle = CChartModel::RegisterDevice(&painter);
+        chart.SetValue(Device, 0, 0, handle);
+        const int box[] = {10, 20, 100, 50};
+        for (int i = 0; i < 4; ++i)
+            chart.SetValue(Device, i + 1, 0, box[i]);
+        chart.SetValue(Action, 5);
+        CChartModel::UnregisterDevice(handle);
+    }
+    const QRgb yellow = qRgb(255, 255, 0);
+    EXPECT_EQ(page.pixel(10 * 10 + 5, 20 * 10 + 5), yellow);      // inside, near the top left
+    EXPECT_EQ(page.pixel(110 * 10 - 5, 70 * 10 - 5), yellow);     // inside, near the bottom right
+    EXPECT_EQ(page.pixel(10 * 10 - 5, 20 * 10 - 5), qRgb(0, 0, 0)); // outside stays untouched
+    EXPECT_EQ(page.pixel(110 * 10 + 5, 70 * 10 + 5), qRgb(0, 0, 0));
+}
+
+TEST(ChartNumberFormat, Placeholders)
+{
+    struct Case
+    {
+        const char *format;
+        double value;
+        const char *text;
+    };
+    const Case cases[] = {
+        {"######", 12.6, "13"},       {"######", 0.0, ""},          {"#####0.#", 12.0, "12"},
+        {"#####0.#", 12.34, "12.3"},  {"#####0.#", 0.0, "0"},       {"#####0.#", 0.04, "0"},
+        {"#,##0", 1234567, "1,234,567"}, {"0.00", -3.256, "-3.26"}, {"#####0.#", -0.04, "0"},
+        {"$#,##0.0%", 1234.5, "$1,234.5%"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(FormatChartNumber(c.value, QString::fromLatin1(c.format)), QString::fromLatin1(c.text))
+            << c.format << " " << c.value;
+}
+
+TEST(ChartFonts, SizesFromLogicalHeights)
+{
+    EXPECT_EQ(KChartFont::PointsToChartSize(16), 101);
+    EXPECT_EQ(KChartFont::PointsToChartSize(-16), 101);
+    EXPECT_EQ(KChartFont::PointsToChartSize(24), 151);
+    EXPECT_EQ(KChartFont::PointsToChartSize(8), 51);
+    EXPECT_EQ(KChartFont::Make(QStringLiteral("Arial"), 100, 2).family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(KChartFont::Make(QStringLiteral("Courier New"), 100, 0).family(), QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_EQ(KChartFont::Make(QStringLiteral("Arial"), 100, 0).pixelSize(), 13);
+    EXPECT_EQ(KChartFont::Make(QStringLiteral("Arial"), 999999, 0).pixelSize(), 260);
+}
+
+TEST(ChartDrawing, HostileCountsStayBounded)
+{
+    CChartModel chart;
+    chart.SetWindowSize(kSize);
+    chart.SetValue(PointCount, 2000000000);
+    chart.SetValue(SetCount, 2000000000);
+    chart.SetValue(MinorTicks, 0, 0, -2000000000);
+    chart.SetValue(AxisScaleMode, 0, 0, 2);
+    chart.SetValue(AxisMaximum, 0, 0, 1e300);
+    chart.SetValue(AxisDivisions, 0, 0, 2000000000);
+    const Drawn d = Draw(chart);
+    EXPECT_LE(d.layout.points, 500);
+    EXPECT_LE(d.layout.divisions, 50);
+}
