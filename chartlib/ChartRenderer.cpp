@@ -760,7 +760,10 @@ void CChartRenderer::PaintBars(QPainter &p)
             for (const auto &[rect, s] : segments) {
                 const QString text = DataLabelText(s, j);
                 if (!text.isEmpty() && rect.height() >= KChartFont::LineHeight(ChartFont(3)))
-                    labels.append({rect.center(), {text, 0}});
+                    labels.append({rect.center(), {text, SeriesPattern(s, j) == KChartColor::PatternSolid &&
+                                                                 (SeriesColor(s, j).red() + SeriesColor(s, j).green() + SeriesColor(s, j).blue()) / 3 < 100
+                                                             ? 4
+                                                             : 0}});
             }
         }
     } else {
@@ -814,7 +817,8 @@ void CChartRenderer::PaintDataLabel(QPainter &p, const QString &text, const QPoi
     default: box = QRectF(anchor.x() - w / 2, anchor.y() - h / 2, w, h); break;
     }
     p.setFont(font);
-    p.setPen(ElementColor(2));
+    // Centred on a dark segment (4), a label in the default colour is drawn white to stay readable.
+    p.setPen(align == 4 && !m_model.Has(ElementColorIndex, 2) ? QColor(Qt::white) : ElementColor(2));
     p.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, text);
 }
 
