@@ -1,6 +1,7 @@
 #include "report/ui/BannerImage.h"
 
 #include "report/BannerGeometry.h"
+#include "report/ui/LogoOptionsDlg.h"
 
 #include <QPainter>
 
@@ -54,4 +55,15 @@ void CBannerImage::DrawTile(QPainter &painter, const QRect &cell, const QColor &
 {
     SetPlacement(rule);
     Draw(painter, cell, background);
+}
+
+bool CBannerImage::ChooseImage(QWidget *parent)
+{
+    CLogoOptionsDlg dialog(*this, m_defaultPath, Hint, m_alignment, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    CopyFrom(dialog.Logo());
+    m_alignment = dialog.GetAlignment();
+    m_tile = dialog.IsTiled();
+    return true;
 }

@@ -13,6 +13,8 @@ public:
     virtual void SetImage(const QString &path, int alignment, bool tile);
     // The area less 20 at the top and 10 at the bottom, on white: tiled or aligned.
     virtual void DrawBanner(QPainter &painter, const QRect &rect);
+    // The Logo Options dialog over the banner; OK takes its picture, alignment and tiling.
+    virtual bool ChooseImage(QWidget *parent = nullptr);
     virtual void DrawAligned(QPainter &painter, const QRect &rect, const QColor &background);
     virtual void DrawTiled(QPainter &painter, const QRect &rect, const QColor &background);
     virtual void DrawFive(QPainter &painter, const QRect &rect, const QColor &background);
