@@ -8,9 +8,13 @@
 #include "report/GridTable.h"
 #include "report/NamedDoubleVector.h"
 #include "report/PageList.h"
+#include "report/ProjectList.h"
+#include "report/ProjectRow.h"
 #include "report/ReportHost.h"
 #include "report/ReportOptions.h"
+#include "report/ReportSelections.h"
 #include "report/StringPairItem.h"
+#include "report/ZarnParams.h"
 #include "selection/BaseLabelDisplay.h"
 #include "selection/ComboStore.h"
 #include "survey/ItemList.h"
@@ -22,6 +26,7 @@
 #include <QStringList>
 
 class CReportGraph;
+class CSettingsLineStream;
 class CSurveyBase;
 struct CSurveyHeader;
 
@@ -82,6 +87,74 @@ public:
     virtual double AverageColumn(int column);
     // Writes a value printed with the format (no separators) into a cell.
     virtual void SetCellValue(int row, int column, const QString &format, double value);
+
+    // ---- Selections ----
+    // The media and target choices ask the host; each remembers the positions chosen last in
+    // the survey's data folder, one file per arity, and offers them again. A remembered
+    // position the candidates do not hold is dropped. Cancel leaves the result and the
+    // remembered choice unchanged and returns false.
+    //
+    // The one routine that asks for a selection. mode 1 media, 0 targets; flags (one per
+    // candidate, 1 = enough respondents) grey the others, with the note and option value 2
+    // as the minimum; outcome receives whether the dialog was closed to change the minimum.
+    virtual bool RunSelectionDialog(int mode, const CStringPairArray &categories, int arity,
+                                    const QString &fileName, const CItemList &candidates, CItemList &result,
+                                    bool offerCombos, const QString &caption, const QString &note,
+                                    const CFlagArray *flags, CSelectionOutcome *outcome);
+    // Media into m_media, with the user combos when option flag 0x8000 is set.
+    virtual bool ChooseMedia();
+    // Targets into m_targets.
+    virtual bool ChooseTargets();
+    // Targets, greying those with fewer respondents in the base than option value 2; asks
+    // again whenever the user changes the minimum.
+    virtual bool ChooseTargetsWithSampleCheck();
+    // Targets of the arity into m_media (reports whose rows are targets), captioned with
+    // option text 2; then GetPrimarySelection.
+    virtual bool RunNamedSelection(int arity, QList<uint> &codes, QString &name);
+    // Media of one type into m_media; the name of the first and the codes of all of them.
+    virtual bool ChooseMediaOfType(int type, QString *name, QList<uint> *codes);
+    // With apply set: the codes of the chosen media and the name of the first, or, without
+    // chosen media, the members and name of the first chosen combo (none when there is none).
+    virtual void GetPrimarySelection(bool apply, QList<uint> &codes, QString &name);
+    // The files of the last target and media choices for the report's arities.
+    virtual void TargetSelectionFileName(QString &out);
+    virtual void MediaSelectionFileName(QString &out);
+    // Lets the user edit the respondent base. When it changed, the full base becomes the new
+    // base, the gender total and the description is rebuilt for the host's caption area.
+    virtual bool EditRespondentBases();
+    // The name and, in mode 1, its variant with or without the AM-band suffix.
+    virtual void GetNameVariants(QStringList &out, const QString &name, int mode);
+    // The media type of every item of m_media.
+    virtual void GetRowItemKinds(QList<int> &out);
+    // Writes the definitions of the chosen combos from the row on into the column (an empty
+    // row, the name and " =", then each member after three blanks) and blanks the rows after
+    // them up to GetRowCount.
+    virtual void AddComboRows(int firstRow, int column);
+
+    // ---- Projects (the buying reports) ----
+    // Sort column 2; the parameters file and the project list of the survey's data folder.
+    virtual void LoadProjectList();
+    // Saves the rates and ratings of the chosen media and marks the project changed.
+    virtual void StoreProjectParams();
+    // Asks for a name and writes the project file (media, targets, rates, ratings, base).
+    virtual void SaveProject();
+    // Radio (1, 9), television news (3), cable (4) and television dayparts (-8).
+    virtual bool IsProjectItemType(int type, const QString &name);
+    // The media choice of a project report, with "Load Project" when projects exist.
+    virtual bool ChooseProject();
+    // The survey's media that can take part in a project.
+    virtual void ListProjectMedia(CItemList &out);
+    // Every chosen medium gets the default rate and rating.
+    virtual void ResetProjectParams();
+    // Lets the user pick a project and reads it. A file of another version or whose contents
+    // do not fit the survey is refused with "Invalid project." and changes nothing.
+    virtual bool LoadProject();
+    // Reads the rest of a project (after its version line) and applies it; raises
+    // "Invalid project." for contents that do not fit the survey, changing nothing.
+    virtual void ApplyProject(const QString &name, CSettingsLineStream &stream);
+    // The cume and most-often values of one priced medium (codes) among the set.
+    virtual void ComputeProjectRow(const CRespondentSet &set, const QList<uint> &codes, double rate,
+                                   double rating, CProjectRow &row);
 
     // ---- Gender ----
     // Restricts the base to the gender (0 total, 1 male, 2 female) and recomputes. An
@@ -182,6 +255,12 @@ public:
     const CStringPairArray &Categories() const { return m_categories; }
     const CComboStore &Combos() const { return m_combos; }
     const QList<uint> &ChosenCombos() const { return m_chosenCombos; }
+    const CFlagArray &LowSampleFlags() const { return m_lowSampleFlags; }
+    const CProjectList &Projects() const { return m_projects; }
+    const CZarnParams &Params() const { return m_params; }
+    const CDoubleVector &Rates() const { return m_rates; }
+    const CDoubleVector &Ratings() const { return m_ratings; }
+    QString GetProjectName() const { return m_projectName; }
     const CRespondentSet &Base() const { return m_base; }
     const CRespondentSet &FullBase() const { return m_fullBase; }
     const CRespondentSet &TargetSet() const { return m_targetSet; }
@@ -228,6 +307,7 @@ protected:
     QList<uint> m_chosenCombos;
     CDoubleVector m_rates;
     CDoubleVector m_ratings;
+    CZarnParams m_params;
     bool m_filterRows = false;
     CRespondentSet m_mediaSet;
     const CSurveyBase *m_survey = nullptr;
@@ -235,5 +315,20 @@ protected:
     CRespondentSet m_targetSet;
     CRespondentSet m_fullBase;
     bool m_allowZipBases = true;
+    CProjectList m_projects;
     QString m_projectName;
+
+    // The survey's folder of remembered choices and projects, with a trailing separator.
+    QString SurveyFolder() const;
+    // Asks the host with the last choice of the file preselected; on OK remembers the
+    // chosen positions. The reply is filled whatever the answer.
+    bool RunRememberedSelection(CSelectionRequest &request, const QString &fileName, CSelectionReply &reply);
+    // Loads the survey's user combos the first time they are offered.
+    void LoadCombos();
+    // Flags every target candidate that has at least the minimum of respondents in the base.
+    void CountLowSampleCandidates(int minimum);
+    // Builds the base description for the host's caption area (no area: every caption fits).
+    void RebuildBaseDescription(int keepFullCaption);
+    // Saves the rates and ratings of the chosen media; tells the user when it cannot.
+    void SaveProjectParams();
 };

@@ -5,11 +5,13 @@ namespace KTest {
 bool CScriptedReportHost::RunSelection(const CSelectionRequest &request, CSelectionReply &reply)
 {
     selectionRequests.append(request);
+    lowBaseFlags.append(request.lowBaseFlags ? *request.lowBaseFlags : CFlagArray());
     if (selections.isEmpty())
         return false;
+    // The reply goes back whatever the answer: a dialog closed to change the minimum or to
+    // load a project says so in its reply.
     const SelectionAnswer answer = selections.takeFirst();
-    if (answer.accept)
-        reply = answer.reply;
+    reply = answer.reply;
     return answer.accept;
 }
 

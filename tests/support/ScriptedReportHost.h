@@ -15,7 +15,8 @@ namespace KTest {
 class CScriptedReportHost : public IReportHost
 {
 public:
-    // One scripted answer to a selection: accepted with the reply, or cancelled.
+    // One scripted answer to a selection: accepted or cancelled, with the reply the report
+    // reads either way.
     struct SelectionAnswer
     {
         bool accept = true;
@@ -55,6 +56,9 @@ public:
 
     // What the report asked.
     QList<CSelectionRequest> selectionRequests;
+    // The greyed-candidate flags of each request as they were when it was asked (empty when
+    // none were given); the request itself only points at the report's flags.
+    QList<CFlagArray> lowBaseFlags;
     QStringList messages;
     QStringList questions;
     QStringList promptCaptions;

@@ -1,0 +1,334 @@
+#include "report/ReportSelections.h"
+
+#include "common/Numbers.h"
+#include "common/SavedIndexList.h"
+#include "report/ReportBase.h"
+#include "selection/CaptionArea.h"
+#include "selection/SurveyDataFolder.h"
+#include "survey/ItemList.h"
+#include "survey/SurveyBase.h"
+
+#include <QFileInfo>
+
+// ---- Last-choice file names ----
+
+CDataFileNameSet::CDataFileNameSet(const QString &extension, int count)
+{
+    for (int i = 0; i <= count; ++i)
+        m_numbered.append(QString::number(i) + QLatin1Char('.') + extension);
+    m_anyName = QStringLiteral("u.") + extension;
+    m_manyName = QStringLiteral("m.") + extension;
+}
+
+QString CDataFileNameSet::GetName(int index) const
+{
+    if (index == -1)
+        return m_anyName;
+    if (index >= 0 && index < m_numbered.size())
+        return m_numbered.at(index);
+    return m_manyName;
+}
+
+// ---- Media helpers ----
+
+bool IsSelectableMediaType(int type)
+{
+    return type == 9 || (type < 5 && type != -10);
+}
+
+void GetSelectableMedia(const CSurveyBase &survey, CItemList &list, QList<int> &types)
+{
+    CItemList media;
+    survey.ItemsOfKind(11, media);
+    list.RemoveAll();
+    for (int i = 0; i < media.GetCount(); ++i) {
+        const int type = survey.MediaType(static_cast<int>(media.GetCode(i)));
+        if (!IsSelectableMediaType(type))
+            continue;
+        list.AddFrom(media, i);
+        types.append(type);
+    }
+}
+
+bool IsBandSuffixed(const QString &name)
+{
+    const qsizetype slash = name.indexOf(QLatin1Char('/'));
+    if (slash >= 0 && slash < name.size() - 1)
+        return false;
+    const qsizetype dash = name.indexOf(QLatin1Char('-'));
+    if (dash < 0)
+        return false;
+    const QString band = name.mid(dash + 1);
+    return band.size() >= 2 && (band.startsWith(QLatin1String("AM")) || band.startsWith(QLatin1String("FM")));
+}
+
+// ---- The report's selections ----
+
+namespace {
+
+// Ends the host's progress window however the count ends.
+class CProgressScope
+{
+public:
+    CProgressScope(IReportHost &host, const QString &text, int steps) : m_host(host)
+    {
+        m_host.BeginProgress(text, steps);
+    }
+    ~CProgressScope() { m_host.EndProgress(); }
+    CProgressScope(const CProgressScope &) = delete;
+    CProgressScope &operator=(const CProgressScope &) = delete;
+
+private:
+    IReportHost &m_host;
+};
+
+} // namespace
+
+QString CReportBase::SurveyFolder() const
+{
+    return SurveyDataFolder(m_survey->FileTitle());
+}
+
+bool CReportBase::RunRememberedSelection(CSelectionRequest &request, const QString &fileName,
+                                         CSelectionReply &reply)
+{
+    // The survey's folder as it exists on disk (its name may differ in letter case).
+    QString subfolder = m_survey->FileTitle();
+    if (!subfolder.isEmpty())
+        subfolder = QFileInfo(SurveyFolder().chopped(1)).fileName();
+    CSavedIndexList last;
+    last.Load(subfolder, fileName);
+    // A remembered position that the candidates do not hold (another survey's file, a file
+    // written for a different list) is dropped rather than offered.
+    const int candidates = request.candidates ? request.candidates->GetCount() : 0;
+    request.preselected.clear();
+    for (uint position : std::as_const(last)) {
+        if (position < static_cast<uint>(candidates) && !request.preselected.contains(position))
+            request.preselected.append(position);
+    }
+    request.survey = m_survey;
+    request.base = &m_base;
+
+    reply = CSelectionReply();
+    if (!GetHost().RunSelection(request, reply))
+        return false;
+    last.CopyAndSave(reply.positions);
+    return true;
+}
+
+bool CReportBase::RunSelectionDialog(int mode, const CStringPairArray &categories, int arity,
+                                     const QString &fileName, const CItemList &candidates, CItemList &result,
+                                     bool offerCombos, const QString &caption, const QString &note,
+                                     const CFlagArray *flags, CSelectionOutcome *outcome)
+{
+    CSelectionRequest request;
+    request.mode = mode == 1 ? CSelectionRequest::Media : CSelectionRequest::Targets;
+    request.caption = caption;
+    request.candidates = &candidates;
+    request.categories = categories;
+    request.arity = arity;
+    if (offerCombos) {
+        LoadCombos();
+        request.combos = &m_combos;
+        request.chosenCombos = m_chosenCombos;
+    }
+    if (flags) {
+        request.lowBaseNote = note;
+        request.lowBaseFlags = flags;
+        request.minimumRespondents = m_options.GetValue(2);
+    }
+
+    CSelectionReply reply;
+    const bool accepted = RunRememberedSelection(request, fileName, reply);
+    if (outcome) {
+        outcome->minimumChanged = reply.minimumChanged;
+        outcome->newMinimum = reply.newMinimum;
+    }
+    if (!accepted)
+        return false;
+    result = reply.chosen;
+    if (offerCombos) {
+        m_chosenCombos.clear();
+        for (uint position : std::as_const(reply.chosenCombos)) {
+            if (position < static_cast<uint>(m_combos.GetCount()))
+                m_chosenCombos.append(position);
+        }
+    }
+    return true;
+}
+
+void CReportBase::LoadCombos()
+{
+    if (m_combos.GetSurvey() != m_survey)
+        m_combos.LoadForSurvey(m_survey);
+}
+
+bool CReportBase::ChooseMedia()
+{
+    QString fileName;
+    MediaSelectionFileName(fileName);
+    return RunSelectionDialog(1, m_categories, GetMediaArity(), fileName, m_mediaCandidates, m_media,
+                              m_options.HasFlag(CReportOptions::OfferCombos), QString(), QString(), nullptr,
+                              nullptr);
+}
+
+bool CReportBase::ChooseTargets()
+{
+    QString fileName;
+    TargetSelectionFileName(fileName);
+    return RunSelectionDialog(0, CStringPairArray(), GetTargetArity(), fileName, m_targetCandidates, m_targets,
+                              false, QString(), QString(), nullptr, nullptr);
+}
+
+void CReportBase::CountLowSampleCandidates(int minimum)
+{
+    const int count = m_targetCandidates.GetCount();
+    m_lowSampleFlags = CFlagArray(count, 0);
+    CProgressScope progress(GetHost(), QStringLiteral("Computing..."), count);
+    CRespondentSet having;
+    for (int i = 0; i < count; ++i) {
+        m_survey->SelectOne(static_cast<int>(m_targetCandidates.GetCode(i)), false, m_base, having);
+        m_lowSampleFlags[i] = m_survey->Count(having) >= minimum ? 1 : 0;
+        GetHost().StepProgress();
+    }
+}
+
+bool CReportBase::ChooseTargetsWithSampleCheck()
+{
+    QString fileName;
+    TargetSelectionFileName(fileName);
+    for (;;) {
+        const int minimum = m_options.GetValue(2);
+        CountLowSampleCandidates(minimum);
+        const QString note = KNum::Format("Gray Rows Have Less than %d Respondents", minimum);
+        CSelectionOutcome outcome;
+        const bool accepted = RunSelectionDialog(0, CStringPairArray(), GetTargetArity(), fileName,
+                                                 m_targetCandidates, m_targets, false, QString(), note,
+                                                 &m_lowSampleFlags, &outcome);
+        if (!outcome.minimumChanged)
+            return accepted;
+        m_options.SetValue(2, outcome.newMinimum);
+    }
+}
+
+void CReportBase::TargetSelectionFileName(QString &out)
+{
+    out = CDataFileNameSet::Targets().GetName(GetTargetArity());
+}
+
+void CReportBase::MediaSelectionFileName(QString &out)
+{
+    out = CDataFileNameSet::Media().GetName(GetMediaArity());
+}
+
+void CReportBase::GetPrimarySelection(bool apply, QList<uint> &codes, QString &name)
+{
+    if (!apply)
+        return;
+    if (m_media.GetCount() > 0) {
+        codes = m_media.Codes();
+        name = m_media.GetName(0);
+        return;
+    }
+    // No media: the first chosen combo, or nothing when none was chosen.
+    codes.clear();
+    name.clear();
+    if (m_chosenCombos.isEmpty())
+        return;
+    const int combo = static_cast<int>(m_chosenCombos.first());
+    if (combo >= m_combos.GetCount())
+        return;
+    codes = m_combos.MemberCodes(combo);
+    name = m_combos.GetName(combo);
+}
+
+bool CReportBase::RunNamedSelection(int arity, QList<uint> &codes, QString &name)
+{
+    const bool accepted = RunSelectionDialog(0, CStringPairArray(), arity, CDataFileNameSet::Targets().GetName(arity),
+                                             m_targetCandidates, m_media, false, m_options.GetText(2), QString(),
+                                             nullptr, nullptr);
+    GetPrimarySelection(accepted, codes, name);
+    return accepted;
+}
+
+bool CReportBase::ChooseMediaOfType(int type, QString *name, QList<uint> *codes)
+{
+    CItemList media;
+    m_survey->ItemsOfKind(11, media);
+    m_mediaCandidates.RemoveAll();
+    for (int i = 0; i < media.GetCount(); ++i) {
+        if (m_survey->MediaType(static_cast<int>(media.GetCode(i))) == type)
+            m_mediaCandidates.AddFrom(media, i);
+    }
+
+    QString fileName;
+    MediaSelectionFileName(fileName);
+    CSelectionRequest request;
+    request.mode = CSelectionRequest::Media;
+    request.candidates = &m_mediaCandidates;
+    request.useGivenMediaList = true;
+    request.arity = GetMediaArity();
+    CSelectionReply reply;
+    if (!RunRememberedSelection(request, fileName, reply))
+        return false;
+    m_media = reply.chosen;
+    if (name)
+        *name = m_media.GetCount() > 0 ? m_media.GetName(0) : QString();
+    if (codes)
+        *codes = m_media.Codes();
+    return true;
+}
+
+bool CReportBase::EditRespondentBases()
+{
+    if (!GetHost().EditRespondentBase(*m_survey, m_base, m_bases, m_allowZipBases))
+        return false;
+    m_fullBase.Copy(m_base);
+    m_gender.SetGender(0);
+    RebuildBaseDescription(0);
+    return true;
+}
+
+void CReportBase::RebuildBaseDescription(int keepFullCaption)
+{
+    // Without a window every caption fits: the description names the bases in full.
+    static const CMeasuredCaptionArea unlimited([](const QString &) { return 0; }, 1);
+    const ICaptionArea *area = GetHost().GetCaptionArea();
+    m_bases.Build(area ? area : &unlimited, keepFullCaption);
+}
+
+void CReportBase::GetNameVariants(QStringList &out, const QString &name, int mode)
+{
+    out.clear();
+    out.append(name);
+    if (mode != 1)
+        return;
+    const bool amSuffix = name.endsWith(QLatin1String("-AM"));
+    const bool shortPlain = !name.contains(QLatin1Char('-')) && name.size() < 5;
+    if (!amSuffix && !shortPlain)
+        return;
+    out.append(name.size() > 4 ? name.left(name.size() - 3) : name + QStringLiteral("-AM"));
+}
+
+void CReportBase::GetRowItemKinds(QList<int> &out)
+{
+    out.clear();
+    for (int i = 0; i < m_media.GetCount(); ++i)
+        out.append(m_survey->MediaType(static_cast<int>(m_media.GetCode(i))));
+}
+
+void CReportBase::AddComboRows(int firstRow, int column)
+{
+    int counter = firstRow;
+    for (uint position : std::as_const(m_chosenCombos)) {
+        const int combo = static_cast<int>(position);
+        if (combo >= m_combos.GetCount())
+            continue;
+        m_cells.AddLabelRow(counter, column, QString());
+        m_cells.AddLabelRow(counter, column, m_combos.GetName(combo) + QStringLiteral(" ="));
+        for (const QString &member : m_combos.MemberNames(combo))
+            m_cells.AddLabelRow(counter, column, QStringLiteral("   ") + member);
+    }
+    for (int row = counter; row < GetRowCount(); ++row)
+        m_cells.SetBlankRow(row);
+}
