@@ -2,6 +2,7 @@
 
 #include "report/ReportBase.h"
 #include "selection/BaseLabelDisplay.h"
+#include "selection/CaptionArea.h"
 #include "survey/Survey.h"
 #include "tests/support/SurveyBuilder.h"
 #include "tests/support/TempHome.h"
@@ -61,6 +62,7 @@ struct SurveyFixture
         survey = std::make_unique<CSurvey>(path, true);
         survey->AllAdults(adults);
         bases.SetNames({QStringLiteral("ADULTS AGE 18+")});
+        bases.Build(&wideArea, 0);
     }
 
     // The survey's folder of remembered choices and projects.
@@ -81,6 +83,8 @@ struct SurveyFixture
         file.write(bytes);
     }
 
+    // A caption area where every caption fits.
+    const CMeasuredCaptionArea wideArea{[](const QString &) { return 0; }, 1};
     KTest::CTempHome home;
     QTemporaryDir dir;
     QString path;
