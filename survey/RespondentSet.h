@@ -2,6 +2,10 @@
 
 #include <QList>
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 // Two integers and two parallel lists of numbers that travel with a respondent set. It is
 // emptied with the set; no selection reads or fills it.
 struct CIntPairList
@@ -27,6 +31,7 @@ class CRespondentSet
 public:
     void Add(uint respondent, uint code)
     {
+        m_bits.reset();
         m_respondents.append(respondent);
         m_codes.append(code);
     }
@@ -36,10 +41,12 @@ public:
     {
         m_respondents = other.m_respondents;
         m_codes = other.m_codes;
+        m_bits = other.m_bits;
     }
 
     void Append(const CRespondentSet &other)
     {
+        m_bits.reset();
         if (&other == this) {
             QList<uint> respondents = m_respondents;
             QList<uint> codes = m_codes;
@@ -53,6 +60,7 @@ public:
 
     void Clear()
     {
+        m_bits.reset();
         m_respondents.clear();
         m_codes.clear();
         m_pairs.Clear();
@@ -72,12 +80,26 @@ public:
     // Replaces both lists at once (used by the survey's selections).
     void Assign(QList<uint> respondents, QList<uint> codes)
     {
+        m_bits.reset();
         m_respondents = std::move(respondents);
         m_codes = std::move(codes);
     }
+
+    // The respondents as a bitmap over a survey of `size` respondents, kept by the survey's
+    // selections while the set is unchanged. Only sets in ascending order without repeats
+    // have one (their order is the bitmap's order).
+    struct Bits
+    {
+        int size = 0;
+        bool ascending = false;
+        std::vector<uint64_t> words;
+    };
+    const std::shared_ptr<const Bits> &CachedBits() const { return m_bits; }
+    void SetCachedBits(std::shared_ptr<const Bits> bits) const { m_bits = std::move(bits); }
 
 private:
     QList<uint> m_respondents;
     QList<uint> m_codes;
     CIntPairList m_pairs;
+    mutable std::shared_ptr<const Bits> m_bits;
 };

@@ -12,6 +12,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -33,6 +35,14 @@ inline bool IsSpace(char c)
 }
 
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+inline int PopCount(uint64_t x)
+{
+    x = x - ((x >> 1) & 0x5555555555555555ull);
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+}
 
 // Reads a field of width bytes with atof rules. Returns true with the value in whole when it
 // is an integer that an int32 holds exactly (and not -0); otherwise false with the value in real.
@@ -176,6 +186,45 @@ double MedianOfWeighted(const QList<double> &values, const QList<double> &weight
 // ---------------------------------------------------------------------------------------------
 // Loading
 
+CBigBuffer::CBigBuffer(size_t bytes)
+{
+    constexpr size_t page = size_t(2) << 20;
+    const size_t mapped = std::max(page, (bytes + page - 1) / page * page);
+    void *p = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED)
+        throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    madvise(p, mapped, MADV_HUGEPAGE);
+#endif
+    m_data = static_cast<char *>(p);
+    m_size = bytes;
+    m_mapped = mapped;
+}
+
+CBigBuffer::~CBigBuffer()
+{
+    if (m_data)
+        munmap(m_data, m_mapped);
+}
+
+CBigBuffer::CBigBuffer(CBigBuffer &&other) noexcept
+    : m_data(std::exchange(other.m_data, nullptr)), m_size(std::exchange(other.m_size, 0)),
+      m_mapped(std::exchange(other.m_mapped, 0))
+{
+}
+
+CBigBuffer &CBigBuffer::operator=(CBigBuffer &&other) noexcept
+{
+    if (this != &other) {
+        if (m_data)
+            munmap(m_data, m_mapped);
+        m_data = std::exchange(other.m_data, nullptr);
+        m_size = std::exchange(other.m_size, 0);
+        m_mapped = std::exchange(other.m_mapped, 0);
+    }
+    return *this;
+}
+
 CSurvey::CSurvey(const QString &path, bool fullLoad)
     : CSurveyBase(path), m_path(path)
 {
@@ -246,21 +295,27 @@ QStringList CSurvey::ReadDefinitionLines(CGzFileStream &stream)
 void CSurvey::ReadRespondentBlock(CGzFileStream &stream)
 {
     const int size = ReadNumber(stream);
+    constexpr int maxBlock = 1 << 30;
     if (size < 0)
         Fail(QStringLiteral("a block length of %1 is negative").arg(size));
-    m_block = stream.ReadBlock(static_cast<qint64>(size));
-    m_block.append('\0');
-    m_recordCount = static_cast<int>(m_block.size() / kRecordLength);
+    if (size > maxBlock)
+        Fail(QStringLiteral("a block length of %1 is outside 0 to %2").arg(size).arg(maxBlock));
+    // Pages are only touched as data arrives, so a length larger than the file costs nothing
+    // before the short read is found. The buffer comes zero-filled: the terminator is there.
+    m_block = CBigBuffer(static_cast<size_t>(size) + 1);
+    m_blockSize = static_cast<size_t>(size) + 1;
+    stream.ReadBlock(m_block.data(), size);
+    m_recordCount = static_cast<int>(m_blockSize / kRecordLength);
 }
 
 void CSurvey::ScanMarketCodes()
 {
-    const qsizetype textLength = qstrnlen(m_block.constData(), m_block.size());
+    const size_t textLength = strnlen(m_block.data(), m_blockSize);
     QSet<QByteArray> codes;
-    for (qsizetype offset = 0; offset < textLength && codes.size() < 2; offset += kRecordLength) {
-        if (offset + 10 > m_block.size())
+    for (size_t offset = 0; offset < textLength && codes.size() < 2; offset += kRecordLength) {
+        if (offset + 10 > m_blockSize)
             break;
-        codes.insert(m_block.mid(offset + 7, 3).toUpper());
+        codes.insert(QByteArray(m_block.data() + offset + 7, 3).toUpper());
     }
     m_multiMarket = codes.size() > 1;
 }
@@ -279,7 +334,8 @@ void CSurvey::BuildDefinitions(QStringList &lines)
     DecodeColumns();
     BuildZipList(zipLine);
     ReadWeights();
-    m_block = QByteArray(); // every value is decoded; the card images are no longer needed
+    m_block = CBigBuffer(); // every value is decoded; the card images are no longer needed
+    m_blockSize = 0;
 }
 
 void CSurvey::InsertSuffix(const QString &suffix, QString &line)
@@ -434,61 +490,96 @@ void CSurvey::DecodeColumns()
 {
     const size_t items = m_fields.size();
     const size_t n = static_cast<size_t>(m_respondentCount);
+    const size_t words = (n + 63) / 64;
     m_columns.assign(items, Column());
     std::vector<int> offsets(items), widths(items);
     std::vector<uint> counts(items, 0);
+    m_smallValues = CBigBuffer(std::max<size_t>(1, items * n));
+    m_bitWords = CBigBuffer(std::max<size_t>(1, items * words * sizeof(uint64_t)));
     for (size_t k = 0; k < items; ++k) {
         offsets[k] = (m_fields[k].card - m_firstCard) * kRecordLength + m_fields[k].column - 1;
         widths[k] = m_fields[k].width;
-        m_columns[k].small.assign(n, 0);
+        m_columns[k].small = reinterpret_cast<int8_t *>(m_smallValues.data()) + k * n;
+        m_columns[k].bits = reinterpret_cast<uint64_t *>(m_bitWords.data()) + k * words;
     }
-    for (size_t r = 0; r < n; ++r) {
-        const char *base = Record(static_cast<int>(r) * m_recordsPerRespondent);
+    // Item by item over runs of 64 respondents: the records of a run stay in the cache while
+    // every item is read from them, and each item's values and match bits are written in order.
+    const size_t stride = static_cast<size_t>(m_recordsPerRespondent) * kRecordLength;
+    for (size_t word = 0; word < words; ++word) {
+        const size_t first = word * 64;
+        const size_t last = std::min(n, first + 64);
+        const char *base = Record(static_cast<int>(first) * m_recordsPerRespondent);
         for (size_t k = 0; k < items; ++k) {
-            const char *p = base + offsets[k];
             Column &col = m_columns[k];
-            int32_t whole = 0;
-            double real = 0;
-            bool isWhole;
-            if (widths[k] == 1 && (IsDigit(*p) || *p == ' ')) {
-                whole = *p == ' ' ? 0 : *p - '0';
-                isWhole = true;
-            } else {
-                isWhole = ParseField(p, widths[k], whole, real);
-            }
-            if (isWhole) {
-                counts[k] += whole > 0;
-                if (col.type == Column::Type::Int8 && whole >= -128 && whole <= 127) {
-                    col.small[r] = static_cast<int8_t>(whole);
-                    continue;
+            const int width = widths[k];
+            const char *p = base + offsets[k];
+            uint64_t matchBits = 0;
+            uint count = 0;
+            size_t r = first;
+            if (width == 1 && col.type == Column::Type::Int8) {
+                // The common case: a one-column answer, a digit or a blank (already 0).
+                int8_t *values = col.small;
+                for (; r < last; ++r, p += stride) {
+                    const unsigned digit = static_cast<unsigned char>(*p) - unsigned('0');
+                    if (digit <= 9u) {
+                        values[r] = static_cast<int8_t>(digit);
+                        count += digit > 0;
+                        matchBits |= uint64_t(digit != 0) << (r - first);
+                    } else if (*p != ' ') {
+                        break;
+                    }
                 }
-                real = whole;
-            } else {
-                counts[k] += real > 0;
             }
-            // Widen the column when the value does not fit its current form.
-            if (col.type == Column::Type::Int8) {
-                if (isWhole) {
-                    col.type = Column::Type::Int32;
-                    col.whole.assign(col.small.begin(), col.small.end());
+            for (; r < last; ++r, p += stride) {
+                int32_t whole = 0;
+                double real = 0;
+                bool isWhole;
+                if (width == 1 && static_cast<unsigned>(*p - '0') <= 9u) {
+                    whole = *p - '0';
+                    isWhole = true;
+                } else if (width == 1 && *p == ' ') {
+                    whole = 0;
+                    isWhole = true;
                 } else {
-                    col.type = Column::Type::Double;
-                    col.real.assign(col.small.begin(), col.small.end());
+                    isWhole = ParseField(p, width, whole, real);
                 }
-                col.nonZero.resize(n);
-                for (size_t i = 0; i < n; ++i)
-                    col.nonZero[i] = col.small[i] != 0;
-                col.small = std::vector<int8_t>();
-            } else if (col.type == Column::Type::Int32 && !isWhole) {
-                col.type = Column::Type::Double;
-                col.real.assign(col.whole.begin(), col.whole.end());
-                col.whole = std::vector<int32_t>();
+                if (isWhole) {
+                    count += whole > 0;
+                    matchBits |= uint64_t(whole != 0) << (r - first);
+                    if (col.type == Column::Type::Int8 && whole >= -128 && whole <= 127) {
+                        col.small[r] = static_cast<int8_t>(whole);
+                        continue;
+                    }
+                    real = whole;
+                } else {
+                    count += real > 0;
+                    matchBits |= uint64_t(real != 0) << (r - first);
+                }
+                // Widen the column when the value does not fit its current form.
+                if (col.type == Column::Type::Int8) {
+                    if (isWhole) {
+                        col.type = Column::Type::Int32;
+                        col.whole.assign(col.small, col.small + n);
+                    } else {
+                        col.type = Column::Type::Double;
+                        col.real.assign(col.small, col.small + n);
+                    }
+                    col.nonZero.resize(n);
+                    for (size_t i = 0; i < n; ++i)
+                        col.nonZero[i] = col.small[i] != 0;
+                } else if (col.type == Column::Type::Int32 && !isWhole) {
+                    col.type = Column::Type::Double;
+                    col.real.assign(col.whole.begin(), col.whole.end());
+                    col.whole = std::vector<int32_t>();
+                }
+                if (col.type == Column::Type::Int32)
+                    col.whole[r] = whole;
+                else
+                    col.real[r] = real;
+                col.nonZero[r] = real != 0;
             }
-            if (col.type == Column::Type::Int32)
-                col.whole[r] = whole;
-            else
-                col.real[r] = real;
-            col.nonZero[r] = real != 0;
+            col.bits[word] = matchBits;
+            counts[k] += count;
         }
     }
     for (Item &item : m_items)
@@ -775,8 +866,69 @@ void CSurvey::SelectOneInPlace(int code, bool notFlag, QList<uint> &respondents,
     codes.fill(static_cast<uint>(code), kept);
 }
 
+const CRespondentSet::Bits *CSurvey::BitsOf(const CRespondentSet &set) const
+{
+    const auto &cached = set.CachedBits();
+    if (!cached || cached->size != m_respondentCount) {
+        auto bits = std::make_shared<CRespondentSet::Bits>();
+        bits->size = m_respondentCount;
+        bits->ascending = true;
+        bits->words.assign((static_cast<size_t>(m_respondentCount) + 63) / 64, 0);
+        const uint total = static_cast<uint>(m_respondentCount);
+        long long previous = -1;
+        for (uint r : set.Respondents()) {
+            if (r >= total || static_cast<long long>(r) <= previous) {
+                bits->ascending = false;
+                bits->words.clear();
+                break;
+            }
+            bits->words[r >> 6] |= uint64_t(1) << (r & 63);
+            previous = r;
+        }
+        set.SetCachedBits(std::move(bits));
+    }
+    return set.CachedBits()->ascending ? set.CachedBits().get() : nullptr;
+}
+
+void CSurvey::FromBits(std::vector<uint64_t> words, uint code, CRespondentSet &out) const
+{
+    qsizetype total = 0;
+    for (uint64_t w : words)
+        total += PopCount(w);
+    QList<uint> respondents(total);
+    uint *data = respondents.data();
+    qsizetype k = 0;
+    for (size_t i = 0; i < words.size(); ++i) {
+        uint64_t w = words[i];
+        while (w) {
+            data[k++] = static_cast<uint>(i * 64 + static_cast<size_t>(__builtin_ctzll(w)));
+            w &= w - 1;
+        }
+    }
+    out.Assign(std::move(respondents), QList<uint>(total, code));
+    auto bits = std::make_shared<CRespondentSet::Bits>();
+    bits->size = m_respondentCount;
+    bits->ascending = true;
+    bits->words = std::move(words);
+    out.SetCachedBits(std::move(bits));
+}
+
 void CSurvey::SelectOne(int code, bool notFlag, const CRespondentSet &in, CRespondentSet &out) const
 {
+    if (in.Count() >= kBitmapThreshold) {
+        if (const CRespondentSet::Bits *bits = BitsOf(in)) {
+            std::vector<uint64_t> words = bits->words;
+            const Column *col = ColumnOf(code);
+            if (col) {
+                for (size_t i = 0; i < words.size(); ++i)
+                    words[i] &= notFlag ? ~col->bits[i] : col->bits[i];
+            } else if (!notFlag) {
+                std::fill(words.begin(), words.end(), 0);
+            }
+            FromBits(std::move(words), static_cast<uint>(code), out);
+            return;
+        }
+    }
     QList<uint> respondents = in.Respondents();
     QList<uint> codes;
     SelectOneInPlace(code, notFlag, respondents, codes);
@@ -812,6 +964,22 @@ void CSurvey::SelectAll(const QList<uint> &codes, bool notFlag, const CResponden
     if (codes.isEmpty()) {
         out.Assign({}, {});
         return;
+    }
+    if (in.Count() >= kBitmapThreshold) {
+        if (const CRespondentSet::Bits *bits = BitsOf(in)) {
+            std::vector<uint64_t> words = bits->words;
+            for (uint code : codes) {
+                const Column *col = ColumnOf(static_cast<int>(code));
+                if (col) {
+                    for (size_t i = 0; i < words.size(); ++i)
+                        words[i] &= notFlag ? ~col->bits[i] : col->bits[i];
+                } else if (!notFlag) {
+                    std::fill(words.begin(), words.end(), 0);
+                }
+            }
+            FromBits(std::move(words), codes.last(), out);
+            return;
+        }
     }
     QList<uint> respondents = in.Respondents();
     QList<uint> matched;
@@ -859,12 +1027,13 @@ void CSurvey::SelectZipAll(const QList<uint> &zips, bool notFlag, const CRespond
 
 void CSurvey::AllAdults(CRespondentSet &out) const
 {
-    QList<uint> respondents(m_respondentCount);
-    for (int r = 0; r < m_respondentCount; ++r)
-        respondents[r] = static_cast<uint>(r);
-    QList<uint> codes;
-    SelectOneInPlace(0, false, respondents, codes);
-    out.Assign(std::move(respondents), std::move(codes));
+    const Column *adults = ColumnOf(0);
+    if (!adults) {
+        out.Assign({}, {});
+        return;
+    }
+    const size_t words = (static_cast<size_t>(m_respondentCount) + 63) / 64;
+    FromBits(std::vector<uint64_t>(adults->bits, adults->bits + words), 0, out);
 }
 
 // ---------------------------------------------------------------------------------------------

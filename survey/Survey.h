@@ -13,6 +13,27 @@
 class CGzFileStream;
 class CSurveyPath;
 
+// A zero-filled buffer for the large arrays of a loaded survey, mapped with the system's large
+// pages where it offers them, so that filling tens of megabytes costs few page faults.
+class CBigBuffer
+{
+public:
+    CBigBuffer() = default;
+    explicit CBigBuffer(size_t bytes);
+    ~CBigBuffer();
+    CBigBuffer(CBigBuffer &&other) noexcept;
+    CBigBuffer &operator=(CBigBuffer &&other) noexcept;
+    CBigBuffer(const CBigBuffer &) = delete;
+    CBigBuffer &operator=(const CBigBuffer &) = delete;
+    char *data() const { return m_data; }
+    size_t size() const { return m_size; }
+
+private:
+    char *m_data = nullptr;
+    size_t m_size = 0;
+    size_t m_mapped = 0;
+};
+
 // Where an item's answer stands on a respondent's cards: card number, first column (counted
 // from 1) and width in columns.
 struct CardField
@@ -123,13 +144,14 @@ private:
     {
         enum class Type : uint8_t { Int8, Int32, Double };
         Type type = Type::Int8;
-        std::vector<int8_t> small;  // Int8 values; for Int8 also the match test
+        int8_t *small = nullptr;    // Int8 values (in the survey's value buffer); also the match test
         std::vector<int32_t> whole; // Int32 values
         std::vector<double> real;   // Double values
         std::vector<uint8_t> nonZero; // 1 where the value is not 0 (Int32 and Double)
+        uint64_t *bits = nullptr;     // bit r set where the value is not 0 (in the survey's bit buffer)
         const uint8_t *Matches() const
         {
-            return type == Type::Int8 ? reinterpret_cast<const uint8_t *>(small.data()) : nonZero.data();
+            return type == Type::Int8 ? reinterpret_cast<const uint8_t *>(small) : nonZero.data();
         }
         double At(size_t r) const
         {
@@ -156,7 +178,7 @@ private:
     void DecodeColumns();
     void BuildZipList(int zipLine);
     void ReadWeights();
-    const char *Record(int index) const { return m_block.constData() + qsizetype(81) * index; }
+    const char *Record(int index) const { return m_block.data() + qsizetype(81) * index; }
     int CardNumber(const char *record) const;
     static QString FieldText(const char *record, int column, int width);
     const Column *ColumnOf(int code) const;
@@ -165,6 +187,12 @@ private:
     template <class Test>
     void SelectWith(const CRespondentSet &in, CRespondentSet &out, Test test) const;
     void SelectOneInPlace(int code, bool notFlag, QList<uint> &respondents, QList<uint> &codes) const;
+    // The set as a bitmap when it is in ascending order without repeats, else null.
+    const CRespondentSet::Bits *BitsOf(const CRespondentSet &set) const;
+    // out = the respondents of the bitmap in ascending order, each with the code.
+    void FromBits(std::vector<uint64_t> words, uint code, CRespondentSet &out) const;
+    // Selections over bitmaps pay off from this many input respondents on.
+    static constexpr int kBitmapThreshold = 128;
 
     QString m_path;
     // Media numbers, one per definition line.
@@ -173,7 +201,10 @@ private:
     std::vector<Item> m_items; // definitions: code order, zip line last
     std::vector<Item> m_zips;  // distinct zip codes, ascending
     std::vector<double> m_weights;
-    QByteArray m_block; // the respondent records while loading; released afterwards
+    CBigBuffer m_block; // the respondent records while loading; released afterwards
+    size_t m_blockSize = 0; // S + 1
+    CBigBuffer m_smallValues; // the Int8 columns, one after the other
+    CBigBuffer m_bitWords;    // the match bits of every column
     int m_mediaCount = 0;
     int m_zipCard = 0, m_zipColumn = 0, m_zipWidth = 0;
     bool m_hasZipLine = false;

@@ -205,3 +205,75 @@ TEST(RespondentSet, CopyAppendClear)
 }
 
 } // namespace
+
+namespace {
+
+// Large input sets take a faster road (bitmaps); whatever the road, every selection must give
+// what the respondent-by-respondent rule gives, for sets in respondent order and in any order.
+TEST(RespondentSelectionLarge, SameResultsAsTheRuleOnLargeSets)
+{
+    QTemporaryDir dir;
+    KTest::CSurveyBuilder b;
+    const int a = b.AddItem(0, QStringLiteral("A"));
+    const int bb = b.AddItem(0, QStringLiteral("B"), 2);
+    const int n = 700;
+    for (int r = 0; r < n; ++r) {
+        b.AddRespondent();
+        b.SetValue(r, a, (r * 7) % 3 == 0 ? 1 : 0);
+        b.SetValue(r, bb, (r * 11) % 5 == 0 ? 0 : (r % 2 ? -2 : 12));
+        if (r % 13 == 0)
+            b.SetAdult(r, false);
+    }
+    const CSurvey s(b.WriteTo(dir.path()), true);
+    auto rule = [&](const QList<uint> &in, const QList<uint> &codes, bool notFlag, bool all) {
+        QList<uint> resp, matched;
+        for (uint r : in) {
+            bool every = true;
+            int first = -1;
+            for (uint c : codes) {
+                const bool q = (s.Value(int(r), int(c)) != 0) != notFlag;
+                every = every && q;
+                if (q && first < 0)
+                    first = int(c);
+            }
+            if (all ? (every && !codes.isEmpty()) : first >= 0) {
+                resp << r;
+                matched << (all ? codes.last() : uint(first));
+            }
+        }
+        return std::make_pair(resp, matched);
+    };
+    QList<uint> ascending, shuffled;
+    for (int r = 0; r < n; ++r) {
+        ascending << uint(r);
+        shuffled << uint((r * 389) % n);
+    }
+    for (const QList<uint> &order : {ascending, shuffled}) {
+        CRespondentSet in;
+        for (uint r : order)
+            in.Add(r, 5);
+        for (bool notFlag : {false, true}) {
+            for (const QList<uint> &codes : {QList<uint>{uint(a)}, QList<uint>{uint(bb)}, QList<uint>{uint(a), uint(bb)}, QList<uint>{0}}) {
+                CRespondentSet out;
+                s.SelectAll(codes, notFlag, in, out);
+                auto expected = rule(order, codes, notFlag, true);
+                EXPECT_EQ(out.Respondents(), expected.first);
+                EXPECT_EQ(out.Codes(), expected.second);
+                s.SelectAny(codes, notFlag, in, out);
+                expected = rule(order, codes, notFlag, false);
+                EXPECT_EQ(out.Respondents(), expected.first);
+                EXPECT_EQ(out.Codes(), expected.second);
+                // A chained selection on the result, as reports narrow a base step by step.
+                CRespondentSet narrowed;
+                s.SelectOne(a, false, out, narrowed);
+                EXPECT_EQ(narrowed.Respondents(), rule(expected.first, {uint(a)}, false, false).first);
+                EXPECT_DOUBLE_EQ(s.WeightedCount(narrowed), 100.0 * narrowed.Count());
+            }
+        }
+    }
+    CRespondentSet adults;
+    s.AllAdults(adults);
+    EXPECT_EQ(adults.Respondents(), rule(ascending, {0}, false, false).first);
+}
+
+} // namespace

@@ -12,16 +12,6 @@ namespace {
 
 using KTest::CSurveyBuilder;
 
-QString ErrorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const CKelvoError &e) {
-        return e.text();
-    }
-    return QString();
-}
-
 QStringList Names(const CItemList &list)
 {
     QStringList out;

@@ -1,0 +1,91 @@
+// Loading a large generated survey (20,000 respondents, about 1,500 items) and the weighted
+// counts of every medium (Cume and MST) for 20 targets on it.
+#include "SampleSurvey.h"
+
+#include "survey/ItemList.h"
+#include "survey/Survey.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+QString LargeSurveyPath()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        SampleOptions options;
+        options.respondents = 20000;
+        options.extraStations = 660;
+        options.extraCategories = 53;
+        options.seed = 7;
+        options.header = {QStringLiteral("CALDER BAY"), QStringLiteral("BENCHMARK"), QStringLiteral("ADULTS 18+"),
+                          QStringLiteral("GENERATED")};
+        const QString p = dir.filePath(QStringLiteral("CDB199.kelvo"));
+        WriteSampleSurvey(p, options);
+        return p;
+    }();
+    return path;
+}
+
+const CSurvey &LargeSurvey()
+{
+    static const std::unique_ptr<CSurvey> survey = std::make_unique<CSurvey>(LargeSurveyPath(), true);
+    return *survey;
+}
+
+void BM_LoadSurvey(benchmark::State &state)
+{
+    const QString path = LargeSurveyPath();
+    for (auto _ : state) {
+        CSurvey survey(path, true);
+        benchmark::DoNotOptimize(survey.RespondentCount());
+    }
+    CSurvey survey(path, true);
+    state.counters["respondents"] = survey.RespondentCount();
+    state.counters["items"] = survey.DefinitionCount();
+}
+BENCHMARK(BM_LoadSurvey)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_MediaCountsFor20Targets(benchmark::State &state)
+{
+    const CSurvey &s = LargeSurvey();
+    CItemList targets, media;
+    s.DemographicItems(targets);
+    s.ItemsOfKind(11, media);
+    QList<uint> codes = media.Codes();
+    QList<uint> mst = codes;
+    s.ToMstIndexes(mst);
+    codes += mst;
+    CRespondentSet adults, target, audience;
+    s.AllAdults(adults);
+    double total = 0;
+    for (auto _ : state) {
+        for (int t = 1; t <= 20; ++t) {
+            s.SelectOne(static_cast<int>(targets.GetCode(t)), false, adults, target);
+            for (uint code : codes) {
+                s.SelectOne(static_cast<int>(code), false, target, audience);
+                total += s.WeightedCount(audience);
+            }
+        }
+    }
+    benchmark::DoNotOptimize(total);
+    state.counters["media"] = static_cast<double>(codes.size());
+    state.counters["counts"] = 20.0 * static_cast<double>(codes.size());
+}
+BENCHMARK(BM_MediaCountsFor20Targets)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
