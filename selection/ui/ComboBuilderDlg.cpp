@@ -79,7 +79,7 @@ CComboBuilderDlg::CComboBuilderDlg(const CSurveyBase *survey, QWidget *parent, I
 {
     setWindowTitle(QStringLiteral("Combo Builder"));
     if (m_survey)
-        CollectBasicMedia(*m_survey, m_media);
+        KSelection::CollectBasicMedia(*m_survey, m_media);
 
     m_mediaList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_comboList->setSelectionMode(QAbstractItemView::SingleSelection);

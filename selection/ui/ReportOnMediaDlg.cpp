@@ -28,7 +28,7 @@ CReportOnMediaDlg::CReportOnMediaDlg(const CSurveyBase *survey, QWidget *parent,
 {
     setWindowTitle(QStringLiteral("Report on a Media"));
     if (m_survey) {
-        CollectBasicMedia(*m_survey, m_media);
+        KSelection::CollectBasicMedia(*m_survey, m_media);
         m_store.LoadForSurvey(m_survey);
     }
     CAppSettings().LoadReportOnMedia(m_highlight);
