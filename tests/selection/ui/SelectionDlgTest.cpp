@@ -271,6 +271,23 @@ TEST_F(SelectionDlgTest, CombosAndOneItemExcludeEachOther)
     EXPECT_TRUE(Selected(many->Find<QListWidget>("comboList")).isEmpty());
 }
 
+TEST_F(SelectionDlgTest, OfferedCombosWithoutAnyShowTheHint)
+{
+    CComboStore store;
+    QList<uint> combos{3};
+    auto dialog = Dialog(true, -1, {0});
+    dialog->SetUserCombos(&store, &combos);
+    dialog->show();
+    auto *comboList = dialog->Find<QListWidget>("comboList");
+    ASSERT_TRUE(comboList->isVisible());
+    EXPECT_FALSE(comboList->isEnabled());
+    ASSERT_EQ(comboList->count(), 1);
+    EXPECT_EQ(comboList->item(0)->text(), "Create combos via 'Combo Builder' in Utilities");
+    dialog->Click("okButton");
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(combos.isEmpty());
+}
+
 TEST_F(SelectionDlgTest, LowBaseGreyingWarningAndThreshold)
 {
     const QList<quint8> flags{1, 0, 0};
