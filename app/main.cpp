@@ -1,12 +1,9 @@
-#include <QApplication>
-#include <QMessageBox>
+#include "app/ui/MainApp.h"
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Corvane"));
-    QApplication::setApplicationName(QStringLiteral("Kelvo"));
-    QMessageBox::information(nullptr, QStringLiteral("Kelvo"),
-                             QStringLiteral("The report program's main window is not built yet."));
-    return 0;
+    CMainApp app(argc, argv);
+    if (!app.InitInstance())
+        return 0;
+    return app.exec();
 }

@@ -1,0 +1,110 @@
+#include "app/DocLauncher.h"
+
+#include "app/ShellOpener.h"
+#include "common/Constants.h"
+#include "common/PathName.h"
+#include "common/UserNotifier.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+QString CDocLauncher::PdfReaderDownloadPage()
+{
+    return QStringLiteral("https://get.pdfreader.example/");
+}
+
+CDocLauncher::CDocLauncher(IUserNotifier &notifier, IShellOpener &opener)
+    : m_notifier(notifier), m_opener(opener)
+{
+}
+
+CDocLauncher::CDocLauncher(int kind, const QString &subFolder, IUserNotifier &notifier, IShellOpener &opener)
+    : m_kind(kind), m_notifier(notifier), m_opener(opener)
+{
+    // The program's folder, with its trailing separator, then the sub-folder.
+    QString folder = GetProgramFilePath(QString());
+    if (!folder.endsWith(kPathSeparator))
+        folder += kPathSeparator;
+    m_folder = folder + subFolder;
+}
+
+bool CDocLauncher::Open(const QString &fileName)
+{
+    return OpenFile(m_kind, m_folder + fileName, QString());
+}
+
+bool CDocLauncher::OpenFile(int kind, const QString &path, const QString &message)
+{
+    // Files are found whatever the letter case of their names.
+    const QString found = ResolvePathCase(path);
+    bool opened = false;
+    if (kind == Program) {
+        opened = m_opener.StartProgram(found);
+    } else if (QFileInfo::exists(found)) {
+        opened = m_opener.OpenUrl(QUrl::fromLocalFile(QFileInfo(found).absoluteFilePath()));
+    }
+    if (opened)
+        return true;
+    if (!message.isEmpty())
+        m_notifier.ShowMessage(message);
+    else
+        ReportMissingReader(kind, found);
+    return false;
+}
+
+QString CDocLauncher::MissingReaderMessage(int kind)
+{
+    switch (kind) {
+    case PdfDocument:
+        return QStringLiteral("Adobe Acrobat Reader is required to view this.\n"
+                              "Please install from the web site at the next window.");
+    case WordDocument:
+        return QStringLiteral("Microsoft Word is Required to Read this Document.");
+    case ExcelWorkbook:
+        return QStringLiteral("Microsoft Excel is Required to Read this Document.");
+    default:
+        return QStringLiteral("Unknown Reader");
+    }
+}
+
+void CDocLauncher::ReportMissingReader(int kind, const QString &path)
+{
+    if (!QFileInfo::exists(path)) {
+        ReportNotFound(path);
+        return;
+    }
+    m_notifier.ShowMessage(MissingReaderMessage(kind));
+    if (kind == PdfDocument)
+        m_opener.OpenUrl(QUrl(PdfReaderDownloadPage()));
+}
+
+void CDocLauncher::ReportNotFound(const QString &path)
+{
+    m_notifier.ShowMessage(path + QStringLiteral(" not found.  Please contact technical support"));
+}
+
+QString HelpPageAddress(const QString &pageName)
+{
+    return QString(KConst::HelpSiteAddress) + QStringLiteral("data/help/") + pageName + QStringLiteral(".htm");
+}
+
+void OpenHelpPage(const QString &pageName, IShellOpener &opener)
+{
+    opener.OpenUrl(QUrl(HelpPageAddress(pageName)));
+}
+
+QString SurveyDocumentPath(const QString &surveyPath, const QString &extension)
+{
+    const CPathName name(surveyPath);
+    return name.GetFolder() + name.GetTitle() + extension;
+}
+
+bool OpenSurveyFacts(const QString &surveyPath, IUserNotifier &notifier, IShellOpener &opener)
+{
+    CDocLauncher launcher(notifier, opener);
+    if (launcher.OpenFile(CDocLauncher::PdfDocument, SurveyDocumentPath(surveyPath, QStringLiteral(".pdf")),
+                          QString()))
+        return true;
+    return launcher.OpenFile(CDocLauncher::WordDocument, SurveyDocumentPath(surveyPath, QStringLiteral(".dot")),
+                             QString());
+}

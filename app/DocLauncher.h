@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+
+class IShellOpener;
+class IUserNotifier;
+
+// Opens documents, web pages and the sibling programs through the desktop and, when that
+// fails, tells the user which reader is missing or that the file is not there.
+class CDocLauncher
+{
+public:
+    // The kinds of file a launcher opens; any other number is treated as a program.
+    enum EKind { PdfDocument = 0, WordDocument = 1, ExcelWorkbook = 2, Program = 3 };
+
+    // The page the user is sent to when no PDF reader is installed.
+    static QString PdfReaderDownloadPage();
+
+    // No folder; the kind is passed to OpenFile directly.
+    CDocLauncher(IUserNotifier &notifier, IShellOpener &opener);
+    // Files in the sub-folder of the program's folder (the program's folder itself for an
+    // empty sub-folder), opened as the kind.
+    CDocLauncher(int kind, const QString &subFolder, IUserNotifier &notifier, IShellOpener &opener);
+    virtual ~CDocLauncher() = default;
+
+    // OpenFile (the launcher's kind, folder + file name, no message of the caller's).
+    virtual bool Open(const QString &fileName);
+    // True when the desktop opened (or, for a program, started) the path; otherwise the
+    // caller's message is shown, or when there is none the missing-reader report, and false.
+    virtual bool OpenFile(int kind, const QString &path, const QString &message);
+    virtual QString GetFolder() const { return m_folder; }
+    // The kind's missing-reader message when the file exists (then, for PDF, the reader's
+    // download page); the not-found message when it does not.
+    virtual void ReportMissingReader(int kind, const QString &path);
+    virtual void ReportNotFound(const QString &path);
+
+    // The message of the kind shown when its reader is missing.
+    static QString MissingReaderMessage(int kind);
+
+private:
+    QString m_folder;
+    int m_kind = Program;
+    IUserNotifier &m_notifier;
+    IShellOpener &m_opener;
+};
+
+// The address of a web help page: the help site, "data/help/", the page name and ".htm".
+QString HelpPageAddress(const QString &pageName);
+// Opens the help page; whether a browser came up is not examined.
+void OpenHelpPage(const QString &pageName, IShellOpener &opener);
+
+// The survey's facts document beside the survey file: folder + the survey file's title +
+// extension (with its dot).
+QString SurveyDocumentPath(const QString &surveyPath, const QString &extension);
+// Opens the facts document: the PDF first, and when that fails (after its report) the Word
+// document. Returns whether one opened.
+bool OpenSurveyFacts(const QString &surveyPath, IUserNotifier &notifier, IShellOpener &opener);

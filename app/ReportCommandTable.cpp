@@ -1,0 +1,30 @@
+#include "app/ReportCommandTable.h"
+
+#include "app/MainCommands.h"
+#include "report/ReportBase.h"
+#include "survey/Survey.h"
+
+#include <QHash>
+
+namespace {
+template <class Report>
+ReportMaker Make()
+{
+    return [](const CSurvey &survey, const CRespondentSet &base, const CBaseLabelDisplay &description) {
+        return std::unique_ptr<CReportBase>(std::make_unique<Report>(&survey, base, description));
+    };
+}
+
+QHash<int, ReportMaker> Table()
+{
+    QHash<int, ReportMaker> table;
+    // One line per report: table.insert(KMainCmd::Ranker, Make<CRankerReport>());
+    return table;
+}
+} // namespace
+
+ReportMaker ReportMakerFor(int commandId)
+{
+    static const QHash<int, ReportMaker> table = Table();
+    return table.value(commandId);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class CBaseLabelDisplay;
+class CReportBase;
+class CRespondentSet;
+class CSurvey;
+
+// Makes the report of a main dialog command from the current survey, respondent base and
+// its description.
+using ReportMaker = std::function<std::unique_ptr<CReportBase>(const CSurvey &survey, const CRespondentSet &base,
+                                                               const CBaseLabelDisplay &description)>;
+
+// The reports the main dialog's commands make. A command without a maker (its report is not
+// part of the program yet) is shown disabled. Each report adds its line to the table.
+ReportMaker ReportMakerFor(int commandId);

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/ReportWindowRegistry.h"
+#include "selection/BaseLabelDisplay.h"
+#include "survey/RespondentSet.h"
+
+#include <functional>
+#include <memory>
+
+class CReportBase;
+class CSurvey;
+class IUserNotifier;
+
+// What a new report window is made with besides its report.
+struct CReportWindowContext
+{
+    const CSurvey *survey = nullptr;
+    const CRespondentSet *respondents = nullptr;
+    const CBaseLabelDisplay *baseDescription = nullptr;
+    bool hasInternetMedia = false;
+};
+
+// Makes the windows the launcher opens. The report window implements it; tests give fakes.
+class IReportWindowFactory
+{
+public:
+    virtual ~IReportWindowFactory() = default;
+
+    // A modeless window that takes the report. It may close itself at once (the user declined
+    // a choice); it is registered all the same.
+    virtual std::unique_ptr<IReportWindow> CreateReportWindow(std::unique_ptr<CReportBase> report,
+                                                              const CReportWindowContext &context) = 0;
+};
+
+// Turns a freshly made report into an open report window, at most one per report title, and
+// opens the Quick Profile windows, at most one per kind. It holds what its owner's reports
+// are computed against: the survey (not owned), the respondent base and its description.
+// Its windows go into a registry that may be shared with other launchers.
+class CReportLauncher
+{
+public:
+    CReportLauncher(CReportWindowRegistry &registry, IUserNotifier &notifier);
+    virtual ~CReportLauncher() = default;
+
+    void SetWindowFactory(IReportWindowFactory *factory) { m_factory = factory; }
+    IReportWindowFactory *WindowFactory() const { return m_factory; }
+
+    // Opens the report's window, or refuses it (its title is open already, its run check
+    // fails, no window can be made) and destroys it. Returns whether a window was registered.
+    virtual bool OpenReport(std::unique_ptr<CReportBase> report);
+    // Opens a Quick Profile window in the slot by the maker; refused with "Already running"
+    // while the slot's window is open. A message raised by the maker is shown and the slot
+    // stays empty. Returns whether a window was stored.
+    virtual bool OpenQuickProfile(int slot, const std::function<std::unique_ptr<IReportWindow>()> &maker);
+    // Destroys the window registered under the title; true when there was one.
+    virtual bool CloseReport(const QString &title);
+    // Destroys every window of the registry.
+    void CloseAllReports() { m_registry.CloseAll(); }
+
+    void SetSurvey(const CSurvey *survey) { m_survey = survey; }
+    const CSurvey *Survey() const { return m_survey; }
+    CRespondentSet &Respondents() { return m_respondents; }
+    const CRespondentSet &Respondents() const { return m_respondents; }
+    CBaseLabelDisplay &BaseDescription() { return m_baseDescription; }
+    const CBaseLabelDisplay &BaseDescription() const { return m_baseDescription; }
+    CReportWindowRegistry &Registry() const { return m_registry; }
+    IUserNotifier &Notifier() const { return m_notifier; }
+
+private:
+    CReportWindowRegistry &m_registry;
+    IUserNotifier &m_notifier;
+    IReportWindowFactory *m_factory = nullptr;
+    const CSurvey *m_survey = nullptr;
+    CRespondentSet m_respondents;
+    CBaseLabelDisplay m_baseDescription;
+};

@@ -1,0 +1,49 @@
+#include "app/ui/MainApp.h"
+
+#include "app/StartupPlan.h"
+#include "app/ui/MainDlg.h"
+#include "common/ui/QtUserNotifier.h"
+#include "common/UserNotifier.h"
+
+#include <QPalette>
+
+CMainApp::CMainApp(int &argc, char **argv) : QApplication(argc, argv)
+{
+    setOrganizationName(QStringLiteral("Corvane"));
+    setApplicationName(QStringLiteral("Kelvo"));
+    // Report windows stay open on their own; the program ends with the main dialog.
+    setQuitOnLastWindowClosed(false);
+}
+
+CMainApp::~CMainApp()
+{
+    m_dialog.reset();
+    SetAppNotifier(nullptr);
+}
+
+QColor CMainApp::DialogBackground()
+{
+    return QColor(165, 201, 239);
+}
+
+bool CMainApp::InitInstance()
+{
+    // Dialog colours for the whole program: light blue with black text.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, DialogBackground());
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
+
+    m_notifier = std::make_unique<CQtUserNotifier>();
+    SetAppNotifier(m_notifier.get());
+
+    CMainDlgServices services;
+    services.sampleFolder = CStartupPlan::FindSampleFolder(qEnvironmentVariable(CStartupPlan::SampleFolderVariable),
+                                                           applicationDirPath());
+    m_dialog = std::make_unique<CMainDlg>(services);
+    if (!m_dialog->Startup())
+        return false;
+    connect(m_dialog.get(), &QDialog::finished, this, [] { QCoreApplication::quit(); });
+    m_dialog->show();
+    return true;
+}

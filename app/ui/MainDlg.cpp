@@ -1,0 +1,616 @@
+#include "app/ui/MainDlg.h"
+
+#include "app/DocLauncher.h"
+#include "app/MainCommands.h"
+#include "app/Preferences.h"
+#include "app/ReportCommandTable.h"
+#include "app/ShellOpener.h"
+#include "app/StartupPlan.h"
+#include "app/ui/SurveyChooser.h"
+#include "common/Constants.h"
+#include "common/KelvoError.h"
+#include "common/PathName.h"
+#include "common/TextHelpers.h"
+#include "common/ui/BusyAnimationDlg.h"
+#include "common/ui/FolderBrowser.h"
+#include "common/ui/PopupMenu.h"
+#include "common/ui/QtUserNotifier.h"
+#include "report/ReportBase.h"
+#include "selection/ui/WidgetCaptionArea.h"
+#include "survey/ItemList.h"
+#include "survey/Survey.h"
+#include "survey/SurveyHeader.h"
+#include "survey/SurveyPath.h"
+#include "survey/ThirdPartyData.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+// The light blue of the program's dialogs.
+const QColor kDialogBackground(165, 201, 239);
+
+QPushButton *MakeButton(const CMainButton &def, QWidget *parent)
+{
+    auto *button = new QPushButton(def.text, parent);
+    button->setObjectName(def.objectName);
+    button->setAutoDefault(false);
+    button->setMinimumWidth(150);
+    button->setVisible(!def.hidden);
+    return button;
+}
+
+QLabel *CaptionLabel(const QString &name, Qt::Alignment alignment, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    return label;
+}
+
+QLineEdit *ReadOnlyLine(const QString &name, QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setReadOnly(true);
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setFrame(false);
+    edit->setFocusPolicy(Qt::NoFocus);
+    return edit;
+}
+
+// The preferences dialog: one check box per preference.
+bool AskPreferencesInDialog(QList<bool> &values, QWidget *parent)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("preferencesDialog"));
+    dialog.setWindowTitle(QStringLiteral("Preferences"));
+    auto *layout = new QVBoxLayout(&dialog);
+    QList<QCheckBox *> boxes;
+    const QList<CPreferenceItem> items = PreferenceItems();
+    for (int i = 0; i < items.size(); ++i) {
+        auto *box = new QCheckBox(items[i].label, &dialog);
+        box->setChecked(values.value(i));
+        layout->addWidget(box);
+        boxes.append(box);
+    }
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    for (int i = 0; i < boxes.size() && i < values.size(); ++i)
+        values[i] = boxes[i]->isChecked();
+    return true;
+}
+
+// The commands whose dialog or window is part of the program (reports come from the report
+// command table).
+bool IsBuiltUtility(int id)
+{
+    using namespace KMainCmd;
+    switch (id) {
+    case ChangeSurvey: case Options: case AnotherFolder: case Preferences: case SurveyFacts: case Help:
+    case Quit:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+CMainDlg::CMainDlg(const CMainDlgServices &services, QWidget *parent)
+    : CToolTipDialog(parent), m_services(services),
+      m_ownNotifier(services.notifier ? nullptr : std::make_unique<CQtUserNotifier>(this)),
+      m_notifier(services.notifier ? services.notifier : m_ownNotifier.get()), m_opener(services.opener),
+      m_chooser(services.chooser), m_browser(services.browser), m_launcher(m_registry, *m_notifier)
+{
+    if (!m_opener)
+        m_opener = &DesktopShellOpener();
+    if (!m_chooser) {
+        m_ownChooser = std::make_unique<CChangeSurveyChooser>();
+        m_chooser = m_ownChooser.get();
+    }
+    if (!m_browser) {
+        m_ownBrowser = std::make_unique<CFolderBrowser>();
+        m_browser = m_ownBrowser.get();
+    }
+    BuildWindow();
+    SetCaption();
+    BuildMenus();
+    UpdateCommandStates();
+}
+
+CMainDlg::~CMainDlg()
+{
+    ShutDown();
+    qDeleteAll(m_menus);
+}
+
+void CMainDlg::BuildWindow()
+{
+    setObjectName(QStringLiteral("mainDialog"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowMinimizeButtonHint, true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, kDialogBackground);
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    // Survey caption: a left text, three centred lines and a right text on a white panel.
+    auto *caption = new QFrame(this);
+    caption->setObjectName(QStringLiteral("surveyCaption"));
+    caption->setFrameShape(QFrame::StyledPanel);
+    caption->setAutoFillBackground(true);
+    QPalette white = caption->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    caption->setPalette(white);
+    m_captionLeft = CaptionLabel(QStringLiteral("captionLeft"), Qt::AlignLeft, caption);
+    m_captionCentre = CaptionLabel(QStringLiteral("captionCentre"), Qt::AlignHCenter, caption);
+    m_captionRight = CaptionLabel(QStringLiteral("captionRight"), Qt::AlignRight, caption);
+    QFont captionFont = m_captionCentre->font();
+    captionFont.setBold(true);
+    m_captionCentre->setFont(captionFont);
+    auto *captionLayout = new QHBoxLayout(caption);
+    captionLayout->setContentsMargins(10, 6, 10, 6);
+    captionLayout->addWidget(m_captionLeft, 1);
+    captionLayout->addWidget(m_captionCentre, 2);
+    captionLayout->addWidget(m_captionRight, 1);
+    caption->setMinimumHeight(caption->fontMetrics().lineSpacing() * 3 + 16);
+
+    // The base strip: the current respondent base; a click lists the bases.
+    m_baseStrip = new QPushButton(this);
+    m_baseStrip->setObjectName(QStringLiteral("baseStrip"));
+    m_baseStrip->setAutoDefault(false);
+    m_baseStrip->setFlat(true);
+    m_baseStrip->setStyleSheet(QStringLiteral("QPushButton#baseStrip { background: white; color: black; "
+                                              "border: 1px solid #5b7fa8; padding: 3px; }"));
+    connect(m_baseStrip, &QPushButton::clicked, this, [this] { RunCommand(KMainCmd::BaseStrip); });
+
+    auto *reports = new QGroupBox(QStringLiteral("Reports"), this);
+    reports->setObjectName(QStringLiteral("reportsGroup"));
+    auto *reportsLayout = new QGridLayout(reports);
+    reportsLayout->setHorizontalSpacing(18);
+    const QList<QList<CMainButton>> columns = KMainDialog::ReportButtonColumns();
+    for (int column = 0; column < columns.size(); ++column) {
+        for (int row = 0; row < columns[column].size(); ++row) {
+            const CMainButton &def = columns[column][row];
+            QPushButton *button = MakeButton(def, reports);
+            reportsLayout->addWidget(button, row, column);
+            m_buttons.insert(def.id, button);
+        }
+    }
+    auto *utilities = new QGroupBox(QStringLiteral("Utilities"), this);
+    utilities->setObjectName(QStringLiteral("utilitiesGroup"));
+    auto *utilitiesLayout = new QVBoxLayout(utilities);
+    for (const CMainButton &def : KMainDialog::UtilityButtons()) {
+        QPushButton *button = MakeButton(def, utilities);
+        utilitiesLayout->addWidget(button);
+        m_buttons.insert(def.id, button);
+    }
+    utilitiesLayout->addStretch(1);
+    auto *groups = new QHBoxLayout;
+    groups->addWidget(reports, 3);
+    groups->addWidget(utilities, 1);
+
+    auto *bottom = new QHBoxLayout;
+    const QList<CMainButton> bottomButtons = KMainDialog::BottomButtons();
+    for (int i = 0; i < bottomButtons.size(); ++i) {
+        QPushButton *button = MakeButton(bottomButtons[i], this);
+        if (i + 1 == bottomButtons.size())
+            bottom->addStretch(1);
+        bottom->addWidget(button);
+        m_buttons.insert(bottomButtons[i].id, button);
+    }
+    for (auto it = m_buttons.constBegin(); it != m_buttons.constEnd(); ++it) {
+        const int id = it.key();
+        connect(it.value(), &QPushButton::clicked, this, [this, id] { RunCommand(id); });
+    }
+
+    m_releaseDate = ReadOnlyLine(QStringLiteral("releaseDate"), this);
+    m_supportNotice = ReadOnlyLine(QStringLiteral("supportNotice"), this);
+    for (QLineEdit *edit : {m_releaseDate, m_supportNotice}) {
+        QPalette plain = edit->palette();
+        plain.setColor(QPalette::Base, kDialogBackground);
+        edit->setPalette(plain);
+    }
+    m_releaseDate->setText(KConst::ReleaseDate);
+    m_supportNotice->setText(KConst::SupportNotice);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(14, 12, 14, 12);
+    layout->setSpacing(8);
+    layout->addWidget(caption);
+    layout->addWidget(m_baseStrip);
+    layout->addLayout(groups);
+    layout->addLayout(bottom);
+    layout->addSpacing(6);
+    layout->addWidget(m_releaseDate);
+    layout->addWidget(m_supportNotice);
+}
+
+void CMainDlg::AddToolTips()
+{
+    for (auto it = m_buttons.constBegin(); it != m_buttons.constEnd(); ++it) {
+        const QString tip = KMainDialog::ToolTipText(it.key());
+        if (!tip.isEmpty())
+            AddToolTip(it.value(), tip);
+    }
+    AddToolTip(QStringLiteral("surveyCaption"), KMainDialog::ToolTipText(1032));
+}
+
+void CMainDlg::SetCaption()
+{
+    setWindowTitle(QStringLiteral("%1 %2 %3").arg(TitleCase(QStringLiteral("CORVANE")), QString(),
+                                                   QString(KConst::ReleaseDate)));
+}
+
+// ---- Start-up and the survey ----------------------------------------------------------------
+
+bool CMainDlg::Startup()
+{
+    SurveyChoice choice;
+    m_settings.LoadCurrentSurvey(choice);
+    m_record = CSurveyFileLocator::FromChoice(choice);
+    CStartupPlan::OfferSampleFolder(m_record, m_services.sampleFolder);
+
+    switch (CStartupPlan::Decide(m_record, m_settings.GetNoChangeSurveyOnStartup())) {
+    case CStartupPlan::HandOverToSibling:
+        HandOverTo(KConst::SiblingProgramFileName);
+        return false;
+    case CStartupPlan::ApplyRemembered:
+        ApplySurvey(m_record);
+        RefreshSurveyDisplay();
+        break;
+    case CStartupPlan::ChooseSurvey:
+        if (!ChooseSurvey(QString()))
+            return false;
+        break;
+    }
+    if (m_closed)
+        return false;
+    m_settings.LoadReportOnMedia(m_highlight);
+    return true;
+}
+
+void CMainDlg::HandOverTo(const QString &programFileName)
+{
+    CDocLauncher launcher(CDocLauncher::Program, QString(), Notifier(), *m_opener);
+    launcher.Open(programFileName);
+}
+
+bool CMainDlg::ChooseSurvey(const QString &folderOverride)
+{
+    CSurveyFileLocator copy = m_record;
+    if (!folderOverride.isEmpty()) {
+        copy.surveyPath.SetPath(folderOverride);
+        copy.dataFolder = folderOverride;
+        copy.listIndex = m_settings.GetCurrentSurveyIndex();
+    }
+    bool native = true;
+    const bool ok = m_chooser->Choose(copy, native, isVisible() ? this : nullptr);
+    if (ok && !native) {
+        // A survey of the other format goes to its own reader, and this program ends.
+        m_settings.SaveCurrentSurvey(copy.ToChoice());
+        m_settings.WriteCurrentSurveyIndex(copy.listIndex);
+        HandOverTo(SiblingReaderFileName());
+        done(QDialog::Accepted);
+        return false;
+    }
+    ForgetHighlightOnSurveyChange(copy.surveyPath.GetPath());
+    if (ok) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ApplySurvey(copy);
+        QApplication::restoreOverrideCursor();
+    }
+    RefreshSurveyDisplay();
+    return ok && m_survey;
+}
+
+void CMainDlg::ForgetHighlightOnSurveyChange(const QString &path)
+{
+    SurveyChoice remembered;
+    m_settings.LoadCurrentSurvey(remembered);
+    if (remembered.surveyPath != path) {
+        m_highlight.Clear();
+        m_settings.SaveReportOnMedia(m_highlight);
+    }
+}
+
+void CMainDlg::ApplySurvey(const CSurveyFileLocator &record)
+{
+    CloseAllReports();
+    if (!LoadSurveyFile(record.surveyPath.GetPath()))
+        return;
+    ResetBase();
+    m_record = record;
+    m_record.dataFolder = record.surveyPath.GetFolder();
+    m_settings.SaveCurrentSurvey(m_record.ToChoice());
+    m_settings.WriteCurrentSurveyIndex(m_record.listIndex);
+    BuildMenus();
+    UpdateCommandStates();
+}
+
+bool CMainDlg::LoadSurveyFile(const QString &path)
+{
+    {
+        std::unique_ptr<CBusyAnimationDlg> busy;
+        if (isVisible())
+            busy = std::make_unique<CBusyAnimationDlg>(QStringLiteral("Loading Data..."),
+                                                       CBusyAnimationDlg::LoadingAnimation, this);
+        CloseSurvey();
+        try {
+            m_survey = OpenSurvey(CSurveyPath(path), true);
+        } catch (const CKelvoError &error) {
+            m_survey.reset();
+            busy.reset();
+            Notifier().ShowMessage(error.text());
+        }
+    }
+    if (m_survey) {
+        m_launcher.SetSurvey(m_survey.get());
+        m_survey->AllAdults(m_launcher.Respondents());
+        CBaseLabelDisplay &description = m_launcher.BaseDescription();
+        QStringList lines;
+        description.AppendLines(lines, false);
+        lines.append(KConst::AdultsBaseLabel);
+        description.SetNames(lines);
+        UpdateCommandStates();
+        return true;
+    }
+    UpdateCommandStates();
+    Notifier().ShowMessage(QStringLiteral("Failed to Load: ") + path);
+    ChooseSurvey(QString());
+    return false;
+}
+
+void CMainDlg::ResetBase()
+{
+    if (!m_survey)
+        return;
+    m_survey->AllAdults(m_launcher.Respondents());
+    CItemList general;
+    m_survey->ItemsOfKind(0, general);
+    QStringList names;
+    if (general.GetCount() > 0)
+        names.append(general.GetName(0));
+    CBaseLabelDisplay &description = m_launcher.BaseDescription();
+    description = CBaseLabelDisplay();
+    description.SetNames(names);
+}
+
+void CMainDlg::RefreshBaseStrip()
+{
+    CBaseLabelDisplay &description = m_launcher.BaseDescription();
+    if (!m_survey || description.GetBaseCount() < 1) {
+        m_baseStrip->setText(QString());
+        return;
+    }
+    const CWidgetCaptionArea area(m_baseStrip);
+    description.Build(&area, 0);
+    m_baseStrip->setText(description.GetCaption());
+}
+
+void CMainDlg::ShowSurveyCaption()
+{
+    CSurveyHeader header;
+    m_survey->HeaderTexts(header);
+    m_captionTexts = header.Texts();
+    // Header line 1 on the left, the survey name on the right, the other three centred.
+    m_captionLeft->setText(QStringLiteral(" ") + header.headerLine1);
+    m_captionCentre->setText(header.headerLine2 + QLatin1Char('\n') + header.headerLine3 + QLatin1Char('\n')
+                             + header.headerLine4);
+    m_captionRight->setText(header.surveyName + QStringLiteral(" "));
+}
+
+void CMainDlg::RefreshSurveyDisplay()
+{
+    if (!m_survey)
+        return;
+    ShowSurveyCaption();
+    RefreshBaseStrip();
+}
+
+void CMainDlg::CloseAllReports()
+{
+    m_launcher.CloseAllReports();
+}
+
+void CMainDlg::CloseSurvey()
+{
+    // No window may outlive the survey it reads.
+    CloseAllReports();
+    m_launcher.SetSurvey(nullptr);
+    m_survey.reset();
+}
+
+void CMainDlg::ShutDown()
+{
+    CloseAllReports();
+    CloseSurvey();
+}
+
+void CMainDlg::done(int result)
+{
+    ShutDown();
+    m_closed = true;
+    CToolTipDialog::done(result);
+}
+
+// ---- Menus and commands ------------------------------------------------------------------
+
+void CMainDlg::BuildMenus()
+{
+    qDeleteAll(m_menus);
+    m_menus.clear();
+    // One entry depends on the survey: the outside-ratings report needs a data set for it.
+    bool hasThirdPartyData = false;
+    if (m_survey) {
+        try {
+            CThirdPartyData data;
+            data.LoadForSurvey(*m_survey);
+            hasThirdPartyData = data.IsLoaded();
+        } catch (const CKelvoError &) {
+            hasThirdPartyData = false;
+        }
+    }
+    for (const CReportMenuDef &def : KMainDialog::ReportMenus(hasThirdPartyData)) {
+        auto *menu = new CPopupMenu;
+        menu->Create(this);
+        menu->Menu()->setObjectName(QStringLiteral("reportMenu%1").arg(def.buttonId));
+        for (const CReportMenuEntry &entry : def.entries) {
+            if (entry.id == 0)
+                menu->AppendSeparator();
+            else
+                menu->AppendItem(entry.text, entry.id);
+        }
+        connect(menu, &CPopupMenu::Command, this, [this](int id) { RunCommand(id); });
+        m_menus.insert(def.buttonId, menu);
+    }
+}
+
+CPopupMenu *CMainDlg::ReportMenu(int buttonId) const
+{
+    return m_menus.value(buttonId);
+}
+
+QAbstractButton *CMainDlg::CommandButton(int id) const
+{
+    return m_buttons.value(id);
+}
+
+QString CMainDlg::BaseStripText() const
+{
+    return m_baseStrip->text();
+}
+
+bool CMainDlg::IsCommandAvailable(int id) const
+{
+    if (m_closed)
+        return false;
+    if (KMainDialog::NeedsSurvey(id) && !m_survey)
+        return false;
+    if (id == KMainCmd::MediaDayAnalysis)
+        return bool(ReportMakerFor(KMainCmd::MediaDayReport));
+    for (const CReportMenuDef &def : KMainDialog::ReportMenus(true)) {
+        if (def.buttonId != id)
+            continue;
+        for (const CReportMenuEntry &entry : def.entries) {
+            if (entry.id != 0 && IsCommandAvailable(entry.id))
+                return true;
+        }
+        return false;
+    }
+    return IsBuiltUtility(id) || bool(ReportMakerFor(id));
+}
+
+void CMainDlg::UpdateCommandStates()
+{
+    for (auto it = m_buttons.constBegin(); it != m_buttons.constEnd(); ++it)
+        it.value()->setEnabled(IsCommandAvailable(it.key()));
+    for (CPopupMenu *menu : std::as_const(m_menus)) {
+        for (QAction *action : menu->Menu()->actions()) {
+            if (!action->isSeparator())
+                action->setEnabled(IsCommandAvailable(action->data().toInt()));
+        }
+    }
+}
+
+void CMainDlg::ShowMenu(int buttonId)
+{
+    if (CPopupMenu *menu = m_menus.value(buttonId))
+        menu->TrackUnder(m_buttons.value(buttonId));
+}
+
+void CMainDlg::OpenReportOf(int id)
+{
+    const ReportMaker maker = ReportMakerFor(id);
+    if (!maker || !m_survey)
+        return;
+    m_launcher.OpenReport(maker(*m_survey, m_launcher.Respondents(), m_launcher.BaseDescription()));
+}
+
+void CMainDlg::RunCommand(int id)
+{
+    if (!IsCommandAvailable(id))
+        return;
+    try {
+        using namespace KMainCmd;
+        switch (id) {
+        case ChangeSurvey:
+            CloseAllReports();
+            ChooseSurvey(QString());
+            update();
+            return;
+        case AnotherFolder:
+            ChooseFromAnotherFolder();
+            return;
+        case Preferences:
+            EditPreferences();
+            return;
+        case SurveyFacts:
+            OpenSurveyFacts(m_record.surveyPath.GetPath(), Notifier(), *m_opener);
+            return;
+        case Help:
+            OpenHelpPage(QStringLiteral("kelvo"), *m_opener);
+            return;
+        case Quit:
+            done(QDialog::Accepted);
+            return;
+        case MediaDayAnalysis: {
+            // A probe report says whether the survey can run the Media Day reports.
+            std::unique_ptr<CReportBase> probe =
+                ReportMakerFor(MediaDayReport)(*m_survey, m_launcher.Respondents(), m_launcher.BaseDescription());
+            QString message;
+            if (probe->GetRunError(message) && !message.isEmpty()) {
+                Notifier().ShowMessage(message);
+                return;
+            }
+            ShowMenu(id);
+            return;
+        }
+        default:
+            break;
+        }
+        if (m_menus.contains(id)) {
+            ShowMenu(id);
+            return;
+        }
+        OpenReportOf(id);
+    } catch (const CKelvoError &error) {
+        Notifier().ShowMessage(error.text());
+    } catch (const std::exception &error) {
+        Notifier().ShowMessage(QString::fromLocal8Bit(error.what()));
+    }
+}
+
+void CMainDlg::ChooseFromAnotherFolder()
+{
+    if (!m_browser->Run(QStringLiteral("Please select the folder where the Kelvo data is located")))
+        return;
+    m_lastBrowsedFolder = m_browser->GetFolder() + kPathSeparator;
+    ChooseSurvey(m_lastBrowsedFolder);
+}
+
+void CMainDlg::EditPreferences()
+{
+    QList<bool> values = LoadPreferences(m_settings);
+    const bool ok = m_services.askPreferences ? m_services.askPreferences(values)
+                                              : AskPreferencesInDialog(values, this);
+    if (ok)
+        SavePreferences(m_settings, values);
+}

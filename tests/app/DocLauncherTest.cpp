@@ -1,0 +1,144 @@
+#include "app/DocLauncher.h"
+
+#include "common/Constants.h"
+
+#include "tests/app/FakeShell.h"
+#include "tests/support/RecordingNotifier.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+void Touch(const QString &path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x");
+}
+
+QString NotFound(const QString &path)
+{
+    return path + QStringLiteral(" not found.  Please contact technical support");
+}
+
+class DocLauncherTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    KTest::CFakeShell shell;
+    KTest::CRecordingNotifier notifier;
+    QString Path(const QString &name) const { return dir.path() + QStringLiteral("/") + name; }
+};
+
+TEST_F(DocLauncherTest, OpenedDocumentSaysNothing)
+{
+    Touch(Path(QStringLiteral("guide.pdf")));
+    shell.readableSuffixes = {QStringLiteral("pdf")};
+    CDocLauncher launcher(notifier, shell);
+    EXPECT_TRUE(launcher.OpenFile(CDocLauncher::PdfDocument, Path(QStringLiteral("guide.pdf")), QString()));
+    EXPECT_TRUE(notifier.messages.isEmpty());
+    ASSERT_EQ(shell.opened.size(), 1);
+    EXPECT_TRUE(shell.opened[0].endsWith(QStringLiteral("/guide.pdf")));
+}
+
+// When the desktop cannot open an existing file the kind's missing-reader message is shown;
+// for PDF the reader's download page follows. A file that is not there is reported as such.
+TEST_F(DocLauncherTest, FailureMessagesByKindAndExistence)
+{
+    struct Case
+    {
+        int kind;
+        bool exists;
+        QString expected;
+        bool downloadPage;
+    };
+    const QString file = Path(QStringLiteral("doc.any"));
+    const QList<Case> cases = {
+        {CDocLauncher::PdfDocument, true,
+         QStringLiteral("Adobe Acrobat Reader is required to view this.\nPlease install from the web site at the next "
+                        "window."),
+         true},
+        {CDocLauncher::WordDocument, true, QStringLiteral("Microsoft Word is Required to Read this Document."), false},
+        {CDocLauncher::ExcelWorkbook, true, QStringLiteral("Microsoft Excel is Required to Read this Document."),
+         false},
+        {7, true, QStringLiteral("Unknown Reader"), false},
+        {CDocLauncher::PdfDocument, false, NotFound(file), false},
+        {CDocLauncher::WordDocument, false, NotFound(file), false},
+    };
+    for (const Case &c : cases) {
+        QFile::remove(file);
+        if (c.exists)
+            Touch(file);
+        KTest::CFakeShell fresh;
+        KTest::CRecordingNotifier told;
+        CDocLauncher launcher(told, fresh);
+        EXPECT_FALSE(launcher.OpenFile(c.kind, file, QString())) << c.kind;
+        EXPECT_EQ(told.messages, QStringList{c.expected}) << c.kind << " exists " << c.exists;
+        EXPECT_EQ(fresh.opened.contains(CDocLauncher::PdfReaderDownloadPage()), c.downloadPage) << c.kind;
+    }
+}
+
+TEST_F(DocLauncherTest, CallersMessageReplacesTheReport)
+{
+    CDocLauncher launcher(notifier, shell);
+    EXPECT_FALSE(launcher.OpenFile(CDocLauncher::PdfDocument, Path(QStringLiteral("none.pdf")),
+                                   QStringLiteral("Cannot show the guide.")));
+    EXPECT_EQ(notifier.messages, QStringList{QStringLiteral("Cannot show the guide.")});
+}
+
+// The facts document: the PDF beside the survey first, then the Word document.
+TEST_F(DocLauncherTest, FactsFallBackToTheWordDocument)
+{
+    Touch(Path(QStringLiteral("ABC105.dot")));
+    shell.readableSuffixes = {QStringLiteral("dot")};
+    const QString survey = Path(QStringLiteral("ABC105.kelvo"));
+    EXPECT_TRUE(OpenSurveyFacts(survey, notifier, shell));
+    EXPECT_EQ(notifier.messages, QStringList{NotFound(Path(QStringLiteral("ABC105.pdf")))});
+    ASSERT_EQ(shell.opened.size(), 1);
+    EXPECT_TRUE(shell.opened[0].endsWith(QStringLiteral("/ABC105.dot")));
+}
+
+TEST_F(DocLauncherTest, FactsWithBothDocumentsMissingReportBoth)
+{
+    EXPECT_FALSE(OpenSurveyFacts(Path(QStringLiteral("ABC105.kelvo")), notifier, shell));
+    EXPECT_EQ(notifier.messages, (QStringList{NotFound(Path(QStringLiteral("ABC105.pdf"))),
+                                              NotFound(Path(QStringLiteral("ABC105.dot")))}));
+}
+
+// Sibling programs start from the program's folder; a missing one is named to the user, one
+// that is there but does not start gets "Unknown Reader".
+TEST_F(DocLauncherTest, SiblingProgramStartsOrIsReported)
+{
+    const QString name = QStringLiteral("kelvo-test-sibling-%1").arg(QCoreApplication::applicationPid());
+    CDocLauncher launcher(CDocLauncher::Program, QString(), notifier, shell);
+    const QString expectedPath = launcher.GetFolder() + name;
+    EXPECT_TRUE(launcher.GetFolder().endsWith(QStringLiteral("/")));
+
+    EXPECT_FALSE(launcher.Open(name));
+    EXPECT_EQ(notifier.messages, QStringList{NotFound(expectedPath)});
+
+    Touch(expectedPath);
+    notifier.messages.clear();
+    EXPECT_TRUE(launcher.Open(name));
+    EXPECT_TRUE(notifier.messages.isEmpty());
+    EXPECT_EQ(shell.started.last(), expectedPath);
+
+    shell.startable = false;
+    EXPECT_FALSE(launcher.Open(name));
+    EXPECT_EQ(notifier.messages, QStringList{QStringLiteral("Unknown Reader")});
+    QFile::remove(expectedPath);
+}
+
+TEST(HelpPage, AddressIsSiteHelpFolderAndPage)
+{
+    KTest::CFakeShell shell;
+    shell.webWorks = false; // a browser that does not come up is not reported
+    OpenHelpPage(QStringLiteral("abp"), shell);
+    EXPECT_EQ(shell.opened, QStringList{QString(KConst::HelpSiteAddress) + QStringLiteral("data/help/abp.htm")});
+}
+
+} // namespace
