@@ -162,7 +162,10 @@ TEST(ControllerOpening, OpensWithTheFirstComputationOrClosesOnItsError)
     ASSERT_TRUE(ctl.Open());
     EXPECT_TRUE(ctl.IsAlive());
     EXPECT_EQ(f.report->log, QStringList{"compute page 0 gender 0"});
-    EXPECT_EQ(f.view.events.mid(0, 2), (QStringList{"pages", "recomputed"}));
+    // The page menu is built first; the options are applied and the page computed after it.
+    ASSERT_FALSE(f.view.events.isEmpty());
+    EXPECT_EQ(f.view.events.first(), QStringLiteral("pages"));
+    EXPECT_EQ(f.view.events.count(QStringLiteral("recomputed")), 1);
 
     ControllerFixture failing({0});
     failing.report->failCompute = true;
