@@ -1,6 +1,6 @@
 #include "report/LogoGeometry.h"
 
-#include "common/AspectSize.h"
+#include "common/ProportionalSize.h"
 
 namespace KLogoGeom {
 

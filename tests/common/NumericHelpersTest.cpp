@@ -1,4 +1,4 @@
-#include "common/AspectSize.h"
+#include "common/ProportionalSize.h"
 #include "common/LinearScale.h"
 #include "common/NumericHelpers.h"
 #include "common/Range.h"

@@ -1,4 +1,4 @@
-#include "common/AspectSize.h"
+#include "common/ProportionalSize.h"
 
 #include <algorithm>
 #include <cmath>
