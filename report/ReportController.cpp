@@ -87,6 +87,10 @@ bool CReportController::Open()
     try {
         if (m_report->Options().HasFlag(CReportOptions::OverviewPage))
             View().SetGraphKind(0);
+        if (!ChooseSelections()) {
+            Close();
+            return false;
+        }
         View().OnPagesChanged();
     } catch (const CKelvoError &e) {
         m_host.ShowMessage(e.text());
@@ -112,6 +116,9 @@ bool CReportController::ExecuteCommand(int command)
     case CmdExit: Close(); return true;
     case CmdSingleOption: SelectOption(0); return true;
     case CmdExposure: SelectOption(1); return true;
+    case CmdMedia: OnMedia(); return true;
+    case CmdTargets: OnTargets(); return true;
+    case CmdBase: OnBase(); return true;
     case CmdRecompute: Recompute(); return true;
     case CmdFindNext: FindNext(); return true;
     case CmdSave: m_report->OnSave(); return true;
@@ -166,6 +173,7 @@ void CReportController::UpdateAfterCompute()
 {
     const CReportOptions &options = m_report->Options();
     m_caption = m_report->GetTitle() + QLatin1Char(' ') + options.GetText(5);
+    m_heading = CReportHeading(*m_report);
     m_summary.clear();
     m_report->OnComputed(m_summary);
     View().OnRecomputed();
@@ -432,6 +440,71 @@ bool CReportController::ApplyOptionsAndRecompute()
         return false;
     }
     return Recompute();
+}
+
+// ---- Selections ----
+
+bool CReportController::ChooseSelections()
+{
+    if (!m_report->ChooseMedia())
+        return false;
+    if (!m_report->Options().HasFlag(CReportOptions::NoTargetChoice) && !m_report->ChooseTargets())
+        return false;
+    return true;
+}
+
+bool CReportController::OnMedia()
+{
+    bool shown = false;
+    return MediaChoice(shown);
+}
+
+bool CReportController::MediaChoice(bool &shown)
+{
+    bool mediaChosen = false;
+    const bool accepted = RunGuarded([this, &mediaChosen] {
+        if (!m_report->ChooseMedia())
+            return false;
+        mediaChosen = true;
+        return m_report->Options().HasFlag(CReportOptions::NoTargetChoice) || m_report->ChooseTargets();
+    });
+    // New media with the target choice declined: the report already holds the new media, so
+    // what is shown must be computed from them too.
+    shown = accepted || mediaChosen;
+    if (shown)
+        RefreshPages(0);
+    return accepted;
+}
+
+bool CReportController::OnTargets()
+{
+    if (!RunGuarded([this] { return m_report->ChooseTargets(); }))
+        return false;
+    RefreshPages(0);
+    return true;
+}
+
+bool CReportController::OnBase()
+{
+    if (!RunGuarded([this] { return m_report->EditRespondentBases(); }))
+        return false;
+    View().OnBasesChanged();
+    bool shown = false;
+    const bool accepted = MediaChoice(shown);
+    // The report already counts on the new base: what is shown must too.
+    if (!shown)
+        Recompute();
+    return accepted;
+}
+
+bool CReportController::RunGuarded(const std::function<bool()> &step)
+{
+    try {
+        return step();
+    } catch (const CKelvoError &e) {
+        m_host.ShowMessage(e.text());
+        return false;
+    }
 }
 
 // ---- Find ----

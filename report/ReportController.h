@@ -2,6 +2,7 @@
 
 #include "report/FindState.h"
 #include "report/ReportControllerView.h"
+#include "report/ReportHeading.h"
 
 #include <QList>
 #include <QString>
@@ -81,14 +82,15 @@ public:
     const CReportBase &Report() const { return *m_report; }
     IReportHost &Host() const { return m_host; }
 
-    // Opens the report: the options and the first computation. An error of the first
-    // computation is shown and closes the controller. Returns whether the report is open.
+    // Opens the report: the media and target choice, then the options and the first
+    // computation. A declined choice closes the controller without a message; an error of
+    // the first computation is shown and closes it. Returns whether the report is open.
     bool Open();
     // True from construction until the close handling ran.
     bool IsAlive() const { return m_alive; }
 
     // Runs a command of the window's command table that the controller handles (pages,
-    // genders, options, recompute, find next, save, exit); false for any other.
+    // genders, options, selections, recompute, find next, save, exit); false for any other.
     bool ExecuteCommand(int command);
 
     // ---- Computation ----
@@ -97,6 +99,8 @@ public:
     bool Recompute();
     // The window caption: the report title, a space and option text 5.
     QString Caption() const { return m_caption; }
+    // The report's heading texts as they were after the last computation.
+    const CReportHeading &Heading() const { return m_heading; }
     // The summary lines the report gave after the last computation.
     const QStringList &SummaryLines() const { return m_summary; }
     // The note box text: the extra footnote when sample sizes are shown, then the PD notice
@@ -150,6 +154,21 @@ public:
     // Applies the current ticks and recomputes.
     void ApplyOptions();
 
+    // ---- Selections ----
+    // The media and, unless the report takes no targets, the target choice; true when every
+    // asked choice was accepted.
+    bool ChooseSelections();
+    // "&Media": the media and target choice; when accepted, page 0 with a rebuilt page menu.
+    // New media whose target choice is declined are shown the same way (the report keeps
+    // them), though false is returned.
+    bool OnMedia();
+    // "&Targets": the target choice; when accepted, page 0 with a rebuilt page menu.
+    bool OnTargets();
+    // "&Base": the respondent bases; when they changed, the window takes the new description
+    // and the media and target choice follows; when accepted, page 0 with a rebuilt page
+    // menu. A declined step leaves the report as it was.
+    bool OnBase();
+
     // ---- Find ----
     // A new find box: the controller's own search state starts empty.
     void StartFind() { m_find.Reset(); }
@@ -173,6 +192,11 @@ private:
     void UpdateAfterCompute();
     void ApplyPageView();
     bool ApplyOptionsAndRecompute();
+    // The media and target choice of "&Media" and "&Base"; shown tells whether the pages were
+    // refreshed (also when new media were kept with the target choice declined).
+    bool MediaChoice(bool &shown);
+    // Runs a step that may raise; an error is shown and counts as declined.
+    bool RunGuarded(const std::function<bool()> &step);
 
     std::unique_ptr<CReportBase> m_report;
     IReportHost &m_host;
@@ -180,6 +204,7 @@ private:
     bool m_alive = true;
     bool m_graphView = false;
     QString m_caption;
+    CReportHeading m_heading;
     QStringList m_summary;
     QList<OptionItem> m_optionItems;
     QString m_optionsButtonText;

@@ -6,6 +6,13 @@
 #include "survey/AudienceMeasureLabel.h"
 #include "survey/SurveyHeader.h"
 
+QStringList CReportFooter::BuildLines(CReportBase &report, const QString &noticeFooter)
+{
+    QList<int> kinds;
+    report.GetRowItemKinds(kinds);
+    return BuildLines(report, kinds, noticeFooter);
+}
+
 QStringList CReportFooter::BuildLines(CReportBase &report, const QList<int> &kinds, const QString &noticeFooter)
 {
     QStringList lines;

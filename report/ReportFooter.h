@@ -17,7 +17,9 @@ public:
     // page that uses outside ratings, an empty line and the names of an averaged data set;
     // last the survey's closing note (header lines 3 and 4). Empty texts are left out except
     // the footnote and the notice footer.
-    // kinds are the media types of the report's rows.
+    // The media kinds are those of the report's rows (GetRowItemKinds).
+    static QStringList BuildLines(CReportBase &report, const QString &noticeFooter);
+    // The same with the media kinds given.
     static QStringList BuildLines(CReportBase &report, const QList<int> &kinds, const QString &noticeFooter);
 
     // The distinct measure labels of the media kinds, each followed by a blank, with a line

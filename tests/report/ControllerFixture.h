@@ -2,53 +2,19 @@
 
 #include "common/KelvoError.h"
 #include "report/ReportController.h"
-#include "report/ReportBase.h"
-#include "selection/BaseLabelDisplay.h"
-#include "survey/Survey.h"
+#include "tests/report/SelectionFixture.h"
 #include "tests/support/ScriptedReportHost.h"
-#include "tests/support/SurveyBuilder.h"
-#include "tests/support/TempHome.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
 
 namespace KTestCtl {
-
-// Two respondents, a man and a woman, with weights 1 and 3, one radio station each, in a
-// private home (settings start empty).
-struct SurveyFixture
-{
-    SurveyFixture()
-    {
-        KTest::CSurveyBuilder b;
-        b.SetHeader("Test Market", "Spring Survey", "Line three", "Line four");
-        const int male = b.AddItem(0, "MALE");
-        const int female = b.AddItem(0, "FEMALE");
-        const QList<int> media = b.AddMediaBlock({{"WAAA", 1}, {"WBBB", 1}});
-        b.AddRespondent("1");
-        b.AddRespondent("3");
-        b.SetValue(0, male, 1);
-        b.SetValue(1, female, 1);
-        b.SetValue(0, media[0], 1);
-        b.SetValue(1, media[1], 1);
-        survey = std::make_unique<CSurvey>(b.WriteTo(dir.path()), true);
-        survey->AllAdults(adults);
-        bases.SetNames({QStringLiteral("ADULTS AGE 18+")});
-    }
-
-    KTest::CTempHome home;
-    QTemporaryDir dir;
-    std::unique_ptr<CSurvey> survey;
-    CRespondentSet adults;
-    CBaseLabelDisplay bases;
-};
 
 // A report whose pages, options and rows a test sets; it logs every computation, page
 // change hook, option and save.
 class CPagedTestReport : public CReportBase
 {
 public:
-    explicit CPagedTestReport(const SurveyFixture &f) : CReportBase(f.survey.get(), f.adults, f.bases)
+    explicit CPagedTestReport(const KTestSel::SurveyFixture &f) : CReportBase(f.survey.get(), f.adults, f.bases)
     {
         m_title = QStringLiteral("Paged Test");
         m_columns.append(CColumnItem(0.6, QStringLiteral("Station"), 0, false));
@@ -95,6 +61,13 @@ public:
         if (failSave)
             throw CKelvoError(QStringLiteral("Could not save"));
     }
+    void GetRowItemKinds(QList<int> &out) override
+    {
+        if (kinds.isEmpty())
+            CReportBase::GetRowItemKinds(out);
+        else
+            out = kinds;
+    }
 
     using CReportBase::m_columns;
     using CReportBase::m_media;
@@ -106,6 +79,7 @@ public:
     QStringList rowValues;
     QStringList summary;
     QStringList optionLabels;
+    QList<int> kinds;
     QString footnote;
     bool pdMedia = false;
     bool modified = false;
@@ -163,7 +137,7 @@ struct ControllerFixture
         host.questions.clear();
     }
 
-    SurveyFixture survey;
+    KTestSel::SurveyFixture survey;
     KTest::CScriptedReportHost host;
     CRecordingView view;
     std::unique_ptr<CPagedTestReport> owned;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 using KTestCtl::ControllerFixture;
+using KTestSel::Pick;
 
 namespace {
 
@@ -127,6 +128,7 @@ TEST(ControllerView, RecomputeRefreshesInOrder)
               (QStringList{"graph kind 0", "recomputed", "compute graphs", "restore grid", "stacked item"}));
     EXPECT_EQ(ctl.Caption(), QStringLiteral("Paged Test (Persons)"));
     EXPECT_EQ(ctl.SummaryLines(), QStringList{"Total: 4"});
+    EXPECT_EQ(ctl.Heading().GetTitle(), QStringLiteral("PAGED TEST"));
     EXPECT_TRUE(ctl.IsOverviewPage());
     EXPECT_EQ(f.host.busyDepth, 0);
     EXPECT_GE(f.host.busyCount, 1);
@@ -153,27 +155,104 @@ TEST(ControllerView, AFailedComputationIsShownAndTheBusyIndicationEnds)
     EXPECT_TRUE(ctl.IsAlive());
 }
 
-// ---- Opening ----
+// ---- Opening and the selection flows ----
 
-TEST(ControllerOpening, OpensWithTheFirstComputationOrClosesOnItsError)
+TEST(ControllerSelections, OpeningAsksMediaAndTargetsThenComputes)
 {
     ControllerFixture f({0, 0});
+    f.host.selections = {{true, Pick(f.report->MediaCandidates(), {"WAAA"})},
+                         {true, Pick(f.report->TargetCandidates(), {"AGE 18-34"})}};
     CReportController &ctl = f.Make();
     ASSERT_TRUE(ctl.Open());
     EXPECT_TRUE(ctl.IsAlive());
+    ASSERT_EQ(f.host.selectionRequests.size(), 2);
+    EXPECT_EQ(f.host.selectionRequests[0].mode, CSelectionRequest::Media);
+    EXPECT_EQ(f.host.selectionRequests[1].mode, CSelectionRequest::Targets);
+    EXPECT_EQ(f.report->Media().GetName(0), QStringLiteral("WAAA"));
     EXPECT_EQ(f.report->log, QStringList{"compute page 0 gender 0"});
-    // The page menu is built first; the options are applied and the page computed after it.
+    // The page menu is built after the choices; the options are applied and the page computed after it.
     ASSERT_FALSE(f.view.events.isEmpty());
     EXPECT_EQ(f.view.events.first(), QStringLiteral("pages"));
     EXPECT_EQ(f.view.events.count(QStringLiteral("recomputed")), 1);
+}
 
-    ControllerFixture failing({0});
+TEST(ControllerSelections, OpeningFailures)
+{
+    // Declined: closed without a message. Failing first computation: the message, closed.
+    ControllerFixture declined({0});
+    CReportController &a = declined.Make();
+    EXPECT_FALSE(a.Open());
+    EXPECT_FALSE(a.IsAlive());
+    EXPECT_TRUE(declined.host.messages.isEmpty());
+    EXPECT_TRUE(declined.report->log.isEmpty());
+    EXPECT_EQ(declined.view.events, QStringList{"closed"});
+
+    ControllerFixture failing({0}, CReportOptions::NoTargetChoice);
     failing.report->failCompute = true;
+    failing.host.selections = {{true, Pick(failing.report->MediaCandidates(), {"WBBB"})}};
     CReportController &b = failing.Make();
     EXPECT_FALSE(b.Open());
     EXPECT_FALSE(b.IsAlive());
     EXPECT_EQ(failing.host.messages, QStringList{"Could not compute"});
-    EXPECT_EQ(failing.view.events.last(), QStringLiteral("closed"));
+    // Only the media were asked.
+    EXPECT_EQ(failing.host.selectionRequests.size(), 1);
+}
+
+TEST(ControllerSelections, AcceptedChoicesReturnToPageZero)
+{
+    struct Case
+    {
+        const char *name;
+        int command;
+        bool baseChanged;   // for the Base command
+        int answers;        // selection answers given, all accepted
+        int expectedAsked;  // selection requests made
+        bool expectPageZero;
+    };
+    const Case cases[] = {
+        {"media and targets", CReportController::CmdMedia, false, 2, 2, true},
+        // The report keeps the new media, so they are shown.
+        {"media accepted, targets declined", CReportController::CmdMedia, false, 1, 2, true},
+        {"media declined", CReportController::CmdMedia, false, 0, 1, false},
+        {"targets", CReportController::CmdTargets, false, 1, 1, true},
+        {"targets declined", CReportController::CmdTargets, false, 0, 1, false},
+        {"base changed, then media and targets", CReportController::CmdBase, true, 2, 2, true},
+        {"base changed, media accepted, targets declined", CReportController::CmdBase, true, 1, 2, true},
+        {"base unchanged", CReportController::CmdBase, false, 2, 0, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ControllerFixture f({0, 0, 0});
+        CReportController &ctl = f.Make();
+        f.report->Pages().SetCurrentPage(2);
+        f.host.baseEdits = {[&c](const CSurveyBase &, CRespondentSet &, CBaseLabelDisplay &, bool) {
+            return c.baseChanged;
+        }};
+        for (int i = 0; i < c.answers; ++i)
+            f.host.selections.append({true, Pick(f.report->MediaCandidates(), {"WAAA"})});
+
+        EXPECT_TRUE(ctl.ExecuteCommand(c.command));
+        EXPECT_EQ(f.host.selectionRequests.size(), c.expectedAsked);
+        EXPECT_EQ(ctl.CurrentPage(), c.expectPageZero ? 0 : 2);
+        EXPECT_EQ(f.view.events.contains(QStringLiteral("pages")), c.expectPageZero);
+        EXPECT_EQ(f.view.events.contains(QStringLiteral("bases")), c.baseChanged);
+        if (c.expectPageZero) {
+            EXPECT_EQ(f.report->log, QStringList{"compute page 0 gender 0"});
+        } else if (!c.baseChanged) {
+            EXPECT_TRUE(f.report->log.isEmpty());
+        }
+    }
+}
+
+TEST(ControllerSelections, ADeclinedChoiceAfterANewBaseShowsTheNewBase)
+{
+    ControllerFixture f({0, 0});
+    CReportController &ctl = f.Make();
+    f.report->Pages().SetCurrentPage(1);
+    f.host.baseEdits = {[](const CSurveyBase &, CRespondentSet &, CBaseLabelDisplay &, bool) { return true; }};
+    EXPECT_TRUE(ctl.ExecuteCommand(CReportController::CmdBase));
+    EXPECT_EQ(ctl.CurrentPage(), 1);
+    EXPECT_EQ(f.report->log, QStringList{"compute page 1 gender 0"});
 }
 
 // ---- Genders ----

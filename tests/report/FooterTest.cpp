@@ -86,17 +86,19 @@ TEST(FooterLines, LinesInOrderForEachKindOfPage)
         f.report->Options().SetText(4, QStringLiteral("Rights line"));
         f.report->footnote = QStringLiteral("Based on 4");
         f.report->pdMedia = c.pd;
+        f.report->kinds = {1, 1};
         if (c.averaged)
             f.report->m_thirdParty.SetDescriptions({"Average combining:", "SPRING", "FALL"});
-        EXPECT_EQ(CReportFooter::BuildLines(*f.report, {1, 1}, notice), c.expected);
+        EXPECT_EQ(CReportFooter::BuildLines(*f.report, notice), c.expected);
     }
 }
 
 TEST(FooterLines, EmptyTextsLeftOutButTheFootnoteStays)
 {
     ControllerFixture f({0});
+    f.report->kinds = {5};
     // The fixture survey has header lines 3 and 4; a survey without them has no closing note.
-    const QStringList lines = CReportFooter::BuildLines(*f.report, {5}, QStringLiteral("N"));
+    const QStringList lines = CReportFooter::BuildLines(*f.report, QStringLiteral("N"));
     EXPECT_EQ(lines, (QStringList{"", "N", "Line three\nLine four"}));
 }
 
