@@ -1,4 +1,5 @@
 #include "selection/ComboStore.h"
+#include "selection/SelectionChoice.h"
 
 #include "common/Constants.h"
 #include "common/KelvoError.h"
@@ -215,12 +216,9 @@ QHash<QString, uint> CComboStore::BasicMediaCodes(const CSurveyBase *survey)
     if (!survey)
         return codes;
     CItemList media;
-    survey->ItemsOfKind(11, media);
-    for (int i = 0; i < media.GetCount(); ++i) {
-        const int type = survey->MediaType(int(media.GetCode(i)));
-        if (type == 9 || (type < 5 && type != -10))
-            codes.insert(media.GetName(i), media.GetCode(i));
-    }
+    KSelection::CollectBasicMedia(*survey, media);
+    for (int i = 0; i < media.GetCount(); ++i)
+        codes.insert(media.GetName(i), media.GetCode(i));
     return codes;
 }
 

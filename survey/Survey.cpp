@@ -3,6 +3,7 @@
 #include "common/GzFileStream.h"
 #include "common/KelvoError.h"
 #include "common/Numbers.h"
+#include "common/NumericHelpers.h"
 #include "common/TextHelpers.h"
 #include "common/TokenArray.h"
 #include "common/UserNotifier.h"
@@ -146,39 +147,6 @@ double ParseWeight100(const char *p, int width)
     double value = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), value);
     return value;
-}
-
-// The weighted median: pairs sorted by value, the first value whose running weight passes
-// half the total; for an even whole total, the mean with the first passing half - 1. 0 when
-// no running weight passes (no values, or zero weights).
-double MedianOfWeighted(const QList<double> &values, const QList<double> &weights)
-{
-    QList<std::pair<double, double>> pairs;
-    for (qsizetype i = 0; i < values.size(); ++i)
-        pairs.append({values[i], weights.value(i)});
-    std::stable_sort(pairs.begin(), pairs.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    double total = 0;
-    for (auto &p : pairs) {
-        total += p.second;
-        p.second = total;
-    }
-    auto firstAbove = [&](double point) -> const std::pair<double, double> * {
-        for (const auto &p : pairs) {
-            if (p.second > point)
-                return &p;
-        }
-        return nullptr;
-    };
-    const double half = total * 0.5;
-    const auto *at = firstAbove(half);
-    if (!at)
-        return 0;
-    double result = at->first;
-    if (static_cast<long long>(total) % 2 == 0) {
-        if (const auto *below = firstAbove(half - 1))
-            result = (result + below->first) / 2;
-    }
-    return result;
 }
 
 } // namespace
@@ -1119,5 +1087,5 @@ void CSurvey::MeanAndMedian(const CRespondentSet &set, double &weightedSum, doub
         weightSum += w;
     }
     mean = weightSum == 0 ? 0 : weightedSum / weightSum;
-    median = MedianOfWeighted(values, localWeights);
+    median = WeightedMedian(values, localWeights);
 }

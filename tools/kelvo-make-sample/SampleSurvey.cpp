@@ -331,7 +331,9 @@ private:
             image.replace(kCardColumns - 3, 3, number);
         }
         QByteArray &card11 = images[0];
-        const double weight = 283.0 * (0.6 + 0.8 * m_rng.Uniform());
+        // The card weight is in hundreds of persons: loading multiplies it by 100, so weighted
+        // counts come out in persons (3,000 respondents stand for about 850,000 adults).
+        const double weight = 2.83 * (0.6 + 0.8 * m_rng.Uniform());
         card11.replace(11, 8, KNum::Format("%8.2f", weight).toLatin1());
         card11[29] = '1';
         for (const Item &item : m_items) {
