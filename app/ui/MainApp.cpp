@@ -2,6 +2,7 @@
 
 #include "app/StartupPlan.h"
 #include "app/ui/MainDlg.h"
+#include "app/ui/ReportWindowFactory.h"
 #include "common/ui/QtUserNotifier.h"
 #include "common/UserNotifier.h"
 
@@ -41,6 +42,8 @@ bool CMainApp::InitInstance()
     services.sampleFolder = CStartupPlan::FindSampleFolder(qEnvironmentVariable(CStartupPlan::SampleFolderVariable),
                                                            applicationDirPath());
     m_dialog = std::make_unique<CMainDlg>(services);
+    static CReportWindowFactory windowFactory;
+    m_dialog->Launcher().SetWindowFactory(&windowFactory);
     if (!m_dialog->Startup())
         return false;
     connect(m_dialog.get(), &QDialog::finished, this, [] { QCoreApplication::quit(); });
