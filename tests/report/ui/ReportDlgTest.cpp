@@ -521,3 +521,38 @@ TEST(ReportDlgTest, FindSelectsSuccessiveHitsThenEndOfReport)
     f.Button("findButton")->click();
     EXPECT_NE(window.FindDialog(), nullptr);
 }
+
+TEST(ReportDlgTest, DeclinedSelectionClosesTheWindowQuietly)
+{
+    struct Case
+    {
+        const char *name;
+        int flags;
+        QList<bool> answers;
+        QStringList asked;
+    };
+    const Case cases[] = {
+        {"media declined", 0, {false}, {"choose media"}},
+        {"targets declined", 0, {true, false}, {"choose media", "choose targets"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowFixture f;
+        f.report->m_options.SetFlags(c.flags);
+        f.host.selections.clear();
+        for (bool accept : c.answers)
+            f.host.selections.append(KTest::CScriptedReportHost::SelectionAnswer{accept, CSelectionReply()});
+        CReportDlg &window = f.Make();
+        EXPECT_FALSE(window.Open());
+        EXPECT_EQ(f.report->log, c.asked); // nothing computed
+        EXPECT_TRUE(f.host.messages.isEmpty());
+        EXPECT_FALSE(window.IsOpen());
+        EXPECT_FALSE(window.isVisible());
+    }
+
+    // A report that takes no targets is asked only for its media, then opens.
+    WindowFixture f;
+    f.report->m_options.SetFlags(CReportOptions::NoTargetChoice);
+    EXPECT_TRUE(f.Make().Open());
+    EXPECT_EQ(f.report->log.mid(0, 2), QStringList({"choose media", "compute page 0 gender 0"}));
+}
