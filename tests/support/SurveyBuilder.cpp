@@ -231,26 +231,7 @@ CSurveyBuilder::Parts CSurveyBuilder::MakeParts() const
 
 QByteArray CSurveyBuilder::StreamBytes(const Parts &parts)
 {
-    QByteArray out;
-    auto putInt = [&](int v) {
-        const quint32 u = static_cast<quint32>(v);
-        for (int i = 0; i < 4; ++i)
-            out += static_cast<char>((u >> (8 * i)) & 0xFF);
-    };
-    auto putText = [&](const QString &text) {
-        const QByteArray bytes = text.toLatin1();
-        putInt(static_cast<int>(bytes.size()));
-        out += bytes;
-    };
-    putText(parts.number);
-    for (int i = 0; i < 4; ++i)
-        putText(parts.header.value(i));
-    putText(parts.lineCount.isEmpty() ? QString::number(parts.lines.size()) : parts.lineCount);
-    for (const QString &line : parts.lines)
-        putText(line);
-    putText(parts.blockLength.isEmpty() ? QString::number(parts.block.size()) : parts.blockLength);
-    out += parts.block;
-    return out;
+    return parts.StreamBytes();
 }
 
 void CSurveyBuilder::WriteRaw(const QString &path, const QByteArray &bytes)

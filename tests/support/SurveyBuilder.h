@@ -1,5 +1,7 @@
 #pragma once
 
+#include "survey/SurveyFileParts.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -43,15 +45,7 @@ public:
     };
 
     // The elements of a survey file, for tests that damage one of them.
-    struct Parts
-    {
-        QString number = QStringLiteral("1");
-        QStringList header;      // four texts
-        QStringList lines;       // definition lines
-        QString lineCount;       // empty: the number of lines
-        QByteArray block;        // respondent records
-        QString blockLength;     // empty: the size of the block
-    };
+    using Parts = CSurveyFileParts;
 
     CSurveyBuilder();
 

@@ -3,6 +3,7 @@
 #include "common/GzFileStream.h"
 #include "common/KelvoError.h"
 #include "common/Numbers.h"
+#include "survey/SurveyFileParts.h"
 
 #include <QDir>
 #include <QFile>
@@ -351,26 +352,12 @@ private:
 
     QByteArray Stream(const QByteArray &block) const
     {
-        QByteArray out;
-        auto putInt = [&](int v) {
-            const quint32 u = static_cast<quint32>(v);
-            for (int i = 0; i < 4; ++i)
-                out += static_cast<char>((u >> (8 * i)) & 0xFF);
-        };
-        auto putText = [&](const QString &text) {
-            const QByteArray bytes = text.toLatin1();
-            putInt(static_cast<int>(bytes.size()));
-            out += bytes;
-        };
-        putText(QStringLiteral("1"));
-        for (int i = 0; i < 4; ++i)
-            putText(m_options.header.value(i));
-        putText(QString::number(m_items.size()));
+        CSurveyFileParts parts;
+        parts.header = m_options.header;
         for (const Item &item : m_items)
-            putText(item.line);
-        putText(QString::number(block.size()));
-        out += block;
-        return out;
+            parts.lines.append(item.line);
+        parts.block = block;
+        return parts.StreamBytes();
     }
 
     SampleOptions m_options;
