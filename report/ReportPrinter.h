@@ -1,0 +1,154 @@
+#pragma once
+
+#include "report/LogoGeometry.h"
+
+#include <QFont>
+#include <QList>
+#include <QPainter>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QPaintDevice;
+
+// The printable area of a page and the resolution it is measured in: the device's pixels per
+// inch across and down, and the printable width and height in those pixels.
+struct KPageMetrics
+{
+    int dpiX = 0;
+    int dpiY = 0;
+    int width = 0;
+    int height = 0;
+
+    // The device's own resolution and size.
+    static KPageMetrics Of(const QPaintDevice &device);
+    // The page used when no printer is set up: a US Letter sheet (8.5 by 11 inches) less a
+    // quarter inch on every side, at the resolution given.
+    static KPageMetrics Fallback(int dpi);
+    bool IsValid() const { return dpiX > 0 && dpiY > 0 && width > 0 && height > 0; }
+    bool operator==(const KPageMetrics &) const = default;
+};
+
+// Draws report pages: a 7.5 by 10 inch text area centred in the printable area, a current line
+// that moves down the page, four bold Arial fonts sized in twips (0 body, 1 labels and titles,
+// 2 page title, 3 footers), text lines aligned left, centred or right, rules, label/value
+// lines, and footer lines stacked up from the bottom of the page. The same object draws on a
+// printer or PDF file (several pages) and on a picture (one page); in the scaled mode, used
+// for pictures, the area's right and bottom edges lie 1.25 times farther from the origin and
+// the fonts are 1.25 times taller.
+//
+// The printer paints through its own QPainter, begun on the device at construction and ended
+// at destruction, which finishes the last page and the document.
+class CReportPrinter
+{
+public:
+    // Text format flags of DrawTextLines.
+    enum : int {
+        AlignLeft = 0x0,
+        AlignCentre = 0x1,
+        AlignRight = 0x2,
+        VCentre = 0x4,
+        SingleLine = 0x20,
+        // "&" is drawn as it stands; without this flag "&&" draws one "&" and a single "&"
+        // marks the next letter.
+        NoPrefix = 0x800,
+    };
+    enum { BodyFont = 0, LabelFont = 1, TitleFont = 2, FooterFont = 3 };
+
+    // Measures the page on the device itself.
+    CReportPrinter(QPaintDevice &device, bool scaled);
+    // Measures the page on a reference (the printer the picture stands for) while drawing on
+    // the device; deviceScale shrinks everything drawn (a picture of less resolution than the
+    // reference). Raises CKelvoError when painting on the device cannot start.
+    CReportPrinter(QPaintDevice &device, bool scaled, const KPageMetrics &reference, double deviceScale = 1.0);
+    virtual ~CReportPrinter();
+    CReportPrinter(const CReportPrinter &) = delete;
+    CReportPrinter &operator=(const CReportPrinter &) = delete;
+
+    virtual bool IsScaled() const { return m_scaleX != 1.0 || m_scaleY != 1.0; }
+    // -180 twips (9 point) page titles when set, else -340 (17 point); takes effect at once.
+    virtual void SetCompactTitle(bool compact);
+    virtual void GetResolution(int &x, int &y) const
+    {
+        x = m_dpiX;
+        y = m_dpiY;
+    }
+    virtual void SetLine(int y) { m_page.top = y; }
+    virtual int GetLine() const { return m_page.top; }
+    virtual int GetBottom() const { return m_page.bottom; }
+    virtual void SetBottom(int y) { m_page.bottom = y; }
+    // Stored for the reports that ask for it; no drawing reads it.
+    virtual void SetRowSpacing(double spacing) { m_rowSpacing = spacing; }
+    double GetRowSpacing() const { return m_rowSpacing; }
+    // Starts a page from the initial page area. On a device of several pages every page after
+    // the first is a new sheet; a picture has one page, and later pages draw on it again.
+    virtual void StartPage();
+    virtual void EndPage() {}
+    virtual int GetPageCount() const { return m_pageCount; }
+    // Left, current line, right, bottom limit.
+    virtual KEdges GetRect() const { return m_page; }
+    // The height of the selected font times factor times 1.25, truncated.
+    virtual int LineHeight(double factor) const;
+    virtual void SelectFont(int index);
+    virtual void SetupGenderColumns();
+    virtual int GetColumnX(int i) const { return m_columnX.value(i); }
+    virtual QString GetColumnText(int i) const { return m_columnTexts.value(i); }
+    // From column i's position to the next one's (the right margin for the last), one line high.
+    virtual KEdges GetColumnRect(int i) const;
+    virtual int GetColumnCount() const { return static_cast<int>(m_columnTexts.size()); }
+    // Draws the text (line breaks make several lines) in the page area with its top at the
+    // current line. lines < 0 first moves the line up by |lines| text heights; lines > 0 moves
+    // it down by that many after drawing. Returns the text's height.
+    virtual int DrawTextLines(const QString &text, int format, int lines);
+    // Two rules a quarter line apart, ending three quarter lines further (upwards for n < 0).
+    virtual void DrawDoubleRule(int n);
+    virtual void DrawRule();
+    virtual void AdvanceLines(double factor);
+    // The lines stacked up from the bottom limit in the footer font, each with a double rule
+    // above it; the bottom limit becomes the top of the footer block.
+    virtual void PrintFooterLines(const QStringList &lines);
+    virtual void PrintLabelValue(const QString &label, const QString &value);
+    // Label before the first tab, value after it; no tab: the whole text is the value.
+    virtual void PrintTabbedLine(const QString &text);
+    // Five blanks, the text upper-cased and trimmed, five blanks.
+    virtual QString PadText(const QString &text) const;
+    virtual void CreateFont(int index, int deviceHeight);
+    virtual int TwipsToDevice(int twips) const;
+
+    QPainter &Painter() { return m_painter; }
+    const QFont &Font(int index) const { return m_fonts[index]; }
+    int SelectedFont() const { return m_selected; }
+    // The area every page starts from.
+    KEdges InitialRect() const { return m_initial; }
+    const KPageMetrics &Metrics() const { return m_metrics; }
+
+    // Rows of text that fit between the current line and the bottom limit when one place is
+    // kept free: available / lineHeight - 1, but at least 1 while one line fits; 0 otherwise.
+    static int RowPlaces(int available, int lineHeight);
+
+protected:
+    virtual void ComputePageGeometry();
+    virtual void CreateFonts();
+
+private:
+    void Begin(QPaintDevice &device, double deviceScale);
+    static int QtFlags(int format);
+
+    QPaintDevice &m_device;
+    QPainter m_painter;
+    KPageMetrics m_metrics;
+    // Left, current line (top), right and bottom limit of the page area.
+    KEdges m_page;
+    KEdges m_initial;
+    QFont m_fonts[4];
+    int m_selected = 0;
+    double m_rowSpacing = 0.0;
+    QList<int> m_columnX;
+    QStringList m_columnTexts;
+    int m_titleHeight = -340;
+    int m_pageCount = 0;
+    int m_dpiX = 0;
+    int m_dpiY = 0;
+    double m_scaleX = 1.0;
+    double m_scaleY = 1.0;
+};
