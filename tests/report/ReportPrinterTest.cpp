@@ -142,8 +142,6 @@ TEST(ReportPrinterTest, PrintedReportRunsOverPagesWithHeadingAndFootersOnEach)
     PrintFixture f(200);
     CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
     const QString path = PrintToPdf(f, grid, false);
-    if (qEnvironmentVariableIsSet("KELVO_KEEP_PDF"))
-        QFile::copy(path, qEnvironmentVariable("KELVO_KEEP_PDF"));
     const int pages = PdfPageCount(path);
     // 200 rows of 6.5 point text cannot share one 10 inch page.
     ASSERT_GE(pages, 2);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QPrintDialog>
+
+#include <memory>
+
+class IUserNotifier;
+class QPrinter;
+
+// The print dialog of the report windows, over a printer of its own: pages always print in
+// portrait, and the "Selection" choice is offered only when rows are selected. Where no
+// printer is set up, the printer starts out writing a PDF file (the usual way of printing a
+// report on Linux).
+class CKelvoPrintDialog : public QPrintDialog
+{
+    Q_OBJECT
+public:
+    // Dialog flags: the selection choice is greyed.
+    enum : int { NoSelection = 0x4 };
+
+    static const QString LandscapeMessage;
+    static const QString JobName;
+
+    CKelvoPrintDialog(bool setupOnly, int flags, QWidget *parent = nullptr);
+    ~CKelvoPrintDialog() override;
+
+    // Pages from and to, also as the smallest and largest pages offered.
+    virtual void SetPageRange(int from, int to);
+    // Forces portrait (with the landscape message) and names the print job; the printer is
+    // ready to be painted on.
+    virtual QPrinter *StartPrintJob(IUserNotifier &notifier);
+    // Switches the printer to portrait; with warn the user is told first.
+    virtual void ForcePortrait(bool warn, IUserNotifier &notifier);
+
+    // Whether the user chose to print the selected rows only.
+    bool IsSelectionChosen() const;
+    // The PDF file written when no printer is set up.
+    void SetFallbackFileName(const QString &path);
+    QPrinter &Printer() const { return *m_printer; }
+
+    // "Prints the Current Report\n(to <printer>)".
+    static QString PrintToolTipText(const QString &printerName);
+    // Whether any printer is set up on this computer.
+    static bool HasPrinters();
+
+private:
+    // Owned by a child object, so that it outlives the dialog's own clean-up.
+    QPrinter *m_printer = nullptr;
+};
