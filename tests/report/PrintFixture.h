@@ -60,7 +60,7 @@ inline std::unique_ptr<QPdfWriter> MakePdfWriter(const QString &path)
 class CPrintTestReport : public KTestCtl::CPagedTestReport
 {
 public:
-    CPrintTestReport(const KTestCtl::SurveyFixture &f, int rowCount) : CPagedTestReport(f)
+    CPrintTestReport(const KTestSel::SurveyFixture &f, int rowCount) : CPagedTestReport(f)
     {
         SetPages({0});
         for (int i = 0; i < rowCount; ++i) {
@@ -86,7 +86,7 @@ struct PrintFixture
     }
     CReportHeading Heading() { return CReportHeading(report); }
 
-    KTestCtl::SurveyFixture survey;
+    KTestSel::SurveyFixture survey;
     CPrintTestReport report;
     QTemporaryDir dir;
 };
