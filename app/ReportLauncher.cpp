@@ -32,6 +32,7 @@ bool CReportLauncher::OpenReport(std::unique_ptr<CReportBase> report)
     context.survey = m_survey;
     context.respondents = &m_respondents;
     context.baseDescription = &m_baseDescription;
+    context.logo = m_logo;
     context.hasInternetMedia = m_survey && m_survey->HasInternetMedia();
     std::unique_ptr<IReportWindow> window;
     try {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class CLogoImage;
 class CReportBase;
 class CSurvey;
 class IUserNotifier;
@@ -17,6 +18,8 @@ struct CReportWindowContext
     const CSurvey *survey = nullptr;
     const CRespondentSet *respondents = nullptr;
     const CBaseLabelDisplay *baseDescription = nullptr;
+    // The owner's logo, which the window copies.
+    const CLogoImage *logo = nullptr;
     bool hasInternetMedia = false;
 };
 
@@ -58,6 +61,7 @@ public:
     void CloseAllReports() { m_registry.CloseAll(); }
 
     void SetSurvey(const CSurvey *survey) { m_survey = survey; }
+    void SetLogo(const CLogoImage *logo) { m_logo = logo; }
     const CSurvey *Survey() const { return m_survey; }
     CRespondentSet &Respondents() { return m_respondents; }
     const CRespondentSet &Respondents() const { return m_respondents; }
@@ -71,6 +75,7 @@ private:
     IUserNotifier &m_notifier;
     IReportWindowFactory *m_factory = nullptr;
     const CSurvey *m_survey = nullptr;
+    const CLogoImage *m_logo = nullptr;
     CRespondentSet m_respondents;
     CBaseLabelDisplay m_baseDescription;
 };

@@ -1,10 +1,13 @@
 #include "app/ui/MainApp.h"
 
+#include "app/DesktopExportOpener.h"
 #include "app/StartupPlan.h"
 #include "app/ui/MainDlg.h"
 #include "app/ui/ReportWindowFactory.h"
 #include "common/ui/QtUserNotifier.h"
 #include "common/UserNotifier.h"
+#include "chartlib/ui/ChartWidget.h"
+#include "report/ExportOpener.h"
 
 #include <QPalette>
 
@@ -19,6 +22,7 @@ CMainApp::CMainApp(int &argc, char **argv) : QApplication(argc, argv)
 CMainApp::~CMainApp()
 {
     m_dialog.reset();
+    SetAppExportOpener(nullptr);
     SetAppNotifier(nullptr);
 }
 
@@ -37,6 +41,10 @@ bool CMainApp::InitInstance()
 
     m_notifier = std::make_unique<CQtUserNotifier>();
     SetAppNotifier(m_notifier.get());
+    // Finished exports open in the desktop's reader; charts made over a window are widgets.
+    m_exportOpener = std::make_unique<CDesktopExportOpener>();
+    SetAppExportOpener(m_exportOpener.get());
+    CChartWidget::InstallWindowFactory();
 
     CMainDlgServices services;
     services.sampleFolder = CStartupPlan::FindSampleFolder(qEnvironmentVariable(CStartupPlan::SampleFolderVariable),

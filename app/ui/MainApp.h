@@ -4,11 +4,12 @@
 
 #include <memory>
 
+class CDesktopExportOpener;
 class CMainDlg;
 class CQtUserNotifier;
 
 // The report program: prepares the process (dialog colours, the message-box notifier of core
-// code), runs the start-up of the main dialog and shows it. The program ends when the main
+// code, the opener of export files, chart windows), runs the start-up of the main dialog and shows it. The program ends when the main
 // dialog closes.
 class CMainApp : public QApplication
 {
@@ -26,5 +27,6 @@ public:
 
 private:
     std::unique_ptr<CQtUserNotifier> m_notifier;
+    std::unique_ptr<CDesktopExportOpener> m_exportOpener;
     std::unique_ptr<CMainDlg> m_dialog;
 };

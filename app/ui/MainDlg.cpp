@@ -16,7 +16,17 @@
 #include "common/ui/PopupMenu.h"
 #include "common/ui/QtUserNotifier.h"
 #include "report/ReportBase.h"
+#include "report/ui/CaptionPanel.h"
+#include "report/ui/CheckOptionsDlg.h"
+#include "report/ui/PictureStatic.h"
+#include "selection/SelectionFileSet.h"
+#include "selection/ui/ComboBuilderDlg.h"
+#include "selection/ui/QueryResultsDlg.h"
+#include "selection/ui/ReportOnMediaDlg.h"
+#include "selection/ui/RespondentBaseDlg.h"
+#include "selection/ui/SmallSelectionDialogs.h"
 #include "selection/ui/WidgetCaptionArea.h"
+#include "survey/ui/MixinOptionsDlg.h"
 #include "survey/ItemList.h"
 #include "survey/Survey.h"
 #include "survey/SurveyHeader.h"
@@ -25,14 +35,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -52,15 +60,6 @@ QPushButton *MakeButton(const CMainButton &def, QWidget *parent)
     return button;
 }
 
-QLabel *CaptionLabel(const QString &name, Qt::Alignment alignment, QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    return label;
-}
-
 QLineEdit *ReadOnlyLine(const QString &name, QWidget *parent)
 {
     auto *edit = new QLineEdit(parent);
@@ -72,31 +71,27 @@ QLineEdit *ReadOnlyLine(const QString &name, QWidget *parent)
     return edit;
 }
 
-// The preferences dialog: one check box per preference.
-bool AskPreferencesInDialog(QList<bool> &values, QWidget *parent)
+// The area the logo is drawn in.
+class CLogoArea : public QWidget
 {
-    QDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("preferencesDialog"));
-    dialog.setWindowTitle(QStringLiteral("Preferences"));
-    auto *layout = new QVBoxLayout(&dialog);
-    QList<QCheckBox *> boxes;
-    const QList<CPreferenceItem> items = PreferenceItems();
-    for (int i = 0; i < items.size(); ++i) {
-        auto *box = new QCheckBox(items[i].label, &dialog);
-        box->setChecked(values.value(i));
-        layout->addWidget(box);
-        boxes.append(box);
+public:
+    CLogoArea(CLogoImage &logo, QWidget *parent) : QWidget(parent), m_logo(logo)
+    {
+        setObjectName(QStringLiteral("logoArea"));
+        // The size of the logo area of the original dialog at the usual font.
+        setFixedSize(174, 132);
     }
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    layout->addWidget(buttons);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    for (int i = 0; i < boxes.size() && i < values.size(); ++i)
-        values[i] = boxes[i]->isChecked();
-    return true;
-}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        m_logo.Paint(painter, rect(), kDialogBackground);
+    }
+
+private:
+    CLogoImage &m_logo;
+};
 
 // The commands whose dialog or window is part of the program (reports come from the report
 // command table).
@@ -105,7 +100,8 @@ bool IsBuiltUtility(int id)
     using namespace KMainCmd;
     switch (id) {
     case ChangeSurvey: case Options: case AnotherFolder: case Preferences: case SurveyFacts: case Help:
-    case Quit:
+    case Quit: case ManageSelections: case MixinOptions: case BaseStrip: case Base: case ReportOnMedia:
+    case CreateCombos: case UseSurveyLogo: case SelectLogo: case DisableLogo:
         return true;
     default:
         return false;
@@ -129,6 +125,9 @@ CMainDlg::CMainDlg(const CMainDlgServices &services, QWidget *parent)
         m_ownBrowser = std::make_unique<CFolderBrowser>();
         m_browser = m_ownBrowser.get();
     }
+    m_launcher.SetLogo(&m_logo);
+    if (services.windowFactory)
+        m_launcher.SetWindowFactory(services.windowFactory);
     BuildWindow();
     SetCaption();
     BuildMenus();
@@ -151,35 +150,25 @@ void CMainDlg::BuildWindow()
     setPalette(background);
     setAutoFillBackground(true);
 
-    // Survey caption: a left text, three centred lines and a right text on a white panel.
-    auto *caption = new QFrame(this);
-    caption->setObjectName(QStringLiteral("surveyCaption"));
-    caption->setFrameShape(QFrame::StyledPanel);
-    caption->setAutoFillBackground(true);
-    QPalette white = caption->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    caption->setPalette(white);
-    m_captionLeft = CaptionLabel(QStringLiteral("captionLeft"), Qt::AlignLeft, caption);
-    m_captionCentre = CaptionLabel(QStringLiteral("captionCentre"), Qt::AlignHCenter, caption);
-    m_captionRight = CaptionLabel(QStringLiteral("captionRight"), Qt::AlignRight, caption);
-    QFont captionFont = m_captionCentre->font();
-    captionFont.setBold(true);
-    m_captionCentre->setFont(captionFont);
-    auto *captionLayout = new QHBoxLayout(caption);
-    captionLayout->setContentsMargins(10, 6, 10, 6);
-    captionLayout->addWidget(m_captionLeft, 1);
-    captionLayout->addWidget(m_captionCentre, 2);
-    captionLayout->addWidget(m_captionRight, 1);
-    caption->setMinimumHeight(caption->fontMetrics().lineSpacing() * 3 + 16);
+    // Survey caption: a left text, three centred lines and a right text.
+    m_captionPanel = new CCaptionPanel(this);
+    m_captionPanel->setObjectName(QStringLiteral("surveyCaption"));
+    QPalette white = m_captionPanel->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    white.setColor(QPalette::Text, Qt::black);
+    m_captionPanel->setPalette(white);
+    // The panel's 14-pixel font: a line of margin above the three lines of text.
+    QFont captionFont(QStringLiteral("Arial"));
+    captionFont.setPixelSize(14);
+    m_captionPanel->setMinimumHeight(QFontMetrics(captionFont).height() * 4 + 6);
 
-    // The base strip: the current respondent base; a click lists the bases.
-    m_baseStrip = new QPushButton(this);
+    // The base strip: the current respondent base as a link; a click lists the bases.
+    m_baseStrip = new CPictureStatic(this);
     m_baseStrip->setObjectName(QStringLiteral("baseStrip"));
-    m_baseStrip->setAutoDefault(false);
-    m_baseStrip->setFlat(true);
-    m_baseStrip->setStyleSheet(QStringLiteral("QPushButton#baseStrip { background: white; color: black; "
-                                              "border: 1px solid #5b7fa8; padding: 3px; }"));
-    connect(m_baseStrip, &QPushButton::clicked, this, [this] { RunCommand(KMainCmd::BaseStrip); });
+    m_baseStrip->setAutoFillBackground(true);
+    m_baseStrip->setPalette(white);
+    m_baseStrip->setMinimumHeight(m_baseStrip->fontMetrics().height() + 8);
+    connect(m_baseStrip, &QAbstractButton::clicked, this, [this] { RunCommand(KMainCmd::BaseStrip); });
 
     auto *reports = new QGroupBox(QStringLiteral("Reports"), this);
     reports->setObjectName(QStringLiteral("reportsGroup"));
@@ -231,16 +220,27 @@ void CMainDlg::BuildWindow()
     m_releaseDate->setText(KConst::ReleaseDate);
     m_supportNotice->setText(KConst::SupportNotice);
 
+    // Below the buttons: the logo on the left, the release date and support notice beside it.
+    m_logoArea = new CLogoArea(m_logo, this);
+    auto *notices = new QVBoxLayout;
+    notices->addStretch(1);
+    notices->addWidget(m_releaseDate);
+    notices->addStretch(1);
+    notices->addWidget(m_supportNotice);
+    notices->addStretch(1);
+    auto *foot = new QHBoxLayout;
+    foot->addWidget(m_logoArea);
+    foot->addLayout(notices, 1);
+    foot->addSpacing(m_logoArea->width());
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 12, 14, 12);
     layout->setSpacing(8);
-    layout->addWidget(caption);
+    layout->addWidget(m_captionPanel);
     layout->addWidget(m_baseStrip);
     layout->addLayout(groups);
     layout->addLayout(bottom);
-    layout->addSpacing(6);
-    layout->addWidget(m_releaseDate);
-    layout->addWidget(m_supportNotice);
+    layout->addLayout(foot);
 }
 
 void CMainDlg::AddToolTips()
@@ -410,11 +410,9 @@ void CMainDlg::ShowSurveyCaption()
     CSurveyHeader header;
     m_survey->HeaderTexts(header);
     m_captionTexts = header.Texts();
-    // Header line 1 on the left, the survey name on the right, the other three centred.
-    m_captionLeft->setText(QStringLiteral(" ") + header.headerLine1);
-    m_captionCentre->setText(header.headerLine2 + QLatin1Char('\n') + header.headerLine3 + QLatin1Char('\n')
-                             + header.headerLine4);
-    m_captionRight->setText(header.surveyName + QStringLiteral(" "));
+    // The five texts in their order: left, first centre line, right, second and third centre lines.
+    m_captionPanel->SetTexts(header.headerLine1, header.headerLine2, header.surveyName, header.headerLine3,
+                             header.headerLine4);
 }
 
 void CMainDlg::RefreshSurveyDisplay()
@@ -423,6 +421,7 @@ void CMainDlg::RefreshSurveyDisplay()
         return;
     ShowSurveyCaption();
     RefreshBaseStrip();
+    LoadLogo();
 }
 
 void CMainDlg::CloseAllReports()
@@ -562,6 +561,33 @@ void CMainDlg::RunCommand(int id)
         case Preferences:
             EditPreferences();
             return;
+        case KMainCmd::ManageSelections:
+            ManageSelections();
+            return;
+        case KMainCmd::MixinOptions:
+            ShowMixinOptions();
+            return;
+        case KMainCmd::BaseStrip:
+            ShowBaseList();
+            return;
+        case KMainCmd::Base:
+            ChangeBase();
+            return;
+        case KMainCmd::ReportOnMedia:
+            ReportOnMedia();
+            return;
+        case KMainCmd::CreateCombos:
+            CreateCombos();
+            return;
+        case KMainCmd::UseSurveyLogo:
+            UseSurveyLogo();
+            return;
+        case KMainCmd::SelectLogo:
+            SelectNewLogoImage();
+            return;
+        case KMainCmd::DisableLogo:
+            DisableLogo();
+            return;
         case SurveyFacts:
             OpenSurveyFacts(m_record.surveyPath.GetPath(), Notifier(), *m_opener);
             return;
@@ -606,11 +632,138 @@ void CMainDlg::ChooseFromAnotherFolder()
     ChooseSurvey(m_lastBrowsedFolder);
 }
 
+int CMainDlg::RunDialog(QDialog &dialog)
+{
+    if (m_services.runDialog)
+        return m_services.runDialog(dialog);
+    // Modal to the main dialog only: the report windows stay usable.
+    dialog.setWindowModality(Qt::WindowModal);
+    return dialog.exec();
+}
+
 void CMainDlg::EditPreferences()
 {
-    QList<bool> values = LoadPreferences(m_settings);
-    const bool ok = m_services.askPreferences ? m_services.askPreferences(values)
-                                              : AskPreferencesInDialog(values, this);
-    if (ok)
-        SavePreferences(m_settings, values);
+    const QList<CPreferenceItem> items = PreferenceItems();
+    const QList<bool> values = LoadPreferences(m_settings);
+    CCheckOptionsDlg dialog(this);
+    dialog.SetCaption(QStringLiteral("Preferences"));
+    for (int i = 0; i < items.size(); ++i)
+        dialog.AddOption(items[i].label, values.value(i));
+    if (RunDialog(dialog) != QDialog::Accepted)
+        return;
+    QList<bool> chosen;
+    for (const CPreferenceItem &item : items)
+        chosen.append(dialog.GetValue(item.label));
+    SavePreferences(m_settings, chosen);
+}
+
+void CMainDlg::ManageSelections()
+{
+    CSelectionFileSet kinds = CSelectionFileSet::ForSurvey(m_survey->FileTitle());
+    CSelectionManagerDlg dialog(kinds, this, &Notifier());
+    RunDialog(dialog);
+}
+
+void CMainDlg::ShowMixinOptions()
+{
+    CMixinOptionsDlg dialog(*m_survey, this, &Notifier());
+    RunDialog(dialog);
+}
+
+void CMainDlg::ShowBaseList()
+{
+    QStringList names;
+    m_launcher.BaseDescription().AppendLines(names, true);
+    CQueryResultsDlg dialog(this, &Notifier());
+    dialog.SetCaption(QStringLiteral("Currently Selected Respondent Bases"));
+    dialog.SetSelectable(false);
+    dialog.AddNames(names);
+    RunDialog(dialog);
+}
+
+void CMainDlg::ChangeBase()
+{
+    // The open reports were computed on the old base.
+    CloseAllReports();
+    CRespondentSet &set = m_launcher.Respondents();
+    CBaseLabelDisplay &description = m_launcher.BaseDescription();
+    bool chosen = false;
+    if (m_services.selectBase) {
+        chosen = m_services.selectBase(set, description);
+    } else {
+        CBaseTypeDlg dialog(m_survey.get(), true, this, &Notifier());
+        dialog.setWindowModality(Qt::WindowModal);
+        if (dialog.exec() == QDialog::Accepted) {
+            dialog.TakeResult(set, description);
+            chosen = true;
+        }
+    }
+    if (chosen)
+        RefreshBaseStrip();
+    update();
+}
+
+void CMainDlg::ReportOnMedia()
+{
+    CReportOnMediaDlg dialog(m_survey.get(), this, &Notifier());
+    if (RunDialog(dialog) != QDialog::Accepted)
+        return;
+    dialog.GetMediaRef(m_highlight);
+    m_settings.SaveReportOnMedia(m_highlight);
+}
+
+void CMainDlg::CreateCombos()
+{
+    CComboBuilderDlg dialog(m_survey.get(), this, &Notifier());
+    RunDialog(dialog);
+}
+
+void CMainDlg::LoadLogo()
+{
+    QString path;
+    if (m_settings.IsImageFromSurvey())
+        path = m_record.GetLogoPath();
+    else if (!m_settings.IsImageNone())
+        path = m_settings.GetImagePath();
+    if (path.isEmpty() || m_settings.IsImageNone())
+        m_logo.Disable();
+    else
+        m_logo.LoadFile(path); // a missing file disables the logo
+    DrawLogo();
+}
+
+void CMainDlg::DrawLogo()
+{
+    m_logoArea->update();
+}
+
+void CMainDlg::UseSurveyLogo()
+{
+    m_logo.LoadFile(m_record.GetLogoPath());
+    m_settings.SetImageFromSurvey();
+    DrawLogo();
+}
+
+void CMainDlg::SelectNewLogoImage()
+{
+    bool chosen = false;
+    if (m_services.askLogoFile) {
+        const QString path = m_services.askLogoFile();
+        if (!path.isEmpty()) {
+            m_logo.LoadFile(path);
+            chosen = !m_logo.IsDisabled();
+        }
+    } else {
+        chosen = m_logo.ChooseFile(this);
+    }
+    if (chosen)
+        m_settings.SetUserImage(m_logo.GetPath());
+    DrawLogo();
+}
+
+void CMainDlg::DisableLogo()
+{
+    m_settings.SetImageNone();
+    m_logo.Disable();
+    DrawLogo();
 }

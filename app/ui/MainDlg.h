@@ -4,6 +4,7 @@
 #include "app/ReportWindowRegistry.h"
 #include "common/AppSettings.h"
 #include "common/ui/ToolTipDialog.h"
+#include "report/ui/LogoImage.h"
 #include "selection/MediaRef.h"
 #include "survey/SurveyFileLocator.h"
 
@@ -13,14 +14,16 @@
 #include <functional>
 #include <memory>
 
+class CCaptionPanel;
 class CFolderBrowser;
+class CPictureStatic;
 class CPopupMenu;
 class CSurvey;
 class ISurveyChooser;
 class IShellOpener;
 class IUserNotifier;
 class QAbstractButton;
-class QLabel;
+class QDialog;
 class QLineEdit;
 class QPushButton;
 
@@ -33,9 +36,15 @@ struct CMainDlgServices
     ISurveyChooser *chooser = nullptr;
     CFolderBrowser *browser = nullptr;
     IReportWindowFactory *windowFactory = nullptr;
-    // Asks for the display preferences (one value per PreferenceItems entry, changed in
-    // place); true for OK. Null: the preferences dialog.
-    std::function<bool(QList<bool> &values)> askPreferences;
+    // Runs a dialog the main dialog opens (preferences, selection manager, mix-in options,
+    // the base list, report on a media, combo builder) and returns its result. Null: the
+    // dialog runs modal to the main dialog.
+    std::function<int(QDialog &dialog)> runDialog;
+    // Lets the user pick a new respondent base; on true the set and description were
+    // replaced. Null: the base type dialog.
+    std::function<bool(CRespondentSet &set, CBaseLabelDisplay &description)> selectBase;
+    // The picture file chosen for the logo, or an empty text. Null: a file dialog.
+    std::function<QString()> askLogoFile;
     // Offered on a first run, when nothing is stored yet.
     QString sampleFolder;
 };
@@ -92,6 +101,10 @@ public:
     QAbstractButton *CommandButton(int id) const;
     QString BaseStripText() const;
     QStringList SurveyCaptionTexts() const { return m_captionTexts; }
+    CCaptionPanel *CaptionPanel() const { return m_captionPanel; }
+    const CLogoImage &Logo() const { return m_logo; }
+    // Loads the logo the settings ask for: the survey's own picture, the user's, or none.
+    void LoadLogo();
     bool IsClosed() const { return m_closed; }
 
     void AddToolTips() override;
@@ -106,6 +119,17 @@ private:
     void OpenReportOf(int id);
     void ChooseFromAnotherFolder();
     void EditPreferences();
+    void ManageSelections();
+    void ShowMixinOptions();
+    void ShowBaseList();
+    void ChangeBase();
+    void ReportOnMedia();
+    void CreateCombos();
+    void UseSurveyLogo();
+    void SelectNewLogoImage();
+    void DisableLogo();
+    void DrawLogo();
+    int RunDialog(QDialog &dialog);
     void ShowSurveyCaption();
     // Closes the report windows, then releases the survey; the one closing sequence.
     void ShutDown();
@@ -131,10 +155,10 @@ private:
     QHash<int, CPopupMenu *> m_menus;
     QHash<int, QPushButton *> m_buttons;
     QStringList m_captionTexts;
-    QLabel *m_captionLeft = nullptr;
-    QLabel *m_captionCentre = nullptr;
-    QLabel *m_captionRight = nullptr;
-    QPushButton *m_baseStrip = nullptr;
+    CCaptionPanel *m_captionPanel = nullptr;
+    CPictureStatic *m_baseStrip = nullptr;
+    QWidget *m_logoArea = nullptr;
+    CLogoImage m_logo;
     QLineEdit *m_releaseDate = nullptr;
     QLineEdit *m_supportNotice = nullptr;
     bool m_closed = false;

@@ -4,7 +4,14 @@
 #include "app/ui/SurveyChooser.h"
 #include "common/AppSettings.h"
 #include "common/Constants.h"
+#include "common/UserFolders.h"
 #include "common/ui/PopupMenu.h"
+#include "report/ui/CaptionPanel.h"
+#include "report/ui/CheckOptionsDlg.h"
+#include "selection/RespondentBase.h"
+#include "selection/ui/QueryResultsDlg.h"
+#include "selection/ui/ReportOnMediaDlg.h"
+#include "selection/ui/SmallSelectionDialogs.h"
 #include "survey/Survey.h"
 
 #include "tests/app/FakeShell.h"
@@ -16,7 +23,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QListWidget>
 #include <QMenu>
 #include <QTemporaryDir>
 
@@ -92,10 +103,11 @@ protected:
     {
         KTest::CSurveyBuilder builder;
         builder.SetHeader(market, QStringLiteral("Fall 2005"), QStringLiteral("Persons 18+"), QStringLiteral("Diary"));
-        builder.AddItem(0, QStringLiteral("MALE"));
-        builder.AddItem(0, QStringLiteral("FEMALE"));
-        builder.AddRespondent(QStringLiteral("2"));
-        builder.AddRespondent(QStringLiteral("3"));
+        const int male = builder.AddItem(0, QStringLiteral("MALE"));
+        const int female = builder.AddItem(0, QStringLiteral("FEMALE"));
+        builder.AddMediaBlock({{QStringLiteral("WAAA")}, {QStringLiteral("KTV")}});
+        builder.SetValue(builder.AddRespondent(QStringLiteral("2")), male, 1);
+        builder.SetValue(builder.AddRespondent(QStringLiteral("3")), female, 1);
         return builder.WriteTo(data.path(), title);
     }
 
@@ -146,6 +158,9 @@ TEST_F(MainDlgTest, FirstRunOffersTheSampleFolderAndAppliesTheChoice)
     EXPECT_EQ(dialog.BaseStripText(), QStringLiteral("ADULTS AGE 18+"));
     EXPECT_EQ(dialog.SurveyCaptionTexts().value(0), QStringLiteral("Alpha Bay"));
     EXPECT_EQ(dialog.SurveyCaptionTexts().value(2), QStringLiteral("ABC105"));
+    EXPECT_EQ(dialog.CaptionPanel()->LeftText(), QStringLiteral(" Alpha Bay"));
+    EXPECT_EQ(dialog.CaptionPanel()->CentreText(), QStringLiteral("Fall 2005\nPersons 18+\nDiary"));
+    EXPECT_EQ(dialog.CaptionPanel()->RightText(), QStringLiteral("ABC105 "));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Corvane  4/5/2013"));
 
     SurveyChoice stored;
@@ -308,11 +323,25 @@ TEST_F(MainDlgTest, EveryWayOutClosesWindowsThenReleasesTheSurvey)
     }
 }
 
+// Makes no window; only passed along.
+class NoWindowFactory : public IReportWindowFactory
+{
+public:
+    std::unique_ptr<IReportWindow> CreateReportWindow(std::unique_ptr<CReportBase>,
+                                                      const CReportWindowContext &) override
+    {
+        return nullptr;
+    }
+};
+
 TEST_F(MainDlgTest, MenusOfTheSurveyAndCommandsWithoutTheirReportsDisabled)
 {
     Remember(first, true);
+    NoWindowFactory factory;
+    services.windowFactory = &factory;
     CMainDlg dialog(services);
     ASSERT_TRUE(dialog.Startup());
+    EXPECT_EQ(dialog.Launcher().WindowFactory(), &factory);
     CPopupMenu *composition = dialog.ReportMenu(KMainCmd::CompositionReports);
     ASSERT_NE(composition, nullptr);
     EXPECT_EQ(composition->CommandCount(), 4); // no outside ratings data set for this survey
@@ -322,6 +351,9 @@ TEST_F(MainDlgTest, MenusOfTheSurveyAndCommandsWithoutTheirReportsDisabled)
     EXPECT_EQ(options->Menu()->actions().size(), 8);
     EXPECT_TRUE(options->Action(KMainCmd::Preferences)->isEnabled());
     EXPECT_TRUE(options->Action(KMainCmd::AnotherFolder)->isEnabled());
+    for (int id : {KMainCmd::UseSurveyLogo, KMainCmd::SelectLogo, KMainCmd::DisableLogo, KMainCmd::ManageSelections,
+                   KMainCmd::MixinOptions})
+        EXPECT_TRUE(options->Action(id)->isEnabled()) << id;
 
     // No report class is part of the program yet: every report command is disabled.
     EXPECT_FALSE(dialog.CommandButton(KMainCmd::Ranker)->isEnabled());
@@ -332,21 +364,279 @@ TEST_F(MainDlgTest, MenusOfTheSurveyAndCommandsWithoutTheirReportsDisabled)
     EXPECT_FALSE(dialog.CommandButton(KMainCmd::PdReport)->isVisibleTo(&dialog));
 }
 
+// The preferences dialog shows the five stored flags; OK writes every box back, Cancel nothing.
 TEST_F(MainDlgTest, PreferencesAreWrittenOnOkOnly)
 {
     Remember(first, true);
-    bool answer = false;
-    services.askPreferences = [&answer](QList<bool> &values) {
-        values[4] = true;
-        return answer;
+    CAppSettings().WriteBool(KConst::ShowGridKey, true);
+    QStringList labels;
+    QList<bool> shown;
+    bool answerOk = false;
+    services.runDialog = [&](QDialog &shownDialog) {
+        auto *options = qobject_cast<CCheckOptionsDlg *>(&shownDialog);
+        if (!options)
+            return int(QDialog::Rejected);
+        options->show();
+        labels.append(options->windowTitle());
+        shown.clear();
+        for (int i = 0; i < CCheckOptionsDlg::MaxOptions; ++i) {
+            if (options->CheckBox(i)->isVisibleTo(options)) {
+                labels.append(options->CheckBox(i)->text());
+                shown.append(options->CheckBox(i)->isChecked());
+            }
+        }
+        options->CheckBox(4)->setChecked(true); // "Default to 3D Graphs"
+        options->CheckBox(1)->setChecked(false); // gridlines
+        if (!answerOk) {
+            options->reject();
+            return int(QDialog::Rejected);
+        }
+        options->accept();
+        return options->result();
     };
     CMainDlg dialog(services);
     ASSERT_TRUE(dialog.Startup());
     dialog.RunCommand(KMainCmd::Preferences);
+    ASSERT_EQ(labels.size(), 6);
+    EXPECT_EQ(labels[0], QStringLiteral("Preferences"));
+    EXPECT_EQ(labels[5], QStringLiteral("Default to 3D Graphs (in Supported Reports)"));
+    EXPECT_EQ(shown, (QList<bool>{false, true, false, false, false}));
     EXPECT_FALSE(CAppSettings().GetChartsStart3D());
-    answer = true;
+    EXPECT_TRUE(CAppSettings().GetBool(KConst::ShowGridKey, false));
+
+    answerOk = true;
     dialog.RunCommand(KMainCmd::Preferences);
     EXPECT_TRUE(CAppSettings().GetChartsStart3D());
+    EXPECT_EQ(CAppSettings().GetString(KConst::DefaultTo2DGraphs, QString()), QStringLiteral("1"));
+    EXPECT_FALSE(CAppSettings().GetBool(KConst::ShowGridKey, true));
+}
+
+// Each utility opens its own dialog over the main dialog; those that read the survey are
+// disabled without one.
+TEST_F(MainDlgTest, UtilitiesOpenTheirDialogs)
+{
+    const struct
+    {
+        int id;
+        const char *dialogClass;
+        bool needsSurvey;
+    } cases[] = {
+        {KMainCmd::Preferences, "CCheckOptionsDlg", false},
+        {KMainCmd::ManageSelections, "CSelectionManagerDlg", true},
+        {KMainCmd::MixinOptions, "CMixinOptionsDlg", true},
+        {KMainCmd::BaseStrip, "CQueryResultsDlg", true},
+        {KMainCmd::ReportOnMedia, "CReportOnMediaDlg", true},
+        {KMainCmd::CreateCombos, "CComboBuilderDlg", true},
+    };
+    QStringList opened;
+    QList<QWidget *> parents;
+    services.runDialog = [&](QDialog &shown) {
+        opened.append(QString::fromLatin1(shown.metaObject()->className()));
+        parents.append(shown.parentWidget());
+        return int(QDialog::Rejected);
+    };
+    Remember(first, true);
+    CMainDlg dialog(services);
+    ASSERT_TRUE(dialog.Startup());
+    for (const auto &c : cases) {
+        opened.clear();
+        parents.clear();
+        EXPECT_TRUE(dialog.IsCommandAvailable(c.id)) << c.dialogClass;
+        dialog.RunCommand(c.id);
+        EXPECT_EQ(opened, QStringList{QString::fromLatin1(c.dialogClass)});
+        EXPECT_EQ(parents, QList<QWidget *>{&dialog}) << c.dialogClass;
+    }
+    EXPECT_TRUE(notifier.messages.isEmpty()) << notifier.messages.join(QStringLiteral(" | ")).toStdString();
+
+    // Without a survey (a failed load, then Change Survey cancelled).
+    dialog.CloseSurvey();
+    for (const auto &c : cases)
+        EXPECT_EQ(dialog.IsCommandAvailable(c.id), !c.needsSurvey) << c.dialogClass;
+    for (int id : {KMainCmd::Base, KMainCmd::UseSurveyLogo})
+        EXPECT_FALSE(dialog.IsCommandAvailable(id)) << id;
+}
+
+// The Selection Manager lists the saved selections of the loaded survey, by kind.
+TEST_F(MainDlgTest, ManageSelectionsListsTheSurveysSets)
+{
+    Remember(first, true);
+    QFile saved(GetUserDataFolder(QStringLiteral("ABC105")) + QStringLiteral("EVENING.ums"));
+    ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+    saved.close();
+    QStringList kinds, mediaSets;
+    services.runDialog = [&](QDialog &shown) {
+        auto *manager = qobject_cast<CSelectionManagerDlg *>(&shown);
+        if (!manager)
+            return int(QDialog::Rejected);
+        for (int i = 0; i < manager->KindList()->count(); ++i)
+            kinds.append(manager->KindList()->item(i)->text());
+        const QList<QListWidgetItem *> media = manager->KindList()->findItems(QStringLiteral("Media"), Qt::MatchExactly);
+        if (!media.isEmpty())
+            media[0]->setSelected(true);
+        for (int i = 0; i < manager->SetList()->count(); ++i)
+            mediaSets.append(manager->SetList()->item(i)->text());
+        return int(QDialog::Accepted);
+    };
+    CMainDlg dialog(services);
+    ASSERT_TRUE(dialog.Startup());
+    dialog.RunCommand(KMainCmd::ManageSelections);
+    EXPECT_EQ(kinds, (QStringList{QStringLiteral("Zipcodes"), QStringLiteral("Cities"), QStringLiteral("Counties"),
+                                  QStringLiteral("Media"), QStringLiteral("Targets"), QStringLiteral("Zarn Projects")}));
+    ASSERT_EQ(mediaSets.size(), 1);
+    EXPECT_EQ(mediaSets[0].toUpper(), QStringLiteral("EVENING"));
+}
+
+// The base strip lists the current bases with their NOT prefix, for reading only.
+TEST_F(MainDlgTest, BaseStripListsTheCurrentBases)
+{
+    QString caption;
+    QStringList rows;
+    bool selectable = true;
+    services.runDialog = [&](QDialog &shown) {
+        auto *results = qobject_cast<CQueryResultsDlg *>(&shown);
+        if (!results)
+            return int(QDialog::Rejected);
+        results->show();
+        caption = results->windowTitle();
+        for (int i = 0; i < results->List()->count(); ++i)
+            rows.append(results->List()->item(i)->text());
+        // Shown for reading only: OK hands nothing back, even with a row picked.
+        if (results->List()->count() > 0)
+            results->List()->item(0)->setSelected(true);
+        results->accept();
+        selectable = !results->GetChosenIndexes().isEmpty();
+        return results->result();
+    };
+    Remember(first, true);
+    CMainDlg dialog(services);
+    ASSERT_TRUE(dialog.Startup());
+    CBaseLabelDisplay &description = dialog.Launcher().BaseDescription();
+    description.SetNames({QStringLiteral("MALE"), QStringLiteral("FEMALE")});
+    description.SetNot(true);
+    dialog.RunCommand(KMainCmd::BaseStrip);
+    EXPECT_EQ(caption, QStringLiteral("Currently Selected Respondent Bases"));
+    EXPECT_EQ(rows, (QStringList{QStringLiteral(" *NOT* MALE"), QStringLiteral(" *NOT* FEMALE")}));
+    EXPECT_FALSE(selectable);
+    EXPECT_EQ(description.GetBaseCount(), 2);
+}
+
+// "&Base" closes the report windows before it asks, also when the user cancels; a chosen base
+// replaces the set and shows in the strip.
+TEST_F(MainDlgTest, BaseClosesWindowsFirstAndShowsTheNewBase)
+{
+    Remember(first, true);
+    QStringList log;
+    bool answer = false;
+    CMainDlg *dialogSeen = nullptr;
+    services.selectBase = [&](CRespondentSet &set, CBaseLabelDisplay &description) {
+        log.append(dialogSeen->Registry().IsEmpty() ? QStringLiteral("asked with no window")
+                                                    : QStringLiteral("asked with windows open"));
+        if (!answer)
+            return false;
+        BaseChoice choice;
+        choice.names = {QStringLiteral("FEMALE")};
+        CItemList general;
+        dialogSeen->Survey()->ItemsOfKind(0, general);
+        for (int i = 0; i < general.GetCount(); ++i) {
+            if (general.GetName(i) == QStringLiteral("FEMALE"))
+                choice.codes = {general.GetCode(i)};
+        }
+        BuildRespondentBase(*dialogSeen->Survey(), choice, set);
+        CBaseLabelDisplay chosen;
+        chosen.SetNames(choice.names);
+        description.Copy(chosen);
+        return true;
+    };
+    CMainDlg dialog(services);
+    dialogSeen = &dialog;
+    ASSERT_TRUE(dialog.Startup());
+    dialog.show();
+
+    AddWatchingWindow(dialog, log);
+    dialog.RunCommand(KMainCmd::Base);
+    EXPECT_EQ(log, (QStringList{QStringLiteral("closed before release"), QStringLiteral("asked with no window")}));
+    EXPECT_EQ(dialog.BaseStripText(), QStringLiteral("ADULTS AGE 18+"));
+    EXPECT_EQ(dialog.Launcher().Respondents().Count(), 2);
+
+    answer = true;
+    dialog.RunCommand(KMainCmd::Base);
+    EXPECT_EQ(dialog.BaseStripText(), QStringLiteral("FEMALE"));
+    EXPECT_EQ(dialog.Launcher().Respondents().Count(), 1);
+}
+
+// OK copies the dialog's choice into the highlight and saves it; Cancel keeps both.
+TEST_F(MainDlgTest, ReportOnMediaSetsAndSavesTheHighlight)
+{
+    Remember(first, true);
+    QString pick;
+    services.runDialog = [&](QDialog &shown) {
+        auto *media = qobject_cast<CReportOnMediaDlg *>(&shown);
+        if (!media || pick.isEmpty())
+            return int(QDialog::Rejected);
+        media->show();
+        const QList<QListWidgetItem *> found = media->MediaList()->findItems(pick, Qt::MatchExactly);
+        if (found.isEmpty())
+            return int(QDialog::Rejected);
+        media->MediaList()->setCurrentItem(found[0]);
+        found[0]->setSelected(true);
+        media->accept();
+        return media->result();
+    };
+    CMainDlg dialog(services);
+    ASSERT_TRUE(dialog.Startup());
+    dialog.RunCommand(KMainCmd::ReportOnMedia);
+    EXPECT_FALSE(dialog.Highlight().IsSet());
+
+    pick = QStringLiteral("KTV");
+    dialog.RunCommand(KMainCmd::ReportOnMedia);
+    EXPECT_TRUE(dialog.Highlight().IsSet());
+    EXPECT_EQ(dialog.Highlight().GetName(), QStringLiteral("KTV"));
+    CMediaRef stored;
+    CAppSettings().LoadReportOnMedia(stored);
+    EXPECT_EQ(stored.GetName(), QStringLiteral("KTV"));
+}
+
+// The logo follows the stored choice: the survey's own picture beside it (ABC.bmp for
+// ABC105), the user's picture, or none; a cancelled file choice changes nothing.
+TEST_F(MainDlgTest, LogoFollowsTheStoredChoice)
+{
+    Remember(first, true);
+    QString answer;
+    services.askLogoFile = [&answer] { return answer; };
+    CMainDlg dialog(services);
+    ASSERT_TRUE(dialog.Startup());
+    EXPECT_TRUE(dialog.Logo().IsDisabled()); // no picture beside the survey
+
+    QImage picture(8, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(data.filePath(QStringLiteral("ABC.bmp"))));
+    dialog.RunCommand(KMainCmd::UseSurveyLogo);
+    EXPECT_FALSE(dialog.Logo().IsDisabled());
+    EXPECT_EQ(dialog.Logo().GetPath(), data.filePath(QStringLiteral("ABC.bmp")));
+    EXPECT_TRUE(CAppSettings().IsImageFromSurvey());
+
+    dialog.RunCommand(KMainCmd::SelectLogo); // cancelled
+    EXPECT_EQ(dialog.Logo().GetPath(), data.filePath(QStringLiteral("ABC.bmp")));
+    EXPECT_TRUE(CAppSettings().IsImageFromSurvey());
+
+    const QString own = data.filePath(QStringLiteral("mine.bmp"));
+    ASSERT_TRUE(picture.save(own));
+    answer = own;
+    dialog.RunCommand(KMainCmd::SelectLogo);
+    EXPECT_EQ(dialog.Logo().GetPath(), own);
+    EXPECT_EQ(CAppSettings().GetImagePath(), own);
+    EXPECT_FALSE(CAppSettings().IsImageFromSurvey());
+
+    dialog.RunCommand(KMainCmd::DisableLogo);
+    EXPECT_TRUE(dialog.Logo().IsDisabled());
+    EXPECT_TRUE(CAppSettings().IsImageNone());
+
+    // The next start shows the user's picture when the choice says so.
+    CAppSettings().SetUserImage(own);
+    CMainDlg again(services);
+    ASSERT_TRUE(again.Startup());
+    EXPECT_FALSE(again.Logo().IsDisabled());
+    EXPECT_EQ(again.Logo().GetPath(), own);
 }
 
 TEST_F(MainDlgTest, HelpAndFactsOpenThroughTheDesktop)

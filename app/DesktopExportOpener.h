@@ -1,0 +1,18 @@
+#pragma once
+
+#include "report/ExportOpener.h"
+
+class IShellOpener;
+
+// Opens finished export files (workbooks, map data) with the desktop's usual reader.
+class CDesktopExportOpener : public IExportOpener
+{
+public:
+    // Null: the desktop's own opener.
+    explicit CDesktopExportOpener(IShellOpener *shell = nullptr);
+
+    bool OpenFile(const QString &path) override;
+
+private:
+    IShellOpener &m_shell;
+};
