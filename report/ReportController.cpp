@@ -560,6 +560,7 @@ void CReportController::Close()
         return;
     }
     m_find.Reset();
+    m_heading = CReportHeading();
     m_alive = false;
     View().OnClosed();
 }
