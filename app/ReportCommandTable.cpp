@@ -2,6 +2,7 @@
 
 #include "app/MainCommands.h"
 #include "report/ReportBase.h"
+#include "reports/audience/RankerReport.h"
 #include "survey/Survey.h"
 
 #include <QHash>
@@ -18,7 +19,8 @@ ReportMaker Make()
 QHash<int, ReportMaker> Table()
 {
     QHash<int, ReportMaker> table;
-    // One line per report: table.insert(KMainCmd::Ranker, Make<CRankerReport>());
+    // One line per report.
+    table.insert(KMainCmd::Ranker, Make<CRankerReport>());
     return table;
 }
 } // namespace
