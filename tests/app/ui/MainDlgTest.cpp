@@ -355,8 +355,9 @@ TEST_F(MainDlgTest, MenusOfTheSurveyAndCommandsWithoutTheirReportsDisabled)
                    KMainCmd::MixinOptions})
         EXPECT_TRUE(options->Action(id)->isEnabled()) << id;
 
-    // No report class is part of the program yet: every report command is disabled.
-    EXPECT_FALSE(dialog.CommandButton(KMainCmd::Ranker)->isEnabled());
+    // A command is enabled once its report is part of the program (the Ranker is); the others
+    // are disabled.
+    EXPECT_TRUE(dialog.CommandButton(KMainCmd::Ranker)->isEnabled());
     EXPECT_FALSE(dialog.CommandButton(KMainCmd::MarketIndex)->isEnabled());
     EXPECT_FALSE(composition->Action(KMainCmd::SingleMediaComposition)->isEnabled());
     EXPECT_TRUE(dialog.CommandButton(KMainCmd::SurveyFacts)->isEnabled());
