@@ -1,0 +1,118 @@
+#include "tests/reports/audience/RankerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+namespace {
+
+struct ToolRun
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+ToolRun RunTool(const QStringList &args)
+{
+    QProcess process;
+    process.start(QStringLiteral(KELVO_REPORT_TOOL), args);
+    ToolRun run;
+    if (!process.waitForFinished(60000))
+        return run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QString Codes(const QList<int> &codes)
+{
+    QStringList parts;
+    for (int code : codes)
+        parts.append(QString::number(code));
+    return parts.join(QLatin1Char(','));
+}
+
+} // namespace
+
+// The Ranker over the builder survey of the report's own tests (its numbers are worked out
+// there): every page in order, each row's display texts separated by tabs.
+TEST(KelvoReport, PrintsEveryPageOfTheRanker)
+{
+    KTestRanker::RankerSurvey s;
+    const ToolRun run = RunTool({"--survey", s.path, "--report", "Ranker Report", "--targets", Codes({s.target}),
+                             "--media", Codes({s.waaa, s.wbbb, s.news, s.zero})});
+    EXPECT_EQ(run.err, QString());
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, QStringLiteral("== Cume Ratings\n"
+                                      "1\tNEWS\t2\t900\t75.0\t75.0\n"
+                                      "2\tWBBB\t2\t600\t50.0\t50.0\n"
+                                      "3\tWAAA\t2\t300\t25.0\t25.0\n"
+                                      "4\tZERO\t*\t*\t*\t*\n"
+                                      "== Most Often Ratings\n"
+                                      "1\tNEWS\t1\t400\t33.3\t33.3\n"
+                                      "2\tWBBB\t1\t200\t16.7\t16.7\n"
+                                      "3\tWAAA\t1\t100\t8.3\t8.3\n"
+                                      "4\tZERO\t*\t*\t*\t*\n"
+                                      "== Cume Index\n"
+                                      "1\tNEWS\t2\t75.0\t93\t93\n"
+                                      "2\tWBBB\t2\t66.7\t83\t83\n"
+                                      "3\tWAAA\t2\t50.0\t62\t62\n"
+                                      "4\tZERO\t*\t*\t*\t*\n"
+                                      "== Most Often Index\n"
+                                      "1\tNEWS\t1\t57.1\t71\t71\n"
+                                      "2\tWBBB\t1\t40.0\t50\t50\n"
+                                      "3\tWAAA\t1\t25.0\t31\t31\n"
+                                      "4\tZERO\t*\t*\t*\t*\n"
+                                      "== Media Plan/Buy Report\n"
+                                      "1\tNEWS\t900\t75.0\t75.0\t93\t400\t33.3\t57.1\t71\t44.4\n"
+                                      "2\tWBBB\t600\t50.0\t66.7\t83\t200\t16.7\t40.0\t50\t33.3\n"
+                                      "3\tWAAA\t300\t25.0\t50.0\t62\t100\t8.3\t25.0\t31\t33.3\n"
+                                      "4\tZERO\t*\t*\t*\t*\t*\t*\t*\t*\t*\n"));
+}
+
+// The base MALE holds r0, r2 and r4 (900 persons), the target r0 and r4 (600): NEWS 500
+// (rating 83.3), WAAA 100 (16.7), WBBB nobody.
+TEST(KelvoReport, BaseIsTheRespondentsWithAllBaseCodes)
+{
+    KTestRanker::RankerSurvey s;
+    const ToolRun run = RunTool({"--survey", s.path, "--report", "ranker report", "--targets", Codes({s.target}),
+                             "--media", Codes({s.waaa, s.wbbb, s.news}), "--base", Codes({s.male})});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("== Cume Ratings\n"
+                                                  "1\tNEWS\t1\t500\t83.3\t83.3\n"
+                                                  "2\tWAAA\t1\t100\t16.7\t16.7\n"
+                                                  "3\tWBBB\t*\t*\t*\t*\n"
+                                                  "== Most Often Ratings\n")))
+        << run.out.toStdString();
+}
+
+TEST(KelvoReport, ErrorsGoToStandardErrorWithExitCodeOne)
+{
+    KTestRanker::RankerSurvey s;
+    const QString target = Codes({s.target});
+    const QString media = Codes({s.waaa});
+    const struct
+    {
+        QStringList args;
+        const char *message;
+    } cases[] = {
+        {{"--survey", s.path + "x", "--report", "Ranker Report", "--targets", target, "--media", media}, "not found"},
+        {{"--survey", s.path, "--report", "No Such Report", "--targets", target, "--media", media}, "No report titled"},
+        {{"--survey", s.path, "--report", "Ranker Report", "--targets", target, "--media", Codes({s.male})},
+         "is not among the report's media"},
+        {{"--survey", s.path, "--report", "Ranker Report", "--targets", target, "--media", "7,x"},
+         "is not an item code"},
+        {{"--survey", s.path, "--report", "Ranker Report", "--targets", target}, "usage"},
+        {{"--survey", s.path, "--report", "Ranker Report", "--targets", target, "--media", media, "--base", "9999"},
+         "is not an item of the survey"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const ToolRun run = RunTool(c.args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.err.contains(QLatin1String(c.message))) << run.err.toStdString();
+    }
+}
