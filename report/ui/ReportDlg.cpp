@@ -140,10 +140,12 @@ void CReportDlg::BuildControls()
     auto *second = new QHBoxLayout;
     second->setSpacing(4);
     m_layout->addLayout(second);
+    // The second row's buttons are as wide as those of the first (MatchButtonWidths).
     for (const auto &button : {std::pair{ExposureButton, "Exposure"}, std::pair{FindButton, "Find..."},
                                std::pair{SaveButton, "&Save"}}) {
-        QPushButton *added = AddButton(button.first, QString::fromLatin1(button.second), second);
-        added->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        QPushButton *added = AddButton(button.first, QString::fromLatin1(button.second), nullptr);
+        added->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        second->addWidget(added);
     }
     second->addStretch(1);
 
@@ -309,9 +311,17 @@ void CReportDlg::reject()
     RunCommand(ExitButton);
 }
 
+void CReportDlg::MatchButtonWidths()
+{
+    const int width = Button(ExitButton)->width();
+    for (int id : {ExposureButton, FindButton, SaveButton})
+        Button(id)->setFixedWidth(std::max(width, Button(id)->sizeHint().width()));
+}
+
 void CReportDlg::resizeEvent(QResizeEvent *event)
 {
     CReportDlgBase::resizeEvent(event);
+    MatchButtonWidths();
     if (m_grid && m_grid->Source())
         m_grid->SetupColumns();
 }

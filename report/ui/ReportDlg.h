@@ -107,6 +107,7 @@ private:
     void BuildPopupMenus();
     void ApplyVisibility();
     void ShowControl(int id, bool show);
+    void MatchButtonWidths();
     void ShowError(const QString &text);
     void RunWindowCommand(int id);
     void OnFind();
