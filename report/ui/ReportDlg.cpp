@@ -10,6 +10,8 @@
 #include "report/ui/ReportDlgHost.h"
 #include "report/ui/ReportGrid.h"
 #include "report/ui/ReportGridModel.h"
+#include "report/ui/ReportInfoBox.h"
+#include "selection/ui/WidgetCaptionArea.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -91,7 +93,9 @@ CReportDlg::CReportDlg(std::unique_ptr<CReportBase> report, const CBaseLabelDisp
 
 CReportDlg::~CReportDlg()
 {
-    // The grid and the find box read the report: they go before it.
+    // The grid and the find box read the report, the caption area the description box: they
+    // go before them.
+    m_captionArea.reset();
     m_findState.reset();
     delete m_findDlg;
     m_findDlg = nullptr;
@@ -148,6 +152,12 @@ void CReportDlg::BuildControls()
         second->addWidget(added);
     }
     second->addStretch(1);
+
+    m_infoBox = new CReportInfoBox(this);
+    m_infoBox->setObjectName(QStringLiteral("reportInfoBox"));
+    m_captionArea = std::make_unique<CWidgetCaptionArea>(m_infoBox);
+    m_layout->addWidget(m_infoBox);
+    SizeInfoBox();
 
     const QString media = options.GetText(2);
     const QString targets = options.GetText(3);
@@ -454,7 +464,19 @@ QList<int> CReportDlg::GridTableRows(bool selectedOnly) const
 
 const ICaptionArea *CReportDlg::CaptionArea() const
 {
-    return nullptr;
+    return m_captionArea.get();
+}
+
+void CReportDlg::SizeInfoBox()
+{
+    QStringList selection;
+    QStringList heading;
+    Report().GetSelectionLines(selection);
+    Report().GetHeadingInfo(heading);
+    const int s = static_cast<int>(selection.size());
+    const int t = s + static_cast<int>(heading.size());
+    const int rows = t / 3 + s + 4;
+    m_infoBox->setFixedHeight(rows * QFontMetrics(m_infoBox->BoxFont()).height() + 20);
 }
 
 // ---- What the controller asks of the window ----
@@ -462,6 +484,8 @@ const ICaptionArea *CReportDlg::CaptionArea() const
 void CReportDlg::OnRecomputed()
 {
     setWindowTitle(m_controller->Caption());
+    SizeInfoBox();
+    m_infoBox->SetHeadingAndLogo(m_controller->Heading(), Logo());
     if (m_summaryList && !m_controller->SummaryLines().isEmpty()) {
         m_summaryList->SetTexts(m_controller->SummaryLines());
         m_summaryList->Refill();
@@ -492,6 +516,7 @@ void CReportDlg::SetGridLines(bool show)
 void CReportDlg::ChooseLogo()
 {
     CReportDlgBase::ChooseLogo();
+    m_infoBox->SetHeadingAndLogo(m_controller->Heading(), Logo());
 }
 
 void CReportDlg::SelectGridRow(int position)

@@ -18,7 +18,9 @@ class CFindDlgState;
 class CReportBase;
 class CReportDlgHost;
 class CReportGrid;
+class CReportInfoBox;
 class ICaptionArea;
+class CWidgetCaptionArea;
 class IUserNotifier;
 class QLabel;
 class QVBoxLayout;
@@ -65,6 +67,7 @@ public:
     const ICaptionArea *CaptionArea() const;
 
     // Controls and menus.
+    CReportInfoBox *InfoBox() const { return m_infoBox; }
     CReportGrid *Grid() const { return m_grid; }
     QLabel *NoteBox() const { return m_noteBox; }
     CFiveColumnListBox *SummaryList() const { return m_summaryList; }
@@ -108,6 +111,8 @@ private:
     void ApplyVisibility();
     void ShowControl(int id, bool show);
     void MatchButtonWidths();
+    // The description box is as tall as the report's selection and heading lines ask.
+    void SizeInfoBox();
     void ShowError(const QString &text);
     void RunWindowCommand(int id);
     void OnFind();
@@ -123,6 +128,8 @@ private:
     QHash<int, std::function<void()>> m_commands;
 
     QVBoxLayout *m_layout = nullptr;
+    CReportInfoBox *m_infoBox = nullptr;
+    std::unique_ptr<CWidgetCaptionArea> m_captionArea;
     CFiveColumnListBox *m_summaryList = nullptr;
     CReportGrid *m_grid = nullptr;
     QLabel *m_noteBox = nullptr;

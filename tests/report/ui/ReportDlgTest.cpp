@@ -5,6 +5,7 @@
 #include "report/ui/ReportDlg.h"
 #include "report/ui/ReportGrid.h"
 #include "report/ui/ReportGridModel.h"
+#include "report/ui/ReportInfoBox.h"
 #include "selection/BaseLabelDisplay.h"
 #include "survey/Survey.h"
 #include "tests/support/ScriptedReportHost.h"
@@ -370,6 +371,9 @@ TEST(ReportDlgTest, NextPrevAndThePageMenu)
     auto page = [&] { return f.report->Pages().GetCurrentPage(); };
     f.Button("nextButton")->click();
     EXPECT_EQ(page(), 1);
+    // The description box shows the heading of the page computed last.
+    EXPECT_EQ(window.InfoBox()->Heading().GetTitle(), QStringLiteral("WINDOW TEST"));
+    EXPECT_EQ(window.InfoBox()->Heading().GetPageTitle(), QStringLiteral("Page 1"));
     f.Button("nextButton")->click();
     f.Button("nextButton")->click();
     EXPECT_EQ(page(), 0); // from the last page NEXT goes round to the first
