@@ -66,10 +66,25 @@ public:
 
     void SetRows(const QList<Row> &page, int gender = 0) { rows[gender] = page; }
 
-    int GetRowCount() const override { return static_cast<int>(rows.value(m_gender.GetGender()).size()); }
+    int GetRowCount() const override
+    {
+        const int current = m_pages.GetCurrentPage();
+        return static_cast<int>(pageRows.contains(current) ? pageRows.value(current).size()
+                                                           : rows.value(m_gender.GetGender()).size());
+    }
+    // Pages 0 to count - 1, titled "Page n"; page n's rows, when set, replace the gender rows.
+    void SetPages(int count, int flags = 0)
+    {
+        m_pages.RemoveAll();
+        for (int i = 0; i < count; ++i)
+            m_pages.AddPage(QStringLiteral("Page %1").arg(i), 1, 0);
+        m_options.SetFlags(m_options.GetFlags() | flags);
+    }
+    void ComputePage(int graph) override { computedPages.append(graph); }
     void FillCells() override
     {
-        const QList<Row> page = rows.value(m_gender.GetGender());
+        const int current = m_pages.GetCurrentPage();
+        const QList<Row> page = pageRows.contains(current) ? pageRows.value(current) : rows.value(m_gender.GetGender());
         for (int i = 0; i < page.size(); ++i) {
             m_cells.Cell(i, 0).SetValue(page[i].label, i, false);
             m_cells.Cell(i, 1).SetValue(CReportCell::FormatDouble(QStringLiteral("%.0f"), page[i].value),
@@ -89,6 +104,8 @@ public:
     }
 
     QMap<int, QList<Row>> rows;
+    QMap<int, QList<Row>> pageRows;
+    QList<int> computedPages;
     int itemCap = 8; // the base report's cap
     int divisor = 1;
     int fixedMaximum = 0;

@@ -58,9 +58,10 @@ TEST(GraphCellLayout, OneToSixGraphs)
         SCOPED_TRACE(c.n);
         QRect empty(1, 1, 5, 5);
         EXPECT_EQ(Cells(LayoutGraphCells(area, c.n, &empty)), c.cells);
-        if (c.empty.width == 0)
+        if (c.empty.width == 0) {
             EXPECT_TRUE(empty.isNull());
-        else
+        } else {
             EXPECT_EQ(Cells({empty}), QList<Cell>{c.empty});
+        }
     }
 }

@@ -106,8 +106,9 @@ TEST(ReportChartPlain, LoadsThePageByKind)
             const QList<int> colors = pie ? f.graphTemplate.sliceColors : f.graphTemplate.barColors;
             EXPECT_EQ(f.Int(KChartProp::PointColor, i), colors[i % colors.size()]);
             EXPECT_EQ(f.Int(KChartProp::Pattern, i), f.graphTemplate.patterns[i % 2]);
-            if (pie)
+            if (pie) {
                 EXPECT_EQ(f.Int(KChartProp::Explode, 0, i), 1);
+            }
         }
         EXPECT_FALSE(f.Model().Has(KChartProp::AxisScaleMode, 0));
         EXPECT_EQ(f.Int(20), 1);

@@ -1,0 +1,380 @@
+#include "chart/GraphPanel.h"
+
+#include "chart/ReportChart.h"
+#include "chartlib/ChartModel.h"
+#include "common/Constants.h"
+#include "report/ReportBase.h"
+#include "survey/SurveyBase.h"
+
+#include <algorithm>
+
+namespace {
+
+// The commands of the two buttons beside the graph menu, and the data-label toggle that
+// only the window routes.
+constexpr int kGridButton = 3;
+constexpr int kGraphButton = 4;
+constexpr int kToggleDataLabels = 32972;
+
+// Ends the window's busy indication however the computation ends.
+class CBusyScope
+{
+public:
+    explicit CBusyScope(IGraphViewHost &host) : m_host(host) { m_host.BeginBusy(); }
+    ~CBusyScope() { m_host.EndBusy(); }
+
+private:
+    IGraphViewHost &m_host;
+};
+
+} // namespace
+
+CGraphPanel::CGraphPanel(CReportBase &report, IGraphViewHost &host) : m_report(report), m_host(host)
+{
+    ResetTemplate();
+}
+
+CGraphPanel::~CGraphPanel()
+{
+    DestroyGraphs();
+}
+
+bool CGraphPanel::HasTopRow() const
+{
+    return !m_report.Options().TopRow().isEmpty();
+}
+
+void CGraphPanel::ResetTemplate()
+{
+    m_template.SetDefaults(HasTopRow());
+}
+
+CReportGraph *CGraphPanel::Graph(int i) const
+{
+    return (i >= 0 && i < GraphCount()) ? m_graphs[i].get() : nullptr;
+}
+
+bool CGraphPanel::IsOverviewPage() const
+{
+    return m_report.Pages().GetCurrentPage() == 0 && m_report.Options().HasFlag(CReportOptions::OverviewPage);
+}
+
+bool CGraphPanel::HasDrawnGraphs() const
+{
+    const int page = m_report.Pages().GetCurrentPage();
+    return m_report.GetTitle() == QLatin1String("Duplicate Reach Report") && (page == 0 || page == 1);
+}
+
+void CGraphPanel::UpdateGraphMenuItems()
+{
+    if (m_host.IsGraphView())
+        m_host.EnableGraphOnlyItems(true);
+}
+
+void CGraphPanel::UpdateStackedItem()
+{
+    m_host.EnableStackedItem(!(m_report.Options().HasFlag(CReportOptions::SpecialGraphOption) && IsOverviewPage()));
+}
+
+void CGraphPanel::ApplyGraphKind(CReportGraph &graph)
+{
+    const int kind = m_template.graphKind;
+    if (kind == 0) {
+        graph.SetPieType();
+        m_template.elevation = m_template.threeD ? -4 : -29;
+        graph.SetElevation(m_template.elevation);
+    } else if (kind == 4) {
+        graph.SetLineType();
+    } else {
+        graph.SetBarType(m_template.threeD);
+    }
+    if (kind == 3) {
+        graph.SetElevation(m_template.threeD ? 0 : -180);
+        graph.SetStacked();
+    } else if (kind == 2) {
+        graph.SetHorizontalBars();
+    }
+}
+
+void CGraphPanel::SelectPageForGraph(int page)
+{
+    m_report.Pages().SetCurrentPage(page);
+    m_report.Recompute();
+    if (IGraphGridRows *grid = m_host.GraphGrid())
+        grid->Refill();
+}
+
+void CGraphPanel::DestroyGraphs()
+{
+    for (std::unique_ptr<CReportGraph> &graph : m_graphs) {
+        if (graph)
+            m_host.ShowGraphWindow(*graph, false);
+    }
+    // Cleared before the graphs go, so that nothing reaches a graph being destroyed.
+    std::vector<std::unique_ptr<CReportGraph>> graphs;
+    graphs.swap(m_graphs);
+    graphs.clear();
+}
+
+void CGraphPanel::ConnectClicks(CReportGraph &graph)
+{
+    auto *chart = dynamic_cast<CReportChart *>(&graph);
+    if (!chart || !chart->GetChart())
+        return;
+    // Acted on from the event loop, as a posted notification: the page change it may
+    // cause destroys the graph that was clicked.
+    connect(chart->GetChart(), &CChartModel::Clicked, this, [this] {
+        if (m_notifyPending)
+            return;
+        m_notifyPending = true;
+        QMetaObject::invokeMethod(this, [this] {
+            m_notifyPending = false;
+            OnGraphNotify();
+        }, Qt::QueuedConnection);
+    });
+}
+
+void CGraphPanel::CreateGraphs()
+{
+    // The window has cells for six graphs at most.
+    const int n = std::clamp(m_report.Options().GetValue(3), 0, kMaxGraphs);
+    if (m_records.GetSize() < n)
+        m_records.Reset(n);
+    QRect empty;
+    const QList<QRect> cells = LayoutGraphCells(m_area, n, &empty);
+    m_savedEmptyCell = QRect();
+    if (n == 5 && !m_printLayout) {
+        m_savedEmptyCell = empty;
+        m_host.Invalidate();
+    }
+    DestroyGraphs();
+
+    const CReportOptions &options = m_report.Options();
+    for (int i = 0; i < n; ++i) {
+        CGraphCreateInfo &record = m_records.At(i);
+        record.graphIndex = i;
+        record.controlId = i;
+        record.rect = cells.value(i);
+        record.grid = m_host.GraphGrid();
+        record.window = m_host.GraphParent();
+        std::unique_ptr<CReportGraph> graph(m_report.CreateGraph());
+        if (!graph)
+            graph = std::make_unique<CReportChart>(&m_host);
+        record.report = &m_report;
+        graph->Create(record);
+        graph->SetSeriesCopyFlag(options.HasFlag(CReportOptions::GraphsCopySeries));
+        int first = 0, second = 0;
+        m_report.GetTrendRange(&first, &second);
+        graph->SetRange(first, second);
+        if (options.HasFlag(CReportOptions::SpecialGraphOption))
+            graph->ApplyReportOption512();
+        ApplyGraphKind(*graph);
+        QString title;
+        m_report.GetPageTitle(title, n > 1 ? i : m_report.Pages().GetCurrentPage());
+        graph->SetTitle(title);
+        ConnectClicks(*graph);
+        m_graphs.push_back(std::move(graph));
+    }
+}
+
+void CGraphPanel::ComputeAllPages()
+{
+    CBusyScope busy(m_host);
+    CreateGraphs();
+    if (GraphCount() == 5)
+        m_host.SetGridLines(false);
+    const int remembered = m_report.Pages().GetCurrentPage();
+    const bool graphView = m_host.IsGraphView();
+    m_host.SetGridVisible(!graphView);
+    const bool perPage = m_report.Options().HasFlag(CReportOptions::GraphPerPage) && remembered == 0;
+    for (int i = 0; i < GraphCount(); ++i) {
+        // Graph i of the first page shows page i, when the report has that page.
+        if (perPage && i < m_report.Pages().GetPageCount())
+            SelectPageForGraph(i);
+        m_report.ComputePage(i);
+        m_graphs[i]->ApplyTemplate(m_template);
+        m_host.ShowGraphWindow(*m_graphs[i], graphView);
+    }
+    if (m_report.Pages().GetCurrentPage() != remembered)
+        SelectPageForGraph(remembered);
+    UpdateGraphMenuItems();
+}
+
+void CGraphPanel::ShowBarGraph(int command)
+{
+    m_template.graphKind = command == KConst::CmdHorizontalBar ? 2 : command == KConst::CmdLineGraph ? 4 : 1;
+    m_host.CheckGraphMenu(command);
+    m_template.genderFlag = command == KConst::CmdMaleFemaleTotal;
+    m_template.legendFlag = false;
+    m_host.SetGraphView(true);
+    ComputeAllPages();
+}
+
+void CGraphPanel::ShowPieGraph(int command)
+{
+    m_host.CheckGraphMenu(command);
+    m_template.legendFlag = command == KConst::CmdPieLegend;
+    m_template.graphKind = 0;
+    // A pie charts the page, not the three gender series of the view chosen before.
+    m_template.genderFlag = false;
+    m_host.SetGraphView(true);
+    ComputeAllPages();
+}
+
+void CGraphPanel::ShowGridView()
+{
+    m_host.EnableGraphOnlyItems(false);
+    m_host.CheckGraphMenu(0);
+    for (std::unique_ptr<CReportGraph> &graph : m_graphs)
+        m_host.ShowGraphWindow(*graph, false);
+    m_host.SetGraphView(false);
+    m_host.ShowGrid();
+}
+
+QString CGraphPanel::StartFolder() const
+{
+    return m_report.GetSurvey() ? m_report.GetSurvey()->Folder() : QString();
+}
+
+bool CGraphPanel::RunCommand(int command)
+{
+    using namespace KConst;
+    switch (command) {
+    case kGridButton:
+        ShowGridView();
+        return true;
+    case kGraphButton:
+        if (!m_report.Options().HasFlag(CReportOptions::GraphsAllowed))
+            m_host.ShowMessage(QStringLiteral("Graph Not Supported for this Report Page"));
+        else if (m_report.IsGraphAllZero())
+            m_host.ShowMessage(QStringLiteral("All graph values are zero, no graphing allowed"));
+        else
+            m_host.OpenGraphMenu();
+        return true;
+    case CmdHorizontalBar:
+    case CmdVerticalBar:
+    case CmdMaleFemaleTotal:
+    case CmdLineGraph:
+        ShowBarGraph(command);
+        return true;
+    case CmdPieLabelled:
+    case CmdPieLegend:
+        ShowPieGraph(command);
+        return true;
+    case CmdStackedBar:
+        m_host.CheckGraphMenu(command);
+        m_template.graphKind = 3;
+        m_template.genderFlag = false;
+        m_host.SetGraphView(true);
+        ComputeAllPages();
+        return true;
+    case CmdGraphDefaults:
+        if (m_host.AskYesNo(QString::fromLatin1(kResetQuestion))) {
+            ResetTemplate();
+            ComputeAllPages();
+        }
+        return true;
+    case CmdToggleDataGraphed:
+        m_report.Options().View().Toggle();
+        ComputeAllPages();
+        return true;
+    case CmdExplodePie:
+        m_template.explode = (m_template.explode + 1) % 2;
+        for (std::unique_ptr<CReportGraph> &graph : m_graphs)
+            graph->SetExplode(m_template.explode);
+        return true;
+    case CmdToggle3D:
+        m_template.threeD = !m_template.threeD;
+        for (std::unique_ptr<CReportGraph> &graph : m_graphs) {
+            ApplyGraphKind(*graph);
+            graph->Refresh();
+        }
+        UpdateGraphMenuItems();
+        return true;
+    case CmdGraphTitles:
+    case CmdGraphLabelFonts:
+    case CmdGraphBackground:
+        m_host.RunGraphDialog(command);
+        return true;
+    case CmdGraphColors:
+        if (m_report.Options().GetValue(3) >= 3 || m_template.graphKind == 4) {
+            m_host.ShowMessage(QStringLiteral("This Option is Not Available for this Mode"));
+            return true;
+        }
+        m_host.RunGraphDialog(command);
+        m_host.Invalidate();
+        return true;
+    case CmdRotate3D:
+        if (!m_template.threeD)
+            m_host.ShowMessage(QStringLiteral("This Option is Only Available with 3D Graphs"));
+        else
+            m_host.RunGraphDialog(command);
+        return true;
+    case CmdBarSize:
+        if (m_template.graphKind == 4)
+            m_host.ShowMessage(QStringLiteral("This option is not supported for line graphs"));
+        else
+            m_host.RunGraphDialog(command);
+        return true;
+    case CmdExportGraph: {
+        const QString path = m_host.ChooseGraphFile(command, QString());
+        if (!path.isEmpty() && !m_graphs.empty())
+            m_graphs.front()->ExportBitmap(path);
+        return true;
+    }
+    case CmdSaveGraphOptions: {
+        const QString path = m_host.ChooseGraphFile(command, StartFolder());
+        if (!path.isEmpty())
+            m_template.Save(path, m_host);
+        return true;
+    }
+    case CmdLoadGraphOptions: {
+        const QString path = m_host.ChooseGraphFile(command, StartFolder());
+        if (!path.isEmpty()) {
+            m_template.Load(path, HasTopRow(), m_host);
+            ComputeAllPages();
+        }
+        return true;
+    }
+    case kToggleDataLabels:
+        for (std::unique_ptr<CReportGraph> &graph : m_graphs)
+            graph->ToggleDataLabels();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CGraphPanel::OnOverviewClick(const QPoint &at)
+{
+    if (!IsOverviewPage())
+        return;
+    const int n = std::clamp(m_report.Options().GetValue(3), 0, kMaxGraphs);
+    if (n == 0)
+        return;
+    const QList<QRect> cells = LayoutGraphCells(m_area, n);
+    for (int i = 0; i < cells.size(); ++i) {
+        if (!cells[i].contains(at))
+            continue;
+        // Only a page the report has.
+        if (i + 1 < m_report.Pages().GetPageCount())
+            m_host.RefreshPages(i + 1);
+        return;
+    }
+}
+
+void CGraphPanel::OnGraphNotify()
+{
+    int clicked = -1;
+    for (int i = 0; i < GraphCount(); ++i) {
+        if (m_graphs[i]->GetStatus() != 1)
+            continue;
+        if (clicked < 0)
+            clicked = i;
+        m_graphs[i]->SetStatus(0);
+    }
+    if (clicked < 0 || m_report.Pages().GetCurrentPage() != 0)
+        return;
+    if (clicked + 1 < m_report.Pages().GetPageCount())
+        m_host.GoToPage(clicked + 1);
+}

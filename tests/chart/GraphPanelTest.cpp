@@ -1,0 +1,387 @@
+#include "tests/chart/ChartFixture.h"
+
+#include "chart/GraphPanel.h"
+#include "chartlib/ChartModel.h"
+#include "common/Constants.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace KTestChart;
+using namespace KConst;
+
+namespace {
+
+// A window without windows: records what the graphs ask of it.
+class CRecordingGraphHost : public IGraphViewHost
+{
+public:
+    explicit CRecordingGraphHost(CReportBase &report) : rows(report) {}
+
+    IGraphGridRows *GraphGrid() override { return &rows; }
+    bool IsGraphView() const override { return graphView; }
+    void SetGraphView(bool on) override { graphView = on; }
+    void SetGridVisible(bool visible) override { gridVisible = visible; }
+    void SetGridLines(bool on) override { gridLines = on; }
+    void ShowGrid() override { gridVisible = true; }
+    void ShowGraphWindow(CReportGraph &, bool show) override { show ? ++shown : ++hidden; }
+    void GoToPage(int page) override { pagesGone.append(page); }
+    void RefreshPages(int page) override { pagesRefreshed.append(page); }
+    void CheckGraphMenu(int command) override { checked = command; }
+    void EnableGraphOnlyItems(bool on) override { graphOnlyEnabled = on; }
+    void EnableStackedItem(bool on) override { stackedEnabled = on; }
+    void OpenGraphMenu() override { ++menuOpened; }
+    QString ChooseGraphFile(int command, const QString &) override
+    {
+        fileCommands.append(command);
+        return path;
+    }
+    bool RunGraphDialog(int command) override
+    {
+        dialogs.append(command);
+        return true;
+    }
+    void ShowMessage(const QString &text, const QString & = QString()) override { messages.append(text); }
+    bool AskYesNo(const QString &text, const QString & = QString()) override
+    {
+        questions.append(text);
+        return answer;
+    }
+
+    CReportPageRows rows;
+    bool graphView = false;
+    bool gridVisible = true;
+    bool gridLines = true;
+    int shown = 0, hidden = 0, menuOpened = 0;
+    int checked = -1;
+    bool graphOnlyEnabled = false;
+    bool stackedEnabled = true;
+    QList<int> pagesGone, pagesRefreshed, fileCommands, dialogs;
+    QStringList messages, questions;
+    QString path;
+    bool answer = false;
+};
+
+struct PanelFixture
+{
+    explicit PanelFixture(int graphs = 1) : report(survey), host(report), panel(report, host)
+    {
+        report.Options().SetValue(3, graphs);
+        report.SetRows({{"a", 10}, {"b", 20}, {"c", 30}});
+        report.Recompute();
+        host.rows.Refill();
+        panel.SetGraphArea(QRect(0, 0, 900, 600));
+    }
+
+    CReportChart &Chart(int i) { return *dynamic_cast<CReportChart *>(panel.Graph(i)); }
+    int Int(int graph, int p, int a = 0, int b = 0) { return Chart(graph).GetChart()->Int(p, a, b); }
+
+    SurveyFixture survey;
+    CChartTestReport report;
+    CRecordingGraphHost host;
+    CGraphPanel panel;
+};
+
+} // namespace
+
+// The graph kind: chart type, elevation and bar arrangement by template kind and 3D flag.
+TEST(GraphPanel, GraphKindByTemplate)
+{
+    struct KindCase
+    {
+        int kind;
+        bool threeD;
+        int chartType;
+        int elevation; // -1000: not set
+        int arrangement;
+        bool line;
+    };
+    const QList<KindCase> cases = {
+        {0, true, 2, -4, 0, false},  {0, false, 2, -29, 0, false}, {1, true, 4, -1000, 0, false},
+        {1, false, 3, -1000, 0, false}, {2, false, 3, -1000, 1, false}, {3, false, 3, -180, 2, false},
+        {3, true, 4, 0, 2, false},   {4, true, 3, -1000, 0, true},   {5, true, 4, -1000, 0, false},
+    };
+    for (const KindCase &c : cases) {
+        SCOPED_TRACE(QStringLiteral("kind %1 3D %2").arg(c.kind).arg(c.threeD).toStdString());
+        PanelFixture f;
+        f.panel.CreateGraphs();
+        f.panel.Template().graphKind = c.kind;
+        f.panel.Template().threeD = c.threeD;
+        f.panel.Template().elevation = -1000;
+        CReportChart &chart = f.Chart(0);
+        chart.SetElevation(-1000);
+        f.panel.ApplyGraphKind(chart);
+        EXPECT_EQ(f.Int(0, 30), c.chartType);
+        EXPECT_EQ(chart.GetElevation(), c.elevation);
+        EXPECT_EQ(f.Int(0, 28), c.arrangement);
+        EXPECT_EQ(chart.IsLineChart(), c.line);
+        if (c.kind == 0) {
+            EXPECT_EQ(f.panel.Template().elevation, c.elevation);
+        }
+    }
+}
+
+// The kind commands of the graph menu: template, radio check, graph view, charts made.
+TEST(GraphPanel, KindCommands)
+{
+    struct CommandCase
+    {
+        int command;
+        int kind;
+        bool gender;
+        bool legend;
+        int setCount;
+    };
+    const QList<CommandCase> cases = {
+        {CmdHorizontalBar, 2, false, false, 1}, {CmdVerticalBar, 1, false, false, 1},
+        {CmdLineGraph, 4, false, false, 1},     {CmdMaleFemaleTotal, 1, true, false, 3},
+        {CmdPieLabelled, 0, false, false, 1},   {CmdPieLegend, 0, false, true, 1},
+        {CmdStackedBar, 3, false, false, 3},
+    };
+    for (const CommandCase &c : cases) {
+        SCOPED_TRACE(c.command);
+        PanelFixture f(2);
+        f.report.SetPages(2);
+        f.report.SetRows({{"a", 10}, {"b", 20}, {"c", 30}}, 1);
+        f.report.SetRows({{"a", 1}, {"b", 2}, {"c", 3}}, 2);
+        f.panel.Template().genderFlag = !c.gender;
+        f.panel.Template().legendFlag = !c.legend;
+        ASSERT_TRUE(f.panel.RunCommand(c.command));
+        EXPECT_EQ(f.panel.Template().graphKind, c.kind);
+        EXPECT_EQ(f.panel.Template().genderFlag, c.gender);
+        if (c.command != CmdStackedBar) {
+            EXPECT_EQ(f.panel.Template().legendFlag, c.legend);
+        }
+        EXPECT_EQ(f.host.checked, c.command);
+        EXPECT_TRUE(f.host.graphView);
+        EXPECT_FALSE(f.host.gridVisible);
+        EXPECT_TRUE(f.host.graphOnlyEnabled);
+        ASSERT_EQ(f.panel.GraphCount(), 2);
+        EXPECT_EQ(f.host.shown, 2);
+        EXPECT_EQ(f.Int(1, KChartProp::SetCount), c.setCount);
+        // Two graphs take the titles of pages 0 and 1.
+        EXPECT_EQ(f.Chart(1).GetChart()->Text(KChartProp::TopTitle), QStringLiteral("Page 1"));
+    }
+}
+
+// Dialog commands that do not fit the mode are refused with a message and run nothing.
+TEST(GraphPanel, Refusals)
+{
+    struct RefusalCase
+    {
+        const char *name;
+        int command;
+        int graphs;
+        int kind;
+        bool threeD;
+        int flags; // report option flags
+        QString message;
+    };
+    const QList<RefusalCase> cases = {
+        {"graph button, no graphs", 4, 1, 1, false, CReportOptions::SortableColumns,
+         "Graph Not Supported for this Report Page"},
+        {"colours with three graphs", CmdGraphColors, 3, 1, false, CReportOptions::GraphsAllowed,
+         "This Option is Not Available for this Mode"},
+        {"colours of a line graph", CmdGraphColors, 1, 4, false, CReportOptions::GraphsAllowed,
+         "This Option is Not Available for this Mode"},
+        {"rotation of a flat graph", CmdRotate3D, 1, 1, false, CReportOptions::GraphsAllowed,
+         "This Option is Only Available with 3D Graphs"},
+        {"bar size of a line graph", CmdBarSize, 1, 4, true, CReportOptions::GraphsAllowed,
+         "This option is not supported for line graphs"},
+    };
+    for (const RefusalCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        PanelFixture f(c.graphs);
+        f.report.Options().SetFlags(c.flags);
+        f.panel.Template().graphKind = c.kind;
+        f.panel.Template().threeD = c.threeD;
+        ASSERT_TRUE(f.panel.RunCommand(c.command));
+        EXPECT_EQ(f.host.messages, QStringList{c.message});
+        EXPECT_TRUE(f.host.dialogs.isEmpty());
+        EXPECT_EQ(f.host.menuOpened, 0);
+    }
+
+    // The same commands in a mode that fits run their dialog; the graph button opens the menu.
+    PanelFixture f(2);
+    f.panel.Template().graphKind = 1;
+    f.panel.Template().threeD = true;
+    for (int command : {int(CmdGraphColors), int(CmdRotate3D), int(CmdBarSize), 4})
+        f.panel.RunCommand(command);
+    EXPECT_TRUE(f.host.messages.isEmpty());
+    EXPECT_EQ(f.host.dialogs, (QList<int>{CmdGraphColors, CmdRotate3D, CmdBarSize}));
+    EXPECT_EQ(f.host.menuOpened, 1);
+
+    // A page whose values are all zero is not graphed.
+    PanelFixture zero;
+    zero.report.SetRows({{"a", 0}, {"b", 0}});
+    zero.report.Recompute();
+    zero.panel.RunCommand(4);
+    EXPECT_EQ(zero.host.messages, QStringList{"All graph values are zero, no graphing allowed"});
+    EXPECT_EQ(zero.host.menuOpened, 0);
+}
+
+TEST(GraphPanel, ExplodeThreeDAndGridButton)
+{
+    PanelFixture f(2);
+    f.panel.RunCommand(CmdPieLabelled);
+    const int start = f.panel.Template().explode;
+    f.panel.RunCommand(CmdExplodePie);
+    EXPECT_EQ(f.Int(1, KChartProp::Explode, 0, 2), 1 - start);
+    f.panel.RunCommand(CmdExplodePie);
+    EXPECT_EQ(f.panel.Template().explode, start);
+    EXPECT_EQ(f.Int(1, KChartProp::Explode, 0, 2), start);
+
+    f.panel.RunCommand(CmdVerticalBar);
+    const bool threeD = f.panel.Template().threeD;
+    f.panel.RunCommand(CmdToggle3D);
+    EXPECT_EQ(f.panel.Template().threeD, !threeD);
+    EXPECT_EQ(f.Int(0, 30), threeD ? 3 : 4);
+
+    // The grid button leaves the graphs alive but hidden.
+    const int hiddenBefore = f.host.hidden;
+    f.panel.RunCommand(3);
+    EXPECT_FALSE(f.host.graphView);
+    EXPECT_TRUE(f.host.gridVisible);
+    EXPECT_FALSE(f.host.graphOnlyEnabled);
+    EXPECT_EQ(f.host.checked, 0);
+    EXPECT_EQ(f.panel.GraphCount(), 2);
+    EXPECT_EQ(f.host.hidden - hiddenBefore, 2);
+}
+
+TEST(GraphPanel, DefaultsTemplateFilesAndExport)
+{
+    QTemporaryDir dir;
+    PanelFixture f;
+    f.panel.RunCommand(CmdVerticalBar);
+
+    // Defaults only after Yes.
+    f.panel.Template().barGap = 60;
+    f.panel.RunCommand(CmdGraphDefaults);
+    EXPECT_EQ(f.host.questions, QStringList{"This will undo all your graph settings.\nAre you sure?"});
+    EXPECT_EQ(f.panel.Template().barGap, 60);
+    f.host.answer = true;
+    f.panel.RunCommand(CmdGraphDefaults);
+    EXPECT_EQ(f.panel.Template().barGap, 20);
+    EXPECT_EQ(f.Chart(0).GetBarGap(), 20);
+
+    // Save, change, load: the saved settings come back and the graphs show them.
+    f.host.path = dir.filePath("mine.kgs");
+    f.panel.Template().barGap = 45;
+    f.panel.RunCommand(CmdSaveGraphOptions);
+    EXPECT_EQ(QFile(f.host.path).size(), CGraphTemplate::kFileSize);
+    f.panel.Template().barGap = 10;
+    f.panel.RunCommand(CmdLoadGraphOptions);
+    EXPECT_EQ(f.panel.Template().barGap, 45);
+    EXPECT_EQ(f.Chart(0).GetBarGap(), 45);
+
+    // A cancelled dialog changes nothing.
+    f.host.path.clear();
+    f.panel.Template().barGap = 33;
+    f.panel.RunCommand(CmdLoadGraphOptions);
+    EXPECT_EQ(f.panel.Template().barGap, 33);
+
+    f.host.path = dir.filePath("graph.bmp");
+    f.panel.RunCommand(CmdExportGraph);
+    EXPECT_TRUE(QFile::exists(f.host.path));
+    EXPECT_EQ(f.host.fileCommands,
+              (QList<int>{CmdSaveGraphOptions, CmdLoadGraphOptions, CmdLoadGraphOptions, CmdExportGraph}));
+    EXPECT_TRUE(f.host.messages.isEmpty());
+}
+
+// Five graphs: the middle of the lower row is kept as the empty cell and grid lines go off.
+// Graphs per page: graph i shows page i, and the page shown comes back afterwards.
+TEST(GraphPanel, FiveGraphsOfFivePages)
+{
+    PanelFixture f(5);
+    f.report.SetPages(5, CReportOptions::GraphPerPage);
+    for (int p = 0; p < 5; ++p)
+        f.report.pageRows[p] = {{"x", 10.0 * (p + 1)}, {"y", 1}};
+    f.report.Recompute();
+    f.host.graphView = true;
+    f.panel.ComputeAllPages();
+    ASSERT_EQ(f.panel.GraphCount(), 5);
+    EXPECT_FALSE(f.host.gridLines);
+    EXPECT_EQ(f.panel.SavedEmptyCell(), QRect(300, 300, 300, 300));
+    EXPECT_EQ(f.report.computedPages, (QList<int>{0, 1, 2, 3, 4}));
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(f.Chart(i).GetChart()->Double(KChartProp::Value, 0, 0), 10.0 * (i + 1));
+        EXPECT_EQ(f.Chart(i).GetChart()->Text(KChartProp::TopTitle), QStringLiteral("Page %1").arg(i));
+    }
+    EXPECT_EQ(f.report.Pages().GetCurrentPage(), 0);
+    // The page's own rows are in the grid again.
+    EXPECT_EQ(f.host.rows.GetCell(0, 1).GetValue(), 10.0);
+
+    // Printing lays the cells out without keeping an empty cell; a report asking for more
+    // graphs than the window has cells gets six.
+    f.panel.SetPrintLayout(true);
+    f.panel.CreateGraphs();
+    EXPECT_TRUE(f.panel.SavedEmptyCell().isNull());
+    f.report.Options().SetValue(3, 9);
+    f.panel.CreateGraphs();
+    EXPECT_EQ(f.panel.GraphCount(), 6);
+}
+
+// Clicks on the overview page open the page of the graph clicked; never a page the report
+// does not have; on other pages clicks do nothing.
+TEST(GraphPanel, OverviewAndChartClicks)
+{
+    struct ClickCase
+    {
+        const char *name;
+        int pages;
+        int currentPage;
+        QPoint at;      // overview click
+        int clicked;    // chart clicked
+        QList<int> refreshed;
+        QList<int> gone;
+    };
+    // Three graphs: cells 300 x 300 across the upper row.
+    const QList<ClickCase> cases = {
+        {"third graph opens page 3", 4, 0, {750, 100}, 2, {3}, {3}},
+        {"first graph opens page 1", 4, 0, {10, 10}, 0, {1}, {1}},
+        {"no page behind the third graph", 3, 0, {750, 100}, 2, {}, {}},
+        {"outside every cell", 4, 0, {450, 450}, -1, {}, {}},
+        {"not the overview page", 4, 1, {750, 100}, 2, {}, {}},
+    };
+    for (const ClickCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        PanelFixture f(3);
+        f.report.SetPages(c.pages, CReportOptions::OverviewPage);
+        f.report.Pages().SetCurrentPage(c.currentPage);
+        f.report.Recompute();
+        f.host.graphView = true;
+        f.panel.ComputeAllPages();
+        f.panel.OnOverviewClick(c.at);
+        EXPECT_EQ(f.host.pagesRefreshed, c.refreshed);
+
+        if (c.clicked >= 0) {
+            const QRect cell = LayoutGraphCells(f.panel.GraphArea(), 3)[c.clicked];
+            f.Chart(c.clicked).GetChart()->Click(QPointF(cell.width() / 2.0, cell.height() / 2.0));
+            ASSERT_EQ(f.Chart(c.clicked).GetStatus(), 1);
+            QCoreApplication::processEvents();
+            // The click is acted on once: its status is back to 0.
+            EXPECT_EQ(f.Chart(c.clicked).GetStatus(), 0);
+            f.panel.OnGraphNotify();
+        }
+        EXPECT_EQ(f.host.pagesGone, c.gone);
+    }
+}
+
+TEST(GraphPanel, StackedEntryAndDataSwitch)
+{
+    PanelFixture f;
+    f.report.SetPages(3, CReportOptions::OverviewPage | CReportOptions::SpecialGraphOption);
+    f.panel.UpdateStackedItem();
+    EXPECT_FALSE(f.host.stackedEnabled);
+    f.report.Pages().SetCurrentPage(1);
+    f.panel.UpdateStackedItem();
+    EXPECT_TRUE(f.host.stackedEnabled);
+
+    const int view = f.report.Options().View().GetCurrent();
+    f.panel.RunCommand(CmdToggleDataGraphed);
+    EXPECT_NE(f.report.Options().View().GetCurrent(), view);
+}
