@@ -177,6 +177,14 @@ void CGraphPanel::CreateGraphs()
     }
 }
 
+QList<QRect> CGraphPanel::LayoutCells()
+{
+    QRect empty;
+    const QList<QRect> cells = LayoutGraphCells(m_area, GraphCount(), &empty);
+    m_savedEmptyCell = GraphCount() == 5 && !m_printLayout ? empty : QRect();
+    return cells;
+}
+
 void CGraphPanel::ComputeAllPages()
 {
     CBusyScope busy(m_host);

@@ -83,6 +83,10 @@ public:
     // The middle of the lower row when five graphs are shown; empty otherwise.
     QRect SavedEmptyCell() const { return m_savedEmptyCell; }
 
+    // The cells of the graphs shown, for the graph area as it is now (after a resize); the
+    // empty cell of five graphs follows.
+    QList<QRect> LayoutCells();
+
     int GraphCount() const { return static_cast<int>(m_graphs.size()); }
     CReportGraph *Graph(int i) const;
 

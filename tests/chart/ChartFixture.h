@@ -60,7 +60,7 @@ public:
         m_columns.append(CColumnItem(0.6, QStringLiteral("Station"), 0, false));
         m_columns.append(CColumnItem(0.4, QStringLiteral("Persons"), 2, false));
         m_cells.SetSortAfterCompute(false);
-        m_pages.AddPage(QStringLiteral("Persons"), 1, 0);
+        m_pages.AddPage(QStringLiteral("Persons"), 0, 0);
         m_options.SetFlags(m_options.GetFlags() | CReportOptions::GraphsAllowed);
     }
 
@@ -77,7 +77,7 @@ public:
     {
         m_pages.RemoveAll();
         for (int i = 0; i < count; ++i)
-            m_pages.AddPage(QStringLiteral("Page %1").arg(i), 1, 0);
+            m_pages.AddPage(QStringLiteral("Page %1").arg(i), 0, 0);
         m_options.SetFlags(m_options.GetFlags() | flags);
     }
     void ComputePage(int graph) override { computedPages.append(graph); }

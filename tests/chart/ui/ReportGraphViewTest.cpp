@@ -1,0 +1,183 @@
+#include "tests/chart/ChartFixture.h"
+
+#include "chartlib/ui/ChartWidget.h"
+#include "common/Constants.h"
+#include "report/ReportController.h"
+#include "report/ReportControllerView.h"
+#include "report/ui/ReportGraphView.h"
+#include "report/ui/ReportGrid.h"
+#include "tests/support/ScriptedReportHost.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace KTestChart;
+using namespace KConst;
+
+namespace {
+
+// A window with a grid and a graph view over a report controller, as the report window
+// has them; the controller's view callbacks reach the graph view.
+class CGraphWindow : public QWidget, public IReportControllerView
+{
+public:
+    CGraphWindow(std::unique_ptr<CReportBase> report, IReportHost &host)
+        : controller(std::move(report), host)
+    {
+        resize(900, 700);
+        auto *layout = new QVBoxLayout(this);
+        grid = new CReportGrid(this);
+        grid->Attach(controller.Report(), CMediaRef());
+        layout->addWidget(grid, 1);
+        view = new CReportGraphView(controller, grid, this);
+        view->BuildGraphMenu();
+        controller.SetView(this);
+    }
+    // The graph view goes before the controller and its report, as in the report window.
+    ~CGraphWindow() override
+    {
+        controller.SetView(nullptr);
+        delete view;
+    }
+
+    void OnRecomputed() override { grid->Fill(); }
+    void SetGraphKind(int kind) override { view->Panel().Template().graphKind = kind; }
+    void RunGraphCommand(int command) override { view->RunGraphCommand(command); }
+    void ShowGridView() override
+    {
+        grid->Fill();
+        grid->ShowGrid();
+    }
+    void ComputeAllPages() override { view->Panel().ComputeAllPages(); }
+    void RestoreGrid() override { grid->ShowGrid(); }
+    void UpdateStackedItem() override { view->Panel().UpdateStackedItem(); }
+
+    QList<CChartWidget *> Charts() const { return view->findChildren<CChartWidget *>(); }
+
+    CReportController controller;
+    CReportGrid *grid = nullptr;
+    CReportGraphView *view = nullptr;
+};
+
+std::unique_ptr<CChartTestReport> MakeReport(const SurveyFixture &survey, int graphs, int pages, int flags)
+{
+    auto report = std::make_unique<CChartTestReport>(survey);
+    report->SetPages(pages, flags);
+    report->Options().SetValue(3, graphs);
+    for (const GraphMenuItem &item : GraphMenuItems)
+        report->Options().GraphMenu().Add(QString::fromLatin1(item.label), item.commandId, item.graphOnly);
+    report->SetRows({{"waaa", 10}, {"wbbb", 20}, {"wccc", 30}});
+    return report;
+}
+
+} // namespace
+
+// The window switches to its graph view and back: the graphs cover the grid's place and
+// the grid comes back; the graph-only menu items follow the view.
+TEST(ReportGraphView, SwitchesToGraphsAndBack)
+{
+    SurveyFixture survey;
+    KTest::CScriptedReportHost host;
+    CGraphWindow window(MakeReport(survey, 2, 2, 0), host);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(window.controller.Recompute());
+    EXPECT_TRUE(window.grid->isVisible());
+    EXPECT_FALSE(window.view->isVisible());
+    QAction *rotate = window.view->GraphMenu().Action(CmdRotate3D);
+    ASSERT_NE(rotate, nullptr);
+    EXPECT_FALSE(rotate->isEnabled());
+
+    window.view->RunGraphCommand(CmdVerticalBar);
+    EXPECT_TRUE(window.controller.IsGraphView());
+    EXPECT_TRUE(window.view->isVisible());
+    EXPECT_FALSE(window.grid->isVisible());
+    EXPECT_EQ(window.view->geometry(), window.grid->geometry());
+    EXPECT_TRUE(rotate->isEnabled());
+    EXPECT_TRUE(window.view->GraphMenu().IsChecked(CmdVerticalBar));
+    const QList<CChartWidget *> charts = window.Charts();
+    ASSERT_EQ(charts.size(), 2);
+    for (CChartWidget *chart : charts) {
+        EXPECT_TRUE(chart->isVisible());
+        EXPECT_EQ(chart->height(), window.view->height());
+        EXPECT_EQ(chart->width(), window.view->width() / 2);
+        EXPECT_EQ(chart->Chart()->Int(KChartProp::PointCount), 3);
+    }
+
+    // A recompute keeps the graph view (and shows the grid behind the graphs).
+    ASSERT_TRUE(window.controller.Recompute());
+    EXPECT_TRUE(window.view->isVisible());
+    EXPECT_EQ(window.Charts().size(), 2);
+
+    // The grid button: graphs hidden, grid shown, graph-only items greyed again.
+    window.view->RunGraphCommand(3);
+    EXPECT_FALSE(window.controller.IsGraphView());
+    EXPECT_FALSE(window.view->isVisible());
+    EXPECT_TRUE(window.grid->isVisible());
+    EXPECT_FALSE(rotate->isEnabled());
+    EXPECT_FALSE(window.view->GraphMenu().IsChecked(CmdVerticalBar));
+    EXPECT_EQ(window.grid->GetCount(false), 3);
+    EXPECT_TRUE(host.messages.isEmpty());
+}
+
+// On the overview page, clicking the second chart opens page 2; the chart's clicked status
+// is reset, and a chart with no page behind it opens nothing.
+TEST(ReportGraphView, OverviewChartClickOpensItsPage)
+{
+    SurveyFixture survey;
+    KTest::CScriptedReportHost host;
+    CGraphWindow window(MakeReport(survey, 3, 3, CReportOptions::OverviewPage), host);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(window.controller.Recompute());
+    window.view->RunGraphCommand(CmdPieLegend);
+    ASSERT_TRUE(window.view->isVisible());
+    QList<CChartWidget *> charts = window.Charts();
+    ASSERT_EQ(charts.size(), 3);
+
+    // The third chart would open page 3, which the report does not have.
+    CChartWidget *third = window.view->findChild<CChartWidget *>(QStringLiteral("chart2"));
+    ASSERT_NE(third, nullptr);
+    QTest::mouseClick(third, Qt::LeftButton, {}, third->rect().center());
+    QApplication::processEvents();
+    EXPECT_EQ(window.controller.CurrentPage(), 0);
+    EXPECT_EQ(third->Chart()->Status(), 0);
+
+    CChartWidget *second = window.view->findChild<CChartWidget *>(QStringLiteral("chart1"));
+    ASSERT_NE(second, nullptr);
+    QTest::mouseClick(second, Qt::LeftButton, {}, second->rect().center());
+    QApplication::processEvents();
+    EXPECT_EQ(window.controller.CurrentPage(), 2);
+    // The graphs were made anew for page 2; none is left clicked.
+    for (CChartWidget *chart : window.Charts())
+        EXPECT_EQ(chart->Chart()->Status(), 0);
+    QApplication::processEvents();
+    EXPECT_EQ(window.controller.CurrentPage(), 2);
+}
+
+// Five graphs leave the middle of the lower row empty, painted white with a black frame.
+TEST(ReportGraphView, FiveGraphsPaintTheEmptyCell)
+{
+    SurveyFixture survey;
+    KTest::CScriptedReportHost host;
+    CGraphWindow window(MakeReport(survey, 5, 5, 0), host);
+    window.setStyleSheet(QStringLiteral("CReportGraphView { background: #a5c9ef; }"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(window.controller.Recompute());
+    window.view->RunGraphCommand(CmdVerticalBar);
+    ASSERT_EQ(window.Charts().size(), 5);
+    const QRect empty = window.view->Panel().SavedEmptyCell();
+    ASSERT_FALSE(empty.isNull());
+    EXPECT_FALSE(window.grid->GetGridLines());
+    const QImage image = window.view->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    EXPECT_EQ(image.pixelColor(empty.center() * ratio), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(QPoint(empty.center().x(), empty.top()) * ratio), QColor(Qt::black));
+}
