@@ -188,7 +188,7 @@ int CReportPageRenderer::GraphFooterHeight()
     if (m_report.GetTitle() == QLatin1String("Age Demo Analysis"))
         height += 19 * m_printer->Painter().fontMetrics().height();
     else if (m_graphs && m_graphs->Count() > 0)
-        height += m_graphs->GetPrintHeight(0);
+        height += m_graphs->GetPrintHeight(0, m_printer->Painter().fontMetrics().height());
     return height;
 }
 

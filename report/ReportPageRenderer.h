@@ -28,7 +28,8 @@ public:
     virtual QList<KEdges> LayoutCells(const KEdges &area, int layout) = 0;
     // Draws graph i into the cell; the value is what the report turns into its table rows.
     virtual int Draw(int graph, QPainter &painter, const KEdges &cell) = 0;
-    virtual int GetPrintHeight(int graph) const = 0;
+    // The height graph i needs on a printed page, for a text line of the given height.
+    virtual int GetPrintHeight(int graph, int textHeight) const = 0;
     virtual int GetSeriesCount(int graph) const = 0;
     virtual QStringList GetRowLabels(int graph) const = 0;
     virtual double GetDataValue(int graph, int row, int series) const = 0;

@@ -16,6 +16,7 @@ class CFindDlg;
 class CFiveColumnListBox;
 class CFindDlgState;
 class CReportBase;
+class CReportGraph;
 class CReportDlgHost;
 class CReportGrid;
 class CReportInfoBox;
@@ -80,6 +81,8 @@ public:
     // A command added by another part of the window; it replaces any earlier handler of the id.
     void AddCommand(int id, std::function<void()> handler);
     bool HasCommand(int id) const { return m_commands.contains(id); }
+    // The graphs printed in the graph view; none until the graph part of the window has any.
+    virtual QList<CReportGraph *> PrintedGraphs() const { return {}; }
 
     // ---- IReportControllerView ----
     void OnRecomputed() override;
