@@ -238,15 +238,17 @@ TEST(ReportDlgTest, ControlsShownOrHiddenByTheReport)
     };
     const Case cases[] = {
         {"one page, plain", 0, 1, QString(), -1, 1,
-         {"baseButton", "mediaButton", "targetsButton", "gendersButton", "optionsButton", "exitButton", "findButton"}},
+         {"baseButton", "mediaButton", "targetsButton", "gendersButton", "optionsButton", "exitButton", "findButton",
+          "printButton", "clipButton", "helpButton"}},
         {"three pages, save, exposure, no base, no genders", CReportOptions::CanSave | CReportOptions::NoBaseButton
              | CReportOptions::NoGenderSwitch, 3, QStringLiteral("Exposure"), 0, 0,
          {"prevButton", "reportsButton", "nextButton", "optionsButton", "exitButton", "exposureButton", "findButton",
-          "saveButton"}},
+          "saveButton", "printButton", "clipButton", "helpButton"}},
         // Without a graph view in the window, graphs allowed still show no grid or graph button;
         // a graph-only report has no find button.
         {"graphs allowed, graph only", CReportOptions::GraphsAllowed | CReportOptions::GraphOnly, 1, QString(), -1,
-         0, {"baseButton", "mediaButton", "gendersButton", "optionsButton", "exitButton"}},
+         0, {"baseButton", "mediaButton", "gendersButton", "optionsButton", "exitButton", "printButton", "clipButton",
+             "helpButton"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
