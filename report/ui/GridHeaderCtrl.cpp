@@ -12,6 +12,13 @@ CGridHeaderCtrl::CGridHeaderCtrl(QWidget *parent) : QHeaderView(Qt::Horizontal, 
     setHighlightSections(false);
     setStretchLastSection(false);
     setSectionResizeMode(QHeaderView::Interactive);
+    // A report hides a column by giving it no width.
+    setMinimumSectionSize(0);
+    // The heading row right of the last column has the headings' face, not the window's.
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+    viewport()->setBackgroundRole(QPalette::Button);
 }
 
 void CGridHeaderCtrl::SetSortedColumn(int column)
@@ -36,6 +43,8 @@ QSize CGridHeaderCtrl::sizeHint() const
 void CGridHeaderCtrl::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
 {
     painter->save();
+    // A narrow column's label stays inside its own heading.
+    painter->setClipRect(rect);
     painter->fillRect(rect, palette().color(logicalIndex == m_sortedColumn ? QPalette::Dark : QPalette::Button));
     painter->setPen(palette().color(QPalette::Mid));
     painter->drawLine(rect.topRight(), rect.bottomRight());
