@@ -95,3 +95,9 @@ QString CKelvoPrintDialog::PrintToolTipText(const QString &printerName)
 {
     return QStringLiteral("Prints the Current Report\n(to %1)").arg(printerName);
 }
+
+QString CKelvoPrintDialog::DefaultPrinterName()
+{
+    const QString name = QPrinterInfo::defaultPrinterName();
+    return name.isEmpty() ? QStringLiteral("PDF file") : name;
+}

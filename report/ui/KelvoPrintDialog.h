@@ -40,6 +40,8 @@ public:
 
     // "Prints the Current Report\n(to <printer>)".
     static QString PrintToolTipText(const QString &printerName);
+    // The default printer's name; "PDF file" when no printer is set up.
+    static QString DefaultPrinterName();
     // Whether any printer is set up on this computer.
     static bool HasPrinters();
 

@@ -2,6 +2,7 @@
 
 #include "common/AppSettings.h"
 #include "common/ui/OwnerDrawButton.h"
+#include "report/ui/KelvoPrintDialog.h"
 #include "report/ui/LogoOptionsDlg.h"
 
 #include <QBoxLayout>
@@ -99,6 +100,8 @@ void CReportDlgBase::AddToolTips()
         if (QPushButton *button = Button(tip.id))
             AddToolTip(button, QString::fromLatin1(tip.text));
     }
+    if (QPushButton *print = Button(PrintButton))
+        AddToolTip(print, CKelvoPrintDialog::PrintToolTipText(CKelvoPrintDialog::DefaultPrinterName()));
 }
 
 void CReportDlgBase::ChooseLogo()

@@ -219,3 +219,14 @@ TEST(ReportDlgOutputTest, PrintOfSelectedGridRowsAsksTheDialogToOfferTheSelectio
     EXPECT_EQ(text.count(QLatin1String("ROW ")), 1);
     EXPECT_TRUE(text.contains(QLatin1String("ROW 004")));
 }
+
+TEST(ReportDlgOutputTest, PrintButtonTipNamesThePrinterAndThenTheOneLastUsed)
+{
+    WindowFixture f(3);
+    QPushButton *print = f.window->Button(CReportDlgBase::PrintButton);
+    ASSERT_NE(f.window->ToolTip(), nullptr);
+    EXPECT_EQ(f.window->ToolTip()->ToolText(print),
+              QStringLiteral("Prints the Current Report\n(to %1)").arg(CKelvoPrintDialog::DefaultPrinterName()));
+    f.window->RunCommand(CReportDlgBase::PrintButton);
+    EXPECT_EQ(f.window->ToolTip()->ToolText(print), QStringLiteral("Prints the Current Report\n(to %1)").arg(f.pdfPath));
+}
