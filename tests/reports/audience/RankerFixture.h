@@ -25,15 +25,16 @@ namespace KTestRanker {
 //   r0    1       M    yes        WAAA, WCCC, WBBB*G                  WAAA
 //   r1    2       F    yes        WAAA, WBBB, WCCC, WAAA*G            WBBB
 //   r2    3       M    no         WAAA, WBBB, NEWS, WAAA*G            WAAA, WBBB, NEWS
-//   r3    4       F    yes        WBBB, NEWS, WBBB*G                  NEWS
+//   r3    4       F    yes        WBBB, NEWS, WBBB*G, WCCG            NEWS
 //   r4    5       M    yes        NEWS, WBBB*G                        -
 //
 // Media: WAAA, WBBB, WCCC radio stations (type 1), NEWS print (2), ZERO television news (3,
-// nobody), WAAA*G and WBBB*G group stations (9). NOBODY is a demographic nobody has.
+// nobody), WAAA*G, WBBB*G and WCCG group stations (9). NOBODY is a demographic nobody has.
 // Base (all adults) W_b = 1500, target AGE 18-34 W_t = 100 + 200 + 400 + 500 = 1200,
 // target share S = 0.8.
 //
-// The outside ratings set, when written, holds WAAA and WBBB; its values are in hundreds:
+// The outside ratings set, when written, holds WAAA and WBBB, and the names WBBB*G and WCCG
+// (so that combos of them count as combos of stations); its values are in hundreds:
 //   WAAA cume 10, AQH 4; WBBB cume 30, AQH 1 in the first daypart (Mon-Sun 6am-Midnight).
 struct RankerSurvey
 {
@@ -48,7 +49,7 @@ struct RankerSurvey
         target = b.AddItem(0, "AGE 18-34");
         nobody = b.AddItem(0, "NOBODY");
         const QList<int> media = b.AddMediaBlock(
-            {{"WAAA", 1}, {"WBBB", 1}, {"WCCC", 1}, {"NEWS", 2}, {"ZERO", 3}, {"WAAA*G", 9}, {"WBBB*G", 9}});
+            {{"WAAA", 1}, {"WBBB", 1}, {"WCCC", 1}, {"NEWS", 2}, {"ZERO", 3}, {"WAAA*G", 9}, {"WBBB*G", 9}, {"WCCG", 9}});
         waaa = media[0];
         wbbb = media[1];
         wccc = media[2];
@@ -56,6 +57,7 @@ struct RankerSurvey
         zero = media[4];
         waaaG = media[5];
         wbbbG = media[6];
+        wccg = media[7];
         const int mst = static_cast<int>(media.size());
 
         for (const char *w : {"1", "2", "3", "4", "5"})
@@ -68,7 +70,7 @@ struct RankerSurvey
         const QList<QList<int>> cume = {{waaa, wccc, wbbbG},
                                         {waaa, wbbb, wccc, waaaG},
                                         {waaa, wbbb, news, waaaG},
-                                        {wbbb, news, wbbbG},
+                                        {wbbb, news, wbbbG, wccg},
                                         {news, wbbbG}};
         const QList<QList<int>> mostOften = {{waaa}, {wbbb}, {waaa, wbbb, news}, {news}, {}};
         for (int r = 0; r < 5; ++r) {
@@ -84,12 +86,17 @@ struct RankerSurvey
             set.SetVersion(2.0);
             set.SetTitle(QStringLiteral("TEST MARKET FALL"));
             set.SetPopulation(150000);
-            set.SetKeyNames({QStringLiteral("WAAA"), QStringLiteral("WBBB")});
+            set.SetKeyNames({QStringLiteral("WAAA"), QStringLiteral("WBBB"), QStringLiteral("WBBB*G"),
+                             QStringLiteral("WCCG")});
             for (int d = 0; d < KRatings::kDaypartCount; ++d) {
                 set.SetValue(QStringLiteral("WAAA"), 0, d, d == 0 ? 10 : 50);
                 set.SetValue(QStringLiteral("WAAA"), 1, d, d == 0 ? 4 : 50);
                 set.SetValue(QStringLiteral("WBBB"), 0, d, d == 0 ? 30 : 50);
                 set.SetValue(QStringLiteral("WBBB"), 1, d, d == 0 ? 1 : 50);
+                for (const char *name : {"WBBB*G", "WCCG"}) {
+                    set.SetValue(QLatin1String(name), 0, d, 50);
+                    set.SetValue(QLatin1String(name), 1, d, 50);
+                }
             }
             set.WriteLineDataSet(dir.filePath(QStringLiteral("abc_09_2004.arb")));
         }
@@ -108,7 +115,7 @@ struct RankerSurvey
     CRespondentSet adults;
     CBaseLabelDisplay bases;
     int male = 0, female = 0, target = 0, nobody = 0;
-    int waaa = 0, wbbb = 0, wccc = 0, news = 0, zero = 0, waaaG = 0, wbbbG = 0;
+    int waaa = 0, wbbb = 0, wccc = 0, news = 0, zero = 0, waaaG = 0, wbbbG = 0, wccg = 0;
 };
 
 // The Ranker with its combo store open to the test.

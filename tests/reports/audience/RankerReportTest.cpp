@@ -399,3 +399,25 @@ TEST(RankerAdjusted, CombosOfStationsOnlyAndCappedAtTheTarget)
               QStringList({"AN", "AB", "WAAA", "", "AB = ", "    WAAA", "    WBBB", "", "AN = ", "    WAAA",
                            "    NEWS"}));
 }
+
+// Group stations inside a combo are adjusted by their own names. GB = WBBB*G + WAAA on the AQH
+// page: WBBB*G takes min(1000 / 600 x 66, 66) = 66 as on its own row, WAAA 200; unduplicated
+// r0, r1, r3, r4 = 1200 over the summed 1000 + 300 = 1300: trunc(1200 / 1300 x 266) = 245,
+// rating 20.4. (Taken by its place in the combo, the member would have been adjusted as the
+// chosen medium at that place, WAAA.) GC = WCCG, a group station with no station before a "*":
+// it keeps its survey audience r3 = 400, so 400 / 400 x 400 = 400, rating 33.3.
+TEST(RankerAdjusted, GroupStationsInCombosAreAdjustedByTheirOwnNames)
+{
+    RankerSurvey s(true);
+    CTestRanker report(s);
+    KTest::CScriptedReportHost host;
+    const int gb = report.AddCombo("GB", {"WBBB*G", "WAAA"});
+    const int gc = report.AddCombo("GC", {"WCCG"});
+    Choose(report, host, {"WAAA"}, "AGE 18-34", {uint(gb), uint(gc)});
+    ShowPage(report, 6);
+    const QList<QStringList> rows = PageTexts(report);
+    ASSERT_GE(rows.size(), 3);
+    EXPECT_EQ(rows.mid(0, 3), QList<QStringList>({{"1", "GC", "400", "33.3", "33.3"},
+                                                  {"2", "GB", "245", "20.4", "20.4"},
+                                                  {"3", "WAAA", "200", "16.7", "16.7"}}));
+}
