@@ -19,6 +19,7 @@ class CReportBase;
 class CReportGraph;
 class CReportDlgHost;
 class CReportGrid;
+class CReportGraphView;
 class CReportInfoBox;
 class ICaptionArea;
 class CWidgetCaptionArea;
@@ -77,6 +78,8 @@ public:
     // The options menu; null when the options button runs the options dialog.
     CPopupMenu *OptionsMenu() const { return m_optionsMenu.get(); }
     CFindDlg *FindDialog() const { return m_findDlg; }
+    // The graph area over the grid; null for a report without graphs.
+    CReportGraphView *GraphView() const { return m_graphView; }
 
     // A command added by another part of the window; it replaces any earlier handler of the id.
     void AddCommand(int id, std::function<void()> handler);
@@ -94,6 +97,11 @@ public:
     void OnPagesChanged() override;
     void OnBasesChanged() override;
     void OnClosed() override;
+    // The graph view's part (ReportDlgGraph.cpp).
+    void SetGraphKind(int kind) override;
+    void RunGraphCommand(int command) override;
+    void ComputeAllPages() override;
+    void UpdateStackedItem() override;
 
 protected:
     // The options dialog with the controller's items; on OK the ticks are applied. The dialog
@@ -137,6 +145,7 @@ private:
     CReportGrid *m_grid = nullptr;
     QLabel *m_noteBox = nullptr;
     CFindDlg *m_findDlg = nullptr;
+    CReportGraphView *m_graphView = nullptr;
     std::unique_ptr<CFindDlgState> m_findState;
 
     CPopupMenu m_genderMenu;

@@ -244,11 +244,10 @@ TEST(ReportDlgTest, ControlsShownOrHiddenByTheReport)
              | CReportOptions::NoGenderSwitch, 3, QStringLiteral("Exposure"), 0, 0,
          {"prevButton", "reportsButton", "nextButton", "optionsButton", "exitButton", "exposureButton", "findButton",
           "saveButton", "printButton", "clipButton", "helpButton"}},
-        // Without a graph view in the window, graphs allowed still show no grid or graph button;
-        // a graph-only report has no find button.
+        // Graphs allowed show the graph button; a graph-only report has no grid or find button.
         {"graphs allowed, graph only", CReportOptions::GraphsAllowed | CReportOptions::GraphOnly, 1, QString(), -1,
-         0, {"baseButton", "mediaButton", "gendersButton", "optionsButton", "exitButton", "printButton", "clipButton",
-             "helpButton"}},
+         0, {"baseButton", "mediaButton", "graphButton", "gendersButton", "optionsButton", "exitButton",
+             "printButton", "clipButton", "helpButton"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
