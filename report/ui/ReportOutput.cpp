@@ -91,6 +91,8 @@ bool CReportOutput::Print()
         m_printerName = printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName()
                                                                         : printer->printerName();
         CReportPrinter pagePrinter(*printer, false);
+        // Two brand lines of a conformed-market survey take the smaller title font.
+        pagePrinter.SetCompactTitle(m_heading.IsConformedMarket());
         Render(pagePrinter, true, dialog.IsSelectionChosen(), true);
     } catch (const CKelvoError &e) {
         Notifier().ShowMessage(e.text());

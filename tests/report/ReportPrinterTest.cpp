@@ -396,3 +396,147 @@ TEST(ReportPrinterTest, BitmapFileHasItsHeadersAndRowsBottomUp)
         EXPECT_TRUE(e.text().startsWith(QLatin1String("Could not open ")));
     }
 }
+
+namespace {
+
+// Two graphs that record where they were drawn; graph 0 has three series (male, female,
+// total) of two rows.
+class CFakeGraphs : public IPrintedGraphs
+{
+public:
+    int Count() const override { return 2; }
+    QList<KEdges> LayoutCells(const KEdges &area, int layout) override
+    {
+        layoutValue = layout;
+        this->area = area;
+        const int middle = area.left + area.Width() / 2;
+        return {{area.left, area.top, middle, area.bottom}, {middle, area.top, area.right, area.bottom}};
+    }
+    int Draw(int graph, QPainter &painter, const KEdges &cell) override
+    {
+        drawn.append(cell);
+        painter.drawText(cell.ToRect(), Qt::AlignCenter, QStringLiteral("GRAPH %1").arg(graph));
+        return 2;
+    }
+    int GetPrintHeight(int, int textHeight) const override { return 4 * textHeight; }
+    int GetSeriesCount(int) const override { return series; }
+    QStringList GetRowLabels(int) const override { return {QStringLiteral("FIRST LABEL"), QStringLiteral("SECOND LABEL")}; }
+    double GetDataValue(int, int row, int series) const override { return 10.0 * row + series + 0.3; }
+
+    int series = 3;
+    int layoutValue = -1;
+    KEdges area;
+    QList<KEdges> drawn;
+};
+
+} // namespace
+
+TEST(ReportPrinterTest, GraphViewPrintsOnePageOfGraphsAndTheirTable)
+{
+    PrintFixture f(80);
+    f.report.m_options.SetValue(3, 2);
+    CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
+    struct Case
+    {
+        int series;
+        bool table;
+    } cases[] = {{3, true}, {1, false}};
+    for (const Case &c : cases) {
+        CFakeGraphs graphs;
+        graphs.series = c.series;
+        const QString path = f.dir.filePath(QStringLiteral("graphs%1.pdf").arg(c.series));
+        {
+            auto writer = MakePdfWriter(path);
+            CReportPageRenderer renderer(f.report, f.Heading(), grid, CMediaRef());
+            renderer.SetGraphs(&graphs, true);
+            CReportPrinter printer(*writer, false);
+            renderer.RenderPage(printer, true, false);
+        }
+        EXPECT_EQ(PdfPageCount(path), 1);
+        EXPECT_EQ(graphs.layoutValue, 2);
+        ASSERT_EQ(graphs.drawn.size(), 2);
+        const QString text = PdfText(path, 0, true);
+        EXPECT_TRUE(text.contains(QLatin1String("GRAPH 0")));
+        EXPECT_TRUE(text.contains(QLatin1String("GRAPH 1")));
+        if (c.table) {
+            // Graph 0's rows under the gender columns, values written "%3.1f".
+            EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("FIRST LABEL\\s+0\\.3\\s+1\\.3\\s+2\\.3"))))
+                << text.toStdString();
+            EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("SECOND LABEL\\s+10\\.3\\s+11\\.3\\s+12\\.3"))));
+            EXPECT_TRUE(text.contains(QLatin1String("FEMALE")));
+            EXPECT_FALSE(text.contains(QLatin1String("ROW 000")));
+        } else {
+            // Otherwise the grid's rows from the first, as many as fit under the graphs.
+            EXPECT_TRUE(text.contains(QLatin1String("ROW 000")));
+            EXPECT_FALSE(text.contains(QLatin1String("FIRST LABEL")));
+        }
+        EXPECT_FALSE(text.contains(QLatin1String("ROW 079")));
+    }
+}
+
+TEST(ReportPrinterTest, SummaryAndTitleLinesShareRowsThreeAtATime)
+{
+    PrintFixture f(2);
+    f.report.headingLines = {QStringLiteral("Head A"), QStringLiteral("Head B"), QStringLiteral("Head C"),
+                             QStringLiteral("Head D"), QStringLiteral("Head E")};
+    CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
+    const QString path = f.dir.filePath(QStringLiteral("summary.pdf"));
+    {
+        auto writer = MakePdfWriter(path);
+        CReportPageRenderer renderer(f.report, f.Heading(), grid, CMediaRef());
+        renderer.SetSummaryLines({QStringLiteral("Sum one"), QStringLiteral("Sum two"), QStringLiteral("Sum three"),
+                                  QStringLiteral("Sum four")});
+        CReportPrinter printer(*writer, false);
+        renderer.RenderPage(printer, true, false);
+    }
+    const QStringList lines = PdfText(path, 0, true).split(QLatin1Char('\n'));
+    auto lineOf = [&](const QString &text) {
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i].contains(text))
+                return i;
+        return -1;
+    };
+    ASSERT_GE(lineOf(QStringLiteral("HEAD A")), 0);
+    EXPECT_EQ(lineOf(QStringLiteral("HEAD B")), lineOf(QStringLiteral("HEAD A")));
+    EXPECT_EQ(lineOf(QStringLiteral("HEAD C")), lineOf(QStringLiteral("HEAD A")));
+    EXPECT_GT(lineOf(QStringLiteral("HEAD D")), lineOf(QStringLiteral("HEAD A")));
+    EXPECT_EQ(lineOf(QStringLiteral("HEAD E")), lineOf(QStringLiteral("HEAD D")));
+    // Left, centre and right within a row.
+    const QString row = lines[lineOf(QStringLiteral("HEAD A"))];
+    EXPECT_LT(row.indexOf(QLatin1String("HEAD A")), row.indexOf(QLatin1String("HEAD B")));
+    EXPECT_LT(row.indexOf(QLatin1String("HEAD B")), row.indexOf(QLatin1String("HEAD C")));
+
+    ASSERT_GE(lineOf(QStringLiteral("Sum one")), 0);
+    EXPECT_EQ(lineOf(QStringLiteral("Sum two")), lineOf(QStringLiteral("Sum one")));
+    EXPECT_EQ(lineOf(QStringLiteral("Sum three")), lineOf(QStringLiteral("Sum one")));
+    EXPECT_GT(lineOf(QStringLiteral("Sum four")), lineOf(QStringLiteral("Sum one")));
+    EXPECT_LT(lineOf(QStringLiteral("Sum four")), lineOf(QStringLiteral("ROW 000")));
+}
+
+TEST(ReportPrinterTest, PpmRatingsPageGetsTheNoticeOnItsOwnPage)
+{
+    struct Case
+    {
+        uint pageFlags;
+        QString description;
+        int pages;
+    } cases[] = {
+        {CPageList::OutsideRatingsPage, QStringLiteral("Fall 2012 PPM"), 2},
+        {CPageList::OutsideRatingsPage, QStringLiteral("Fall 2012 Diary"), 1},
+        {0, QStringLiteral("Fall 2012 PPM"), 1},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        PrintFixture f(3);
+        f.report.m_pages.RemoveAll();
+        f.report.m_pages.AddPage(CTextIdItem{QStringLiteral("Ratings"), 0, 0}, c.pageFlags);
+        f.report.m_thirdParty.SetDescriptions({c.description});
+        CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
+        const QString path = PrintToPdf(f, grid, false, nullptr, QStringLiteral("ppm%1.pdf").arg(n++));
+        ASSERT_EQ(PdfPageCount(path), c.pages) << n;
+        if (c.pages == 2)
+            EXPECT_TRUE(PdfText(path, 2).contains(QLatin1String("The PPM ratings are based on audience estimates")));
+        else
+            EXPECT_FALSE(PdfText(path).contains(QLatin1String("The PPM ratings")));
+    }
+}
