@@ -19,6 +19,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 #include <exception>
 
@@ -270,6 +271,19 @@ void CReportDlg::AddToolTips()
 
 // ---- Opening and closing ----
 
+// Centred on the screen before anything is asked, so that the choices asked before the
+// window shows open over the place where it will be.
+void CReportDlg::PlaceWindow()
+{
+    m_layout->activate();
+    resize(size().expandedTo(minimumSizeHint()));
+    if (const QScreen *display = screen()) {
+        QRect frame(QPoint(0, 0), size());
+        frame.moveCenter(display->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
 bool CReportDlg::Open()
 {
     try {
@@ -278,7 +292,7 @@ bool CReportDlg::Open()
             CHostNotifier notifier(*m_host);
             report.ThirdParty().ShowAverageNote(true, notifier);
         }
-        m_layout->activate();
+        PlaceWindow();
         if (!m_controller->Open())
             return false;
     } catch (const CKelvoError &e) {

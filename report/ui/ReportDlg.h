@@ -118,6 +118,7 @@ protected:
 
 private:
     void BuildControls();
+    void PlaceWindow();
     void BuildPopupMenus();
     void ApplyVisibility();
     void ShowControl(int id, bool show);
