@@ -84,8 +84,8 @@ public:
     // A command added by another part of the window; it replaces any earlier handler of the id.
     void AddCommand(int id, std::function<void()> handler);
     bool HasCommand(int id) const { return m_commands.contains(id); }
-    // The graphs printed in the graph view; none until the graph part of the window has any.
-    virtual QList<CReportGraph *> PrintedGraphs() const { return {}; }
+    // The graphs of the graph view, as printed; none for a report without graphs.
+    virtual QList<CReportGraph *> PrintedGraphs() const;
 
     // ---- IReportControllerView ----
     void OnRecomputed() override;

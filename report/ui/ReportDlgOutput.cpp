@@ -11,6 +11,7 @@
 #include "report/ui/FiveColumnListBox.h"
 #include "report/ui/KelvoPrintDialog.h"
 #include "report/ui/ReportDlg.h"
+#include "report/ui/ReportGraphView.h"
 #include "report/ui/ReportGrid.h"
 #include "report/ui/WindowCapture.h"
 
@@ -98,6 +99,19 @@ QList<int> CommandIds()
 }
 
 } // namespace KReportDlgOutput
+
+QList<CReportGraph *> CReportDlg::PrintedGraphs() const
+{
+    QList<CReportGraph *> graphs;
+    if (!m_graphView)
+        return graphs;
+    CGraphPanel &panel = m_graphView->Panel();
+    for (int i = 0; i < panel.GraphCount(); ++i) {
+        if (CReportGraph *graph = panel.Graph(i))
+            graphs.append(graph);
+    }
+    return graphs;
+}
 
 // The window's output commands: printing, the clipboard, export and help. Each is registered
 // here with AddCommand; the print, clip and help buttons show only when their command is.

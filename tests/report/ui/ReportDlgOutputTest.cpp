@@ -6,6 +6,7 @@
 #include "report/ui/ReportDlg.h"
 #include "report/ui/ReportDlgOutput.h"
 #include "report/ui/ReportGrid.h"
+#include "tests/chart/ChartFixture.h"
 #include "tests/report/ExportTestSupport.h"
 #include "tests/report/PrintFixture.h"
 #include "tests/support/ScriptedReportHost.h"
@@ -229,4 +230,50 @@ TEST(ReportDlgOutputTest, PrintButtonTipNamesThePrinterAndThenTheOneLastUsed)
               QStringLiteral("Prints the Current Report\n(to %1)").arg(CKelvoPrintDialog::DefaultPrinterName()));
     f.window->RunCommand(CReportDlgBase::PrintButton);
     EXPECT_EQ(f.window->ToolTip()->ToolText(print), QStringLiteral("Prints the Current Report\n(to %1)").arg(f.pdfPath));
+}
+
+namespace {
+
+// The chart test report with its selections accepted at once.
+class CWindowChartReport : public KTestChart::CChartTestReport
+{
+public:
+    using CChartTestReport::CChartTestReport;
+    bool ChooseMedia() override { return true; }
+    bool ChooseTargets() override { return true; }
+};
+
+} // namespace
+
+TEST(ReportDlgOutputTest, GraphViewPrintsTheShownGraphsOnOnePage)
+{
+    KTestChart::SurveyFixture survey;
+    KTest::CScriptedReportHost host;
+    auto report = std::make_unique<CWindowChartReport>(survey);
+    report->Options().SetValue(3, 1);
+    for (const KConst::GraphMenuItem &item : KConst::GraphMenuItems)
+        report->Options().GraphMenu().Add(QString::fromLatin1(item.label), item.commandId, item.graphOnly);
+    report->SetRows({{"waaa", 10}, {"wbbb", 20}, {"wccc", 30}});
+    CReportDlg window(std::move(report), survey.bases, CLogoImage(), false, &host);
+    ASSERT_TRUE(window.Open());
+    window.RunCommand(KConst::CmdVerticalBar);
+    ASSERT_TRUE(window.Controller().IsGraphView());
+    ASSERT_EQ(window.PrintedGraphs().size(), 1);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("graph.pdf"));
+    KReportDlgOutput::SetPrintDialogRunner([&](CKelvoPrintDialog &dialog) {
+        dialog.Printer().setOutputFormat(QPrinter::PdfFormat);
+        dialog.Printer().setOutputFileName(path);
+        dialog.Printer().setResolution(300);
+        return true;
+    });
+    window.RunCommand(CReportDlgBase::PrintButton);
+    KReportDlgOutput::SetPrintDialogRunner({});
+    EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(PdfPageCount(path), 1);
+    const QString text = PdfText(path);
+    EXPECT_TRUE(text.contains(QLatin1String("CHART TEST")));
+    // The chart's axis labels are drawn on the page.
+    EXPECT_TRUE(text.contains(QLatin1String("WCCC"))) << text.toStdString();
 }
