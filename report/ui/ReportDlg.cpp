@@ -9,6 +9,7 @@
 #include "report/ui/FiveColumnListBox.h"
 #include "report/ui/ReportDlgHost.h"
 #include "report/ui/ReportGrid.h"
+#include "report/ui/ReportGraphView.h"
 #include "report/ui/ReportGridModel.h"
 #include "report/ui/ReportInfoBox.h"
 #include "selection/ui/WidgetCaptionArea.h"
@@ -94,8 +95,10 @@ CReportDlg::CReportDlg(std::unique_ptr<CReportBase> report, const CBaseLabelDisp
 
 CReportDlg::~CReportDlg()
 {
-    // The grid and the find box read the report, the caption area the description box: they
-    // go before them.
+    // The graph area reads the grid and the report, the grid and the find box read the
+    // report, the caption area the description box: each goes before what it reads.
+    delete m_graphView;
+    m_graphView = nullptr;
     m_captionArea.reset();
     m_findState.reset();
     delete m_findDlg;
@@ -513,6 +516,11 @@ void CReportDlg::OnRecomputed()
 
 void CReportDlg::ShowGridView()
 {
+    // The graph area, when the report has one, hides itself over the grid.
+    if (m_graphView) {
+        m_graphView->ShowGrid();
+        return;
+    }
     m_grid->Fill();
     m_grid->ShowGrid();
 }

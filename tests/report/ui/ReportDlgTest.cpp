@@ -122,6 +122,7 @@ public:
     int GetTargetArity() override { return targetArity; }
     bool IsModified() override { return modified; }
     void OnSave() override { log.append(QStringLiteral("save")); }
+    bool HasPdMedia() override { return pdMedia; }
 
     using CReportBase::m_options;
 
@@ -130,6 +131,7 @@ public:
     int mediaArity = -1;
     int targetArity = 1;
     bool modified = false;
+    bool pdMedia = false;
     bool failCompute = false;
     bool failOption = false;
     QStringList log;
@@ -560,4 +562,57 @@ TEST(ReportDlgTest, DeclinedSelectionClosesTheWindowQuietly)
     f.report->m_options.SetFlags(CReportOptions::NoTargetChoice);
     EXPECT_TRUE(f.Make().Open());
     EXPECT_EQ(f.report->log.mid(0, 2), QStringList({"choose media", "compute page 0 gender 0"}));
+}
+
+TEST(ReportDlgTest, MediaTargetsAndBaseButtonsRunTheirChoices)
+{
+    struct Case
+    {
+        const char *button;
+        QList<bool> answers; // selections, in order
+        bool baseChanged;
+        QStringList asked;
+        int pageAfter;
+    };
+    const Case cases[] = {
+        {"mediaButton", {true, true}, false, {"choose media", "choose targets"}, 0},
+        {"mediaButton", {false}, false, {"choose media"}, 2},
+        {"targetsButton", {true}, false, {"choose targets"}, 0},
+        {"targetsButton", {false}, false, {"choose targets"}, 2},
+        {"baseButton", {}, false, {}, 2},
+        {"baseButton", {true, true}, true, {"choose media", "choose targets"}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + std::to_string(c.answers.size()) + (c.baseChanged ? " base" : ""));
+        WindowFixture f;
+        f.report->SetPages(3);
+        CReportDlg &window = f.Open();
+        window.PageMenu().Action(32787)->trigger();
+        ASSERT_EQ(f.report->Pages().GetCurrentPage(), 2);
+        f.host.selections.clear();
+        for (bool accept : c.answers)
+            f.host.selections.append(KTest::CScriptedReportHost::SelectionAnswer{accept, CSelectionReply()});
+        f.host.baseEdits = {[&](const CSurveyBase &, CRespondentSet &, CBaseLabelDisplay &, bool) {
+            return c.baseChanged;
+        }};
+        f.report->log.clear();
+        f.Button(c.button)->click();
+        QStringList asked;
+        for (const QString &entry : f.report->log) {
+            if (entry.startsWith(QStringLiteral("choose")))
+                asked << entry;
+        }
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(f.report->Pages().GetCurrentPage(), c.pageAfter);
+        EXPECT_TRUE(window.IsOpen());
+        EXPECT_TRUE(f.host.messages.isEmpty());
+    }
+}
+
+TEST(ReportDlgTest, NoteBoxShowsTheNotesInCapitals)
+{
+    WindowFixture f;
+    f.report->pdMedia = true;
+    CReportDlg &window = f.Open();
+    EXPECT_EQ(window.NoteBox()->text(), QStringLiteral("[PD] = MEDIA PROJECTED VIA THE PD ALGORITHM."));
 }
