@@ -1,4 +1,5 @@
 #include "common/KelvoError.h"
+#include "app/ui/ReportWindowFactory.h"
 #include "report/ReportBase.h"
 #include "report/ui/CheckOptionsDlg.h"
 #include "report/ui/FindDlg.h"
@@ -96,6 +97,8 @@ public:
     bool ChooseMedia() override
     {
         log.append(QStringLiteral("choose media"));
+        if (!askHost)
+            return true;
         CSelectionRequest request;
         request.mode = CSelectionRequest::Media;
         CSelectionReply reply;
@@ -104,6 +107,8 @@ public:
     bool ChooseTargets() override
     {
         log.append(QStringLiteral("choose targets"));
+        if (!askHost)
+            return true;
         CSelectionRequest request;
         CSelectionReply reply;
         return GetHost().RunSelection(request, reply);
@@ -131,6 +136,7 @@ public:
     int mediaArity = -1;
     int targetArity = 1;
     bool modified = false;
+    bool askHost = true; // false: the choices are accepted without asking
     bool pdMedia = false;
     bool failCompute = false;
     bool failOption = false;
@@ -615,4 +621,24 @@ TEST(ReportDlgTest, NoteBoxShowsTheNotesInCapitals)
     f.report->pdMedia = true;
     CReportDlg &window = f.Open();
     EXPECT_EQ(window.NoteBox()->text(), QStringLiteral("[PD] = MEDIA PROJECTED VIA THE PD ALGORITHM."));
+}
+
+TEST(ReportDlgTest, FactoryOpensAWindowTheRegistryCanClose)
+{
+    SurveyFixture survey;
+    auto report = std::make_unique<CWindowTestReport>(survey);
+    report->askHost = false;
+    report->modified = true; // cannot be saved: closing asks nothing
+    CWindowTestReport *seen = report.get();
+    CReportWindowContext context;
+    context.baseDescription = &survey.bases;
+    CReportWindowFactory factory;
+    std::unique_ptr<IReportWindow> window = factory.CreateReportWindow(std::move(report), context);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Title(), QStringLiteral("Window Test"));
+    EXPECT_TRUE(window->IsOpen());
+    EXPECT_TRUE(seen->log.contains(QStringLiteral("compute page 0 gender 0")));
+    window->Close();
+    EXPECT_FALSE(window->IsOpen());
+    window.reset(); // the registry destroys it right after closing
 }
