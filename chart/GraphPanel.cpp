@@ -3,6 +3,7 @@
 #include "chart/ReportChart.h"
 #include "chartlib/ChartModel.h"
 #include "common/Constants.h"
+#include "common/KelvoError.h"
 #include "report/ReportBase.h"
 #include "survey/SurveyBase.h"
 
@@ -129,7 +130,14 @@ void CGraphPanel::ConnectClicks(CReportGraph &graph)
         m_notifyPending = true;
         QMetaObject::invokeMethod(this, [this] {
             m_notifyPending = false;
-            OnGraphNotify();
+            // Nothing may cross the event loop: a failed page change is told to the user.
+            try {
+                OnGraphNotify();
+            } catch (const CKelvoError &e) {
+                m_host.ShowMessage(e.text());
+            } catch (const std::exception &e) {
+                m_host.ShowMessage(QString::fromLocal8Bit(e.what()));
+            }
         }, Qt::QueuedConnection);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "chartlib/ui/ChartWidget.h"
 #include "common/Constants.h"
+#include "common/KelvoError.h"
 #include "report/ReportBase.h"
 #include "report/ReportController.h"
 #include "report/ui/ReportGrid.h"
@@ -56,6 +57,10 @@ CReportGraphView::CReportGraphView(CReportController &controller, CReportGrid *g
         m_grid->setSizePolicy(policy);
         m_grid->installEventFilter(this);
     }
+    // A hidden grid is moved and resized by the layout without being told; the window's own
+    // resizes bring the graph area after it.
+    if (parent)
+        parent->installEventFilter(this);
     hide();
     FollowGrid();
 }
@@ -64,6 +69,8 @@ CReportGraphView::~CReportGraphView()
 {
     if (m_grid)
         m_grid->removeEventFilter(this);
+    if (parentWidget())
+        parentWidget()->removeEventFilter(this);
     // The graphs go while the view they live in is whole.
     m_panel->DestroyGraphs();
 }
@@ -222,6 +229,8 @@ bool CReportGraphView::AskYesNo(const QString &text, const QString &)
 
 bool CReportGraphView::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == parentWidget() && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+        QMetaObject::invokeMethod(this, [this] { FollowGrid(); }, Qt::QueuedConnection);
     if (watched == m_grid) {
         switch (event->type()) {
         case QEvent::Move:
@@ -279,6 +288,12 @@ void CReportGraphView::paintEvent(QPaintEvent *event)
 
 void CReportGraphView::mouseReleaseEvent(QMouseEvent *event)
 {
-    m_panel->OnOverviewClick(event->position().toPoint());
+    try {
+        m_panel->OnOverviewClick(event->position().toPoint());
+    } catch (const CKelvoError &e) {
+        ShowMessage(e.text());
+    } catch (const std::exception &e) {
+        ShowMessage(QString::fromLocal8Bit(e.what()));
+    }
     QWidget::mouseReleaseEvent(event);
 }

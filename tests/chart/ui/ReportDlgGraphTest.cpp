@@ -2,17 +2,22 @@
 
 #include "chartlib/ui/ChartWidget.h"
 #include "common/Constants.h"
+#include "report/ui/KelvoPrintDialog.h"
 #include "report/ui/LogoImage.h"
 #include "report/ui/ReportDlg.h"
+#include "report/ui/ReportDlgOutput.h"
 #include "report/ui/ReportGraphView.h"
 #include "report/ui/ReportGrid.h"
+#include "tests/report/PrintFixture.h"
 #include "tests/support/ScriptedReportHost.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace KTestChart;
@@ -93,4 +98,32 @@ TEST(ReportDlgGraph, GraphButtonRefusesAnAllZeroPage)
     window.RunCommand(4);
     EXPECT_EQ(host.messages, QStringList{"All graph values are zero, no graphing allowed"});
     EXPECT_FALSE(window.Controller().IsGraphView());
+}
+
+// Printing in the graph view draws the window's charts: their category labels reach the page.
+TEST(ReportDlgGraph, PrintingTheGraphViewDrawsTheCharts)
+{
+    SurveyFixture survey;
+    KTest::CScriptedReportHost host;
+    auto report = std::make_unique<CWindowChartReport>(survey);
+    report->Options().SetValue(3, 2);
+    report->SetPages(2);
+    report->SetRows({{"kzzq", 10}, {"kyyq", 20}});
+    CReportDlg window(std::move(report), survey.bases, CLogoImage(), false, &host);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("graphs.pdf"));
+    KReportDlgOutput::SetPrintDialogRunner([&pdf](CKelvoPrintDialog &dialog) {
+        dialog.Printer().setOutputFormat(QPrinter::PdfFormat);
+        dialog.Printer().setOutputFileName(pdf);
+        return true;
+    });
+    ASSERT_TRUE(window.Open());
+    window.RunCommand(CmdHorizontalBar);
+    ASSERT_EQ(window.PrintedGraphs().size(), 2);
+    window.RunCommand(7);
+    KReportDlgOutput::SetPrintDialogRunner({});
+    const QString text = KTestPrint::PdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("KZZQ"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("KYYQ")));
+    EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join('|').toStdString();
 }

@@ -110,6 +110,13 @@ TEST(ReportGraphView, SwitchesToGraphsAndBack)
         EXPECT_EQ(chart->Chart()->Int(KChartProp::PointCount), 3);
     }
 
+    // A larger window: the graph area follows the grid's place and the charts their cells.
+    window.resize(1200, 800);
+    QApplication::processEvents();
+    EXPECT_EQ(window.view->geometry(), window.grid->geometry());
+    for (CChartWidget *chart : window.Charts())
+        EXPECT_EQ(chart->width(), window.view->width() / 2);
+
     // A recompute keeps the graph view (and shows the grid behind the graphs).
     ASSERT_TRUE(window.controller.Recompute());
     EXPECT_TRUE(window.view->isVisible());
