@@ -440,6 +440,8 @@ void CReportDlg::RunOptionsDialog()
 
 bool CReportDlg::ExecOptionsDialog(CCheckOptionsDlg &dialog)
 {
+    // Modal to this window only: the main dialog and other report windows stay usable.
+    dialog.setWindowModality(Qt::WindowModal);
     return dialog.exec() == QDialog::Accepted;
 }
 

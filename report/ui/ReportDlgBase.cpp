@@ -107,6 +107,7 @@ void CReportDlgBase::AddToolTips()
 void CReportDlgBase::ChooseLogo()
 {
     CLogoOptionsDlg dialog(m_logo, m_survey.GetLogoPath(), QString(), 2, this);
+    dialog.setWindowModality(Qt::WindowModal);
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_logo.CopyFrom(dialog.Logo());

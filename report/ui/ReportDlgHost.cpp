@@ -39,6 +39,7 @@ bool CReportDlgHost::PromptText(const QString &caption, QString &text)
         return m_dialogs->PromptText(caption, text);
     CTextPromptDlg dialog(&m_window);
     dialog.SetCaption(caption);
+    dialog.setWindowModality(Qt::WindowModal);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     text = dialog.GetText();
