@@ -863,35 +863,31 @@ void CSurvey::FromBits(std::vector<uint64_t> words, uint code, CRespondentSet &o
     qsizetype total = 0;
     for (uint64_t w : words)
         total += PopCount(w);
-    QList<uint> respondents(total);
-    uint *data = respondents.data();
-    qsizetype k = 0;
-    for (size_t i = 0; i < words.size(); ++i) {
-        uint64_t w = words[i];
-        while (w) {
-            data[k++] = static_cast<uint>(i * 64 + static_cast<size_t>(__builtin_ctzll(w)));
-            w &= w - 1;
-        }
-    }
-    out.Assign(std::move(respondents), QList<uint>(total, code));
     auto bits = std::make_shared<CRespondentSet::Bits>();
     bits->size = m_respondentCount;
     bits->ascending = true;
     bits->words = std::move(words);
-    out.SetCachedBits(std::move(bits));
+    out.AssignBits(std::move(bits), code, static_cast<int>(total));
 }
 
 void CSurvey::SelectOne(int code, bool notFlag, const CRespondentSet &in, CRespondentSet &out) const
 {
     if (in.Count() >= kBitmapThreshold) {
         if (const CRespondentSet::Bits *bits = BitsOf(in)) {
-            std::vector<uint64_t> words = bits->words;
+            const std::vector<uint64_t> &in = bits->words;
+            std::vector<uint64_t> words(in.size(), 0);
             const Column *col = ColumnOf(code);
             if (col) {
-                for (size_t i = 0; i < words.size(); ++i)
-                    words[i] &= notFlag ? ~col->bits[i] : col->bits[i];
-            } else if (!notFlag) {
-                std::fill(words.begin(), words.end(), 0);
+                const uint64_t *match = col->bits;
+                if (notFlag) {
+                    for (size_t i = 0; i < words.size(); ++i)
+                        words[i] = in[i] & ~match[i];
+                } else {
+                    for (size_t i = 0; i < words.size(); ++i)
+                        words[i] = in[i] & match[i];
+                }
+            } else if (notFlag) {
+                words = in;
             }
             FromBits(std::move(words), static_cast<uint>(code), out);
             return;
@@ -1012,6 +1008,18 @@ double CSurvey::WeightedCount(const CRespondentSet &set) const
     const double *w = m_weights.data();
     const uint total = static_cast<uint>(m_weights.size());
     double sum = 0;
+    // A set in ascending order is summed from its bitmap, in the same order as its list.
+    if (const auto &bits = set.CachedBits(); bits && bits->ascending && bits->size == m_respondentCount &&
+                                              static_cast<qsizetype>(total) >= m_respondentCount) {
+        for (size_t i = 0; i < bits->words.size(); ++i) {
+            uint64_t word = bits->words[i];
+            while (word) {
+                sum += w[i * 64 + static_cast<size_t>(__builtin_ctzll(word))];
+                word &= word - 1;
+            }
+        }
+        return sum;
+    }
     for (uint r : set.Respondents())
         sum += r < total ? w[r] : 0.0;
     return sum;

@@ -277,3 +277,77 @@ TEST(RespondentSelectionLarge, SameResultsAsTheRuleOnLargeSets)
 }
 
 } // namespace
+
+namespace {
+
+// A set made by a bitmap selection lists its respondents only when read; until then and after,
+// it must behave as any other set: counted, weighted, copied, added to, appended to itself and
+// used as input and output of one selection.
+TEST(RespondentSelectionLarge, SetsFromBitmapsBehaveAsLists)
+{
+    QTemporaryDir dir;
+    KTest::CSurveyBuilder b;
+    const int a = b.AddItem(0, QStringLiteral("A"));
+    const int c = b.AddItem(0, QStringLiteral("C"));
+    const int n = 300;
+    QList<uint> withA, withAandC;
+    double weightA = 0;
+    for (int r = 0; r < n; ++r) {
+        // Weights 0.01 .. 0.07 (x100: 1 .. 7), not whole after the factor of 100 for r % 9 == 0.
+        const QString weight = r % 9 == 0 ? QStringLiteral("0.015") : QStringLiteral("0.0%1").arg(1 + r % 7);
+        b.AddRespondent(weight);
+        const bool hasA = r % 3 != 0;
+        const bool hasC = r % 4 == 0;
+        b.SetValue(r, a, hasA ? 1 : 0);
+        b.SetValue(r, c, hasC ? 1 : 0);
+        if (hasA) {
+            withA << uint(r);
+            weightA += r % 9 == 0 ? 1.5 : double(1 + r % 7);
+        }
+        if (hasA && hasC)
+            withAandC << uint(r);
+    }
+    const CSurvey s(b.WriteTo(dir.path()), true);
+    CRespondentSet adults;
+    s.AllAdults(adults);
+    ASSERT_EQ(adults.Count(), n);
+
+    CRespondentSet set;
+    s.SelectOne(a, false, adults, set);
+    EXPECT_EQ(set.Count(), withA.size());
+    EXPECT_FALSE(set.IsEmpty());
+    EXPECT_DOUBLE_EQ(s.WeightedCount(set), weightA);
+
+    CRespondentSet copy;
+    copy.Copy(set);
+    EXPECT_EQ(copy.Respondents(), withA);
+    EXPECT_EQ(copy.Codes(), QList<uint>(withA.size(), uint(a)));
+    EXPECT_EQ(set.RespondentAt(0), withA.first());
+
+    // The same object as input and output.
+    s.SelectOne(c, false, set, set);
+    EXPECT_EQ(set.Respondents(), withAandC);
+    EXPECT_EQ(set.CodeAt(0), uint(c));
+
+    CRespondentSet grown;
+    s.SelectOne(a, false, adults, grown);
+    grown.Add(7, 99);
+    EXPECT_EQ(grown.Count(), withA.size() + 1);
+    EXPECT_EQ(grown.Respondents().last(), 7u);
+    EXPECT_EQ(grown.Codes().last(), 99u);
+
+    CRespondentSet twice;
+    s.SelectOne(c, true, adults, twice);
+    const int once = twice.Count();
+    twice.Append(twice);
+    EXPECT_EQ(twice.Count(), 2 * once);
+    EXPECT_EQ(twice.Respondents().mid(0, once), twice.Respondents().mid(once));
+
+    CRespondentSet none;
+    s.SelectAll({uint(a), uint(c)}, true, adults, none);
+    s.SelectOne(a, false, none, none);
+    EXPECT_TRUE(none.IsEmpty());
+    EXPECT_DOUBLE_EQ(s.WeightedCount(none), 0.0);
+}
+
+} // namespace
