@@ -59,7 +59,7 @@ QList<uint> ParseCodes(const QString &option, const QString &text)
 
 // Answers the report's questions from the command line. A selection is answered with the
 // candidates of the given codes, in the order given; messages are kept for standard error.
-class CCommandLineHost : public IReportHost
+class CCommandLineHost : public CNullReportHost
 {
 public:
     CCommandLineHost(const QList<uint> &media, const QList<uint> &targets) : m_media(media), m_targets(targets) {}
@@ -87,23 +87,7 @@ public:
         }
         return !codes.isEmpty();
     }
-    bool EditRespondentBase(const CSurveyBase &, CRespondentSet &, CBaseLabelDisplay &, bool) override
-    {
-        return false;
-    }
-    bool PromptText(const QString &, QString &) override { return false; }
-    int ChooseFromList(const QString &, const QStringList &) override { return -1; }
     void ShowMessage(const QString &text) override { messages.append(text); }
-    bool AskYesNo(const QString &) override { return false; }
-    void BeginProgress(const QString &, int) override {}
-    void StepProgress() override {}
-    void EndProgress() override {}
-    void BeginBusy() override {}
-    void EndBusy() override {}
-    QList<int> GetGridRows(bool) const override { return {}; }
-    const ICaptionArea *GetCaptionArea() const override { return nullptr; }
-    void RequestClose() override {}
-    void RequestRecompute() override {}
 
     QStringList messages;
 

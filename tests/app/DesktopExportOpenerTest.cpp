@@ -1,6 +1,6 @@
 #include "app/DesktopExportOpener.h"
 
-#include "tests/app/FakeShell.h"
+#include "tests/support/FakeShell.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "common/Constants.h"
 
-#include "tests/app/FakeShell.h"
+#include "tests/support/FakeShell.h"
 #include "tests/support/RecordingNotifier.h"
 
 #include <gtest/gtest.h>

@@ -14,7 +14,7 @@
 #include "selection/ui/SmallSelectionDialogs.h"
 #include "survey/Survey.h"
 
-#include "tests/app/FakeShell.h"
+#include "tests/support/FakeShell.h"
 #include "tests/support/RecordingNotifier.h"
 #include "tests/support/SurveyBuilder.h"
 #include "tests/support/TempHome.h"

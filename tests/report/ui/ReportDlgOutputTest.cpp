@@ -6,6 +6,7 @@
 #include "report/ui/ReportDlg.h"
 #include "report/ui/ReportDlgOutput.h"
 #include "report/ui/ReportGrid.h"
+#include "tests/support/FakeShell.h"
 #include "tests/chart/ChartFixture.h"
 #include "tests/report/ExportTestSupport.h"
 #include "tests/report/PrintFixture.h"
@@ -26,18 +27,6 @@
 using namespace KTestPrint;
 
 namespace {
-
-class CRecordingShellOpener : public IShellOpener
-{
-public:
-    bool OpenUrl(const QUrl &url) override
-    {
-        urls.append(url.toString());
-        return true;
-    }
-    bool StartProgram(const QString &) override { return false; }
-    QStringList urls;
-};
 
 // The print test report with its media and target choices accepted at once.
 class CWindowPrintReport : public CPrintTestReport
@@ -82,7 +71,7 @@ struct WindowFixture
     KTest::CScopedTempFolder temp;
     KTestSel::SurveyFixture survey;
     KTest::CScriptedReportHost host;
-    CRecordingShellOpener shell;
+    KTest::CFakeShell shell;
     KTest::CRecordingOpener workbooks;
     QTemporaryDir dir;
     QString pdfPath;
@@ -164,7 +153,7 @@ TEST(ReportDlgOutputTest, EveryOutputCommandIsRoutedInTheWindow)
          }},
         {12, "help", nullptr,
          [](WindowFixture &f) {
-             EXPECT_EQ(f.shell.urls,
+             EXPECT_EQ(f.shell.opened,
                        QStringList{QString(KConst::HelpSiteAddress) + QStringLiteral("data/help/paged_test.htm")});
          }},
     };

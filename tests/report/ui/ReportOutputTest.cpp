@@ -5,6 +5,7 @@
 #include "report/ui/ReportGrid.h"
 #include "report/ui/ReportOutput.h"
 #include "report/ui/WindowCapture.h"
+#include "tests/support/FakeShell.h"
 #include "tests/report/ExportTestSupport.h"
 #include "tests/report/PrintFixture.h"
 #include "tests/support/RecordingNotifier.h"
@@ -21,18 +22,6 @@
 using namespace KTestPrint;
 
 namespace {
-
-class CRecordingShellOpener : public IShellOpener
-{
-public:
-    bool OpenUrl(const QUrl &url) override
-    {
-        urls.append(url.toString());
-        return true;
-    }
-    bool StartProgram(const QString &) override { return false; }
-    QStringList urls;
-};
 
 // Prints to a PDF file instead of showing the dialog, with the choices a user would make.
 struct PrintChoice
@@ -199,9 +188,9 @@ TEST(ReportOutputTest, HelpOpensThePageNamedAfterTheTitle)
     PrintFixture f(1);
     CPrintedGrid grid;
     CReportOutput output(nullptr, f.report, f.Heading(), grid, CMediaRef());
-    CRecordingShellOpener opener;
+    KTest::CFakeShell opener;
     output.OpenHelp(opener);
-    EXPECT_EQ(opener.urls, QStringList{QString(KConst::HelpSiteAddress) + QStringLiteral("data/help/paged_test.htm")});
+    EXPECT_EQ(opener.opened, QStringList{QString(KConst::HelpSiteAddress) + QStringLiteral("data/help/paged_test.htm")});
 }
 
 TEST(ReportOutputTest, GridOfAReportGridTakesItsRowsColumnsAndSelection)
