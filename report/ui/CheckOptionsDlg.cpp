@@ -40,7 +40,16 @@ bool CCheckOptionsDlg::GetValue(const QString &label) const
     return i >= 0 && m_values[i];
 }
 
-void CCheckOptionsDlg::showEvent(QShowEvent *event)
+// The texts go in before the dialog is shown, so that its first size fits the boxes and the
+// whole wrapped note.
+void CCheckOptionsDlg::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        Fill();
+    QDialog::setVisible(visible);
+}
+
+void CCheckOptionsDlg::Fill()
 {
     setWindowTitle(m_caption);
     for (int i = 0; i < MaxOptions; ++i) {
@@ -53,7 +62,6 @@ void CCheckOptionsDlg::showEvent(QShowEvent *event)
         }
     }
     m_noteLabel->setText(m_note);
-    QDialog::showEvent(event);
 }
 
 void CCheckOptionsDlg::accept()

@@ -30,11 +30,11 @@ public:
     QLabel *NoteLabel() const { return m_noteLabel; }
 
     void accept() override;
-
-protected:
-    void showEvent(QShowEvent *event) override;
+    void setVisible(bool visible) override;
 
 private:
+    void Fill();
+
     QString m_caption;
     QString m_note;
     QStringList m_labels;

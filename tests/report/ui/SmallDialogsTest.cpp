@@ -64,6 +64,23 @@ TEST(CheckOptionsDlgTest, BoxesFollowTheOptions)
     EXPECT_FALSE(dialog.GetValue(QStringLiteral("Unknown")));
 }
 
+TEST(CheckOptionsDlgTest, FirstSizeShowsEveryBoxAndTheWholeNote)
+{
+    CCheckOptionsDlg dialog;
+    dialog.SetNote(QStringLiteral("These settings are for the current report only and are not saved. "
+                                  "However, some of the settings can be activated (and saved) for all "
+                                  "reports. To access these settings, please select 'Options' then "
+                                  "'Preferences' from the main window."));
+    for (int i = 0; i < CCheckOptionsDlg::MaxOptions; ++i)
+        dialog.AddOption(QStringLiteral("Option number %1").arg(i), false);
+    dialog.show();
+    QLabel *note = dialog.NoteLabel();
+    EXPECT_GE(note->height(), note->heightForWidth(note->width()));
+    QCheckBox *last = dialog.CheckBox(CCheckOptionsDlg::MaxOptions - 1);
+    EXPECT_GE(last->height(), last->sizeHint().height());
+    EXPECT_LE(last->geometry().bottom(), note->geometry().top());
+}
+
 namespace {
 
 class CScriptedFooterDlg : public CFooterTextDlg
