@@ -22,6 +22,7 @@ constexpr int kMaxPoints = 500;
 constexpr int kMaxMinorTicks = 20;
 constexpr int kMaxDivisions = 50;
 constexpr double kPad = 6.0;
+constexpr double kCategoryLabelGap = 4.0; // least space between two category labels on a row
 
 double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
@@ -376,11 +377,20 @@ void CChartRenderer::ComputeLayout(const QRectF &rect)
         plot.setRight(inner.right() - std::max(0.0, dx) - 4);
         plot.setTop(inner.top() + std::max(dataLabelRoom, numberHeight / 2) - std::min(0.0, dy));
         l.categoryLength = plot.width();
-        // Category labels alternate on two rows when side by side they are wider than the axis.
+        // Category labels alternate on two rows when side by side they are wider than the axis,
+        // or when two neighbours, each centred on its slot, would run into each other.
         double total = 0;
-        for (int j = 0; j < l.points; ++j)
-            total += KChartFont::Width(catFont, m_model.Text(AxisLabel, j));
-        l.staggered = !l.stacked && total > l.categoryLength;
+        bool neighboursMeet = false;
+        const double slot = l.points > 0 ? l.categoryLength / l.points : 0;
+        double previous = 0;
+        for (int j = 0; j < l.points; ++j) {
+            const double w = KChartFont::Width(catFont, m_model.Text(AxisLabel, j));
+            total += w;
+            if (j > 0 && (previous + w) / 2 + kCategoryLabelGap > slot)
+                neighboursMeet = true;
+            previous = w;
+        }
+        l.staggered = !l.stacked && (total > l.categoryLength || neighboursMeet);
         bool anyLabel = false;
         for (int j = 0; j < l.points && !anyLabel; ++j)
             anyLabel = !m_model.Text(AxisLabel, j).isEmpty();
@@ -664,9 +674,12 @@ void CChartRenderer::PaintAxes(QPainter &p)
                 if (!text.isEmpty()) {
                     p.setPen(ElementColor(3));
                     const double row = (l.staggered && (j % 2)) ? ch : 0;
-                    const double w = KChartFont::Width(catFont, text);
+                    // A label keeps to the room up to the labels beside it on its row.
+                    const double room = std::max(1.0, (l.staggered ? 2 * slot : slot) - kCategoryLabelGap);
+                    const QString shown = QFontMetricsF(catFont).elidedText(text, Qt::ElideRight, room);
+                    const double w = std::min(KChartFont::Width(catFont, shown), room);
                     p.drawText(QRectF(x + slot / 2 - w / 2 - 1, r.bottom() + 6 + std::max(0.0, l.depth.y()) + row, w + 2, ch),
-                               Qt::AlignCenter | Qt::TextSingleLine, text);
+                               Qt::AlignCenter | Qt::TextSingleLine, shown);
                 }
             }
         }

@@ -299,6 +299,39 @@ TEST(ChartLabelFitting, MeasureAndExtentComeFromOneLayout)
     KChartLib::DestroyChartWindow(chart);
 }
 
+TEST(ChartLabelFitting, LongNeighboursStaggerEvenWhenTheTotalFits)
+{
+    const QString longName = QStringLiteral("HERALD SUNDAY");
+    const QString nextName = QStringLiteral("SPORTS ONE");
+    struct Case
+    {
+        QStringList labels;
+        bool staggered;
+    };
+    const Case cases[] = {
+        {{"A", "B", "C", "D", "E", "F"}, false},
+        {{"A", "B", longName, nextName, "E", "F"}, true},
+    };
+    for (const Case &c : cases) {
+        CChartModel chart;
+        FillBars(chart, {{1, 9, 0}, {2, 9, 0}, {3, 9, 0}, {4, 9, 0}, {5, 9, 0}, {6, 9, 0}});
+        for (int k = 0; k < c.labels.size(); ++k)
+            chart.SetValue(AxisLabel, k, 0, c.labels[k]);
+        const Drawn d = Draw(chart);
+        CChartRenderer renderer(chart, QRectF(QPointF(0, 0), kSize));
+        const QFont font = renderer.ChartFont(2);
+        double total = 0;
+        for (const QString &label : c.labels)
+            total += KChartFont::Width(font, label);
+        const double slot = d.layout.categoryLength / 6;
+        // Side by side the labels would fit the axis; only the two long ones, centred on
+        // neighbouring slots, run into each other.
+        ASSERT_LT(total, d.layout.categoryLength);
+        ASSERT_GT((KChartFont::Width(font, longName) + KChartFont::Width(font, nextName)) / 2, slot);
+        EXPECT_EQ(d.layout.staggered, c.staggered) << c.labels.join(',').toStdString();
+    }
+}
+
 TEST(ChartActions, BitmapExportAndDeviceDrawing)
 {
     QTemporaryDir dir;
