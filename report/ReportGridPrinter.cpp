@@ -140,7 +140,8 @@ void CReportGridPrinter::PrintHeading(CReportPrinter &printer, bool printBars, Q
             x += gap;
         const int right = x + GetColumnAdvance(i + 1, width);
         const KEdges rect{x, area.top, right, area.top + headingHeight};
-        if (m_grid.IsColumnVisible(i)) {
+        // A column of no width is one the report hides: its cells are not printed, nor its head.
+        if (m_grid.IsColumnVisible(i) && rect.Width() > 0) {
             const CColumnItem &column = columns.at(i);
             if (column.IsBarColumn()) {
                 if (printBars)

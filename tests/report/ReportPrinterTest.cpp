@@ -231,6 +231,19 @@ TEST(ReportPrinterTest, GridHeadingKeepsPossessivesLowerCaseAndSkipsHiddenColumn
     EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\b11\\b"))));
 }
 
+TEST(ReportPrinterTest, ColumnOfNoWidthPrintsNeitherHeadNorCells)
+{
+    PrintFixture f(3);
+    f.report.m_columns[0] = CColumnItem(0.6, QStringLiteral("Age"), 0, false);
+    f.report.m_columns[1] = CColumnItem(0.0, QStringLiteral("Hidden Figures"), 2, false);
+    CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
+    const QString text = PdfText(PrintToPdf(f, grid, false));
+    EXPECT_TRUE(text.contains(QLatin1String("AGE"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("ROW 002")));
+    EXPECT_FALSE(text.contains(QLatin1String("HIDDEN")));
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\b11\\b"))));
+}
+
 TEST(ReportPrinterTest, GridPageAtOrPastTheEndPrintsNothingAndReturnsTheItemCount)
 {
     PrintFixture f(4);
