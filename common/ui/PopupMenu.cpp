@@ -112,11 +112,15 @@ void CPopupMenu::RestoreCheck()
 void CPopupMenu::CheckItem(int id, bool checkable)
 {
     RestoreCheck();
+    // Unchecked again, the item looks as it did before: a plain item gets no empty box that
+    // would set it apart from the items never checked.
+    bool wasCheckable = false;
     if (QAction *action = Action(id)) {
+        wasCheckable = action->isCheckable();
         action->setCheckable(true);
         action->setChecked(true);
     }
-    RememberCheck(id, checkable);
+    RememberCheck(id, checkable && wasCheckable);
 }
 
 void CPopupMenu::ToggleCheck(int id, bool &flag)

@@ -93,6 +93,9 @@ TEST(PopupMenu, ChecksOneItemAtATime)
     EXPECT_FALSE(menu.IsChecked(12));
     menu.RestoreCheck();
     EXPECT_FALSE(menu.IsChecked(11));
+    // Items checked once and then unchecked look like the items never checked.
+    for (int id : {10, 11, 12})
+        EXPECT_FALSE(menu.Action(id)->isCheckable()) << id;
 
     bool flag = false;
     menu.ToggleCheck(12, flag);
