@@ -1,6 +1,6 @@
 #include "app/DesktopExportOpener.h"
 
-#include "app/ShellOpener.h"
+#include "common/ShellOpener.h"
 
 #include <QFileInfo>
 #include <QUrl>

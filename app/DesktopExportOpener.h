@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/ExportOpener.h"
+#include "output/ExportOpener.h"
 
 class IShellOpener;
 

@@ -1,6 +1,6 @@
 #include "app/DocLauncher.h"
 
-#include "app/ShellOpener.h"
+#include "common/ShellOpener.h"
 #include "common/Constants.h"
 #include "common/PathName.h"
 #include "common/UserNotifier.h"
@@ -81,16 +81,6 @@ void CDocLauncher::ReportMissingReader(int kind, const QString &path)
 void CDocLauncher::ReportNotFound(const QString &path)
 {
     m_notifier.ShowMessage(path + QStringLiteral(" not found.  Please contact technical support"));
-}
-
-QString HelpPageAddress(const QString &pageName)
-{
-    return QString(KConst::HelpSiteAddress) + QStringLiteral("data/help/") + pageName + QStringLiteral(".htm");
-}
-
-void OpenHelpPage(const QString &pageName, IShellOpener &opener)
-{
-    opener.OpenUrl(QUrl(HelpPageAddress(pageName)));
 }
 
 QString SurveyDocumentPath(const QString &surveyPath, const QString &extension)

@@ -44,11 +44,6 @@ private:
     IShellOpener &m_opener;
 };
 
-// The address of a web help page: the help site, "data/help/", the page name and ".htm".
-QString HelpPageAddress(const QString &pageName);
-// Opens the help page; whether a browser came up is not examined.
-void OpenHelpPage(const QString &pageName, IShellOpener &opener);
-
 // The survey's facts document beside the survey file: folder + the survey file's title +
 // extension (with its dot).
 QString SurveyDocumentPath(const QString &surveyPath, const QString &extension);

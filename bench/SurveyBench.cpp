@@ -2,7 +2,7 @@
 // counts of every medium (Cume and MST) for 20 targets on it.
 #include "SampleSurvey.h"
 
-#include "survey/ItemList.h"
+#include "common/ItemList.h"
 #include "survey/Survey.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 
 #include "common/Constants.h"
 #include "common/PathName.h"
-#include "selection/MediaRef.h"
+#include "common/MediaRef.h"
 
 QString CAppSettings::GetKeyName() const
 {

@@ -2,7 +2,7 @@
 
 #include "common/KelvoError.h"
 #include "common/Numbers.h"
-#include "survey/ItemList.h"
+#include "common/ItemList.h"
 
 void CSettingsLineStream::PutDouble(double value)
 {

@@ -13,11 +13,11 @@
 #include "report/ReportHost.h"
 #include "report/ReportOptions.h"
 #include "report/ReportSelections.h"
-#include "report/StringPairItem.h"
+#include "selection/StringPairItem.h"
 #include "report/ZarnParams.h"
 #include "selection/BaseLabelDisplay.h"
 #include "selection/ComboStore.h"
-#include "survey/ItemList.h"
+#include "common/ItemList.h"
 #include "survey/RespondentSet.h"
 #include "survey/ThirdPartyData.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "report/GridTable.h"
-#include "report/StringPairItem.h"
-#include "survey/ItemList.h"
+#include "selection/StringPairItem.h"
+#include "common/ItemList.h"
 
 #include <QList>
 #include <QString>

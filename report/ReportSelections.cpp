@@ -5,7 +5,7 @@
 #include "report/ReportBase.h"
 #include "selection/CaptionArea.h"
 #include "selection/SurveyDataFolder.h"
-#include "survey/ItemList.h"
+#include "common/ItemList.h"
 #include "survey/SurveyBase.h"
 
 #include <QFileInfo>

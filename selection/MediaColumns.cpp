@@ -1,7 +1,7 @@
 #include "selection/MediaColumns.h"
 
 #include "common/Numbers.h"
-#include "survey/ItemList.h"
+#include "common/ItemList.h"
 #include "survey/RespondentSet.h"
 #include "survey/SurveyBase.h"
 

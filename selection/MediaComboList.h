@@ -1,6 +1,6 @@
 #pragma once
 
-#include "survey/ItemList.h"
+#include "common/ItemList.h"
 
 #include <QList>
 #include <QString>

@@ -1,12 +1,12 @@
-// The highlight's resolution against a survey, beside the value part in MediaRef.cpp.
-#include "selection/MediaRef.h"
+#include "selection/MediaRefResolve.h"
 
+#include "common/MediaRef.h"
 #include "common/UserNotifier.h"
 #include "selection/ComboStore.h"
-#include "survey/ItemList.h"
+#include "common/ItemList.h"
 #include "survey/SurveyBase.h"
 
-void CMediaRef::ResolveIndexes(const CSurveyBase *survey, QList<uint> &codes) const
+void ResolveIndexes(const CMediaRef &highlight, const CSurveyBase *survey, QList<uint> &codes)
 {
     codes.clear();
     if (!survey)
@@ -14,7 +14,7 @@ void CMediaRef::ResolveIndexes(const CSurveyBase *survey, QList<uint> &codes) co
     CItemList media;
     survey->ItemsOfKind(11, media);
     for (int i = 0; i < media.GetCount(); ++i)
-        if (media.GetName(i) == m_name)
+        if (media.GetName(i) == highlight.GetName())
             codes.append(media.GetCode(i));
     if (!codes.isEmpty())
         return;
@@ -24,6 +24,6 @@ void CMediaRef::ResolveIndexes(const CSurveyBase *survey, QList<uint> &codes) co
     CComboStore combos(&quiet);
     combos.LoadForSurvey(survey);
     for (int i = 0; i < combos.GetCount(); ++i)
-        if (combos.GetName(i) == m_name)
+        if (combos.GetName(i) == highlight.GetName())
             codes += combos.MemberCodes(i);
 }

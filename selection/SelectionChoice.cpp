@@ -2,7 +2,7 @@
 
 #include "common/Numbers.h"
 #include "common/TextHelpers.h"
-#include "report/StringPairItem.h"
+#include "selection/StringPairItem.h"
 #include "survey/RespondentSet.h"
 #include "survey/SurveyBase.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "selection/ItemFlags.h"
-#include "survey/ItemList.h"
+#include "common/ItemList.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "survey/BracketTable.h"
-#include "survey/ItemList.h"
+#include "common/ItemList.h"
 #include "survey/RespondentSet.h"
 
 #include <QList>

@@ -7,7 +7,7 @@
 #include "common/TextHelpers.h"
 #include "common/TokenArray.h"
 #include "common/UserNotifier.h"
-#include "survey/ItemList.h"
+#include "common/ItemList.h"
 #include "survey/SurveyPath.h"
 
 #include <QHash>

@@ -7,7 +7,7 @@
 #include "common/ui/QtUserNotifier.h"
 #include "common/UserNotifier.h"
 #include "chartlib/ui/ChartWidget.h"
-#include "report/ExportOpener.h"
+#include "output/ExportOpener.h"
 
 #include <QPalette>
 

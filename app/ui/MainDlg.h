@@ -5,7 +5,7 @@
 #include "common/AppSettings.h"
 #include "common/ui/ToolTipDialog.h"
 #include "report/ui/LogoImage.h"
-#include "selection/MediaRef.h"
+#include "common/MediaRef.h"
 #include "survey/SurveyFileLocator.h"
 
 #include <QHash>

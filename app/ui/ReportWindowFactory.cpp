@@ -2,7 +2,7 @@
 
 #include "common/AppSettings.h"
 #include "report/ReportBase.h"
-#include "report/ui/ReportDlg.h"
+#include "window/ui/ReportDlg.h"
 #include "survey/SurveyFileLocator.h"
 
 namespace {

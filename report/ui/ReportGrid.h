@@ -1,7 +1,7 @@
 #pragma once
 
 #include "report/ui/EditableListCtrl.h"
-#include "selection/MediaRef.h"
+#include "common/MediaRef.h"
 
 #include <QList>
 

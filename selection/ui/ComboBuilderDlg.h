@@ -1,7 +1,7 @@
 #pragma once
 
 #include "selection/ComboStore.h"
-#include "survey/ItemList.h"
+#include "common/ItemList.h"
 
 #include <QDialog>
 

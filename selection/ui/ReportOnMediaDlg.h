@@ -2,8 +2,8 @@
 
 #include "common/ui/ToolTipDialog.h"
 #include "selection/ComboStore.h"
-#include "selection/MediaRef.h"
-#include "survey/ItemList.h"
+#include "common/MediaRef.h"
+#include "common/ItemList.h"
 
 #include <QColor>
 #include <optional>

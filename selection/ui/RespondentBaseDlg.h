@@ -3,7 +3,7 @@
 #include "common/ui/ToolTipDialog.h"
 #include "selection/BaseLabelDisplay.h"
 #include "selection/RespondentBase.h"
-#include "survey/ItemList.h"
+#include "common/ItemList.h"
 #include "survey/RespondentSet.h"
 
 #include <QDialog>

@@ -5,9 +5,11 @@
 #include "common/Constants.h"
 #include "common/KelvoError.h"
 #include "common/LabelFont.h"
+#include "common/ShellOpener.h"
 #include "common/ui/QtUserNotifier.h"
 #include "common/ui/WindowHelpers.h"
 #include "selection/SelectionChoice.h"
+#include "selection/MediaRefResolve.h"
 #include "selection/SelectionFileSet.h"
 #include "selection/ui/ComboListFill.h"
 #include "selection/ui/QueryResultsDlg.h"
@@ -16,7 +18,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,7 +26,6 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QStyledItemDelegate>
-#include <QUrl>
 
 namespace {
 
@@ -42,11 +42,6 @@ template <typename W> W *Place(W *widget, const QString &name, const QRect &rect
     widget->setObjectName(name);
     widget->setGeometry(rect);
     return widget;
-}
-
-void OpenHelpPage(const QString &page)
-{
-    QDesktopServices::openUrl(QUrl(QString(KConst::HelpSiteAddress) + "data/help/" + page + ".htm"));
 }
 
 // The red bar with the low-base note in white.
@@ -225,8 +220,8 @@ void CSelectionDlg::BuildControls()
 
     connect(ok, &QPushButton::clicked, this, &CSelectionDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &CSelectionDlg::reject);
-    connect(help, &QPushButton::clicked, this, [] { OpenHelpPage("selections"); });
-    connect(mediaTypes, &QPushButton::clicked, this, [] { OpenHelpPage("media_types"); });
+    connect(help, &QPushButton::clicked, this, [] { OpenHelpPage("selections", DesktopShellOpener()); });
+    connect(mediaTypes, &QPushButton::clicked, this, [] { OpenHelpPage("media_types", DesktopShellOpener()); });
     connect(m_selectAll, &QPushButton::clicked, this, &CSelectionDlg::OnSelectAll);
     connect(m_clearAll, &QPushButton::clicked, this, &CSelectionDlg::OnClearAll);
     connect(search, &QPushButton::clicked, this, &CSelectionDlg::OnSearch);
@@ -600,7 +595,7 @@ void CSelectionDlg::RefreshMediaColumns()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QList<uint> codes;
-    m_highlight.ResolveIndexes(&m_survey, codes);
+    ResolveIndexes(m_highlight, &m_survey, codes);
     m_columns.Compute(m_survey, m_base, m_shown, codes, m_sexCode, m_cume);
     QApplication::restoreOverrideCursor();
     ItemList()->viewport()->update();

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "common/ui/ToolTipDialog.h"
-#include "report/StringPairItem.h"
+#include "selection/StringPairItem.h"
 #include "selection/ComboStore.h"
 #include "selection/ItemFlags.h"
 #include "selection/MediaColumns.h"
-#include "selection/MediaRef.h"
-#include "survey/ItemList.h"
+#include "common/MediaRef.h"
+#include "common/ItemList.h"
 #include "survey/RespondentSet.h"
 
 #include <QColor>

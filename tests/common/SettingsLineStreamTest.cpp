@@ -1,6 +1,6 @@
 #include "common/KelvoError.h"
 #include "common/SettingsLineStream.h"
-#include "survey/ItemList.h"
+#include "common/ItemList.h"
 #include "tests/support/CommaLocale.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "common/AppSettings.h"
 #include "common/Constants.h"
-#include "selection/MediaRef.h"
+#include "common/MediaRef.h"
 #include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>

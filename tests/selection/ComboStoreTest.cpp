@@ -1,6 +1,7 @@
 #include "selection/ComboStore.h"
 
-#include "selection/MediaRef.h"
+#include "common/MediaRef.h"
+#include "selection/MediaRefResolve.h"
 
 #include "common/Constants.h"
 #include "common/UserFolders.h"
@@ -407,7 +408,7 @@ TEST_F(ComboStoreTest, HighlightResolvesToAMediumOrACombo)
         CMediaRef ref(c.name);
         ref.Clear(); // the set flag is not consulted
         QList<uint> codes = {99};
-        ref.ResolveIndexes(survey.get(), codes);
+        ResolveIndexes(ref, survey.get(), codes);
         EXPECT_EQ(codes, c.codes) << c.name.toStdString();
     }
 }

@@ -3,7 +3,7 @@
 #include "selection/MediaColumns.h"
 #include "selection/MediaOrder.h"
 
-#include "report/StringPairItem.h"
+#include "selection/StringPairItem.h"
 #include "survey/RespondentSet.h"
 #include "survey/Survey.h"
 #include "tests/support/SurveyBuilder.h"

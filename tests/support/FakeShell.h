@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ShellOpener.h"
+#include "common/ShellOpener.h"
 
 #include <QFileInfo>
 #include <QStringList>

@@ -1,5 +1,5 @@
 #include "common/KelvoError.h"
-#include "survey/ItemList.h"
+#include "common/ItemList.h"
 #include "tests/support/RecordingNotifier.h"
 
 #include <gtest/gtest.h>

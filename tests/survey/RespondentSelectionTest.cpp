@@ -1,4 +1,4 @@
-#include "survey/ItemList.h"
+#include "common/ItemList.h"
 #include "survey/Survey.h"
 #include "tests/support/SurveyBuilder.h"
 

@@ -1,5 +1,5 @@
 #include "common/KelvoError.h"
-#include "survey/ItemList.h"
+#include "common/ItemList.h"
 #include "survey/Survey.h"
 #include "survey/SurveyPath.h"
 #include "tests/support/SurveyBuilder.h"

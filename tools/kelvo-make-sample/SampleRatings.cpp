@@ -5,7 +5,7 @@
 #include "common/TextHelpers.h"
 #include "common/UserFolders.h"
 #include "common/UserNotifier.h"
-#include "survey/ItemList.h"
+#include "common/ItemList.h"
 #include "survey/Survey.h"
 #include "survey/ThirdPartyAverager.h"
 #include "survey/ThirdPartyData.h"

@@ -4,7 +4,7 @@
 #include "common/Constants.h"
 #include "report/ReportController.h"
 #include "report/ReportControllerView.h"
-#include "report/ui/ReportGraphView.h"
+#include "chart/ui/ReportGraphView.h"
 #include "report/ui/ReportGrid.h"
 #include "tests/support/ScriptedReportHost.h"
 

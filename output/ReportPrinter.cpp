@@ -1,0 +1,255 @@
+#include "output/ReportPrinter.h"
+
+#include "common/KelvoError.h"
+#include "common/TextHelpers.h"
+
+#include <QFontMetrics>
+#include <QPagedPaintDevice>
+#include <QPaintDevice>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+
+KPageMetrics KPageMetrics::Of(const QPaintDevice &device)
+{
+    return {device.logicalDpiX(), device.logicalDpiY(), device.width(), device.height()};
+}
+
+KPageMetrics KPageMetrics::Fallback(int dpi)
+{
+    return {dpi, dpi, 8 * dpi, static_cast<int>(10.5 * dpi)};
+}
+
+CReportPrinter::CReportPrinter(QPaintDevice &device, bool scaled)
+    : CReportPrinter(device, scaled, KPageMetrics::Of(device))
+{
+}
+
+CReportPrinter::CReportPrinter(QPaintDevice &device, bool scaled, const KPageMetrics &reference, double deviceScale)
+    : m_device(device), m_metrics(reference)
+{
+    if (scaled) {
+        m_scaleX = 1.25;
+        m_scaleY = 1.25;
+    }
+    m_dpiX = std::max(reference.dpiX, 1);
+    m_dpiY = std::max(reference.dpiY, 1);
+    Begin(device, deviceScale);
+    m_titleHeight = -340;
+    CreateFonts();
+    ComputePageGeometry();
+    SelectFont(BodyFont);
+}
+
+CReportPrinter::~CReportPrinter()
+{
+    // Ending the painter ends the last page and the document.
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+void CReportPrinter::Begin(QPaintDevice &device, double deviceScale)
+{
+    if (!m_painter.begin(&device))
+        throw CKelvoError(QStringLiteral("Printing could not be started."));
+    m_painter.setBackgroundMode(Qt::TransparentMode);
+    m_painter.setPen(QPen(Qt::black, 0));
+    if (deviceScale > 0.0 && deviceScale != 1.0)
+        m_painter.scale(deviceScale, deviceScale);
+}
+
+void CReportPrinter::SetCompactTitle(bool compact)
+{
+    m_titleHeight = compact ? -180 : -340;
+    CreateFont(TitleFont, TwipsToDevice(m_titleHeight));
+}
+
+void CReportPrinter::StartPage()
+{
+    if (m_pageCount > 0) {
+        if (auto *paged = dynamic_cast<QPagedPaintDevice *>(&m_device))
+            paged->newPage();
+    }
+    m_page = m_initial;
+    ++m_pageCount;
+}
+
+int CReportPrinter::LineHeight(double factor) const
+{
+    const QFontMetrics metrics(m_fonts[m_selected], &m_device);
+    return static_cast<int>(metrics.height() * factor * 1.25);
+}
+
+void CReportPrinter::SelectFont(int index)
+{
+    if (index < 0 || index > 3)
+        return;
+    m_selected = index;
+    m_painter.setFont(m_fonts[index]);
+}
+
+void CReportPrinter::SetupGenderColumns()
+{
+    m_columnTexts = {QString(), PadText(QStringLiteral("MALE")), PadText(QStringLiteral("FEMALE")),
+                     PadText(QStringLiteral("TOTAL"))};
+    m_columnX.clear();
+    const double step = (m_page.right - m_page.left) / 4.0;
+    for (int i = 0; i < 4; ++i)
+        m_columnX.append(m_page.left + static_cast<int>(i * step));
+}
+
+KEdges CReportPrinter::GetColumnRect(int i) const
+{
+    const int right = i + 1 < m_columnX.size() ? m_columnX[i + 1] : m_page.right;
+    return {m_columnX.value(i), m_page.top, right, m_page.top + LineHeight(1.0)};
+}
+
+int CReportPrinter::QtFlags(int format)
+{
+    int flags = Qt::TextDontClip;
+    switch (format & 0x3) {
+    case AlignCentre:
+        flags |= Qt::AlignHCenter;
+        break;
+    case AlignRight:
+        flags |= Qt::AlignRight;
+        break;
+    default:
+        flags |= Qt::AlignLeft;
+        break;
+    }
+    flags |= (format & VCentre) ? Qt::AlignVCenter : Qt::AlignTop;
+    if (format & SingleLine)
+        flags |= Qt::TextSingleLine;
+    if (!(format & NoPrefix))
+        flags |= Qt::TextShowMnemonic;
+    return flags;
+}
+
+int CReportPrinter::DrawTextLines(const QString &text, int format, int lines)
+{
+    const int flags = QtFlags(format);
+    const int width = std::max(m_page.Width(), 1);
+    const QRect measured = m_painter.boundingRect(QRect(m_page.left, m_page.top, width, 1), flags, text);
+    const int h = text.isEmpty() ? 0 : measured.height();
+    if (lines < 0)
+        m_page.top += lines * h;
+    const QRect target(m_page.left, m_page.top, width, std::max(m_page.bottom - m_page.top, h));
+    if (!text.isEmpty())
+        m_painter.drawText(target, flags, text);
+    if (lines > 0)
+        m_page.top += lines * h;
+    return h;
+}
+
+void CReportPrinter::DrawRule()
+{
+    m_painter.drawLine(QPoint(m_page.left, m_page.top), QPoint(m_page.right, m_page.top));
+}
+
+void CReportPrinter::DrawDoubleRule(int n)
+{
+    const double d = n * 0.25;
+    AdvanceLines(d);
+    DrawRule();
+    AdvanceLines(d);
+    DrawRule();
+    AdvanceLines(d);
+}
+
+void CReportPrinter::AdvanceLines(double factor)
+{
+    m_page.top += LineHeight(factor);
+}
+
+void CReportPrinter::PrintFooterLines(const QStringList &lines)
+{
+    const int saved = m_page.top;
+    m_page.top = m_page.bottom;
+    SelectFont(FooterFont);
+    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+        DrawTextLines(lines[i], AlignCentre, -1);
+        DrawDoubleRule(-1);
+    }
+    m_page.bottom = m_page.top;
+    m_page.top = saved;
+}
+
+void CReportPrinter::PrintLabelValue(const QString &label, const QString &value)
+{
+    KEdges rect{m_page.left, m_page.top, m_page.right, m_page.top + LineHeight(1.0)};
+    SelectFont(LabelFont);
+    m_painter.drawText(rect.ToRect(), QtFlags(AlignLeft | VCentre | SingleLine), PadText(label));
+    rect.left = 40 * QFontMetrics(m_fonts[LabelFont], &m_device).averageCharWidth();
+    SelectFont(BodyFont);
+    if (rect.right > rect.left)
+        m_painter.drawText(rect.ToRect(), QtFlags(AlignLeft | VCentre | SingleLine | NoPrefix), PadText(value));
+    AdvanceLines(1.0);
+}
+
+void CReportPrinter::PrintTabbedLine(const QString &text)
+{
+    const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+    if (tab < 0)
+        PrintLabelValue(QString(), text);
+    else
+        PrintLabelValue(text.left(tab), text.mid(tab + 1));
+}
+
+QString CReportPrinter::PadText(const QString &text) const
+{
+    const QString blanks(5, QLatin1Char(' '));
+    return blanks + UpperLatin1(text).trimmed() + blanks;
+}
+
+void CReportPrinter::CreateFont(int index, int deviceHeight)
+{
+    if (index < 0 || index > 3)
+        return;
+    const int height = static_cast<int>(deviceHeight * m_scaleX);
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    font.setPixelSize(std::max(std::abs(height), 1));
+    m_fonts[index] = font;
+    if (index == m_selected && m_painter.isActive())
+        m_painter.setFont(font);
+}
+
+int CReportPrinter::TwipsToDevice(int twips) const
+{
+    return static_cast<int>(std::lround(twips * static_cast<double>(m_dpiY) / 1440.0));
+}
+
+void CReportPrinter::CreateFonts()
+{
+    CreateFont(TitleFont, TwipsToDevice(m_titleHeight));
+    const int body = TwipsToDevice(-130);
+    CreateFont(LabelFont, body);
+    CreateFont(BodyFont, body);
+    CreateFont(FooterFont, static_cast<int>(0.75 * body));
+}
+
+void CReportPrinter::ComputePageGeometry()
+{
+    const int w = static_cast<int>(m_dpiX * 7.5);
+    const int h = m_dpiY * 10;
+    const int left = (m_metrics.width - w) / 2;
+    const int top = (m_metrics.height - h) / 2;
+    const int right = static_cast<int>((left + w) * m_scaleX);
+    const int bottom = static_cast<int>((top + h) * m_scaleY);
+    m_page = {left, top, right, bottom};
+    m_initial = m_page;
+    SetupGenderColumns();
+}
+
+int CReportPrinter::RowPlaces(int available, int lineHeight)
+{
+    if (lineHeight <= 0)
+        return 0;
+    const int lines = available / lineHeight;
+    if (lines < 1)
+        return 0;
+    return std::max(lines - 1, 1);
+}

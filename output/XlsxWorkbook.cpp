@@ -1,0 +1,396 @@
+#include "output/XlsxWorkbook.h"
+
+#include "common/KelvoError.h"
+#include "common/Numbers.h"
+#include "output/VbScriptFile.h"
+
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMaxRows = 1048576;
+constexpr int kMaxColumns = 16384;
+constexpr double kDefaultColumnWidth = 8.43;
+constexpr int kRowPixels = 20;
+constexpr int kChartPixelWidth = 480;  // the library's chart size before scaling
+constexpr int kChartPixelHeight = 288;
+
+struct Cell
+{
+    QString value;
+    QString formula;
+    int colourIndex = 0;
+    bool bold = false;
+};
+
+struct Chart
+{
+    CExcelChartStep step;
+    int dataSheetId = 0;
+};
+
+struct Sheet
+{
+    int id = 0;
+    QString name;
+    QMap<QPair<int, int>, Cell> cells; // (row, column), one-based
+    QList<Chart> charts;
+    bool autoFit = false;
+};
+
+// The spreadsheet's own background colours for the colour indexes the export uses.
+lxw_color_t PaletteColour(int index)
+{
+    switch (index) {
+    case 2: return 0xFFFFFF;
+    case 15: return 0xC0C0C0;
+    case 43: return 0x99CC00;
+    default: return LXW_COLOR_UNSET;
+    }
+}
+
+lxw_chart_type ChartKind(int chartType)
+{
+    switch (chartType) {
+    case 5: return LXW_CHART_PIE;
+    case 52: return LXW_CHART_COLUMN_STACKED;
+    case 58: return LXW_CHART_BAR_STACKED;
+    case 57: return LXW_CHART_BAR;
+    case 63: return LXW_CHART_LINE_STACKED;
+    default: return LXW_CHART_COLUMN; // the spreadsheet's default chart: clustered columns
+    }
+}
+
+bool IsAllowedSheetName(const QString &name, const QList<Sheet> &sheets, int index)
+{
+    if (name.isEmpty() || name.size() > 31 || name.startsWith(QLatin1Char('\''))
+        || name.endsWith(QLatin1Char('\'')))
+        return false;
+    for (const QChar c : name) {
+        if (QStringLiteral("[]:*?/\\").contains(c) || c.unicode() < 0x20)
+            return false;
+    }
+    for (int i = 0; i < sheets.size(); ++i) {
+        if (i != index && sheets.at(i).name.compare(name, Qt::CaseInsensitive) == 0)
+            return false;
+    }
+    return true;
+}
+
+QByteArray Utf8(const QString &text)
+{
+    return FromWindows1252Latin1(BlankControlCharacters(text)).toUtf8();
+}
+
+class CWorkbookModel
+{
+public:
+    CWorkbookModel()
+    {
+        for (int i = 1; i <= 3; ++i)
+            m_sheets.append(Sheet{i, QStringLiteral("Sheet%1").arg(i), {}, {}, false});
+        m_nextId = 4;
+    }
+
+    void Run(const CExcelStep &step)
+    {
+        switch (step.kind) {
+        case CExcelStep::NameSheet: {
+            const int index = step.sheet - 1;
+            const QString name = BlankControlCharacters(step.text);
+            if (index >= 0 && index < m_sheets.size() && IsAllowedSheetName(name, m_sheets, index))
+                m_sheets[index].name = name;
+            break;
+        }
+        case CExcelStep::SelectSheet:
+            if (step.sheet >= 1 && step.sheet <= m_sheets.size())
+                m_active = step.sheet - 1;
+            break;
+        case CExcelStep::CellValue:
+            if (Cell *cell = ActiveCell(step)) {
+                cell->value = step.text;
+                cell->formula.clear();
+            }
+            break;
+        case CExcelStep::CellColour:
+            if (Cell *cell = ActiveCell(step))
+                cell->colourIndex = step.colourIndex;
+            break;
+        case CExcelStep::CellFormula:
+            if (Cell *cell = ActiveCell(step))
+                cell->formula = step.text;
+            break;
+        case CExcelStep::CellBold:
+            if (Cell *cell = ActiveCell(step))
+                cell->bold = true;
+            break;
+        case CExcelStep::Chart: {
+            int location = m_active;
+            for (int i = 0; i < m_sheets.size(); ++i) {
+                if (m_sheets.at(i).name.compare(BlankControlCharacters(step.chart.locationName),
+                                                Qt::CaseInsensitive) == 0) {
+                    location = i;
+                    break;
+                }
+            }
+            m_sheets[location].charts.append(Chart{step.chart, m_sheets.at(m_active).id});
+            m_active = location;
+            break;
+        }
+        case CExcelStep::DeleteSheet: {
+            const int index = step.sheet - 1;
+            if (index >= 0 && index < m_sheets.size() && m_sheets.size() > 1) {
+                m_sheets.removeAt(index);
+                if (m_active >= m_sheets.size())
+                    m_active = static_cast<int>(m_sheets.size()) - 1;
+            }
+            break;
+        }
+        case CExcelStep::AutoFit:
+            m_sheets[m_active].autoFit = true;
+            break;
+        }
+    }
+
+    const QList<Sheet> &Sheets() const { return m_sheets; }
+    int Active() const { return m_active; }
+
+private:
+    Cell *ActiveCell(const CExcelStep &step)
+    {
+        if (step.row < 1 || step.row > kMaxRows || step.column < 1 || step.column > kMaxColumns)
+            return nullptr;
+        return &m_sheets[m_active].cells[qMakePair(step.row, step.column)];
+    }
+
+    QList<Sheet> m_sheets;
+    int m_active = 0;
+    int m_nextId = 1;
+};
+
+// Column widths in characters, fitted to the texts shown when the sheet asks for it.
+QMap<int, double> ColumnWidths(const Sheet &sheet)
+{
+    QMap<int, double> widths;
+    if (!sheet.autoFit)
+        return widths;
+    for (auto it = sheet.cells.cbegin(); it != sheet.cells.cend(); ++it) {
+        const QString shown = it->formula.isEmpty() ? it->value : QString();
+        const double chars = shown.trimmed().size() * (it->bold ? 1.1 : 1.0);
+        if (chars <= 0)
+            continue;
+        const int column = it.key().second - 1;
+        widths[column] = std::max(widths.value(column, 0.0), chars + 1.0);
+    }
+    return widths;
+}
+
+int ColumnPixels(double width)
+{
+    return width < 1.0 ? static_cast<int>(width * 12 + 0.5) : static_cast<int>(width * 7 + 0.5) + 5;
+}
+
+class CFormatCache
+{
+public:
+    explicit CFormatCache(lxw_workbook *workbook) : m_workbook(workbook) {}
+
+    lxw_format *Get(const Cell &cell, const QString &numberFormat)
+    {
+        const lxw_color_t colour = PaletteColour(cell.colourIndex);
+        if (!cell.bold && colour == LXW_COLOR_UNSET && numberFormat.isEmpty())
+            return nullptr;
+        const QString key = QStringLiteral("%1|%2|%3").arg(cell.bold).arg(colour).arg(numberFormat);
+        if (lxw_format *format = m_formats.value(key))
+            return format;
+        lxw_format *format = workbook_add_format(m_workbook);
+        if (cell.bold)
+            format_set_bold(format);
+        if (colour != LXW_COLOR_UNSET) {
+            format_set_pattern(format, LXW_PATTERN_SOLID);
+            format_set_bg_color(format, colour);
+        }
+        if (!numberFormat.isEmpty())
+            format_set_num_format(format, numberFormat.toUtf8().constData());
+        m_formats.insert(key, format);
+        return format;
+    }
+
+private:
+    lxw_workbook *m_workbook;
+    QMap<QString, lxw_format *> m_formats;
+};
+
+} // namespace
+
+bool CXlsxWorkbook::ParseNumber(const QString &text, double *value, QString *format)
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        "^([-+]?)(\\$?)(?:(\\d{1,3}(?:,\\d{3})+)|(\\d+))?(?:\\.(\\d+))?(%?)$"));
+    const QString trimmed = text.trimmed();
+    const QRegularExpressionMatch m = pattern.match(trimmed);
+    if (!m.hasMatch())
+        return false;
+    const QString grouped = m.captured(3);
+    const QString plain = m.captured(4);
+    const QString decimals = m.captured(5);
+    if (grouped.isEmpty() && plain.isEmpty() && decimals.isEmpty())
+        return false;
+    const bool dollar = !m.captured(2).isEmpty();
+    const bool percent = !m.captured(6).isEmpty();
+
+    QString digits = m.captured(1) + (grouped.isEmpty() ? plain : grouped);
+    digits.remove(QLatin1Char(','));
+    if (!decimals.isEmpty())
+        digits += QLatin1Char('.') + decimals;
+    double number = KNum::Atof(digits);
+    if (percent)
+        number /= 100.0;
+    *value = number;
+
+    QString numberFormat;
+    if (!grouped.isEmpty() || !decimals.isEmpty() || dollar || percent) {
+        numberFormat = grouped.isEmpty() ? QStringLiteral("0") : QStringLiteral("#,##0");
+        if (!decimals.isEmpty())
+            numberFormat += QLatin1Char('.') + QString(decimals.size(), QLatin1Char('0'));
+        if (dollar)
+            numberFormat.prepend(QLatin1Char('$'));
+        if (percent)
+            numberFormat += QLatin1Char('%');
+    }
+    *format = numberFormat;
+    return true;
+}
+
+void CXlsxWorkbook::Write(const CExcelScriptRecord &record, const QString &path)
+{
+    CWorkbookModel model;
+    for (const CExcelStep &step : record.Steps())
+        model.Run(step);
+
+    const QByteArray fileName = QFile::encodeName(path);
+    lxw_workbook *workbook = workbook_new(fileName.constData());
+    if (!workbook)
+        throw CKelvoError(QStringLiteral("Could not save to ") + path);
+
+    CFormatCache formats(workbook);
+    const QList<Sheet> &sheets = model.Sheets();
+    QMap<int, QString> namesById;
+    QMap<int, const Sheet *> sheetsById;
+    for (const Sheet &sheet : sheets) {
+        namesById.insert(sheet.id, sheet.name);
+        sheetsById.insert(sheet.id, &sheet);
+    }
+
+    for (int s = 0; s < sheets.size(); ++s) {
+        const Sheet &sheet = sheets.at(s);
+        lxw_worksheet *worksheet = workbook_add_worksheet(workbook, Utf8(sheet.name).constData());
+        if (!worksheet) {
+            workbook_close(workbook);
+            throw CKelvoError(QStringLiteral("Could not save to ") + path);
+        }
+        if (s == model.Active())
+            worksheet_activate(worksheet);
+
+        for (auto it = sheet.cells.cbegin(); it != sheet.cells.cend(); ++it) {
+            const lxw_row_t row = static_cast<lxw_row_t>(it.key().first - 1);
+            const lxw_col_t column = static_cast<lxw_col_t>(it.key().second - 1);
+            const Cell &cell = *it;
+            double number = 0;
+            QString numberFormat;
+            if (!cell.formula.isEmpty()) {
+                const QByteArray formula = Utf8(QLatin1Char('=') + cell.formula);
+                worksheet_write_formula(worksheet, row, column, formula.constData(),
+                                        formats.Get(cell, QString()));
+            } else if (ParseNumber(cell.value, &number, &numberFormat)) {
+                worksheet_write_number(worksheet, row, column, number,
+                                       formats.Get(cell, numberFormat));
+            } else if (cell.value.isEmpty()) {
+                if (lxw_format *format = formats.Get(cell, QString()))
+                    worksheet_write_blank(worksheet, row, column, format);
+            } else {
+                worksheet_write_string(worksheet, row, column, Utf8(cell.value).constData(),
+                                       formats.Get(cell, QString()));
+            }
+        }
+
+        const QMap<int, double> widths = ColumnWidths(sheet);
+        for (auto it = widths.cbegin(); it != widths.cend(); ++it)
+            worksheet_set_column(worksheet, static_cast<lxw_col_t>(it.key()),
+                                 static_cast<lxw_col_t>(it.key()), it.value(), nullptr);
+
+        for (const Chart &entry : sheet.charts) {
+            const CExcelChartStep &step = entry.step;
+            if (!namesById.contains(entry.dataSheetId) || step.firstRow <= 0 || step.lastRow <= 0)
+                continue;
+            const QByteArray dataName = Utf8(namesById.value(entry.dataSheetId));
+            const lxw_row_t first = static_cast<lxw_row_t>(std::min(step.firstRow, step.lastRow) - 1);
+            const lxw_row_t last = static_cast<lxw_row_t>(std::max(step.firstRow, step.lastRow) - 1);
+            const lxw_col_t label = static_cast<lxw_col_t>(std::max(step.labelColumn, 0));
+            QList<lxw_col_t> values;
+            for (int column : step.valueColumns)
+                values.append(static_cast<lxw_col_t>(std::max(column, 0)));
+            if (values.isEmpty())
+                continue;
+
+            lxw_chart *chart = workbook_add_chart(workbook, ChartKind(step.chartType));
+            if (!step.plotByRows) {
+                // A first row of texts over the series (the column headings) names the series,
+                // as the spreadsheet reads such a row; the data start below it.
+                const Sheet &data = *sheetsById.value(entry.dataSheetId);
+                bool headed = first < last;
+                for (lxw_col_t column : values) {
+                    const Cell cell = data.cells.value(qMakePair(int(first) + 1, int(column) + 1));
+                    double number = 0;
+                    QString unused;
+                    if (cell.value.trimmed().isEmpty() || !cell.formula.isEmpty()
+                        || ParseNumber(cell.value, &number, &unused))
+                        headed = false;
+                }
+                const lxw_row_t top = headed ? first + 1 : first;
+                for (lxw_col_t column : values) {
+                    lxw_chart_series *series = chart_add_series(chart, nullptr, nullptr);
+                    chart_series_set_categories(series, dataName.constData(), top, label, last, label);
+                    chart_series_set_values(series, dataName.constData(), top, column, last, column);
+                    if (headed)
+                        chart_series_set_name_range(series, dataName.constData(), first, column);
+                }
+            } else {
+                const lxw_col_t low = *std::min_element(values.cbegin(), values.cend());
+                const lxw_col_t high = *std::max_element(values.cbegin(), values.cend());
+                for (lxw_row_t row = first; row <= last; ++row) {
+                    lxw_chart_series *series = chart_add_series(chart, nullptr, nullptr);
+                    chart_series_set_values(series, dataName.constData(), row, low, row, high);
+                    chart_series_set_name_range(series, dataName.constData(), row, label);
+                }
+            }
+            // The library reads a title starting with "=" as a cell reference; a leading blank
+            // keeps it a text, as the script's title text is.
+            QByteArray title = Utf8(step.title);
+            if (title.startsWith('='))
+                title.prepend(' ');
+            if (!title.isEmpty())
+                chart_title_set_name(chart, title.constData());
+
+            int width = 0;
+            for (int c = step.slotColumn; c < step.slotColumn + 5; ++c)
+                width += ColumnPixels(widths.value(c, kDefaultColumnWidth));
+            lxw_chart_options options = {};
+            options.x_scale = static_cast<double>(width) / kChartPixelWidth;
+            options.y_scale = static_cast<double>(15 * kRowPixels) / kChartPixelHeight;
+            worksheet_insert_chart_opt(worksheet, static_cast<lxw_row_t>(step.slotRow - 1),
+                                       static_cast<lxw_col_t>(step.slotColumn), chart, &options);
+        }
+    }
+
+    const lxw_error error = workbook_close(workbook);
+    if (error != LXW_NO_ERROR)
+        throw CKelvoError(QStringLiteral("Could not save to ") + path + QStringLiteral(": ")
+                          + QString::fromUtf8(lxw_strerror(error)));
+}

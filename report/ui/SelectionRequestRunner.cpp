@@ -1,0 +1,57 @@
+#include "report/ui/SelectionRequestRunner.h"
+
+#include "common/KelvoError.h"
+#include "report/ReportHost.h"
+#include "selection/ComboStore.h"
+#include "selection/ui/SelectionDlg.h"
+#include "survey/RespondentSet.h"
+#include "survey/SurveyBase.h"
+
+bool RunSelectionRequest(const CSelectionRequest &request, CSelectionReply &reply, QWidget *parent)
+{
+    if (!request.survey)
+        return false;
+    CRespondentSet base;
+    if (request.base)
+        base.Copy(*request.base);
+    else
+        request.survey->AllAdults(base);
+    CSelectionDlg dialog(*request.survey, base, request.caption, parent);
+    return RunSelectionRequest(dialog, request, reply);
+}
+
+bool RunSelectionRequest(CSelectionDlg &dialog, const CSelectionRequest &request, CSelectionReply &reply)
+{
+    // The dialog reloads the store it is lent; the report's own store stays as it is.
+    CComboStore combos;
+    QList<uint> comboPositions = request.chosenCombos;
+    if (request.combos) {
+        combos = *request.combos;
+        dialog.SetUserCombos(&combos, &comboPositions);
+    }
+    dialog.SetMediaMode(request.mode == CSelectionRequest::Media);
+    dialog.SetItems(request.candidates ? *request.candidates : CItemList(), request.preselected);
+    dialog.SetCategories(request.categories);
+    dialog.SetArity(request.arity == 0 ? -2 : request.arity);
+    if (request.lowBaseFlags)
+        dialog.SetLowBaseInfo(request.lowBaseNote, *request.lowBaseFlags, request.minimumRespondents);
+    if (request.useGivenMediaList)
+        dialog.UseGivenMediaList();
+    if (request.showLoadProject)
+        dialog.ShowLoadProjectButton();
+
+    int result = 0;
+    try {
+        result = dialog.DoModal();
+    } catch (const CKelvoError &) {
+        return false; // the dialog has told the user
+    }
+    reply.minimumChanged = dialog.ThresholdChanged();
+    reply.newMinimum = dialog.GetNewThreshold();
+    reply.loadProjectChosen = dialog.WasLoadProjectChosen();
+    if (result != QDialog::Accepted)
+        return false;
+    dialog.GetResult(reply.chosen, reply.positions);
+    reply.chosenCombos = request.combos ? comboPositions : QList<uint>();
+    return true;
+}

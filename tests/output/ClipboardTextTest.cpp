@@ -1,0 +1,163 @@
+#include "output/ClipboardText.h"
+#include "report/ExportReportWriter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A small ranker-like page: station, respondents, rating and its bars; a total row at the end.
+class ExportFixture : public ::testing::Test
+{
+protected:
+    ExportFixture()
+    {
+        source.title = "Station Ranker";
+        source.surveyHeader1 = "SPRING 2026";
+        source.pageTitle = "Cume Ratings";
+        source.selectionLines = {"Media: Radio\n"};
+        source.baseLabel = "ADULTS 18+";
+        source.headingInfo = {"Base Population: 1,200", "Target Persons: 300"};
+        source.graphsAllowed = true;
+        source.graphCount = 1;
+        source.graphValueColumns = {3};
+        source.columns << CColumnItem(0.4, "Station", 0, true) << CColumnItem(0.1, "Resp", 2, false)
+                       << CColumnItem(0.2, "Rating\nAQH", 2, false) << CColumnItem(0.3, 2);
+        source.showsRespondentColumn = false;
+        table.SetSize(3, 4);
+        const char *cells[3][3] = {{"WAAA", "120", "1.5"}, {"WBBB", "80", "0.0"}, {"Total", "200", "1.5"}};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                table.Cell(r, c).SetValue(cells[r][c], 0, false);
+        table.Cell(2, 0).SetSortable(false);
+        source.table = &table;
+        source.rows = {0, 1, 2};
+    }
+
+    CGridTable table;
+    CExportReportSource source;
+};
+
+const QString kHeader = "Station Ranker\nSPRING 2026\t\tCUME RATINGS\nMedia: Radio\n"
+                        "Base:\tADULTS 18+\n\n\nBase Population: 1,200\tTarget Persons: 300\n"
+                        "Station\tRating AQH\n";
+
+TEST_F(ExportFixture, ClipboardTextOfAPageWithAndWithoutSelectedRows)
+{
+    CClipboardText all(100);
+    CExportReportWriter::ExportReport(source, all);
+    EXPECT_EQ(all.Text(), kHeader + "WAAA\t1.5\t\nWBBB\t*\t\nTotal\t1.5\t\n\n\n");
+
+    source.rows = {0, 2};
+    source.selectedOnly = true;
+    CClipboardText selected;
+    CExportReportWriter::ExportReport(source, selected);
+    EXPECT_EQ(selected.Text(), kHeader + "WAAA\t1.5\t\nTotal\t1.5\t\n\n\n\n");
+}
+
+TEST(ClipboardText, RowsLinesAndTitleBlock)
+{
+    CClipboardText text(1); // grows past its size hint
+    CExportRow row;
+    for (const char *cell : {"A", "B", "C"})
+        row.AddCell(CExportCell(cell));
+    row[1].SetBold(true);
+    row[2].SetFormula("A1");
+    text.AddRow(row);
+    text.AddFootnoteLines({"X", "Y"});
+    text.AddTextRow({"H1", "H2"});
+    text.AddTitleBlock({"One", "Two\n", "Three"});
+    EXPECT_FALSE(text.ChartsRequested());
+    EXPECT_EQ(text.Text(), "A\tB\tC\t\nX\nY\n\nH1\tH2\nOne\nTwo\nThree\n");
+}
+
+// Records the calls a report's export makes, one text per call.
+class CRecordingTarget : public CExportTarget
+{
+public:
+    void AddTitleBlock(const QStringList &lines) override { log << "title " + lines.join("|"); }
+    void AddTextRow(const QStringList &texts) override { log << "headings " + texts.join("|"); }
+    void AddRow(const CExportRow &row) override
+    {
+        QStringList texts;
+        for (const CExportCell &cell : row)
+            texts << cell.GetText();
+        log << "row " + texts.join("|");
+    }
+    void AddSheet(const QString &name) override { log << "sheet " + name; }
+    void SelectSheet(int index) override { log << QString("select %1").arg(index); }
+    void SetStartRow(int row) override { log << QString("start %1").arg(row); }
+    void SetChartHeaderRows(int count) override { log << QString("header rows %1").arg(count); }
+    bool ChartsRequested() const override { return requested; }
+    void EnableCharts(bool enable) override { log << QString("charts %1").arg(enable); }
+    void MarkChartRow(const CExportSheet &request) override
+    {
+        QStringList kinds, values;
+        for (uint kind : request)
+            kinds << QString::number(kind);
+        for (uint column : request.ValueColumns())
+            values << QString::number(column);
+        log << QString("mark kinds %1 values %2 label %3 %4")
+                   .arg(kinds.join(","), values.join(","))
+                   .arg(request.GetLabelColumn())
+                   .arg(request.GetTitle());
+    }
+    void AddChart() override { log << "chart"; }
+    void AddFootnoteLines(const QStringList &lines) override { log << "footnotes " + lines.join("|"); }
+
+    QStringList log;
+    bool requested = false;
+};
+
+TEST_F(ExportFixture, ExportCallsAndChartRequest)
+{
+    CRecordingTarget target;
+    source.extraFootnote = "NOTE";
+    CExportReportWriter::ExportReport(source, target);
+    EXPECT_EQ(target.log, QStringList({
+        "charts 1", "start 17", "sheet Corvane",
+        "title Station Ranker\n|SPRING 2026\t\tCUME RATINGS\n|Media: Radio\n|Base:\tADULTS 18+\n\n|"
+        "\nBase Population: 1,200\tTarget Persons: 300\n",
+        "headings Station|Rating AQH",
+        // the rating's bars (column 3) stand at exported column 1 with the respondents hidden
+        "mark kinds 1 values 1 label 0 CUME RATINGS",
+        "row WAAA|1.5", "row WBBB|*", "row Total|1.5", "chart", "footnotes NOTE"}));
+}
+
+TEST_F(ExportFixture, ChartPlacementSelectedRowsAndColumnChoice)
+{
+    struct Case {
+        const char *name;
+        bool totalSortable;
+        QList<int> rows;
+        bool selectedOnly;
+        bool showRespondents;
+        int graphs;
+        QStringList tail; // the calls from the chart request on
+    };
+    const Case cases[] = {
+        {"chart after the first unsortable row", false, {2, 0}, true, false, 1,
+         {"headings Station|Rating AQH", "mark kinds 1 values 1 label 0 CUME RATINGS",
+          "row Total|1.5", "chart", "row WAAA|1.5", "row ", "footnotes "}},
+        {"chart at the end without one", true, {0, 1}, false, false, 1,
+         {"headings Station|Rating AQH", "mark kinds 1 values 1 label 0 CUME RATINGS",
+          "row WAAA|1.5", "row WBBB|*", "chart", "footnotes "}},
+        {"respondents shown, two graphs", true, {0}, false, true, 2,
+         {"headings Station|Resp|Rating AQH", "mark kinds 6 values 2,2 label 0 CUME RATINGS",
+          "row WAAA|120|1.5", "chart", "footnotes "}},
+    };
+    for (const Case &c : cases) {
+        table.Cell(2, 0).SetSortable(c.totalSortable);
+        source.rows = c.rows;
+        source.selectedOnly = c.selectedOnly;
+        source.showsRespondentColumn = c.showRespondents;
+        source.graphCount = c.graphs;
+        source.graphValueColumns = {3, 3};
+        CRecordingTarget target;
+        target.requested = true; // charts already settled: no request, no start row
+        CExportReportWriter::ExportReport(source, target);
+        EXPECT_EQ(target.log.first(), "sheet Corvane") << c.name;
+        EXPECT_EQ(target.log.mid(2), c.tail) << c.name;
+    }
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "output/ExportOpener.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace KTest {
+
+// Records the files handed to the desktop instead of opening them.
+class CRecordingOpener : public IExportOpener
+{
+public:
+    bool OpenFile(const QString &path) override
+    {
+        opened.append(path);
+        return accept;
+    }
+    QStringList opened;
+    bool accept = true;
+};
+
+// Points the temporary folder (TMPDIR) at a fresh folder for its lifetime.
+class CScopedTempFolder
+{
+public:
+    explicit CScopedTempFolder(const QString &path = QString())
+        : m_saved(qgetenv("TMPDIR")), m_hadValue(qEnvironmentVariableIsSet("TMPDIR"))
+    {
+        qputenv("TMPDIR", QFile::encodeName(path.isEmpty() ? m_dir.path() : path));
+    }
+    ~CScopedTempFolder()
+    {
+        if (m_hadValue)
+            qputenv("TMPDIR", m_saved);
+        else
+            qunsetenv("TMPDIR");
+    }
+    QString path() const { return m_dir.path(); }
+    QStringList Files() const { return QDir(m_dir.path()).entryList(QDir::Files, QDir::Name); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_saved;
+    bool m_hadValue;
+};
+
+inline QByteArray ReadFileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// One member of a zip file, through the unzip tool; empty when it is missing.
+inline QByteArray UnzipMember(const QString &zipPath, const QString &member)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), zipPath, member});
+    if (!unzip.waitForFinished(20000) || unzip.exitCode() != 0)
+        return QByteArray();
+    return unzip.readAllStandardOutput();
+}
+
+// The member names of a zip file.
+inline QStringList ZipMembers(const QString &zipPath)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-Z1"), zipPath});
+    if (!unzip.waitForFinished(20000))
+        return {};
+    return QString::fromUtf8(unzip.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+} // namespace KTest

@@ -1,0 +1,555 @@
+#include "common/KelvoError.h"
+#include "output/BmpFile.h"
+#include "output/ReportGridPrinter.h"
+#include "output/ReportPageDrawer.h"
+#include "output/ReportPageRenderer.h"
+#include "output/ReportPicture.h"
+#include "output/ReportPrinter.h"
+#include "tests/output/PrintFixture.h"
+#include "tests/support/RecordingNotifier.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+
+using namespace KTestPrint;
+
+namespace {
+
+int CountOf(const QString &text, const QString &what)
+{
+    return static_cast<int>(text.count(what));
+}
+
+// Renders the fixture's report into a PDF file on paper; returns the file's path.
+QString PrintToPdf(PrintFixture &f, CPrintedGrid &grid, bool selectionChosen, IUserNotifier *notifier = nullptr,
+                   const QString &name = QStringLiteral("out.pdf"))
+{
+    const QString path = f.dir.filePath(name);
+    auto writer = MakePdfWriter(path);
+    CReportPageRenderer renderer(f.report, f.Heading(), grid, CMediaRef());
+    renderer.SetNotifier(notifier);
+    {
+        CReportPrinter printer(*writer, false);
+        renderer.RenderPage(printer, true, selectionChosen);
+    }
+    return path;
+}
+
+} // namespace
+
+TEST(ReportPrinterTest, PageAreaIsCentredAndScaledForPictures)
+{
+    // 600 pixels per inch on a printable area of 4800 by 6300: the 7.5 by 10 inch area is
+    // 4500 by 6000 pixels, centred with 150 pixels either side; the scaled mode puts its
+    // right and bottom edges 1.25 times as far out.
+    QImage device(1, 1, QImage::Format_RGB32);
+    const KPageMetrics metrics{600, 600, 4800, 6300};
+    struct Case
+    {
+        bool scaled;
+        KEdges rect;
+    } cases[] = {{false, {150, 150, 4650, 6150}}, {true, {150, 150, 5812, 7687}}};
+    for (const Case &c : cases) {
+        CReportPrinter printer(device, c.scaled, metrics);
+        EXPECT_EQ(printer.IsScaled(), c.scaled);
+        EXPECT_EQ(printer.GetRect(), c.rect) << c.scaled;
+        if (!c.scaled) {
+            const QList<int> xs = {150, 1275, 2400, 3525};
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(printer.GetColumnX(i), xs[i]);
+            EXPECT_EQ(printer.GetColumnText(2), QStringLiteral("     FEMALE     "));
+        }
+    }
+}
+
+TEST(ReportPrinterTest, FontsFollowTwipsAndTheScale)
+{
+    // 130 twips at 1440 dpi are 130 pixels; the footer font is three quarters of that; the
+    // page title is 340 twips, 180 in the compact mode; the scaled mode adds a quarter.
+    QImage device(1, 1, QImage::Format_RGB32);
+    const KPageMetrics metrics{1440, 1440, 12000, 15000};
+    CReportPrinter plain(device, false, metrics);
+    EXPECT_EQ(plain.Font(CReportPrinter::BodyFont).pixelSize(), 130);
+    EXPECT_EQ(plain.Font(CReportPrinter::FooterFont).pixelSize(), 97);
+    EXPECT_EQ(plain.Font(CReportPrinter::TitleFont).pixelSize(), 340);
+    plain.SetCompactTitle(true);
+    EXPECT_EQ(plain.Font(CReportPrinter::TitleFont).pixelSize(), 180);
+    QImage other(1, 1, QImage::Format_RGB32);
+    CReportPrinter scaled(other, true, metrics);
+    EXPECT_EQ(scaled.Font(CReportPrinter::LabelFont).pixelSize(), 162);
+    EXPECT_TRUE(scaled.Font(CReportPrinter::LabelFont).bold());
+}
+
+TEST(ReportPrinterTest, RowPlacesKeepOnePlaceFreeButNeverDropToNothingWhileALineFits)
+{
+    struct Case
+    {
+        int available;
+        int lineHeight;
+        int places;
+    } cases[] = {
+        {500, 50, 9}, // ten lines: nine rows
+        {100, 50, 1}, // two lines: one row
+        {50, 50, 1},  // one line: still one row, so printing goes on
+        {49, 50, 0},  // no line: nothing fits
+        {-20, 50, 0}, // the footers reach above the current line
+        {500, 0, 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CReportPrinter::RowPlaces(c.available, c.lineHeight), c.places) << c.available;
+}
+
+TEST(ReportPrinterTest, FooterLinesStackUpFromTheBottomAndRaiseTheLimit)
+{
+    PrintFixture f;
+    const QString path = f.dir.filePath(QStringLiteral("footer.pdf"));
+    {
+        auto writer = MakePdfWriter(path);
+        CReportPrinter printer(*writer, false);
+        printer.StartPage();
+        const int bottom = printer.GetBottom();
+        const int line = printer.GetLine();
+        printer.PrintFooterLines({QStringLiteral("FIRST FOOTER"), QStringLiteral("SECOND FOOTER")});
+        EXPECT_LT(printer.GetBottom(), bottom);
+        EXPECT_GT(printer.GetBottom(), line);
+        EXPECT_EQ(printer.GetLine(), line);
+    }
+    const QString text = PdfText(path);
+    ASSERT_TRUE(text.contains(QLatin1String("FIRST FOOTER"))) << text.toStdString();
+    EXPECT_LT(text.indexOf(QLatin1String("FIRST FOOTER")), text.indexOf(QLatin1String("SECOND FOOTER")));
+}
+
+TEST(ReportPrinterTest, LabelValueLinesArePaddedAndUpperCased)
+{
+    QImage device(1, 1, QImage::Format_RGB32);
+    CReportPrinter printer(device, false, KPageMetrics{300, 300, 2400, 3150});
+    EXPECT_EQ(printer.PadText(QStringLiteral("  Total men ")), QStringLiteral("     TOTAL MEN     "));
+    printer.StartPage();
+    const int line = printer.GetLine();
+    printer.SelectFont(CReportPrinter::BodyFont);
+    const int step = printer.LineHeight(1.0);
+    printer.PrintTabbedLine(QStringLiteral("Label\tValue"));
+    EXPECT_EQ(printer.GetLine(), line + step);
+    EXPECT_EQ(printer.LineHeight(2.0) / 2, step);
+}
+
+TEST(ReportPrinterTest, PrintedReportRunsOverPagesWithHeadingAndFootersOnEach)
+{
+    PrintFixture f(200);
+    CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
+    const QString path = PrintToPdf(f, grid, false);
+    const int pages = PdfPageCount(path);
+    // 200 rows of 6.5 point text cannot share one 10 inch page.
+    ASSERT_GE(pages, 2);
+    const QString all = PdfText(path);
+    for (int i = 0; i < 200; ++i)
+        EXPECT_EQ(CountOf(all, QStringLiteral("ROW %1").arg(i, 3, 10, QLatin1Char('0'))), 1) << i;
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = PdfText(path, page);
+        EXPECT_TRUE(text.contains(QLatin1String("PAGED TEST"))) << page;
+        EXPECT_TRUE(text.contains(QStringLiteral("Page %1").arg(page))) << page;
+        EXPECT_TRUE(text.contains(QLatin1String("TEST FOOTNOTE"))) << page;
+        EXPECT_TRUE(text.contains(QLatin1String("Information is Subject to All Limitations"))) << page;
+        EXPECT_TRUE(text.contains(QLatin1String("TEST MARKET"))) << page;
+        EXPECT_TRUE(text.contains(QLatin1String("STATION"))) << page;
+    }
+    // The last row is on the last page.
+    EXPECT_TRUE(PdfText(path, pages).contains(QLatin1String("ROW 199")));
+}
+
+TEST(ReportPrinterTest, SelectedRowsArePrintedOnlyWhenTheSelectionOptionIsChosen)
+{
+    PrintFixture f(30);
+    CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
+    grid.SetSelected({7, 3});
+    struct Case
+    {
+        bool chosen;
+        int expectedRows;
+    } cases[] = {{true, 2}, {false, 30}};
+    for (const Case &c : cases) {
+        const QString path = PrintToPdf(f, grid, c.chosen, nullptr, QStringLiteral("sel%1.pdf").arg(c.chosen));
+        const QString text = PdfText(path);
+        EXPECT_EQ(CountOf(text, QStringLiteral("ROW ")), c.expectedRows) << c.chosen;
+        EXPECT_TRUE(text.contains(QLatin1String("ROW 003")));
+        EXPECT_TRUE(text.contains(QLatin1String("ROW 007")));
+        // Selected rows come in grid order.
+        EXPECT_LT(text.indexOf(QLatin1String("ROW 003")), text.indexOf(QLatin1String("ROW 007")));
+    }
+}
+
+TEST(ReportPrinterTest, ExtraHeadingLinesAddANoticePageAfterTheRows)
+{
+    PrintFixture f(5);
+    f.report.extraHeading = {QStringLiteral("First notice line"), QStringLiteral("Second notice line")};
+    CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
+    const QString path = PrintToPdf(f, grid, false);
+    ASSERT_EQ(PdfPageCount(path), 2);
+    EXPECT_FALSE(PdfText(path, 1).contains(QLatin1String("First notice line")));
+    const QString notice = PdfText(path, 2);
+    EXPECT_TRUE(notice.contains(QLatin1String("First notice line")));
+    EXPECT_TRUE(notice.contains(QLatin1String("Second notice line")));
+    EXPECT_TRUE(notice.contains(QLatin1String("Page 2")));
+    EXPECT_TRUE(notice.contains(QLatin1String("TEST FOOTNOTE")));
+    EXPECT_FALSE(notice.contains(QLatin1String("ROW 000")));
+}
+
+TEST(ReportPrinterTest, FootersThatFillThePageStopPrintingWithAMessage)
+{
+    PrintFixture f(50);
+    // A footnote of 400 lines leaves no room for a single row under the heading.
+    QStringList lines;
+    for (int i = 0; i < 400; ++i)
+        lines.append(QStringLiteral("note %1").arg(i));
+    f.report.footnote = lines.join(QLatin1Char('\n'));
+    CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
+    KTest::CRecordingNotifier notifier;
+    const QString path = PrintToPdf(f, grid, false, &notifier);
+    EXPECT_EQ(PdfPageCount(path), 1);
+    ASSERT_EQ(notifier.messages.size(), 1);
+    EXPECT_EQ(notifier.messages[0], CReportPageRenderer::NoRoomMessage);
+}
+
+TEST(ReportPrinterTest, GridHeadingKeepsPossessivesLowerCaseAndSkipsHiddenColumns)
+{
+    PrintFixture f(3);
+    f.report.m_columns[0] = CColumnItem(0.6, QStringLiteral("Women's\nAge"), 0, false);
+    f.report.m_columns[1] = CColumnItem(0.4, QStringLiteral("Hidden Figures"), 2, false);
+    CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
+    grid.SetColumnVisible(1, false);
+    const QString path = PrintToPdf(f, grid, false);
+    const QString text = PdfText(path);
+    EXPECT_TRUE(text.contains(QLatin1String("WOMEN's"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("AGE")));
+    EXPECT_FALSE(text.contains(QLatin1String("HIDDEN")));
+    EXPECT_TRUE(text.contains(QLatin1String("ROW 002")));
+    // The values of the hidden column (10, 11, 12) are not printed either.
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\b11\\b"))));
+}
+
+TEST(ReportPrinterTest, ColumnOfNoWidthPrintsNeitherHeadNorCells)
+{
+    PrintFixture f(3);
+    f.report.m_columns[0] = CColumnItem(0.6, QStringLiteral("Age"), 0, false);
+    f.report.m_columns[1] = CColumnItem(0.0, QStringLiteral("Hidden Figures"), 2, false);
+    CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
+    const QString text = PdfText(PrintToPdf(f, grid, false));
+    EXPECT_TRUE(text.contains(QLatin1String("AGE"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("ROW 002")));
+    EXPECT_FALSE(text.contains(QLatin1String("HIDDEN")));
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\b11\\b"))));
+}
+
+TEST(ReportPrinterTest, GridPageAtOrPastTheEndPrintsNothingAndReturnsTheItemCount)
+{
+    PrintFixture f(4);
+    CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
+    QImage device(1, 1, QImage::Format_RGB32);
+    CReportPrinter printer(device, false, KPageMetrics{300, 300, 2400, 3150});
+    printer.StartPage();
+    CReportGridPrinter gridPrinter(f.report, grid, CMediaRef());
+    const QList<uint> items = {0, 1, 2, 3};
+    const int line = printer.GetLine();
+    EXPECT_EQ(gridPrinter.PrintPage(printer, true, 4, items), 4);
+    EXPECT_EQ(gridPrinter.PrintPage(printer, true, 9, items), 4);
+    EXPECT_EQ(printer.GetLine(), line);
+}
+
+TEST(ReportPrinterTest, HighlightedRangeIsFramedOnThePage)
+{
+    PrintFixture f(10);
+    f.report.SetHighlight(CRange(2, 4));
+    CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
+    QImage device(1, 1, QImage::Format_RGB32);
+    CReportPrinter printer(device, false, KPageMetrics{300, 300, 2400, 3150});
+    printer.StartPage();
+    CReportGridPrinter gridPrinter(f.report, grid, CMediaRef());
+    QList<uint> items;
+    grid.GetRowIndexes(false, items);
+    gridPrinter.PrintPage(printer, true, 0, items);
+    const KEdges frame = gridPrinter.PrintFrame();
+    ASSERT_FALSE(frame.IsEmpty());
+    // Three rows, framed from 10 units left of the page area.
+    printer.SelectFont(CReportPrinter::BodyFont);
+    EXPECT_EQ(frame.Height(), 3 * printer.LineHeight(1.0));
+    EXPECT_EQ(frame.left, printer.GetRect().left - 10);
+}
+
+TEST(ReportPrinterTest, ClipboardPictureIsOnePageWithoutNoticePage)
+{
+    PrintFixture f(200);
+    f.report.extraHeading = {QStringLiteral("Notice only on paper")};
+    CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
+    CReportPageRenderer renderer(f.report, f.Heading(), grid, CMediaRef());
+    CReportPicture picture;
+    int pages = 0;
+    picture.Render(CReportPicture::Reference(KPageMetrics()), [&](CReportPrinter &printer) {
+        renderer.RenderPage(printer, false, false);
+        pages = printer.GetPageCount();
+    });
+    ASSERT_TRUE(picture.IsValid());
+    EXPECT_EQ(pages, 1);
+    // The fallback page: 8 by 10.5 inches at 150 dpi, drawn 1.25 times larger.
+    EXPECT_EQ(picture.Image().size(), QSize(1500, 1968));
+    const QString svg = QString::fromUtf8(picture.Svg());
+    EXPECT_TRUE(svg.contains(QLatin1String("<svg")));
+    EXPECT_TRUE(svg.contains(QLatin1String("ROW 000")));
+    EXPECT_FALSE(svg.contains(QLatin1String("ROW 199")));
+    EXPECT_FALSE(svg.contains(QLatin1String("Notice only on paper")));
+    EXPECT_TRUE(svg.contains(QLatin1String("TEST FOOTNOTE")));
+    // The image is not blank.
+    bool drawn = false;
+    for (int y = 0; y < picture.Image().height() && !drawn; y += 4)
+        for (int x = 0; x < picture.Image().width() && !drawn; x += 2)
+            drawn = picture.Image().pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_TRUE(drawn);
+}
+
+TEST(ReportPrinterTest, ClipboardPictureLeavesFootersOutWhenAsked)
+{
+    PrintFixture f(3);
+    CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
+    CReportPageRenderer renderer(f.report, f.Heading(), grid, CMediaRef());
+    renderer.SetClipWithFooters(false);
+    CReportPicture picture;
+    picture.Render(CReportPicture::Reference(KPageMetrics()),
+                   [&](CReportPrinter &printer) { renderer.RenderPage(printer, false, false); });
+    const QString svg = QString::fromUtf8(picture.Svg());
+    EXPECT_TRUE(svg.contains(QLatin1String("ROW 002")));
+    EXPECT_FALSE(svg.contains(QLatin1String("TEST FOOTNOTE")));
+}
+
+TEST(ReportPrinterTest, BaseNamesGetAPageOfTheirOwn)
+{
+    PrintFixture f;
+    const QString path = f.dir.filePath(QStringLiteral("bases.pdf"));
+    const CReportHeading heading = f.Heading();
+    {
+        auto writer = MakePdfWriter(path);
+        CReportPrinter printer(*writer, false);
+        CReportPageDrawer drawer(printer, heading);
+        printer.StartPage();
+        drawer.PrintHeading();
+        drawer.PrintBaseLinesPage({}, [&] { drawer.PrintHeading(); }, {});
+        drawer.PrintBaseLinesPage({QStringLiteral("ZIP 10001"), QStringLiteral("ZIP 10002")},
+                                  [&] { drawer.PrintHeading(); }, {QStringLiteral("BASE FOOTER")});
+    }
+    ASSERT_EQ(PdfPageCount(path), 2);
+    const QString second = PdfText(path, 2);
+    EXPECT_TRUE(second.contains(QLatin1String("ZIP 10001")));
+    EXPECT_TRUE(second.contains(QLatin1String("ZIP 10002")));
+    EXPECT_TRUE(second.contains(QLatin1String("BASE FOOTER")));
+    EXPECT_TRUE(second.contains(QLatin1String("Page 2")));
+}
+
+TEST(ReportPrinterTest, TitleBlockAndNoticeFooterTexts)
+{
+    CReportHeading heading;
+    heading.SetTitle(QStringLiteral("Ranker"));
+    heading.SetPageTitle(QStringLiteral("Cume Persons"));
+    heading.SetGenderLabel(QStringLiteral("ADULTS"));
+    EXPECT_EQ(CReportPageDrawer::TitleBlock(heading, 3), QStringLiteral("RANKER\nCume Persons\nADULTS\nPage 3"));
+
+    const QString footer = CReportPageDrawer::BuildNoticeFooter(heading, QStringLiteral("P&"), 2026);
+    const QStringList lines = footer.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], CReportPageDrawer::SubjectNotice);
+    EXPECT_TRUE(lines[1].startsWith(QLatin1String("CORVANE ")));
+    EXPECT_TRUE(lines[1].contains(QLatin1String(" 2026 ")));
+    EXPECT_TRUE(lines[2].endsWith(QLatin1String("[ 4/5/2013 ]")));
+    EXPECT_EQ(lines[3], QStringLiteral("P&&"));
+}
+
+TEST(ReportPrinterTest, BitmapFileHasItsHeadersAndRowsBottomUp)
+{
+    // A 3 by 2 picture: 54 header bytes and 24 pixel bytes.
+    QImage image(3, 2, QImage::Format_RGB32);
+    image.fill(qRgb(1, 2, 3));
+    image.setPixel(0, 1, qRgb(10, 20, 30));
+    const QByteArray bytes = CBmpFile::Bytes(image);
+    ASSERT_EQ(bytes.size(), 78);
+    auto u32 = [&](int at) {
+        return static_cast<quint32>(static_cast<uchar>(bytes[at])) |
+               static_cast<quint32>(static_cast<uchar>(bytes[at + 1])) << 8 |
+               static_cast<quint32>(static_cast<uchar>(bytes[at + 2])) << 16 |
+               static_cast<quint32>(static_cast<uchar>(bytes[at + 3])) << 24;
+    };
+    auto u16 = [&](int at) {
+        return static_cast<quint32>(static_cast<uchar>(bytes[at])) |
+               static_cast<quint32>(static_cast<uchar>(bytes[at + 1])) << 8;
+    };
+    EXPECT_EQ(bytes.left(2), QByteArray("BM"));
+    EXPECT_EQ(u32(2), 78u);
+    EXPECT_EQ(u32(10), 54u);
+    EXPECT_EQ(u32(14), 40u);
+    EXPECT_EQ(u32(18), 3u);
+    EXPECT_EQ(u32(22), 2u);
+    EXPECT_EQ(u16(26), 1u);
+    EXPECT_EQ(u16(28), 32u);
+    EXPECT_EQ(u32(30), 0u);
+    EXPECT_EQ(u32(34), 24u);
+    // The bottom row comes first: its first pixel is (10, 20, 30) as blue, green, red, 0.
+    EXPECT_EQ(bytes.mid(54, 4), QByteArray("\x1e\x14\x0a\x00", 4));
+    EXPECT_EQ(bytes.mid(66, 4), QByteArray("\x03\x02\x01\x00", 4));
+
+    PrintFixture f;
+    const QString path = f.dir.filePath(QStringLiteral("pic.bmp"));
+    CBmpFile::Save(image, path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes);
+    try {
+        CBmpFile::Save(image, f.dir.filePath(QStringLiteral("missing/pic.bmp")));
+        ADD_FAILURE() << "no error";
+    } catch (const CKelvoError &e) {
+        EXPECT_TRUE(e.text().startsWith(QLatin1String("Could not open ")));
+    }
+}
+
+namespace {
+
+// Two graphs that record where they were drawn; graph 0 has three series (male, female,
+// total) of two rows.
+class CFakeGraphs : public IPrintedGraphs
+{
+public:
+    int Count() const override { return 2; }
+    QList<KEdges> LayoutCells(const KEdges &area, int layout) override
+    {
+        layoutValue = layout;
+        this->area = area;
+        const int middle = area.left + area.Width() / 2;
+        return {{area.left, area.top, middle, area.bottom}, {middle, area.top, area.right, area.bottom}};
+    }
+    int Draw(int graph, QPainter &painter, const KEdges &cell) override
+    {
+        drawn.append(cell);
+        painter.drawText(cell.ToRect(), Qt::AlignCenter, QStringLiteral("GRAPH %1").arg(graph));
+        return 2;
+    }
+    int GetPrintHeight(int, int textHeight) const override { return 4 * textHeight; }
+    int GetSeriesCount(int) const override { return series; }
+    QStringList GetRowLabels(int) const override { return {QStringLiteral("FIRST LABEL"), QStringLiteral("SECOND LABEL")}; }
+    double GetDataValue(int, int row, int series) const override { return 10.0 * row + series + 0.3; }
+
+    int series = 3;
+    int layoutValue = -1;
+    KEdges area;
+    QList<KEdges> drawn;
+};
+
+} // namespace
+
+TEST(ReportPrinterTest, GraphViewPrintsOnePageOfGraphsAndTheirTable)
+{
+    PrintFixture f(80);
+    f.report.m_options.SetValue(3, 2);
+    CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
+    struct Case
+    {
+        int series;
+        bool table;
+    } cases[] = {{3, true}, {1, false}};
+    for (const Case &c : cases) {
+        CFakeGraphs graphs;
+        graphs.series = c.series;
+        const QString path = f.dir.filePath(QStringLiteral("graphs%1.pdf").arg(c.series));
+        {
+            auto writer = MakePdfWriter(path);
+            CReportPageRenderer renderer(f.report, f.Heading(), grid, CMediaRef());
+            renderer.SetGraphs(&graphs, true);
+            CReportPrinter printer(*writer, false);
+            renderer.RenderPage(printer, true, false);
+        }
+        EXPECT_EQ(PdfPageCount(path), 1);
+        EXPECT_EQ(graphs.layoutValue, 2);
+        ASSERT_EQ(graphs.drawn.size(), 2);
+        const QString text = PdfText(path, 0, true);
+        EXPECT_TRUE(text.contains(QLatin1String("GRAPH 0")));
+        EXPECT_TRUE(text.contains(QLatin1String("GRAPH 1")));
+        if (c.table) {
+            // Graph 0's rows under the gender columns, values written "%3.1f".
+            EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("FIRST LABEL\\s+0\\.3\\s+1\\.3\\s+2\\.3"))))
+                << text.toStdString();
+            EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("SECOND LABEL\\s+10\\.3\\s+11\\.3\\s+12\\.3"))));
+            EXPECT_TRUE(text.contains(QLatin1String("FEMALE")));
+            EXPECT_FALSE(text.contains(QLatin1String("ROW 000")));
+        } else {
+            // Otherwise the grid's rows from the first, as many as fit under the graphs.
+            EXPECT_TRUE(text.contains(QLatin1String("ROW 000")));
+            EXPECT_FALSE(text.contains(QLatin1String("FIRST LABEL")));
+        }
+        EXPECT_FALSE(text.contains(QLatin1String("ROW 079")));
+    }
+}
+
+TEST(ReportPrinterTest, SummaryAndTitleLinesShareRowsThreeAtATime)
+{
+    PrintFixture f(2);
+    f.report.headingLines = {QStringLiteral("Head A"), QStringLiteral("Head B"), QStringLiteral("Head C"),
+                             QStringLiteral("Head D"), QStringLiteral("Head E")};
+    CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
+    const QString path = f.dir.filePath(QStringLiteral("summary.pdf"));
+    {
+        auto writer = MakePdfWriter(path);
+        CReportPageRenderer renderer(f.report, f.Heading(), grid, CMediaRef());
+        renderer.SetSummaryLines({QStringLiteral("Sum one"), QStringLiteral("Sum two"), QStringLiteral("Sum three"),
+                                  QStringLiteral("Sum four")});
+        CReportPrinter printer(*writer, false);
+        renderer.RenderPage(printer, true, false);
+    }
+    const QStringList lines = PdfText(path, 0, true).split(QLatin1Char('\n'));
+    auto lineOf = [&](const QString &text) {
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i].contains(text))
+                return i;
+        return -1;
+    };
+    ASSERT_GE(lineOf(QStringLiteral("HEAD A")), 0);
+    EXPECT_EQ(lineOf(QStringLiteral("HEAD B")), lineOf(QStringLiteral("HEAD A")));
+    EXPECT_EQ(lineOf(QStringLiteral("HEAD C")), lineOf(QStringLiteral("HEAD A")));
+    EXPECT_GT(lineOf(QStringLiteral("HEAD D")), lineOf(QStringLiteral("HEAD A")));
+    EXPECT_EQ(lineOf(QStringLiteral("HEAD E")), lineOf(QStringLiteral("HEAD D")));
+    // Left, centre and right within a row.
+    const QString row = lines[lineOf(QStringLiteral("HEAD A"))];
+    EXPECT_LT(row.indexOf(QLatin1String("HEAD A")), row.indexOf(QLatin1String("HEAD B")));
+    EXPECT_LT(row.indexOf(QLatin1String("HEAD B")), row.indexOf(QLatin1String("HEAD C")));
+
+    ASSERT_GE(lineOf(QStringLiteral("Sum one")), 0);
+    EXPECT_EQ(lineOf(QStringLiteral("Sum two")), lineOf(QStringLiteral("Sum one")));
+    EXPECT_EQ(lineOf(QStringLiteral("Sum three")), lineOf(QStringLiteral("Sum one")));
+    EXPECT_GT(lineOf(QStringLiteral("Sum four")), lineOf(QStringLiteral("Sum one")));
+    EXPECT_LT(lineOf(QStringLiteral("Sum four")), lineOf(QStringLiteral("ROW 000")));
+}
+
+TEST(ReportPrinterTest, PpmRatingsPageGetsTheNoticeOnItsOwnPage)
+{
+    struct Case
+    {
+        uint pageFlags;
+        QString description;
+        int pages;
+    } cases[] = {
+        {CPageList::OutsideRatingsPage, QStringLiteral("Fall 2012 PPM"), 2},
+        {CPageList::OutsideRatingsPage, QStringLiteral("Fall 2012 Diary"), 1},
+        {0, QStringLiteral("Fall 2012 PPM"), 1},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        PrintFixture f(3);
+        f.report.m_pages.RemoveAll();
+        f.report.m_pages.AddPage(CTextIdItem{QStringLiteral("Ratings"), 0, 0}, c.pageFlags);
+        f.report.m_thirdParty.SetDescriptions({c.description});
+        CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
+        const QString path = PrintToPdf(f, grid, false, nullptr, QStringLiteral("ppm%1.pdf").arg(n++));
+        ASSERT_EQ(PdfPageCount(path), c.pages) << n;
+        if (c.pages == 2)
+            EXPECT_TRUE(PdfText(path, 2).contains(QLatin1String("The PPM ratings are based on audience estimates")));
+        else
+            EXPECT_FALSE(PdfText(path).contains(QLatin1String("The PPM ratings")));
+    }
+}

@@ -1,0 +1,185 @@
+#include "output/ExcelScriptBuilder.h"
+#include "output/XlsxWorkbook.h"
+#include "tests/output/ExportTestSupport.h"
+#include "tests/support/RecordingNotifier.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using KTest::CRecordingNotifier;
+using KTest::CRecordingOpener;
+using KTest::CScopedTempFolder;
+
+CExportRow Row(const QStringList &texts)
+{
+    CExportRow row;
+    for (const QString &text : texts)
+        row.AddCell(CExportCell(text));
+    return row;
+}
+
+// The XML of one cell element ("<c r="B4" ...>...</c>") of a sheet; empty when missing.
+QString CellXml(const QString &sheetXml, const QString &ref)
+{
+    const QRegularExpression cell("<c r=\"" + ref + "\"[^>]*(/>|>.*?</c>)");
+    return cell.match(sheetXml).captured(0);
+}
+
+class XlsxWorkbook : public ::testing::Test
+{
+protected:
+    // Finishes the builder and returns the workbook it wrote.
+    QString Finish(CExcelScriptBuilder &builder)
+    {
+        builder.Finish();
+        EXPECT_TRUE(notifier.messages.isEmpty()) << notifier.messages.join("|").toStdString();
+        return builder.WorkbookFileName();
+    }
+    QString Member(const QString &book, const QString &name)
+    {
+        return QString::fromUtf8(KTest::UnzipMember(book, name));
+    }
+
+    CScopedTempFolder temp;
+    CRecordingOpener opener;
+    CRecordingNotifier notifier;
+};
+
+TEST_F(XlsxWorkbook, CellsValuesColoursBoldAndFormulas)
+{
+    CExcelScriptBuilder builder(&opener, &notifier);
+    builder.AddSheet("Corvane");
+    builder.SelectSheet(0);
+    builder.AddTitleBlock({"Report Base: Adults\n"});
+    builder.AddTextRow({"Station", "Persons"});
+    // Texts read as Latin-1 carry the code page's curly quotes as 0x93 and 0x94.
+    CExportRow row = Row({"W" + QString(QChar(0x93)) + "A" + QChar(0x94), "1,234", "*", "12.5", "", "a\nb"});
+    row[0].SetColour("green");
+    row[4].SetFormula("B3+C3");
+    builder.AddRow(row);
+    const QString book = Finish(builder);
+    ASSERT_FALSE(book.isEmpty());
+
+    // Sheets 2 and 3 were deleted: one sheet left, under the name given.
+    const QString workbook = Member(book, "xl/workbook.xml");
+    EXPECT_TRUE(workbook.contains("<sheet name=\"Corvane\""));
+    EXPECT_EQ(workbook.count("<sheet "), 1);
+
+    const QString sheet = Member(book, "xl/worksheets/sheet1.xml");
+    const QString strings = Member(book, "xl/sharedStrings.xml");
+    const QString styles = Member(book, "xl/styles.xml");
+    for (const char *text : {"REPORT BASE", " ADULTS ", "Station", "Persons",
+                             "W\u201cA\u201d", "a b"})
+        EXPECT_TRUE(strings.contains(QString::fromUtf8(text))) << text;
+    // Numbers that the spreadsheet would read as numbers are stored as numbers.
+    EXPECT_TRUE(CellXml(sheet, "B4").contains("<v>1234</v>"));
+    EXPECT_TRUE(CellXml(sheet, "C4").contains("<v>0</v>"));
+    EXPECT_TRUE(CellXml(sheet, "D4").contains("<v>12.5</v>"));
+    EXPECT_FALSE(CellXml(sheet, "B4").contains("t=\"s\""));
+    EXPECT_TRUE(CellXml(sheet, "E4").contains("<f>B3+C3</f>"));
+    EXPECT_TRUE(CellXml(sheet, "A1").contains("t=\"s\""));
+    // Heading cells grey, the coloured cell green; bold fonts; fitted column widths.
+    EXPECT_TRUE(styles.contains("FFC0C0C0"));
+    EXPECT_TRUE(styles.contains("FF99CC00"));
+    EXPECT_TRUE(styles.contains("<b/>"));
+    EXPECT_TRUE(styles.contains("#,##0"));
+    EXPECT_TRUE(sheet.contains("<cols>"));
+    EXPECT_FALSE(CellXml(sheet, "A3").isEmpty());
+    EXPECT_NE(CellXml(sheet, "A3").section("s=\"", 1).section('"', 0, 0), "");
+}
+
+TEST_F(XlsxWorkbook, ChartsOfTheGivenKindsAtTheirPlaces)
+{
+    CExcelScriptBuilder builder(&opener, &notifier);
+    builder.EnableCharts(true);
+    builder.SetStartRow(17);
+    builder.AddSheet("Corvane");
+    builder.SelectSheet(0);
+    builder.AddTitleBlock({"T"});
+    CExportSheet request;
+    request.append({1, 0, 3});
+    request.SetTitle("CUME");
+    request.SetLabelColumn(0);
+    request.SetValueColumns({1});
+    builder.MarkChartRow(request);
+    builder.AddTextRow({"Station", "Rating"});
+    builder.AddRow(Row({"WAAA", "10"}));
+    builder.AddRow(Row({"WBBB", "20"}));
+    builder.AddRow(Row({"Total", "30"}));
+    builder.AddChart(); // the data rows 20 and 21, under the heading row 19
+    const QString book = Finish(builder);
+
+    const QStringList members = KTest::ZipMembers(book);
+    ASSERT_TRUE(members.contains("xl/charts/chart1.xml")) << members.join(" ").toStdString();
+    const QString column = Member(book, "xl/charts/chart1.xml");
+    EXPECT_TRUE(column.contains("<c:barDir val=\"col\"/>"));
+    EXPECT_TRUE(column.contains("<c:grouping val=\"stacked\"/>"));
+    EXPECT_TRUE(column.contains("<c:f>Corvane!$A$20:$A$21</c:f>"));
+    EXPECT_TRUE(column.contains("<c:f>Corvane!$B$20:$B$21</c:f>"));
+    EXPECT_TRUE(column.contains("<c:f>Corvane!$B$19</c:f>")); // the heading names the series
+    EXPECT_TRUE(column.contains("CUME"));
+    EXPECT_TRUE(Member(book, "xl/charts/chart2.xml").contains("<c:pieChart>"));
+    const QString rows = Member(book, "xl/charts/chart3.xml");
+    EXPECT_TRUE(rows.contains("<c:barDir val=\"bar\"/>"));
+    // Kind 3 draws a series per row, rows 19 to 21, each named by its label.
+    EXPECT_EQ(rows.count("<c:ser>"), 3);
+    EXPECT_TRUE(rows.contains("<c:f>Corvane!$B$20</c:f>"));
+    EXPECT_TRUE(rows.contains("<c:f>Corvane!$A$20</c:f>"));
+
+    // Charts at A1, F1 and K1: the top left corners of their anchors.
+    const QString drawing = Member(book, "xl/drawings/drawing1.xml");
+    const QRegularExpression from("<xdr:from><xdr:col>(\\d+)</xdr:col><xdr:colOff>\\d+</xdr:colOff>"
+                                  "<xdr:row>(\\d+)</xdr:row>");
+    QStringList corners;
+    for (auto it = from.globalMatch(drawing); it.hasNext();) {
+        const auto m = it.next();
+        corners.append(m.captured(1) + "," + m.captured(2));
+    }
+    EXPECT_EQ(corners, QStringList({"0,0", "5,0", "10,0"}));
+}
+
+TEST(XlsxNumbers, TextsTheSpreadsheetReadsAsNumbers)
+{
+    const struct { QString text; bool number; double value; QString format; } cases[] = {
+        {"12", true, 12, ""},
+        {" 1,234 ", true, 1234, "#,##0"},
+        {"-3.50", true, -3.5, "0.00"},
+        {"45%", true, 0.45, "0%"},
+        {"12.5%", true, 0.125, "0.0%"},
+        {"$1,200", true, 1200, "$#,##0"},
+        {"1,23", false, 0, ""},
+        {"12a", false, 0, ""},
+        {"", false, 0, ""},
+        {"-", false, 0, ""},
+        {"*", false, 0, ""},
+    };
+    for (const auto &c : cases) {
+        double value = 0;
+        QString format;
+        EXPECT_EQ(CXlsxWorkbook::ParseNumber(c.text, &value, &format), c.number) << c.text.toStdString();
+        if (c.number) {
+            EXPECT_DOUBLE_EQ(value, c.value) << c.text.toStdString();
+            EXPECT_EQ(format, c.format) << c.text.toStdString();
+        }
+    }
+}
+
+TEST_F(XlsxWorkbook, RefusedSheetNamesKeepTheDefaultAndTwoSheetsStay)
+{
+    CExcelScriptBuilder builder(&opener, &notifier);
+    builder.AddSheet("Bad:Name");
+    builder.AddSheet("Second");
+    builder.SelectSheet(1);
+    builder.AddRow(Row({"x"}));
+    const QString book = Finish(builder);
+    const QString workbook = Member(book, "xl/workbook.xml");
+    EXPECT_TRUE(workbook.contains("<sheet name=\"Sheet1\""));
+    EXPECT_TRUE(workbook.contains("<sheet name=\"Second\""));
+    EXPECT_EQ(workbook.count("<sheet "), 2);
+    EXPECT_TRUE(Member(book, "xl/worksheets/sheet2.xml").contains("<c r=\"A2\""));
+}
+
+} // namespace

@@ -1,0 +1,246 @@
+#include "common/ShellOpener.h"
+#include "common/Constants.h"
+#include "output/ui/KelvoPrintDialog.h"
+#include "output/ui/MetafileClip.h"
+#include "report/ui/ReportGrid.h"
+#include "output/ui/ReportOutput.h"
+#include "output/ui/WindowCapture.h"
+#include "tests/support/FakeShell.h"
+#include "tests/output/ExportTestSupport.h"
+#include "tests/output/PrintFixture.h"
+#include "tests/support/RecordingNotifier.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QItemSelectionModel>
+#include <QMimeData>
+#include <QPrinter>
+#include <QWidget>
+
+using namespace KTestPrint;
+
+namespace {
+
+// Prints to a PDF file instead of showing the dialog, with the choices a user would make.
+struct PrintChoice
+{
+    QString path;
+    bool selection = false;
+    bool landscape = false;
+    bool accept = true;
+    bool selectionOffered = false;
+
+    CReportOutput::DialogRunner Runner()
+    {
+        return [this](CKelvoPrintDialog &dialog) {
+            selectionOffered = dialog.testOption(QAbstractPrintDialog::PrintSelection);
+            dialog.Printer().setOutputFormat(QPrinter::PdfFormat);
+            dialog.Printer().setOutputFileName(path);
+            dialog.Printer().setResolution(300);
+            if (landscape)
+                dialog.Printer().setPageOrientation(QPageLayout::Landscape);
+            if (selection)
+                dialog.setPrintRange(QAbstractPrintDialog::Selection);
+            return accept;
+        };
+    }
+};
+
+QString PdfPageSize(const QString &path)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdfinfo"), {path});
+    tool.waitForFinished(30000);
+    for (const QString &line : QString::fromUtf8(tool.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("Page size:")))
+            return line;
+    return QString();
+}
+
+bool IsPortrait(const QString &pageSizeLine)
+{
+    // "Page size:      612 x 792 pts (letter)"
+    const QStringList parts = pageSizeLine.mid(10).simplified().split(QLatin1Char(' '));
+    return parts.size() >= 3 && parts[0].toDouble() < parts[2].toDouble();
+}
+
+} // namespace
+
+TEST(ReportOutputTest, PrintWritesSelectedRowsOnlyWhenChosenAndOffersTheChoiceOnlyWithASelection)
+{
+    PrintFixture f(12);
+    struct Case
+    {
+        QList<uint> selected;
+        bool chosen;
+        bool offered;
+        int rows;
+    } cases[] = {
+        {{}, false, false, 12},
+        {{2, 5}, true, true, 2},
+        {{2, 5}, false, true, 12},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
+        grid.SetSelected(c.selected);
+        CReportOutput output(nullptr, f.report, f.Heading(), grid, CMediaRef());
+        KTest::CRecordingNotifier notifier;
+        output.SetNotifier(&notifier);
+        PrintChoice choice;
+        choice.path = f.dir.filePath(QStringLiteral("print%1.pdf").arg(n++));
+        choice.selection = c.chosen;
+        output.SetDialogRunner(choice.Runner());
+        ASSERT_TRUE(output.Print());
+        EXPECT_EQ(choice.selectionOffered, c.offered);
+        const QString text = PdfText(choice.path);
+        EXPECT_EQ(static_cast<int>(text.count(QLatin1String("ROW "))), c.rows) << n;
+        EXPECT_TRUE(notifier.messages.isEmpty());
+    }
+}
+
+TEST(ReportOutputTest, LandscapeIsPrintedInPortraitAfterAMessage)
+{
+    PrintFixture f(3);
+    for (bool landscape : {true, false}) {
+        CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
+        CReportOutput output(nullptr, f.report, f.Heading(), grid, CMediaRef());
+        KTest::CRecordingNotifier notifier;
+        output.SetNotifier(&notifier);
+        PrintChoice choice;
+        choice.path = f.dir.filePath(QStringLiteral("orient%1.pdf").arg(landscape));
+        choice.landscape = landscape;
+        output.SetDialogRunner(choice.Runner());
+        ASSERT_TRUE(output.Print());
+        EXPECT_EQ(notifier.messages, landscape ? QStringList{CKelvoPrintDialog::LandscapeMessage} : QStringList{});
+        EXPECT_TRUE(IsPortrait(PdfPageSize(choice.path))) << PdfPageSize(choice.path).toStdString();
+    }
+}
+
+TEST(ReportOutputTest, CancelledPrintWritesNothing)
+{
+    PrintFixture f(3);
+    CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
+    CReportOutput output(nullptr, f.report, f.Heading(), grid, CMediaRef());
+    PrintChoice choice;
+    choice.path = f.dir.filePath(QStringLiteral("cancel.pdf"));
+    choice.accept = false;
+    output.SetDialogRunner(choice.Runner());
+    EXPECT_FALSE(output.Print());
+    EXPECT_FALSE(QFile::exists(choice.path));
+}
+
+TEST(ReportOutputTest, ClipPutsImageAndSvgOfTheFirstPageOnTheClipboard)
+{
+    PrintFixture f(200);
+    CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
+    for (bool footers : {true, false}) {
+        QGuiApplication::clipboard()->clear();
+        CReportOutput output(nullptr, f.report, f.Heading(), grid, CMediaRef());
+        output.SetPictureReference(KPageMetrics::Fallback(100));
+        KTest::CRecordingNotifier notifier;
+        output.SetNotifier(&notifier);
+        ASSERT_TRUE(output.ClipPicture(footers));
+        EXPECT_TRUE(notifier.messages.isEmpty());
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        ASSERT_NE(data, nullptr);
+        ASSERT_TRUE(data->hasImage());
+        // 8 by 10.5 inches at 100 dpi, 1.25 times larger.
+        EXPECT_EQ(qvariant_cast<QImage>(data->imageData()).size(), QSize(1000, 1312));
+        const QString svg = QString::fromUtf8(data->data(CMetafileClip::SvgMimeType));
+        EXPECT_TRUE(svg.contains(QLatin1String("ROW 000")));
+        EXPECT_FALSE(svg.contains(QLatin1String("ROW 199")));
+        EXPECT_EQ(svg.contains(QLatin1String("TEST FOOTNOTE")), footers);
+    }
+}
+
+TEST(ReportOutputTest, ClipAsTextPutsTheRowsOnTheClipboard)
+{
+    PrintFixture f(3);
+    CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
+    CReportOutput output(nullptr, f.report, f.Heading(), grid, CMediaRef());
+    output.ClipText();
+    const QString text = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(text.contains(QLatin1String("ROW 000\t10\t"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("ROW 002\t12\t")));
+}
+
+TEST(ReportOutputTest, ExportHandsTheWorkbookToTheDesktop)
+{
+    KTest::CScopedTempFolder temp;
+    PrintFixture f(3);
+    CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
+    CReportOutput output(nullptr, f.report, f.Heading(), grid, CMediaRef());
+    KTest::CRecordingOpener opener;
+    KTest::CRecordingNotifier notifier;
+    output.SetExportOpener(&opener);
+    output.SetNotifier(&notifier);
+    output.ExportToExcel();
+    ASSERT_EQ(opener.opened.size(), 1);
+    EXPECT_TRUE(opener.opened[0].endsWith(QLatin1String(".xlsx")));
+    EXPECT_TRUE(notifier.messages.isEmpty());
+}
+
+TEST(ReportOutputTest, HelpOpensThePageNamedAfterTheTitle)
+{
+    PrintFixture f(1);
+    CPrintedGrid grid;
+    CReportOutput output(nullptr, f.report, f.Heading(), grid, CMediaRef());
+    KTest::CFakeShell opener;
+    output.OpenHelp(opener);
+    EXPECT_EQ(opener.opened, QStringList{QString(KConst::HelpSiteAddress) + QStringLiteral("data/help/paged_test.htm")});
+}
+
+TEST(ReportOutputTest, GridOfAReportGridTakesItsRowsColumnsAndSelection)
+{
+    PrintFixture f(4);
+    CReportGrid grid;
+    grid.resize(400, 300);
+    grid.Attach(f.report, CMediaRef());
+    grid.Fill();
+    grid.selectionModel()->select(grid.model()->index(3, 0),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const CPrintedGrid printed = CReportOutput::GridOf(grid);
+    EXPECT_EQ(printed.ItemCount(), 4);
+    EXPECT_EQ(printed.Cells(2).value(0).CellDisplayText(), QStringLiteral("ROW 002"));
+    QList<uint> selected;
+    EXPECT_EQ(printed.GetRowIndexes(true, selected), 1);
+    EXPECT_EQ(selected, QList<uint>{3});
+}
+
+TEST(ReportOutputTest, WindowCaptureEndsAtTheGivenBottomOrAtTheControlWithSampleSizes)
+{
+    QWidget window;
+    window.resize(300, 200);
+    auto *box = new QWidget(&window);
+    box->setGeometry(10, 20, 100, 30);
+    auto *control = new QWidget(&window);
+    control->setGeometry(10, 60, 100, 50);
+    struct Case
+    {
+        bool sampleSize;
+        int bottom;
+    } cases[] = {{false, 80}, {true, 110}};
+    for (const Case &c : cases) {
+        CWindowCapture capture(&window, box, 80, control, c.sampleSize);
+        ASSERT_TRUE(capture.IsValid());
+        EXPECT_EQ(capture.Area().top(), 20);
+        EXPECT_EQ(capture.Area().left(), 10);
+        EXPECT_EQ(capture.Area().width(), 100);
+        EXPECT_EQ(capture.Area().bottom() + 1, c.bottom) << c.sampleSize;
+    }
+    QTemporaryDir dir;
+    CWindowCapture capture(&window, box, 80, nullptr, true);
+    KTest::CRecordingNotifier notifier;
+    const QString path = dir.filePath(QStringLiteral("capture.bmp"));
+    ASSERT_TRUE(capture.SaveBmp(path, notifier));
+    const QByteArray bytes = KTest::ReadFileBytes(path);
+    ASSERT_GE(bytes.size(), 54);
+    EXPECT_EQ(bytes.left(2), QByteArray("BM"));
+    EXPECT_EQ(bytes.size(), 54 + capture.Image().width() * capture.Image().height() * 4);
+    EXPECT_FALSE(capture.SaveBmp(dir.filePath(QStringLiteral("no/such/folder.bmp")), notifier));
+    ASSERT_EQ(notifier.messages.size(), 1);
+    EXPECT_TRUE(notifier.messages[0].startsWith(QLatin1String("Could not open ")));
+}

@@ -1,0 +1,141 @@
+#include "window/ui/ReportDlgHost.h"
+
+#include "common/UserNotifier.h"
+#include "common/ui/BusyAnimationDlg.h"
+#include "common/ui/ProgressDlg.h"
+#include "common/ui/TextPromptDlg.h"
+#include "window/ui/ReportDlg.h"
+#include "selection/ui/RespondentBaseDlg.h"
+#include "report/ui/SelectionRequestRunner.h"
+
+#include <QInputDialog>
+#include <QMetaObject>
+
+CReportDlgHost::CReportDlgHost(CReportDlg &window, IUserNotifier &notifier, IReportHost *dialogs)
+    : m_window(window), m_notifier(notifier), m_dialogs(dialogs)
+{
+}
+
+CReportDlgHost::~CReportDlgHost() = default;
+
+bool CReportDlgHost::RunSelection(const CSelectionRequest &request, CSelectionReply &reply)
+{
+    if (m_dialogs)
+        return m_dialogs->RunSelection(request, reply);
+    return RunSelectionRequest(request, reply, &m_window);
+}
+
+bool CReportDlgHost::EditRespondentBase(const CSurveyBase &survey, CRespondentSet &base,
+                                        CBaseLabelDisplay &description, bool allowZipBases)
+{
+    if (m_dialogs)
+        return m_dialogs->EditRespondentBase(survey, base, description, allowZipBases);
+    return SelectRespondentBase(&survey, base, description, allowZipBases, &m_window);
+}
+
+bool CReportDlgHost::PromptText(const QString &caption, QString &text)
+{
+    if (m_dialogs)
+        return m_dialogs->PromptText(caption, text);
+    CTextPromptDlg dialog(&m_window);
+    dialog.SetCaption(caption);
+    dialog.setWindowModality(Qt::WindowModal);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    text = dialog.GetText();
+    return true;
+}
+
+int CReportDlgHost::ChooseFromList(const QString &caption, const QStringList &names)
+{
+    if (m_dialogs)
+        return m_dialogs->ChooseFromList(caption, names);
+    if (names.isEmpty())
+        return -1;
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(&m_window, caption, QString(), names, 0, false, &ok);
+    return ok ? static_cast<int>(names.indexOf(chosen)) : -1;
+}
+
+void CReportDlgHost::ShowMessage(const QString &text)
+{
+    if (m_dialogs)
+        m_dialogs->ShowMessage(text);
+    else
+        m_notifier.ShowMessage(text);
+}
+
+bool CReportDlgHost::AskYesNo(const QString &text)
+{
+    return m_dialogs ? m_dialogs->AskYesNo(text) : m_notifier.AskYesNo(text);
+}
+
+void CReportDlgHost::BeginProgress(const QString &text, int steps)
+{
+    if (m_dialogs) {
+        m_dialogs->BeginProgress(text, steps);
+        return;
+    }
+    m_progress.reset();
+    m_progress = std::make_unique<CProgressDlg>(text, 0, steps, &m_window);
+}
+
+void CReportDlgHost::StepProgress()
+{
+    if (m_dialogs)
+        m_dialogs->StepProgress();
+    else if (m_progress)
+        m_progress->StepIt();
+}
+
+void CReportDlgHost::EndProgress()
+{
+    if (m_dialogs)
+        m_dialogs->EndProgress();
+    else
+        m_progress.reset();
+}
+
+void CReportDlgHost::BeginBusy()
+{
+    if (m_dialogs) {
+        m_dialogs->BeginBusy();
+        return;
+    }
+    // Nested computations share the one busy window.
+    if (m_busyDepth++ == 0)
+        m_busy = std::make_unique<CBusyAnimationDlg>(QStringLiteral("Computing..."),
+                                                     CBusyAnimationDlg::ComputingAnimation, &m_window);
+}
+
+void CReportDlgHost::EndBusy()
+{
+    if (m_dialogs) {
+        m_dialogs->EndBusy();
+        return;
+    }
+    if (m_busyDepth > 0 && --m_busyDepth == 0)
+        m_busy.reset();
+}
+
+QList<int> CReportDlgHost::GetGridRows(bool selectedOnly) const
+{
+    return m_window.GridTableRows(selectedOnly);
+}
+
+const ICaptionArea *CReportDlgHost::GetCaptionArea() const
+{
+    return m_window.CaptionArea();
+}
+
+void CReportDlgHost::RequestClose()
+{
+    // The report may ask from inside its own computation: the window closes once that is over.
+    QMetaObject::invokeMethod(&m_window, [window = &m_window] { window->RunCommand(CReportDlgBase::ExitButton); },
+                              Qt::QueuedConnection);
+}
+
+void CReportDlgHost::RequestRecompute()
+{
+    m_window.RunCommand(CReportController::CmdRecompute);
+}
