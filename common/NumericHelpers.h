@@ -19,3 +19,9 @@ double WeightedMedian(const QList<double> &values, const QList<double> &weights)
 
 // The distance between two points, truncated to a whole number.
 int PointDistance(int x1, int y1, int x2, int y2);
+
+// value / divisor, or 0 when the divisor is 0.
+inline double Quotient(double value, double divisor)
+{
+    return divisor == 0.0 ? 0.0 : value / divisor;
+}
