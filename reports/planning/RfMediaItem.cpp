@@ -1,0 +1,180 @@
+#include "reports/planning/RfMediaItem.h"
+
+#include "common/NumericHelpers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Beyond this many ads no model's reach falls any more, so the scan for the highest reach stops
+// here and looks at the row's own count only.
+constexpr int kReachScanLimit = 505;
+
+} // namespace
+
+void CRfMediaItem::Compute()
+{
+    ComputeModel();
+    const int ads = m_line.GetAds();
+    if (ads <= 0) {
+        m_cost = m_reach = m_frequency = m_grp = 0.0;
+        return;
+    }
+    m_grp = ModelGrp();
+    const double reach = HighestReach(ads);
+    if (reach > m_reach) {
+        m_reach = reach;
+        m_frequency = m_grp / reach;
+    }
+    if (m_reach > 0.0 && m_frequency < 1.0) {
+        m_grp = m_reach;
+        m_frequency = 1.0;
+    }
+}
+
+double CRfMediaItem::HighestReach(int ads) const
+{
+    double best = ReachAt(1);
+    for (int n = 2; n <= std::min(ads, kReachScanLimit); ++n)
+        best = std::max(best, ReachAt(n));
+    if (ads > kReachScanLimit)
+        best = std::max(best, ReachAt(ads));
+    return best;
+}
+
+double CRfMediaItem::GetGrpPerAd() const
+{
+    const int ads = m_line.GetAds();
+    return ads > 0 ? m_grp / ads : 0.0;
+}
+
+double CRfMediaItem::GetRatingPerAd() const
+{
+    const int ads = m_line.GetAds();
+    return ads > 0 ? m_rating / ads : 0.0;
+}
+
+double CRfMediaItem::GetCpp() const
+{
+    return Quotient(m_cost, m_grp);
+}
+
+double CRfMediaItem::GetCpm() const
+{
+    return Quotient(m_cost, GetCpmImpressions()) * 1000.0;
+}
+
+double CRfMediaItem::GetGrossImpressions() const
+{
+    return m_line.GetTargetPopulation() * m_grp * 0.01;
+}
+
+double CRfMediaItem::GetCpmImpressions() const
+{
+    return m_line.GetAds() > 0 ? CpmImpressions() : 0.0;
+}
+
+double CRfMediaItem::ReachAt(int n) const
+{
+    return ExposureSeries(100.0 * PercentOfTarget(m_line.GetRatingAudience()), n);
+}
+
+double CRfMediaItem::PercentOfTarget(double persons) const
+{
+    return Quotient(persons, m_line.GetTargetPopulation()) * 100.0;
+}
+
+double CRfMediaItem::ExposureSeries(double cap, int n) const
+{
+    if (n <= 0)
+        return 0.0;
+    const double exposure = m_line.GetExposureIndex() / 100.0;
+    return 0.01 * cap * (1.0 - std::pow(1.0 - exposure, n));
+}
+
+void CRfMediaItem::ComputeModel()
+{
+    const int ads = m_line.GetAds();
+    m_reach = ReachAt(ads);
+    m_rating = PercentOfTarget(m_line.GetCumeAudience());
+    m_cost = m_line.GetCostPoint().GetRatio() * ads * m_line.GetCostPerAd();
+    m_frequency = ComputeFrequency();
+}
+
+double CRfMediaItem::ComputeFrequency() const
+{
+    return Quotient(ExposureSeries(m_rating, m_line.GetAds()), ExposureSeries(m_rating, 1));
+}
+
+CRfRadioItem::CRfRadioItem(std::unique_ptr<CReachCurveModel> model)
+    : m_curveModel(model ? std::move(model) : std::make_unique<CReachCurveModel>())
+{
+}
+
+int CRfRadioItem::ClampAds(int n) const
+{
+    return std::clamp(n, 1, m_curveModel->TableSize());
+}
+
+double CRfRadioItem::ReachAt(int n) const
+{
+    return PercentOfTarget(m_curveModel->ReachForAds(m_line.GetCumeAudience(), m_line.GetRatingAudience(),
+                                                     OneAdAudience(), n));
+}
+
+double CRfRadioItem::GetReachRatio() const
+{
+    return m_curveModel->ReachRatio(m_line.GetCumeAudience(), m_line.GetRatingAudience());
+}
+
+double CRfRadioItem::OneAdAudience() const
+{
+    return GetReachRatio() * m_curveModel->Coefficient() * m_line.GetCumeAudience();
+}
+
+double CRfRadioItem::FrequencyAt(int n) const
+{
+    if (n == 1)
+        return 1.0;
+    if (m_curveModel->IsInterpolated(n))
+        return (FrequencyAt(n - 1) + FrequencyAt(n + 1)) * 0.5;
+    const double exposuresPerPerson = Quotient(GetCpmImpressions(), m_reachPersons);
+    return m_curveModel->FrequencyFactor(n) * GetReachRatio() * exposuresPerPerson;
+}
+
+void CRfRadioItem::ComputeModel()
+{
+    const int ads = m_line.GetAds();
+    const double cume = m_line.GetCumeAudience();
+    m_adAudience = OneAdAudience();
+    m_reachPersons = m_curveModel->ReachForAds(cume, m_line.GetRatingAudience(), m_adAudience, ads);
+    m_rating = PercentOfTarget(cume);
+    m_reach = PercentOfTarget(m_reachPersons);
+    m_frequency = FrequencyAt(ads);
+    // An enabled objective prices the row by its audience; otherwise each ad costs its price.
+    const CCostPointObjective costPoint = m_line.GetCostPoint();
+    m_cost = costPoint.IsEnabled() ? costPoint.GetCurrent() * ads * GetOneAdRating()
+                                   : ads * m_line.GetCostPerAd();
+}
+
+std::unique_ptr<CRfMediaItem> CreateRfMediaItem(int kind, const QString &name,
+                                                std::unique_ptr<CReachCurveModel> model)
+{
+    Q_UNUSED(name);
+    switch (kind) {
+    case 0:
+        return std::make_unique<CRfOutdoorItem>();
+    case 1:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+        return std::make_unique<CRfRadioItem>(std::move(model));
+    default:
+        return nullptr;
+    }
+}

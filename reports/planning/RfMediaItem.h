@@ -1,0 +1,136 @@
+#pragma once
+
+#include "reports/planning/ReachCurveModel.h"
+#include "reports/planning/RfScheduleLine.h"
+
+#include <QString>
+
+#include <memory>
+
+// One row of a reach-and-frequency schedule: the row's inputs (its line) and what they buy:
+// cost, cume rating, reach, frequency, gross rating points (GRP), impressions, cost per point
+// and cost per thousand. Each kind of medium has its own class with its own reach model.
+//
+// Ratings, reach and GRP are percents of the target population; every quotient whose divisor
+// is 0 is 0.
+class CRfMediaItem
+{
+public:
+    virtual ~CRfMediaItem() = default;
+
+    CRfScheduleLine &GetLine() { return m_line; }
+    const CRfScheduleLine &GetLine() const { return m_line; }
+
+    // Computes the row from its line: first by the kind's own model, then so that the figures
+    // hold together whatever the model gives:
+    // - the reach after a ads is the highest the model reaches with any count from 1 to a
+    //   (adding ads never loses anyone);
+    // - GRP (gross exposures) is the model's own, but never below the reach (everyone reached
+    //   saw at least one ad), and the frequency is GRP over reach.
+    // Zero or negative ads cost nothing and reach no one.
+    void Compute();
+
+    double GetCost() const { return m_cost; }
+    // Cume audience as a percent of the target.
+    double GetRating() const { return m_rating; }
+    double GetReach() const { return m_reach; }
+    // Average exposures among the persons reached.
+    double GetFrequency() const { return m_frequency; }
+    double GetGrp() const { return m_grp; }
+    // The average rating of an ad: GRP over ads.
+    double GetGrpPerAd() const;
+    // The cume rating over ads.
+    double GetRatingPerAd() const;
+    double GetCpp() const;
+    // Cost per thousand CPM impressions.
+    double GetCpm() const;
+    // Exposures in persons: the target population x GRP.
+    double GetGrossImpressions() const;
+    // The impressions that CPM counts: the gross impressions unless the kind counts its ads'
+    // audiences; 0 without ads.
+    double GetCpmImpressions() const;
+    // The cost per ad that meets a cost-per-point objective.
+    double GetCostPerAdForObjective(double objective) const { return GetOneAdRating() * objective; }
+
+    virtual int GetDefaultAds() const { return 0; }
+    virtual int GetDefaultExposureIndex() const { return 0; }
+    // The number of ads the kind allows for n.
+    virtual int ClampAds(int n) const { return n; }
+    // The rating of one ad, percent of the target.
+    virtual double GetOneAdRating() const { return 0.0; }
+    // The model's own reach after n ads, percent of the target; by default the rating audience
+    // exposed at the exposure index, ad after ad.
+    virtual double ReachAt(int n) const;
+
+    double PercentOfTarget(double persons) const;
+    // A share e (the exposure index) of what is still unreached is reached by each of n ads:
+    // 0.01 x cap x (1 - (1 - e)^n); 0 for no ads.
+    double ExposureSeries(double cap, int n) const;
+
+protected:
+    // The kind's own computation of m_reach, m_rating, m_cost and m_frequency.
+    virtual void ComputeModel();
+    // Exposures of a ads over exposures of one ad.
+    virtual double ComputeFrequency() const;
+    // GRP of the kind's own figures.
+    virtual double ModelGrp() const { return m_frequency * m_reach; }
+    // CPM impressions of a positive number of ads.
+    virtual double CpmImpressions() const { return GetGrossImpressions(); }
+
+    CRfScheduleLine m_line;
+    double m_cost = 0.0;
+    double m_rating = 0.0;
+    double m_reach = 0.0;
+    double m_frequency = 0.0;
+
+private:
+    double HighestReach(int ads) const;
+
+    double m_grp = 0.0;
+};
+
+// Outdoor: the rating audience exposed at the exposure index.
+class CRfOutdoorItem : public CRfMediaItem
+{
+public:
+    int GetDefaultAds() const override { return 10; }
+    int GetDefaultExposureIndex() const override { return 19; }
+};
+
+// Radio stations and dayparts: reach and frequency from a reach-curve model, which the item
+// owns. An item given no model uses the general one.
+class CRfRadioItem : public CRfMediaItem
+{
+public:
+    explicit CRfRadioItem(std::unique_ptr<CReachCurveModel> model);
+
+    int GetDefaultAds() const override { return 10; }
+    int GetDefaultExposureIndex() const override { return -1; }
+    // 1 .. the model's table size.
+    int ClampAds(int n) const override;
+    double GetOneAdRating() const override { return PercentOfTarget(m_adAudience); }
+    double ReachAt(int n) const override;
+
+    const CReachCurveModel &Model() const { return *m_curveModel; }
+    double GetReachRatio() const;
+    // Persons reached by one ad.
+    double GetAdAudience() const { return m_adAudience; }
+    // The model's frequency after n ads, with the exposures per person reached of the row's ads.
+    double FrequencyAt(int n) const;
+
+protected:
+    void ComputeModel() override;
+    double CpmImpressions() const override { return m_line.GetAds() * m_adAudience; }
+
+private:
+    double OneAdAudience() const;
+
+    std::unique_ptr<CReachCurveModel> m_curveModel;
+    double m_adAudience = 0.0;
+    double m_reachPersons = 0.0;
+};
+
+// A new item for a medium of the given kind code, with an empty line; null for a kind that
+// has no item. Only a radio item keeps the model.
+std::unique_ptr<CRfMediaItem> CreateRfMediaItem(int kind, const QString &name,
+                                                std::unique_ptr<CReachCurveModel> model);
