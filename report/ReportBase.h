@@ -126,6 +126,10 @@ public:
     virtual void GetNameVariants(QStringList &out, const QString &name, int mode);
     // The media type of every item of m_media.
     virtual void GetRowItemKinds(QList<int> &out);
+    // Gives the report a combo of its own, offered in its media choice after the ones given
+    // before it. A report given combos this way offers only those: the survey's combo file is
+    // neither read nor written.
+    void AddOwnCombo(const QString &name, const CItemList &members);
     // Writes the definitions of the chosen combos from the row on into the column (an empty
     // row, the name and " =", then each member after three blanks) and blanks the rows after
     // them up to GetRowCount.
@@ -305,6 +309,8 @@ protected:
     // The user combos offered in the media selection, and the positions of the chosen ones.
     CComboStore m_combos;
     QList<uint> m_chosenCombos;
+    // The combos were given to the report (AddOwnCombo), not loaded for the survey.
+    bool m_ownCombos = false;
     CDoubleVector m_rates;
     CDoubleVector m_ratings;
     CZarnParams m_params;

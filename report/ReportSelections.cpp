@@ -159,8 +159,17 @@ bool CReportBase::RunSelectionDialog(int mode, const CStringPairArray &categorie
 
 void CReportBase::LoadCombos()
 {
-    if (m_combos.GetSurvey() != m_survey)
+    if (!m_ownCombos && m_combos.GetSurvey() != m_survey)
         m_combos.LoadForSurvey(m_survey);
+}
+
+void CReportBase::AddOwnCombo(const QString &name, const CItemList &members)
+{
+    if (!m_ownCombos) {
+        m_combos.RemoveAll();
+        m_ownCombos = true;
+    }
+    m_combos.Add(name, members);
 }
 
 bool CReportBase::ChooseMedia()

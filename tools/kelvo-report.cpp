@@ -1,17 +1,26 @@
 // kelvo-report --survey FILE --report TITLE --targets CODES --media CODES [--base CODES]
+//              [--combo NAME=C+C+...]... [--gender 0|1|2] [--filter]
 // Computes a report without a window, through the same report controller the report window
 // uses, answering its questions from the command line: the media and targets are the survey
 // item codes given (separated by commas), the base the respondents who have all of the base
-// codes (all adults when none are given). For every page in order it prints "== " and the
-// page title, then each row of the page in its final order as the display texts of all its
-// columns separated by tabs. An error prints its message on standard error and exits with 1.
+// codes (all adults when none are given). Each --combo makes a combo of those media for this
+// run only, chosen after the media in the order given (the survey's own combos are neither
+// read nor written); --gender prints every page for total (0), men (1) or women (2); --filter
+// ticks the report's option that leaves out media without audience. For every page in order
+// it prints "== " and the page title, then each row of the page as the grid shows it (a top
+// row shown as a line first) as the display texts of all its columns separated by tabs.
+// A question the command line cannot answer, or one asked again after the report refused the
+// first answer, is answered Cancel. An error prints its message on standard error and exits
+// with 1.
 #include "common/KelvoError.h"
 #include "common/Numbers.h"
+#include "output/ReportGridPrinter.h"
 #include "report/ReportController.h"
 #include "report/ReportHost.h"
 #include "reports/audience/RankerReport.h"
 #include "selection/BaseLabelDisplay.h"
 #include "selection/CaptionArea.h"
+#include "selection/SelectionChoice.h"
 #include "survey/Survey.h"
 
 #include <QCoreApplication>
@@ -57,43 +66,117 @@ QList<uint> ParseCodes(const QString &option, const QString &text)
     return codes;
 }
 
+// A combo made for the run: its name and members.
+struct CRunCombo
+{
+    QString name;
+    QList<uint> codes;
+};
+
+// "NAME=C+C+...": a name before the first "=", then media codes separated by "+".
+CRunCombo ParseCombo(const QString &text)
+{
+    const qsizetype equals = text.indexOf(QLatin1Char('='));
+    CRunCombo combo;
+    if (equals > 0)
+        combo.name = text.left(equals).trimmed();
+    if (combo.name.isEmpty() || equals + 1 >= text.size())
+        throw CKelvoError(QStringLiteral("--combo: \"") + text + QStringLiteral("\" is not NAME=CODE+CODE+..."));
+    for (const QString &part : text.mid(equals + 1).split(QLatin1Char('+')))
+        combo.codes.append(ParseCodes(QStringLiteral("--combo"), part));
+    return combo;
+}
+
+// The combo's members among the survey's media, which combos are made of.
+CItemList ComboMembers(const CSurvey &survey, const CRunCombo &combo)
+{
+    CItemList media;
+    KSelection::CollectBasicMedia(survey, media);
+    CItemList members;
+    for (uint code : combo.codes) {
+        int found = -1;
+        for (int i = 0; i < media.GetCount() && found < 0; ++i) {
+            if (media.GetCode(i) == code)
+                found = i;
+        }
+        if (found < 0)
+            throw CKelvoError(KNum::Format("--combo: %u is not a medium of the survey", code));
+        members.AddFrom(media, found);
+    }
+    return members;
+}
+
 // Answers the report's questions from the command line. A selection is answered with the
-// candidates of the given codes, in the order given; messages are kept for standard error.
+// candidates of the given codes, in the order given, and a media selection also with the run's
+// combos (the only combos the report holds, so at store positions 0 and on); a choice the
+// selection dialog would refuse (nothing chosen, more than one item where one is asked for) is
+// refused with the dialog's reason. A question asked again means the report refused the
+// answer: the same answer would be refused for ever, so it is answered Cancel. Messages are
+// kept for standard error.
 class CCommandLineHost : public CNullReportHost
 {
 public:
-    CCommandLineHost(const QList<uint> &media, const QList<uint> &targets) : m_media(media), m_targets(targets) {}
+    CCommandLineHost(const QList<uint> &media, const QList<uint> &targets, int combos)
+        : m_media(media), m_targets(targets), m_comboCount(combos)
+    {
+    }
 
     bool RunSelection(const CSelectionRequest &request, CSelectionReply &reply) override
     {
-        const bool media = request.mode == CSelectionRequest::Media;
-        const QList<uint> &codes = media ? m_media : m_targets;
         reply = CSelectionReply();
+        const QString question = QString::number(request.mode) + QLatin1Char(':') + request.caption;
+        if (m_asked.contains(question))
+            return false;
+        m_asked.append(question);
         if (!request.candidates)
             return false;
-        for (uint code : codes) {
+
+        const bool media = request.mode == CSelectionRequest::Media;
+        const QString what = media ? QStringLiteral("media") : QStringLiteral("targets");
+        for (uint code : media ? m_media : m_targets) {
             int found = -1;
             for (int i = 0; i < request.candidates->GetCount() && found < 0; ++i) {
                 if (request.candidates->GetCode(i) == code)
                     found = i;
             }
             if (found < 0) {
-                messages.append(KNum::Format("Item %u is not among the report's ", code)
-                                + (media ? QStringLiteral("media") : QStringLiteral("targets")));
+                messages.append(KNum::Format("Item %u is not among the report's ", code) + what);
                 return false;
             }
             reply.chosen.AddFrom(*request.candidates, found);
             reply.positions.append(static_cast<uint>(found));
         }
-        return !codes.isEmpty();
+        if (media && m_comboCount > 0) {
+            if (!request.combos || request.combos->GetCount() < m_comboCount) {
+                messages.append(QStringLiteral("The report's media choice offers no combos"));
+                return false;
+            }
+            for (int i = 0; i < m_comboCount; ++i)
+                reply.chosenCombos.append(static_cast<uint>(i));
+            combosChosen = true;
+        }
+
+        const int chosen = reply.chosen.GetCount() + static_cast<int>(reply.chosenCombos.size());
+        QString refusal = KSelection::CheckOk(reply.chosen.GetCount(), static_cast<int>(reply.chosenCombos.size()));
+        if (refusal.isEmpty() && request.arity == 1 && chosen > 1)
+            refusal = QStringLiteral("The report takes one item of its ") + what;
+        if (!refusal.isEmpty()) {
+            messages.append(refusal);
+            return false;
+        }
+        return true;
     }
     void ShowMessage(const QString &text) override { messages.append(text); }
 
     QStringList messages;
+    // Whether a media selection took the run's combos.
+    bool combosChosen = false;
 
 private:
     QList<uint> m_media;
     QList<uint> m_targets;
+    int m_comboCount = 0;
+    QStringList m_asked;
 };
 
 void PrintMessages(const QStringList &messages)
@@ -102,12 +185,31 @@ void PrintMessages(const QStringList &messages)
         std::fprintf(stderr, "%s\n", message.toUtf8().constData());
 }
 
+// Ticks the report's option that leaves out media without audience, as the options dialog
+// would, keeping the other ticks.
+void TickFilterOption(CReportController &controller)
+{
+    QList<bool> ticks;
+    for (const CReportController::OptionItem &item : controller.OptionItems())
+        ticks.append(item.kind == CReportController::OptionItem::FilterRows || item.tick);
+    controller.ApplyOptions(ticks);
+}
+
+const char *const kUsage = "usage: kelvo-report --survey FILE --report TITLE --targets CODES --media CODES "
+                           "[--base CODES] [--combo NAME=C+C+...]... [--gender 0|1|2] [--filter]";
+
 int Run(const QStringList &args)
 {
     QString surveyPath, title, targetText, mediaText, baseText;
-    bool haveTargets = false, haveMedia = false;
+    bool haveTargets = false, haveMedia = false, filter = false;
+    int gender = -1;
+    QList<CRunCombo> combos;
     for (int i = 1; i < args.size(); ++i) {
         const QString &option = args[i];
+        if (option == QLatin1String("--filter")) {
+            filter = true;
+            continue;
+        }
         if (i + 1 >= args.size())
             throw CKelvoError(option + QStringLiteral(" needs a value"));
         const QString value = args[++i];
@@ -121,13 +223,17 @@ int Run(const QStringList &args)
             mediaText = value, haveMedia = true;
         else if (option == QLatin1String("--base"))
             baseText = value;
+        else if (option == QLatin1String("--combo"))
+            combos.append(ParseCombo(value));
+        else if (option == QLatin1String("--gender") && QStringList{"0", "1", "2"}.contains(value))
+            gender = value.toInt();
+        else if (option == QLatin1String("--gender"))
+            throw CKelvoError(QStringLiteral("--gender: \"") + value + QStringLiteral("\" is not 0, 1 or 2"));
         else
             throw CKelvoError(QStringLiteral("Unknown option ") + option);
     }
     if (surveyPath.isEmpty() || title.isEmpty() || !haveTargets || !haveMedia)
-        throw CKelvoError(QStringLiteral(
-            "usage: kelvo-report --survey FILE --report TITLE --targets CODES --media CODES [--base CODES]"));
-
+        throw CKelvoError(QLatin1String(kUsage));
     ReportMaker maker;
     for (const auto &entry : Reports()) {
         if (entry.first.compare(title, Qt::CaseInsensitive) == 0)
@@ -169,14 +275,28 @@ int Run(const QStringList &args)
     const CMeasuredCaptionArea wideArea([](const QString &) { return 0; }, 1);
     description.Build(&wideArea, 1);
 
-    CCommandLineHost host(media, targets);
-    CReportController controller(maker(survey, base, description), host);
+    std::unique_ptr<CReportBase> made = maker(survey, base, description);
+    for (const CRunCombo &combo : combos)
+        made->AddOwnCombo(combo.name, ComboMembers(survey, combo));
+
+    CCommandLineHost host(media, targets, static_cast<int>(combos.size()));
+    CReportController controller(std::move(made), host);
+    if (filter && !controller.HasOptionItem(CReportController::OptionItem::FilterRows))
+        throw CKelvoError(QStringLiteral("--filter: the report has no option that leaves rows out"));
     if (!controller.Open()) {
         if (host.messages.isEmpty())
             host.messages.append(QStringLiteral("The report was not opened"));
         PrintMessages(host.messages);
         return 1;
     }
+    if (!combos.isEmpty() && !host.combosChosen) {
+        PrintMessages(host.messages);
+        throw CKelvoError(QStringLiteral("The report's media choice offers no combos"));
+    }
+    if (filter)
+        TickFilterOption(controller);
+    if (gender >= 0)
+        controller.SetGender(gender);
 
     CReportBase &report = controller.Report();
     std::string out;
@@ -190,13 +310,13 @@ int Run(const QStringList &args)
         out += "== ";
         out += report.Pages().GetPage(page).text.toUtf8().toStdString();
         out += '\n';
-        const CGridTable &cells = report.Cells();
-        const int rows = std::min(report.GetPageRowCount(), cells.GetRowCount());
-        for (int row = 0; row < rows; ++row) {
-            for (int column = 0; column < cells.GetColumnCount(); ++column) {
+        const CPrintedGrid grid = CPrintedGrid::FromReport(report);
+        for (int item = 0; item < grid.ItemCount(); ++item) {
+            const CReportCellArray cells = grid.Cells(static_cast<uint>(item));
+            for (int column = 0; column < cells.size(); ++column) {
                 if (column > 0)
                     out += '\t';
-                out += cells.Cell(row, column).CellDisplayText().toUtf8().toStdString();
+                out += cells[column].CellDisplayText().toUtf8().toStdString();
             }
             out += '\n';
         }

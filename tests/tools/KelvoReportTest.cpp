@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "selection/ComboStore.h"
+
+#include <QFile>
 #include <QProcess>
 
 namespace {
@@ -88,6 +91,54 @@ TEST(KelvoReport, BaseIsTheRespondentsWithAllBaseCodes)
         << run.out.toStdString();
 }
 
+// Men only (r0, r2, r4: 900 persons; in the target r0 and r4: 600), with media WAAA, NEWS and
+// ZERO and two combos made for the run. Within the male target: WAAA r0 (100, rating 16.7),
+// NEWS r4 (500, 83.3), ZERO nobody, so the filter leaves it out; PAIR = WAAA + NEWS reaches r0
+// and r4 (600, 100.0; its audience among men, r0, r2 and r4, holds 2 target respondents);
+// DUO = WBBB + WAAA*G reaches nobody of the male target (r2 is not in it) but stays, combos
+// being never filtered. Ranked by persons; the definitions follow in the order given.
+//
+// The survey's own combo file names another combo: the run neither offers nor rewrites it.
+TEST(KelvoReport, RunCombosGenderAndFilter)
+{
+    KTestRanker::RankerSurvey s;
+    CComboStore own;
+    own.LoadForSurvey(s.survey.get());
+    CItemList members;
+    members.Add(QStringLiteral("WCCC"), static_cast<uint>(s.wccc), 0, 0, 11);
+    own.Add(QStringLiteral("OWN"), members);
+    ASSERT_TRUE(own.Save(s.survey.get()));
+    QFile file(CComboStore::GroupsFilePath(s.survey->FileTitle()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+
+    const ToolRun run = RunTool({"--survey", s.path, "--report", "Ranker Report", "--targets", Codes({s.target}),
+                                 "--media", Codes({s.waaa, s.news, s.zero}), "--combo",
+                                 QStringLiteral("PAIR=%1+%2").arg(s.waaa).arg(s.news), "--combo",
+                                 QStringLiteral("DUO=%1+%2").arg(s.wbbb).arg(s.waaaG), "--gender", "1", "--filter"});
+    EXPECT_EQ(run.err, QString());
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("== Cume Ratings\n"
+                                                  "1\tPAIR\t2\t600\t100.0\t100.0\n"
+                                                  "2\tNEWS\t1\t500\t83.3\t83.3\n"
+                                                  "3\tWAAA\t1\t100\t16.7\t16.7\n"
+                                                  "4\tDUO\t*\t*\t*\t*\n"
+                                                  "\t\t\t\t\t\n"
+                                                  "\tPAIR = \t\t\t\t\n"
+                                                  "\t    WAAA\t\t\t\t\n"
+                                                  "\t    NEWS\t\t\t\t\n"
+                                                  "\t\t\t\t\t\n"
+                                                  "\tDUO = \t\t\t\t\n"
+                                                  "\t    WBBB\t\t\t\t\n"
+                                                  "\t    WAAA*G\t\t\t\t\n"
+                                                  "== Most Often Ratings\n")))
+        << run.out.toStdString();
+
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), saved);
+}
+
 TEST(KelvoReport, ErrorsGoToStandardErrorWithExitCodeOne)
 {
     KTestRanker::RankerSurvey s;
@@ -107,6 +158,17 @@ TEST(KelvoReport, ErrorsGoToStandardErrorWithExitCodeOne)
         {{"--survey", s.path, "--report", "Ranker Report", "--targets", target}, "usage"},
         {{"--survey", s.path, "--report", "Ranker Report", "--targets", target, "--media", media, "--base", "9999"},
          "is not an item of the survey"},
+        {{"--survey", s.path, "--report", "Ranker Report", "--targets", target, "--media", media, "--combo",
+          QStringLiteral("C=%1+%2").arg(s.waaa).arg(s.male)},
+         "is not a medium of the survey"},
+        {{"--survey", s.path, "--report", "Ranker Report", "--targets", target, "--media", media, "--combo", "C"},
+         "is not NAME=CODE+CODE"},
+        {{"--survey", s.path, "--report", "Ranker Report", "--targets", target, "--media", media, "--gender", "3"},
+         "is not 0, 1 or 2"},
+        // The choices the selection dialog refuses: nothing chosen, two where one is asked for.
+        {{"--survey", s.path, "--report", "Ranker Report", "--targets", target, "--media", ""}, "No Items Selected"},
+        {{"--survey", s.path, "--report", "Ranker Report", "--targets", Codes({s.target, s.male}), "--media", media},
+         "takes one item of its targets"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
