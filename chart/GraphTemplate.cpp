@@ -10,6 +10,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -106,6 +107,30 @@ SLogFontRecord SLogFontRecord::FromBytes(const char *bytes)
 int SLogFontRecord::ChartStyle() const
 {
     return (italic ? 1 : 0) | (weight >= 700 ? 2 : 0) | (underline ? 4 : 0);
+}
+
+SLogFontRecord SLogFontRecord::FromFont(const QFont &font)
+{
+    SLogFontRecord r;
+    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;
+    r.height = -static_cast<qint32>(std::lround(points * 96.0 / 72.0));
+    r.weight = font.weight();
+    r.italic = font.italic() ? 1 : 0;
+    r.underline = font.underline() ? 1 : 0;
+    r.strikeOut = font.strikeOut() ? 1 : 0;
+    r.face = font.family().toLatin1().left(kFaceSize - 1);
+    return r;
+}
+
+QFont SLogFontRecord::ToFont() const
+{
+    QFont font(FaceName());
+    font.setPointSizeF(height == 0 ? 12.0 : std::abs(height) * 72.0 / 96.0);
+    font.setWeight(weight <= 0 ? QFont::Normal : static_cast<QFont::Weight>(std::clamp<int>(weight, 1, 1000)));
+    font.setItalic(italic != 0);
+    font.setUnderline(underline != 0);
+    font.setStrikeOut(strikeOut != 0);
+    return font;
 }
 
 void CGraphTemplate::ClearLists()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFont>
 #include <QList>
 #include <QString>
 
@@ -41,6 +42,14 @@ struct SLogFontRecord
     QString FaceName() const { return QString::fromLatin1(face); }
     // Chart style bits: 1 italic, 2 bold (weight 700 or more), 4 underline.
     int ChartStyle() const;
+
+    // A chosen font as charts keep it: the height is minus the character height in pixels at
+    // 96 dots per inch (points x 96 / 72, so 12 points give -16, the chart's reference size);
+    // face, weight, italic and underline carry over.
+    static SLogFontRecord FromFont(const QFont &font);
+    // The font a record describes, the other way round: |height| pixels at 96 dots per inch
+    // become points (a height of 0 gives 12 points); weight 0 is the normal weight.
+    QFont ToFont() const;
     bool operator==(const SLogFontRecord &) const = default;
 };
 

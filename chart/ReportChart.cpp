@@ -716,14 +716,15 @@ void CReportChart::SetAxisLines(int kind, int parameter)
 
 // ---- Window, drawing, printing ----
 
-void CReportChart::Create(CGraphCreateInfo &info)
+int CReportChart::Create(CGraphCreateInfo &info)
 {
     m_report = info.report;
     DestroyChartWindow();
     m_windowCreated = true;
-    m_table.CreateChart(0, kWindowStyle, info.rect, info.window, info.controlId);
+    const int result = m_table.CreateChart(0, kWindowStyle, info.rect, info.window, info.controlId);
     m_grid = info.grid;
     m_graphIndex = info.graphIndex;
+    return result;
 }
 
 void CReportChart::DestroyChartWindow()

@@ -82,7 +82,7 @@ public:
     // For a printed text line of this height: 13 lines for gender series, 5 for pies, else
     // the number of points plus 6.
     int GetPrintHeight(int textHeight) override;
-    void Create(CGraphCreateInfo &info) override;
+    int Create(CGraphCreateInfo &info) override;
 
     // ---- The chart's own operations ----
     virtual QString FormatPointLabel(const CGraphSeriesArray &series, int index);

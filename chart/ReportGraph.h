@@ -161,6 +161,8 @@ public:
     // The height the graph needs on a printed page, for a text line of this height.
     virtual int GetPrintHeight(int textHeight) { return textHeight; }
     virtual void ClearLabels() {}
-    virtual void Create(CGraphCreateInfo &info) = 0;
+    // Makes the graph's window in the record's cell; the result is the graph's own (1 for a
+    // chart, what a drawn graph's InitGraph gives).
+    virtual int Create(CGraphCreateInfo &info) = 0;
     virtual void AddLabel(const QString &) {}
 };

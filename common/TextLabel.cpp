@@ -36,6 +36,11 @@ bool CTextLabel::Fits(QPainter &painter, const QRect &box) const
 
 bool CTextLabel::Draw(QRect &out, QPainter &painter, const QRect &box, bool vertical)
 {
+    // An empty label draws nothing, not even the frame its layout would draw.
+    if (m_text.isEmpty()) {
+        out = box;
+        return true;
+    }
     painter.save();
     painter.setBackgroundMode(Qt::TransparentMode);
     m_font.CreateForRect(painter, box, vertical);

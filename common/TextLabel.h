@@ -30,7 +30,7 @@ public:
     virtual ~CTextLabel();
 
     // Draws the text; out becomes the union of the text rectangle and the box. Returns whether
-    // the text fitted (and was drawn).
+    // the text fitted (and was drawn). An empty text draws nothing.
     virtual bool Draw(QRect &out, QPainter &painter, const QRect &box, bool vertical);
     virtual QString GetText() const { return m_text; }
     virtual void SetLayoutParameter(int parameter) { m_layoutParameter = parameter; }

@@ -1,5 +1,6 @@
 #include "chart/ui/ReportGraphView.h"
 
+#include "chart/ui/DrawnGraphWidget.h"
 #include "chartlib/ui/ChartWidget.h"
 #include "common/Constants.h"
 #include "common/KelvoError.h"
@@ -46,8 +47,9 @@ CReportGraphView::CReportGraphView(CReportController &controller, CReportGrid *g
     : QWidget(parent), m_controller(controller), m_grid(grid), m_rows(std::make_unique<CGridRows>(grid))
 {
     setObjectName(QStringLiteral("graphView"));
-    // Chart windows made with this view as parent are widgets.
+    // Chart windows and drawn graph windows made with this view as parent are widgets.
     CChartWidget::InstallWindowFactory();
+    CDrawnGraphWidget::InstallWindowFactory();
     setAutoFillBackground(true);
     m_panel = std::make_unique<CGraphPanel>(controller.Report(), *this);
     if (m_grid) {

@@ -1,11 +1,7 @@
-#include "tests/chart/ChartFixture.h"
+#include "tests/chart/ui/GraphWindowFixture.h"
 
 #include "chartlib/ui/ChartWidget.h"
 #include "common/Constants.h"
-#include "report/ReportController.h"
-#include "report/ReportControllerView.h"
-#include "chart/ui/ReportGraphView.h"
-#include "report/ui/ReportGrid.h"
 #include "tests/support/ScriptedReportHost.h"
 
 #include <gtest/gtest.h>
@@ -15,68 +11,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
-#include <QVBoxLayout>
 
 using namespace KTestChart;
 using namespace KConst;
-
-namespace {
-
-// A window with a grid and a graph view over a report controller, as the report window
-// has them; the controller's view callbacks reach the graph view.
-class CGraphWindow : public QWidget, public IReportControllerView
-{
-public:
-    CGraphWindow(std::unique_ptr<CReportBase> report, IReportHost &host)
-        : controller(std::move(report), host)
-    {
-        resize(900, 700);
-        auto *layout = new QVBoxLayout(this);
-        grid = new CReportGrid(this);
-        grid->Attach(controller.Report(), CMediaRef());
-        layout->addWidget(grid, 1);
-        view = new CReportGraphView(controller, grid, this);
-        view->BuildGraphMenu();
-        controller.SetView(this);
-    }
-    // The graph view goes before the controller and its report, as in the report window.
-    ~CGraphWindow() override
-    {
-        controller.SetView(nullptr);
-        delete view;
-    }
-
-    void OnRecomputed() override { grid->Fill(); }
-    void SetGraphKind(int kind) override { view->Panel().Template().graphKind = kind; }
-    void RunGraphCommand(int command) override { view->RunGraphCommand(command); }
-    void ShowGridView() override
-    {
-        grid->Fill();
-        grid->ShowGrid();
-    }
-    void ComputeAllPages() override { view->Panel().ComputeAllPages(); }
-    void RestoreGrid() override { grid->ShowGrid(); }
-    void UpdateStackedItem() override { view->Panel().UpdateStackedItem(); }
-
-    QList<CChartWidget *> Charts() const { return view->findChildren<CChartWidget *>(); }
-
-    CReportController controller;
-    CReportGrid *grid = nullptr;
-    CReportGraphView *view = nullptr;
-};
-
-std::unique_ptr<CChartTestReport> MakeReport(const SurveyFixture &survey, int graphs, int pages, int flags)
-{
-    auto report = std::make_unique<CChartTestReport>(survey);
-    report->SetPages(pages, flags);
-    report->Options().SetValue(3, graphs);
-    for (const GraphMenuItem &item : GraphMenuItems)
-        report->Options().GraphMenu().Add(QString::fromLatin1(item.label), item.commandId, item.graphOnly);
-    report->SetRows({{"waaa", 10}, {"wbbb", 20}, {"wccc", 30}});
-    return report;
-}
-
-} // namespace
 
 // The window switches to its graph view and back: the graphs cover the grid's place and
 // the grid comes back; the graph-only menu items follow the view.
