@@ -1,11 +1,10 @@
 #include "common/FileList.h"
 
-#include "common/PathName.h"
 #include "common/TextHelpers.h"
 
-CFileList::CFileList(const QString &wildcardPath)
+CFileList::CFileList(const QString &wildcardPath, KWildcardRule rule)
 {
-    const QStringList entries = ListMatchingEntries(wildcardPath);
+    const QStringList entries = ListMatchingEntries(wildcardPath, rule);
     if (entries.isEmpty())
         return;
     m_folder = CPathName(wildcardPath).GetFolder();

@@ -97,12 +97,23 @@ bool WildcardAt(const QString &name, qsizetype n, const QString &pattern, qsizet
 
 } // namespace
 
-bool MatchesWildcard(const QString &name, const QString &pattern)
+QString WithTrailingSeparator(const QString &folder)
 {
-    return WildcardAt(name, 0, pattern, 0);
+    if (folder.isEmpty() || folder.endsWith(kPathSeparator))
+        return folder;
+    return folder + kPathSeparator;
 }
 
-QStringList ListMatchingEntries(const QString &wildcardPath)
+bool MatchesWildcard(const QString &name, const QString &pattern, KWildcardRule rule)
+{
+    if (WildcardAt(name, 0, pattern, 0))
+        return true;
+    const QLatin1String anyExtension(".*");
+    return rule == KWildcardRule::OptionalExtension && pattern.endsWith(anyExtension)
+           && WildcardAt(name, 0, pattern.chopped(anyExtension.size()), 0);
+}
+
+QStringList ListMatchingEntries(const QString &wildcardPath, KWildcardRule rule)
 {
     const qsizetype sep = wildcardPath.lastIndexOf(kPathSeparator);
     const QString folder = sep < 0 ? QString() : wildcardPath.left(sep + 1);
@@ -111,7 +122,7 @@ QStringList ListMatchingEntries(const QString &wildcardPath)
     if (pattern.isEmpty())
         return matches;
     for (const QString &name : FolderEntries(folder)) {
-        if (MatchesWildcard(name, pattern))
+        if (MatchesWildcard(name, pattern, rule))
             matches.append(name);
     }
     return matches;

@@ -45,10 +45,24 @@ QString GetProgramFilePath(const QString &fileName);
 // has no such match, the asked path comes back unchanged.
 QString ResolvePathCase(const QString &path);
 
+// The folder with a separator at its end (one is added when it has none); empty stays empty.
+QString WithTrailingSeparator(const QString &folder);
+
+// How a wildcard pattern ending in ".*" treats a name without that extension part.
+enum class KWildcardRule {
+    // ".*" needs a dot in the name: "abc*.*" does not match "abcmap".
+    Plain,
+    // A final ".*" may also stand for nothing, as in the distribution's file patterns:
+    // "abc*.*" matches "abcmap" and "abc0301.*" the bare "abc0301".
+    OptionalExtension,
+};
+
 // True when the name matches the wildcard pattern ("*" any run, "?" one character), ignoring
 // letter case as the program's file lookups do.
-bool MatchesWildcard(const QString &name, const QString &pattern);
+bool MatchesWildcard(const QString &name, const QString &pattern,
+                     KWildcardRule rule = KWildcardRule::Plain);
 
 // The names of the entries of a folder that match a wildcard path ("folder/pattern"), sorted
 // by name ignoring case; "." and ".." are never listed. Entries of every kind (files and folders) are given.
-QStringList ListMatchingEntries(const QString &wildcardPath);
+QStringList ListMatchingEntries(const QString &wildcardPath,
+                                KWildcardRule rule = KWildcardRule::Plain);

@@ -19,11 +19,6 @@ const char kNoAccess[] =
     "invalid drive, please have it re-mapped to a valid, writeable drive.  Until then, Kelvo "
     "cannot run and will abort now";
 
-QString WithSeparator(const QString &path)
-{
-    return path.endsWith(kPathSeparator) ? path : path + kPathSeparator;
-}
-
 } // namespace
 
 QString GetSpecialFolderPath(int folder, bool create)
@@ -46,7 +41,7 @@ QString GetSpecialFolderPath(int folder, bool create)
         throw CKelvoError(failure);
     if (create && !QFileInfo(path).isDir() && !QDir().mkpath(path))
         throw CKelvoError(failure);
-    return WithSeparator(path);
+    return WithTrailingSeparator(path);
 }
 
 QString GetUserDataFolder(const QString &subfolder)
@@ -57,11 +52,11 @@ QString GetUserDataFolder(const QString &subfolder)
     if (!QFileInfo(path).isDir())
         throw CKelvoError(QString::fromLatin1(kNoAccess));
     for (const QString &part : {QStringLiteral("Kelvo"), QStringLiteral("Selections"), subfolder}) {
-        path = WithSeparator(path) + part;
+        path = WithTrailingSeparator(path) + part;
         if (!QFileInfo(path).isDir() && !QDir().mkdir(path))
             throw CKelvoError(QStringLiteral("Could not create ") + path);
     }
-    return WithSeparator(path);
+    return WithTrailingSeparator(path);
 }
 
 QString GetSelectionsFolder()
@@ -72,5 +67,5 @@ QString GetSelectionsFolder()
     // Drop "tmp/tmp": the file name and its folder.
     for (int i = 0; i < 2; ++i)
         path.truncate(path.lastIndexOf(kPathSeparator));
-    return WithSeparator(path);
+    return WithTrailingSeparator(path);
 }

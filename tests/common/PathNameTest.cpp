@@ -42,6 +42,24 @@ TEST(PathName, Wildcards)
     for (const Case &c : cases)
         EXPECT_EQ(MatchesWildcard(QLatin1String(c.name), QLatin1String(c.pattern)), c.matches)
             << c.name << " " << c.pattern;
+
+    // With an optional extension a final ".*" may also stand for nothing; the plain rule
+    // needs the dot.
+    struct DotCase { const char *name; const char *pattern; bool plain; bool optional; };
+    const DotCase dotCases[] = {
+        {"abcmap", "abc*.*", false, true},        {"abc.mkt", "abc*.*", true, true},
+        {"abc0301", "abc0301.*", false, true},    {"abc0301.kelvo", "abc0301.*", true, true},
+        {"abc0301x.kelvo", "abc0301.*", false, false}, {"abc0301x", "abc0301.*", false, false},
+        {"abc0301", "abc0301.k*", false, false},
+    };
+    for (const DotCase &c : dotCases) {
+        EXPECT_EQ(MatchesWildcard(QLatin1String(c.name), QLatin1String(c.pattern)), c.plain)
+            << c.name << " " << c.pattern;
+        EXPECT_EQ(MatchesWildcard(QLatin1String(c.name), QLatin1String(c.pattern),
+                                  KWildcardRule::OptionalExtension),
+                  c.optional)
+            << c.name << " " << c.pattern;
+    }
 }
 
 class FolderListing : public ::testing::Test

@@ -5,9 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#ifdef KELVO_TEST_WIDGETS
+#if defined(KELVO_TEST_WIDGETS)
 #include <QApplication>
+#elif !defined(KELVO_TEST_CORE_APP)
+#include <QGuiApplication>
 #endif
 
 #include <memory>
@@ -20,8 +21,10 @@ int main(int argc, char **argv)
     KTest::CTempHome home; // before the application object reads HOME
     QCoreApplication::setOrganizationName(QStringLiteral("Corvane"));
     QCoreApplication::setApplicationName(QStringLiteral("KelvoTests"));
-#ifdef KELVO_TEST_WIDGETS
+#if defined(KELVO_TEST_WIDGETS)
     QApplication app(argc, argv);
+#elif defined(KELVO_TEST_CORE_APP)
+    QCoreApplication app(argc, argv);
 #else
     QGuiApplication app(argc, argv);
 #endif

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "common/FileList.h"
+
+// Advances a progress display by one step.
+class IProgressStep
+{
+public:
+    virtual ~IProgressStep() = default;
+    virtual void StepIt() = 0;
+};
+
+// Handles every event waiting for the thread, so the installer's window repaints and its
+// Cancel button works between two files.
+void DispatchPendingMessages();
+
+// The entries of the distribution that one file pattern names, for copying into the
+// installation folder. Names are lower-cased and in name order; a final ".*" of the pattern
+// also matches names without an extension ("abc*.*" lists "abcmap").
+class CFileCopyList : public CFileList
+{
+public:
+    explicit CFileCopyList(const QString &pattern)
+        : CFileList(pattern, KWildcardRule::OptionalExtension) {}
+
+    // Copies every listed regular file into the target folder under its lower-cased name,
+    // replacing what is there (a read-only file too), and handles pending events after each
+    // one. Folders and symbolic links are passed over, and a file that cannot be copied is
+    // left out without a message. Then the progress, when given, advances one step, also for
+    // an empty list.
+    void CopyTo(const QString &targetFolder, IProgressStep *progress) const;
+};

@@ -1,0 +1,137 @@
+#include "installer/Installation.h"
+#include "installer/SurveyRecord.h"
+#include "tests/installer/FakeDistribution.h"
+
+namespace {
+
+using KTest::CFakeDistribution;
+
+TEST(SurveyIndexLine, FieldsAndSkippedLines)
+{
+    struct Case {
+        const char *line;
+        bool kept;
+        int cd;
+        const char *fileName;
+        const char *description;
+        bool sibling;
+    };
+    const Case cases[] = {
+        {"2|abc0301|Abc Town Spring", true, 2, "abc0301", "ABC TOWN SPRING", true},
+        // The product tag in any case marks our own survey.
+        {"1|ABCKELVO1|Abc Kelvo", true, 1, "abckelvo1", "ABC KELVO", false},
+        // Runs of "|" separate like one; fields past the third are ignored.
+        {"1||abc0301|Abc", true, 1, "abc0301", "ABC", true},
+        {"|3|abc0301|Abc|more|", true, 3, "abc0301", "ABC", true},
+        {"x|abc0301|Abc", true, 0, "abc0301", "ABC", true},
+        {"12b|xyz0401 extra|Xyz City", true, 12, "xyz0401 extra", "XYZ CITY", true},
+        // Too few fields, or a file field that reaches out of its folder, widens a pattern
+        // or gives no market code.
+        {"", false, 0, "", "", false},
+        {"1|abc0301", false, 0, "", "", false},
+        {"1|../etc/x|Bad", false, 0, "", "", false},
+        {"1|sub/abc|Bad", false, 0, "", "", false},
+        {"1|sub\\abc|Bad", false, 0, "", "", false},
+        {"1|abc..x|Bad", false, 0, "", "", false},
+        {"1|abc*|Wild", false, 0, "", "", false},
+        {"1|abc?|Wild", false, 0, "", "", false},
+        {"1|abc\t1|Tab", false, 0, "", "", false},
+        {"1|.x|No code", false, 0, "", "", false},
+    };
+    for (const Case &c : cases) {
+        const std::optional<CSurveyRecord> record = ParseSurveyIndexLine(QLatin1String(c.line));
+        ASSERT_EQ(record.has_value(), c.kept) << c.line;
+        if (!record)
+            continue;
+        EXPECT_EQ(record->GetCdNumber(), c.cd) << c.line;
+        EXPECT_EQ(record->GetFileName(), QLatin1String(c.fileName)) << c.line;
+        EXPECT_EQ(record->GetDescription(), QLatin1String(c.description)) << c.line;
+        EXPECT_EQ(record->IsSiblingSurvey(), c.sibling) << c.line;
+    }
+}
+
+TEST(SurveyFileInfo, MarketCodeAndSet)
+{
+    struct Case { const char *field; const char *code; };
+    const Case cases[] = {
+        {"abc0301", "ABC"}, {"xyz0401 extra", "XYZ"}, {"ab", "AB"}, {"a.b", "A"}, {"  q1", "Q1"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CSurveyFileInfo(QLatin1String(c.field)).MarketCode(), QLatin1String(c.code))
+            << c.field;
+
+    CMarketCodeSet codes;
+    EXPECT_FALSE(codes.Contains(QStringLiteral("ABC")));
+    codes.Add(QStringLiteral("ABC"));
+    EXPECT_TRUE(codes.Contains(QStringLiteral("abc")));
+    EXPECT_TRUE(codes.Contains(QStringLiteral("aBc")));
+    EXPECT_FALSE(codes.Contains(QStringLiteral("xyz")));
+}
+
+TEST_F(CFakeDistribution, SurveyIndexKeepsTheUsableLinesInOrder)
+{
+    CSurveyRecordArray index;
+    ASSERT_TRUE(index.ReadSurveyIndex(Dist() + QStringLiteral("surveys.idx"), m_notifier));
+    const CSurveyRecordArray expected{
+        CSurveyRecord(QStringLiteral("ABC TOWN SPRING"), QStringLiteral("abc0301"), true, 1),
+        CSurveyRecord(QStringLiteral("ABC TOWN FALL"), QStringLiteral("abc0302"), true, 1),
+        CSurveyRecord(QStringLiteral("XYZ CITY"), QStringLiteral("xyz0401 extra"), true, 2),
+        CSurveyRecord(QStringLiteral("ABC KELVO"), QStringLiteral("abckelvo1"), false, 1),
+    };
+    EXPECT_EQ(index, expected);
+    EXPECT_TRUE(m_notifier.messages.isEmpty());
+
+    Write("dist/surveys.idx", "");
+    CSurveyRecordArray empty;
+    EXPECT_TRUE(empty.ReadSurveyIndex(Dist() + QStringLiteral("SURVEYS.IDX"), m_notifier));
+    EXPECT_TRUE(empty.isEmpty());
+}
+
+TEST_F(CFakeDistribution, UnreadableSurveyIndexIsToldAndEndsTheInstallation)
+{
+    QFile::remove(Dist() + QStringLiteral("surveys.idx"));
+    CSurveyRecordArray index;
+    EXPECT_FALSE(index.ReadSurveyIndex(Dist() + QStringLiteral("surveys.idx"), m_notifier));
+    EXPECT_TRUE(index.isEmpty());
+    EXPECT_EQ(m_notifier.messages,
+              QStringList{QStringLiteral("Error opening ") + Dist()
+                          + QStringLiteral("surveys.idx\nInstallation will be aborted.\n"
+                                           "Please contact technical support for assistance.")});
+}
+
+TEST_F(CFakeDistribution, SourceFolderComesFromTheInstallersFolder)
+{
+    CInstallation installation(m_notifier, m_noWaiter);
+    ASSERT_TRUE(installation.ReadSourceFolder(Path("bin")));
+    EXPECT_EQ(installation.GetSourceFolder(), Dist()); // the final separator added
+    EXPECT_TRUE(m_notifier.messages.isEmpty());
+
+    // An empty file is as useless as a missing one: the user is told, the installer ends.
+    const QString cdPath = Path("bin/CDPath.dat");
+    Write("bin/CDPath.dat", "");
+    EXPECT_FALSE(installation.ReadSourceFolder(Path("bin")));
+    QFile::remove(cdPath);
+    EXPECT_FALSE(installation.ReadSourceFolder(Path("bin")));
+    EXPECT_EQ(m_notifier.messages,
+              QStringList(2, QStringLiteral("Error opening ") + cdPath));
+}
+
+TEST_F(CFakeDistribution, DiscNumberIsTheValueOfTheFirstLine)
+{
+    CInstallation installation(m_notifier, m_noWaiter);
+    installation.SetSourceFolder(Path("dist"));
+    struct Case { const char *content; int number; };
+    const Case cases[] = {
+        {"1\r\n", 1}, {" 3 \n", 3}, {"x\n", 0}, {"2\n5\n", 2}, {"", 0}, {nullptr, 0},
+    };
+    for (const Case &c : cases) {
+        if (c.content)
+            Write("dist/cd.id", c.content);
+        else
+            QFile::remove(Dist() + QStringLiteral("cd.id"));
+        EXPECT_EQ(installation.ReadCdNumber(), c.number) << (c.content ? c.content : "missing");
+    }
+    EXPECT_TRUE(m_notifier.messages.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,191 @@
+#include "installer/FileCopyList.h"
+#include "installer/Installation.h"
+#include "installer/WholeFile.h"
+#include "tests/installer/FakeDistribution.h"
+
+#include <QTimer>
+
+namespace {
+
+using KTest::CFakeDistribution;
+using KTest::kDataTime;
+using KTest::kProgramTime;
+
+class CStepCounter : public IProgressStep
+{
+public:
+    void StepIt() override { ++steps; }
+    int steps = 0;
+};
+
+TEST_F(CFakeDistribution, MarketPatternCopiesTheMarketsFilesUnderLowerCasedNames)
+{
+    const CFileCopyList list(Dist() + QStringLiteral("ABC*.*"));
+    CStepCounter progress;
+    list.CopyTo(Path("install"), &progress); // no final separator: one is added
+    EXPECT_EQ(progress.steps, 1);
+
+    // "abcmap" has no extension and still matches; the folder and the link do not get copied.
+    EXPECT_EQ(Entries(Install()),
+              QStringList({"abc.mkt", "abc0301.arb", "abc0301.kelvo", "abc0301x.kelvo",
+                           "abc0302.kelvo", "abcmap"}));
+    EXPECT_EQ(Content(Install() + QStringLiteral("abc.mkt")), QByteArray("new ABC.MKT"));
+    EXPECT_TRUE(m_notifier.messages.isEmpty());
+}
+
+TEST_F(CFakeDistribution, SurveyPatternTakesTheFileFieldWithAnyExtension)
+{
+    const struct { const char *pattern; QStringList copied; } cases[] = {
+        {"abc0301.*", {"abc0301.arb", "abc0301.kelvo"}}, // not "abc0301x.kelvo"
+        {"xyz0401 extra.*", {"xyz0401 extra.kelvo"}},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(QDir(Install()).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(Install()));
+        CFileCopyList(Dist() + QLatin1String(c.pattern)).CopyTo(Install(), nullptr);
+        EXPECT_EQ(Entries(Install()), c.copied) << c.pattern;
+    }
+}
+
+TEST_F(CFakeDistribution, ReadOnlyTargetIsReplacedWithTheSourcesContentModeAndTime)
+{
+    const QString target = Install() + QStringLiteral("abc0301.kelvo");
+    ASSERT_EQ(Mode(target), 0444u);
+    const CFileCopyList list(Dist() + QStringLiteral("abc0301.*"));
+    list.CopyTo(Install(), nullptr);
+    EXPECT_EQ(Content(target), QByteArray("new abc0301.kelvo"));
+    EXPECT_EQ(Mode(target), 0644u);
+    EXPECT_EQ(Time(target), kDataTime);
+
+    // A read-only source gives a read-only copy.
+    Write("dist/abc0301.kelvo", "newer", 0440, kDataTime + 5);
+    CFileCopyList(Dist() + QStringLiteral("abc0301.*")).CopyTo(Install(), nullptr);
+    EXPECT_EQ(Content(target), QByteArray("newer"));
+    EXPECT_EQ(Mode(target), 0440u);
+    EXPECT_EQ(Time(target), kDataTime + 5);
+}
+
+TEST_F(CFakeDistribution, PatternWithoutMatchStillSteps)
+{
+    const CFileCopyList list(Dist() + QStringLiteral("qqq*.*"));
+    EXPECT_TRUE(list.isEmpty());
+    CStepCounter progress;
+    list.CopyTo(Install(), &progress);
+    EXPECT_EQ(progress.steps, 1);
+    EXPECT_EQ(Entries(Install()), QStringList{"abc0301.kelvo"});
+}
+
+TEST_F(CFakeDistribution, EventsAreHandledBetweenFiles)
+{
+    // A Cancel button's click waits in the queue like this timer: it must run during the
+    // copying, before the list's progress step.
+    bool handled = false;
+    QTimer::singleShot(0, [&handled] { handled = true; });
+    struct CHandledAtStep : IProgressStep {
+        const bool *handled;
+        bool seen = false;
+        void StepIt() override { seen = *handled; }
+    } progress;
+    progress.handled = &handled;
+    CFileCopyList(Dist() + QStringLiteral("abc0302.*")).CopyTo(Install(), &progress);
+    EXPECT_TRUE(progress.seen);
+}
+
+TEST_F(CFakeDistribution, CopyThatCannotCompleteKeepsTheOldTargetAndLeavesNoTemporaryFile)
+{
+    const QString target = Install() + QStringLiteral("abc0301.kelvo");
+    // A source whose reading fails after it opened (the process's own memory at address 0).
+    EXPECT_FALSE(CopyWholeFile(QStringLiteral("/proc/self/mem"), target));
+    EXPECT_EQ(Content(target), QByteArray("old survey"));
+    EXPECT_EQ(Mode(target), 0444u);
+
+    // A target that cannot be replaced: a folder holding a file. The data is written before
+    // the rename fails.
+    ASSERT_TRUE(QDir().mkpath(Install() + QStringLiteral("abc0302.kelvo/inner")));
+    EXPECT_FALSE(CopyWholeFile(Dist() + QStringLiteral("abc0302.kelvo"),
+                               Install() + QStringLiteral("abc0302.kelvo")));
+    EXPECT_TRUE(QFileInfo(Install() + QStringLiteral("abc0302.kelvo/inner")).isDir());
+
+    // Missing sources, a folder or a link as the source, a missing target folder.
+    EXPECT_FALSE(CopyWholeFile(Dist() + QStringLiteral("none"), target));
+    EXPECT_FALSE(CopyWholeFile(Dist() + QStringLiteral("abcdir"), target));
+    EXPECT_FALSE(CopyWholeFile(Dist() + QStringLiteral("abclink"), target));
+    EXPECT_FALSE(CopyWholeFile(Dist() + QStringLiteral("abcmap"), Path("nowhere/abcmap")));
+
+    EXPECT_EQ(Content(target), QByteArray("old survey"));
+    EXPECT_EQ(Entries(Install()), QStringList({"abc0301.kelvo", "abc0302.kelvo"}));
+}
+
+TEST_F(CFakeDistribution, ProgramsAreInstalledExecutableAndTheChartingLibraryIsNot)
+{
+    Write("dist/qdrl32.exe", "program qdrl32.exe", 0640, kProgramTime);
+    CInstallation installation(m_notifier, m_noWaiter);
+    installation.SetSourceFolder(Dist());
+    installation.SetInstallFolder(Path("install"));
+    for (int pass = 0; pass < 2; ++pass) { // the second replaces the read-only programs
+        for (const char *name : {"gsw32", "kelvo32", "kelvo32_sr", "qdrl32"})
+            installation.InstallProgram(QLatin1String(name));
+        for (const QString &file : kChartingLibraryFiles)
+            installation.CopyIfAbsent(file, installation.GetInstallFolder());
+    }
+    EXPECT_EQ(Entries(Install()), QStringList({"abc0301.kelvo", "kelvo32.exe", "kelvo32_sr.exe",
+                                               "qdrl32.exe"}));
+    const struct { const char *file; unsigned mode; } programs[] = {
+        {"kelvo32.exe", 0555}, {"kelvo32_sr.exe", 0555}, {"qdrl32.exe", 0750},
+    };
+    for (const auto &p : programs) {
+        const QString path = Install() + QLatin1String(p.file);
+        EXPECT_EQ(Content(path), QByteArray("program ") + p.file);
+        EXPECT_EQ(Mode(path), p.mode) << p.file;
+        EXPECT_EQ(Time(path), kProgramTime) << p.file;
+    }
+    EXPECT_TRUE(m_notifier.messages.isEmpty());
+}
+
+TEST_F(CFakeDistribution, CopyIfAbsentLeavesAnExistingFile)
+{
+    CInstallation installation(m_notifier, m_noWaiter);
+    installation.SetSourceFolder(Dist());
+    installation.CopyIfAbsent(QStringLiteral("footer.bmp"), Path("install"));
+    const QString target = Install() + QStringLiteral("footer.bmp");
+    EXPECT_EQ(Content(target), QByteArray("new footer.bmp"));
+    Write("install/footer.bmp", "changed");
+    installation.CopyIfAbsent(QStringLiteral("footer.bmp"), Path("install"));
+    EXPECT_EQ(Content(target), QByteArray("changed"));
+}
+
+TEST_F(CFakeDistribution, VersionQuestionOnlyWhenTheInstalledProgramIsNewer)
+{
+    const QString question = QLatin1String(kNewerInstallationQuestion);
+    const QString program = QStringLiteral("kelvo32.exe");
+    struct Case {
+        const char *what;
+        qint64 installedTime; // -1: nothing installed
+        bool sourceThere;
+        bool answer;
+        bool asked;
+        bool goOn;
+    };
+    const Case cases[] = {
+        {"newer by one second, Yes", kProgramTime + 1, true, true, true, true},
+        {"newer by one second, No", kProgramTime + 1, true, false, true, false},
+        {"same time", kProgramTime, true, false, false, true},
+        {"older", kProgramTime - 1, true, false, false, true},
+        {"nothing installed", -1, true, false, false, true},
+        {"source time unreadable", kProgramTime + 1, false, false, false, true},
+    };
+    for (const Case &c : cases) {
+        QFile::remove(Install() + program);
+        if (c.installedTime >= 0)
+            Write("install/kelvo32.exe", "installed", 0555, c.installedTime);
+        if (!c.sourceThere)
+            QFile::remove(Dist() + program);
+        KTest::CRecordingNotifier notifier;
+        notifier.answers = {c.answer};
+        EXPECT_EQ(CheckInstalledVersion(program, Dist(), Install(), question, notifier), c.goOn)
+            << c.what;
+        EXPECT_EQ(notifier.questions, c.asked ? QStringList{question} : QStringList()) << c.what;
+    }
+}
+
+} // namespace
