@@ -101,25 +101,23 @@ TEST_F(CFakeDistribution, UnreadableSurveyIndexIsToldAndEndsTheInstallation)
 
 TEST_F(CFakeDistribution, SourceFolderComesFromTheInstallersFolder)
 {
-    CInstallation installation(m_notifier, m_noWaiter);
-    ASSERT_TRUE(installation.ReadSourceFolder(Path("bin")));
-    EXPECT_EQ(installation.GetSourceFolder(), Dist()); // the final separator added
+    m_installation.SetSourceFolder(QString());
+    ASSERT_TRUE(m_installation.ReadSourceFolder(Path("bin")));
+    EXPECT_EQ(m_installation.GetSourceFolder(), Dist()); // the final separator added
     EXPECT_TRUE(m_notifier.messages.isEmpty());
 
     // An empty file is as useless as a missing one: the user is told, the installer ends.
     const QString cdPath = Path("bin/CDPath.dat");
     Write("bin/CDPath.dat", "");
-    EXPECT_FALSE(installation.ReadSourceFolder(Path("bin")));
+    EXPECT_FALSE(m_installation.ReadSourceFolder(Path("bin")));
     QFile::remove(cdPath);
-    EXPECT_FALSE(installation.ReadSourceFolder(Path("bin")));
+    EXPECT_FALSE(m_installation.ReadSourceFolder(Path("bin")));
     EXPECT_EQ(m_notifier.messages,
               QStringList(2, QStringLiteral("Error opening ") + cdPath));
 }
 
 TEST_F(CFakeDistribution, DiscNumberIsTheValueOfTheFirstLine)
 {
-    CInstallation installation(m_notifier, m_noWaiter);
-    installation.SetSourceFolder(Path("dist"));
     struct Case { const char *content; int number; };
     const Case cases[] = {
         {"1\r\n", 1}, {" 3 \n", 3}, {"x\n", 0}, {"2\n5\n", 2}, {"", 0}, {nullptr, 0},
@@ -129,7 +127,7 @@ TEST_F(CFakeDistribution, DiscNumberIsTheValueOfTheFirstLine)
             Write("dist/cd.id", c.content);
         else
             QFile::remove(Dist() + QStringLiteral("cd.id"));
-        EXPECT_EQ(installation.ReadCdNumber(), c.number) << (c.content ? c.content : "missing");
+        EXPECT_EQ(m_installation.ReadCdNumber(), c.number) << (c.content ? c.content : "missing");
     }
     EXPECT_TRUE(m_notifier.messages.isEmpty());
 }

@@ -38,6 +38,7 @@ public:
 //                       a folder "abcdir" and a link "abclink" that match the market's pattern
 //   install/            abc0301.kelvo from an earlier installation, read-only
 //   desktop/            an old launcher "Quadrell 2.desktop"
+// and an installation from dist/ into install/.
 class CFakeDistribution : public ::testing::Test
 {
 protected:
@@ -70,6 +71,8 @@ protected:
         ASSERT_TRUE(QFile::link(Path("dist/ABC.MKT"), Path("dist/abclink")));
         Write("install/abc0301.kelvo", "old survey", 0444, kDataTime - 100);
         Write("desktop/Quadrell 2.desktop", "old launcher");
+        m_installation.SetSourceFolder(Dist());
+        m_installation.SetInstallFolder(Install());
     }
 
     QString Path(const char *relative) const
@@ -122,6 +125,8 @@ protected:
     QTemporaryDir m_root;
     CRecordingNotifier m_notifier;
     CNoDiscWaiter m_noWaiter;
+    // Installs from dist/ into install/.
+    CInstallation m_installation{m_notifier, m_noWaiter};
 };
 
 } // namespace KTest

@@ -119,14 +119,11 @@ TEST_F(CFakeDistribution, CopyThatCannotCompleteKeepsTheOldTargetAndLeavesNoTemp
 TEST_F(CFakeDistribution, ProgramsAreInstalledExecutableAndTheChartingLibraryIsNot)
 {
     Write("dist/qdrl32.exe", "program qdrl32.exe", 0640, kProgramTime);
-    CInstallation installation(m_notifier, m_noWaiter);
-    installation.SetSourceFolder(Dist());
-    installation.SetInstallFolder(Path("install"));
     for (int pass = 0; pass < 2; ++pass) { // the second replaces the read-only programs
         for (const char *name : {"gsw32", "kelvo32", "kelvo32_sr", "qdrl32"})
-            installation.InstallProgram(QLatin1String(name));
+            m_installation.InstallProgram(QLatin1String(name));
         for (const QString &file : kChartingLibraryFiles)
-            installation.CopyIfAbsent(file, installation.GetInstallFolder());
+            m_installation.CopyIfAbsent(file, m_installation.GetInstallFolder());
     }
     EXPECT_EQ(Entries(Install()), QStringList({"abc0301.kelvo", "kelvo32.exe", "kelvo32_sr.exe",
                                                "qdrl32.exe"}));
@@ -144,13 +141,11 @@ TEST_F(CFakeDistribution, ProgramsAreInstalledExecutableAndTheChartingLibraryIsN
 
 TEST_F(CFakeDistribution, CopyIfAbsentLeavesAnExistingFile)
 {
-    CInstallation installation(m_notifier, m_noWaiter);
-    installation.SetSourceFolder(Dist());
-    installation.CopyIfAbsent(QStringLiteral("footer.bmp"), Path("install"));
+    m_installation.CopyIfAbsent(QStringLiteral("footer.bmp"), Path("install"));
     const QString target = Install() + QStringLiteral("footer.bmp");
     EXPECT_EQ(Content(target), QByteArray("new footer.bmp"));
     Write("install/footer.bmp", "changed");
-    installation.CopyIfAbsent(QStringLiteral("footer.bmp"), Path("install"));
+    m_installation.CopyIfAbsent(QStringLiteral("footer.bmp"), Path("install"));
     EXPECT_EQ(Content(target), QByteArray("changed"));
 }
 

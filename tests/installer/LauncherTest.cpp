@@ -38,13 +38,11 @@ TEST_F(CFakeDistribution, LaunchersForBothProgramsInAnAwkwardFolder)
     // An installation folder with a blank, a quote, "$", "%" and a backslash in its name.
     const QString folder = Path(R"(inst "a" $HOME 100% b\c)");
     ASSERT_TRUE(QDir().mkpath(folder));
-    CInstallation installation(m_notifier, m_noWaiter);
-    installation.SetSourceFolder(Dist());
-    installation.SetInstallFolder(folder);
-    installation.InstallProgram(QStringLiteral("kelvo32"));
-    installation.InstallProgram(QStringLiteral("qdrl32"));
+    m_installation.SetInstallFolder(folder);
+    m_installation.InstallProgram(QStringLiteral("kelvo32"));
+    m_installation.InstallProgram(QStringLiteral("qdrl32"));
 
-    installation.CreateShortcuts(Path("desktop"));
+    m_installation.CreateShortcuts(Path("desktop"));
 
     // The escaped folder, by hand: "a" becomes \\"a\\", $ becomes \\$, % becomes %%, \ four.
     const QString escaped = m_root.path() + QStringLiteral(R"(/inst \\"a\\" \\$HOME 100%% b\\\\c/)");
@@ -66,11 +64,8 @@ TEST_F(CFakeDistribution, LaunchersForBothProgramsInAnAwkwardFolder)
 
 TEST_F(CFakeDistribution, MissingTargetIsToldAndTheNextLauncherIsStillMade)
 {
-    CInstallation installation(m_notifier, m_noWaiter);
-    installation.SetSourceFolder(Dist());
-    installation.SetInstallFolder(Install());
-    installation.InstallProgram(QStringLiteral("qdrl32"));
-    installation.CreateShortcuts(Path("desktop"));
+    m_installation.InstallProgram(QStringLiteral("qdrl32"));
+    m_installation.CreateShortcuts(Path("desktop"));
     EXPECT_EQ(m_notifier.messages,
               QStringList{Install() + QStringLiteral("kelvo32.exe does not exist!")});
     EXPECT_EQ(Entries(Path("desktop")), QStringList{"Quadrell.desktop"});
@@ -78,14 +73,11 @@ TEST_F(CFakeDistribution, MissingTargetIsToldAndTheNextLauncherIsStillMade)
 
 TEST_F(CFakeDistribution, LaunchersGoOnTheUsersDesktopByDefault)
 {
-    CInstallation installation(m_notifier, m_noWaiter);
-    installation.SetSourceFolder(Dist());
-    installation.SetInstallFolder(Install());
-    installation.InstallProgram(QStringLiteral("kelvo32"));
-    installation.InstallProgram(QStringLiteral("qdrl32"));
+    m_installation.InstallProgram(QStringLiteral("kelvo32"));
+    m_installation.InstallProgram(QStringLiteral("qdrl32"));
     const QString desktop = QDir::homePath() + QStringLiteral("/Desktop/");
     ASSERT_TRUE(QDir().mkpath(desktop));
-    installation.CreateShortcuts();
+    m_installation.CreateShortcuts();
     EXPECT_TRUE(QFile::exists(desktop + QStringLiteral("Corvane.desktop")));
     EXPECT_TRUE(QFile::exists(desktop + QStringLiteral("Quadrell.desktop")));
     QDir(desktop).removeRecursively();
