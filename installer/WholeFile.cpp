@@ -80,7 +80,9 @@ bool CommitThroughTemporary(const QString &target, unsigned permissions, const t
 
 bool CopyWholeFile(const QString &source, const QString &target, bool makeExecutable)
 {
-    CFd in(::open(QFile::encodeName(source).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    // A link is not followed, and a pipe does not block the open: both are refused below.
+    CFd in(::open(QFile::encodeName(source).constData(),
+                  O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
     if (in.get() < 0 || ::fstat(in.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;

@@ -106,7 +106,10 @@ TEST_F(CFakeDistribution, CopyThatCannotCompleteKeepsTheOldTargetAndLeavesNoTemp
                                Install() + QStringLiteral("abc0302.kelvo")));
     EXPECT_TRUE(QFileInfo(Install() + QStringLiteral("abc0302.kelvo/inner")).isDir());
 
-    // Missing sources, a folder or a link as the source, a missing target folder.
+    // Missing sources, a folder, a link or a pipe (which must not block) as the source, a
+    // missing target folder.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Dist() + QStringLiteral("abcpipe")).constData(), 0644), 0);
+    EXPECT_FALSE(CopyWholeFile(Dist() + QStringLiteral("abcpipe"), target));
     EXPECT_FALSE(CopyWholeFile(Dist() + QStringLiteral("none"), target));
     EXPECT_FALSE(CopyWholeFile(Dist() + QStringLiteral("abcdir"), target));
     EXPECT_FALSE(CopyWholeFile(Dist() + QStringLiteral("abclink"), target));
