@@ -2,6 +2,9 @@
 
 #include "app/MainCommands.h"
 #include "report/ReportBase.h"
+#include "reports/audience/CompositeAverageReport.h"
+#include "reports/audience/MarketIndexMultiMediaReport.h"
+#include "reports/audience/MarketIndexMultiTargetReport.h"
 #include "reports/audience/RankerReport.h"
 #include "survey/Survey.h"
 
@@ -21,6 +24,9 @@ QHash<int, ReportMaker> Table()
     QHash<int, ReportMaker> table;
     // One line per report.
     table.insert(KMainCmd::Ranker, Make<CRankerReport>());
+    table.insert(KMainCmd::MarketIndexMultiMedia, Make<CMarketIndexMultiMediaReport>());
+    table.insert(KMainCmd::MarketIndexMultiTarget, Make<CMarketIndexMultiTargetReport>());
+    table.insert(KMainCmd::CompositeAverage, Make<CCompositeAverageReport>());
     return table;
 }
 } // namespace

@@ -17,6 +17,9 @@
 #include "output/ReportGridPrinter.h"
 #include "report/ReportController.h"
 #include "report/ReportHost.h"
+#include "reports/audience/CompositeAverageReport.h"
+#include "reports/audience/MarketIndexMultiMediaReport.h"
+#include "reports/audience/MarketIndexMultiTargetReport.h"
 #include "reports/audience/RankerReport.h"
 #include "selection/BaseLabelDisplay.h"
 #include "selection/CaptionArea.h"
@@ -48,6 +51,9 @@ QList<QPair<QString, ReportMaker>> Reports()
 {
     return {
         {QStringLiteral("Ranker Report"), Make<CRankerReport>()},
+        {QStringLiteral("Market Index, Multiple Media Single Target Report"), Make<CMarketIndexMultiMediaReport>()},
+        {QStringLiteral("Market Index, Multiple Target Single Media Report"), Make<CMarketIndexMultiTargetReport>()},
+        {QStringLiteral("Composite Average Reports"), Make<CCompositeAverageReport>()},
     };
 }
 

@@ -1,4 +1,5 @@
-#include "tests/reports/audience/RankerFixture.h"
+#include "tests/reports/audience/CompositeAverageFixture.h"
+#include "tests/reports/audience/MarketIndexFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,71 @@ TEST(KelvoReport, RunCombosGenderAndFilter)
     EXPECT_EQ(file.readAll(), saved);
 }
 
+// The reports' own tests work out these figures on the same fixtures; the market line is
+// printed first on every page, as the grid shows it.
+TEST(KelvoReport, PrintsTheMarketIndexReports)
+{
+    {
+        KTestRanker::RankerSurvey s;
+        const ToolRun run =
+            RunTool({"--survey", s.path, "--report", "Market Index, Multiple Media Single Target Report", "--targets",
+                     Codes({s.target}), "--media", Codes({s.waaa, s.news})});
+        EXPECT_EQ(run.err, QString());
+        ASSERT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out, QStringLiteral("== Cume Index\n"
+                                          "\t MARKET INDEX = 100\t100.0\t100\t100\t100\n"
+                                          "1\tNEWS\t2\t75.0\t93\t93\n"
+                                          "2\tWAAA\t2\t50.0\t62\t62\n"
+                                          "== Most Often Index\n"
+                                          "\t MARKET INDEX = 100\t100.0\t100\t100\t100\n"
+                                          "1\tNEWS\t1\t57.1\t71\t71\n"
+                                          "2\tWAAA\t1\t25.0\t31\t31\n"));
+    }
+    {
+        // A combo alone; its most-often audience is WAAA's, r2 (210 persons, all renters).
+        KTestRanker::MarketIndexSurvey s;
+        const ToolRun run = RunTool({"--survey", s.path, "--report", "Market Index, Multiple Target Single Media Report",
+                                     "--targets", Codes({s.young, s.renters}), "--media", "", "--combo",
+                                     QStringLiteral("DUO=%1+%2").arg(s.waaa).arg(s.wbbb)});
+        EXPECT_EQ(run.err, QString());
+        ASSERT_EQ(run.exitCode, 0);
+        const QString definition = QStringLiteral("\t\t\t\t\nDUO =\t\t\t\t\n   WAAA\t\t\t\t\n   WBBB\t\t\t\t\n\t\t\t\t\n");
+        EXPECT_EQ(run.out, QStringLiteral("== Cume Index\n"
+                                          " MARKET INDEX = 100\t100.0\t100\t100\t100\n"
+                                          "AGE 18-34\t20.0\t48.8\t243\t243\n"
+                                          "RENTERS\t32.0\t78.0\t243\t243\n")
+                               + definition
+                               + QStringLiteral("== Most Often Index\n"
+                                                " MARKET INDEX = 100\t100.0\t100\t100\t100\n"
+                                                "AGE 18-34\t20.0\t*\t*\t*\n"
+                                                "RENTERS\t32.0\t100.0\t312\t312\n")
+                               + definition);
+    }
+}
+
+// Men, as worked out in the report's own test: WAAA 100.0, 100.0 and none, average 66.7;
+// WBBB 100.0 in 18-34 only, 33.3. ZERO and the combo NONE = ZERO have no audience and are
+// left out; NONE's definition stays.
+TEST(KelvoReport, PrintsTheCompositeAverage)
+{
+    KTestRanker::CompositeSurvey s;
+    const QString targets = Codes({s.teens, s.young, s.middle});
+    const ToolRun run = RunTool({"--survey", s.path, "--report", "Composite Average Reports", "--targets", targets,
+                                 "--media", Codes({s.waaa, s.wbbb, s.zero}), "--combo",
+                                 QStringLiteral("NONE=%1").arg(s.zero), "--gender", "1", "--filter"});
+    EXPECT_EQ(run.err, QString());
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("== Cume Ratings\n"
+                                                  "WAAA\t100.0\t100.0\t*\t66.7\t66.7\n"
+                                                  "WBBB\t*\t100.0\t*\t33.3\t33.3\n"
+                                                  "\t\t\t\t\t\n"
+                                                  "NONE =\t\t\t\t\t\n"
+                                                  "   ZERO\t\t\t\t\t\n"
+                                                  "\t\t\t\t\t\n"
+                                                  "== Most Often Ratings\n")))
+        << run.out.toStdString();
+}
+
 TEST(KelvoReport, ErrorsGoToStandardErrorWithExitCodeOne)
 {
     KTestRanker::RankerSurvey s;
@@ -170,6 +236,34 @@ TEST(KelvoReport, ErrorsGoToStandardErrorWithExitCodeOne)
         {{"--survey", s.path, "--report", "Ranker Report", "--targets", Codes({s.target, s.male}), "--media", media},
          "takes one item of its targets"},
     };
+    KTestRanker::CompositeSurvey composite;
+    const QString six = Codes({composite.male, composite.female, composite.teens, composite.young, composite.middle,
+                               composite.nobody});
+    KTestRanker::MarketIndexSurvey market;
+    const QString multiTarget = QStringLiteral("Market Index, Multiple Target Single Media Report");
+    const struct
+    {
+        QStringList args;
+        const char *message;
+    } reportCases[] = {
+        // The sixth target is refused and the target choice asked again: it is cancelled.
+        {{"--survey", composite.path, "--report", "Composite Average Reports", "--targets", six, "--media",
+          Codes({composite.waaa})},
+         "You can only select a maximum of 5 targets"},
+        {{"--survey", market.path, "--report", multiTarget, "--targets", Codes({market.young}), "--media",
+          Codes({market.waaa}), "--filter"},
+         "the report has no option that leaves rows out"},
+        {{"--survey", market.path, "--report", multiTarget, "--targets", Codes({market.young}), "--media",
+          Codes({market.waaa}), "--combo", QStringLiteral("DUO=%1").arg(market.wbbb)},
+         "takes one item of its media"},
+    };
+    for (const auto &c : reportCases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const ToolRun run = RunTool(c.args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.err.contains(QLatin1String(c.message))) << run.err.toStdString();
+    }
     for (const auto &c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
         const ToolRun run = RunTool(c.args);

@@ -2,6 +2,7 @@
 
 #include "common/AppSettings.h"
 #include "common/Constants.h"
+#include "output/ReportGridPrinter.h"
 #include "reports/audience/RankerReport.h"
 #include "selection/BaseLabelDisplay.h"
 #include "selection/CaptionArea.h"
@@ -18,6 +19,28 @@
 #include <memory>
 
 namespace KTestRanker {
+
+// A builder survey written to a temporary folder under a temporary home and loaded, with all
+// adults as the base.
+struct LoadedSurvey
+{
+    void Load(const KTest::CSurveyBuilder &b)
+    {
+        path = b.WriteTo(dir.path(), QStringLiteral("ABC105"));
+        survey = std::make_unique<CSurvey>(path, true);
+        survey->AllAdults(adults);
+        bases.SetNames({QStringLiteral("ADULTS AGE 18+")});
+        bases.Build(&wideArea, 0);
+    }
+
+    const CMeasuredCaptionArea wideArea{[](const QString &) { return 0; }, 1};
+    KTest::CTempHome home;
+    QTemporaryDir dir;
+    QString path;
+    std::unique_ptr<CSurvey> survey;
+    CRespondentSet adults;
+    CBaseLabelDisplay bases;
+};
 
 // Five respondents (weights stored times 100, so weight 1 is 100 persons):
 //
@@ -36,7 +59,7 @@ namespace KTestRanker {
 // The outside ratings set, when written, holds WAAA and WBBB, and the names WBBB*G and WCCG
 // (so that combos of them count as combos of stations); its values are in hundreds:
 //   WAAA cume 10, AQH 4; WBBB cume 30, AQH 1 in the first daypart (Mon-Sun 6am-Midnight).
-struct RankerSurvey
+struct RankerSurvey : LoadedSurvey
 {
     explicit RankerSurvey(bool withRatings = false, bool showNonRadio = false)
     {
@@ -79,8 +102,6 @@ struct RankerSurvey
             for (int code : mostOften[r])
                 b.SetValue(r, code + mst, 1);
         }
-        path = b.WriteTo(dir.path(), QStringLiteral("ABC105"));
-
         if (withRatings) {
             CThirdPartyData set;
             set.SetVersion(2.0);
@@ -100,20 +121,9 @@ struct RankerSurvey
             }
             set.WriteLineDataSet(dir.filePath(QStringLiteral("abc_09_2004.arb")));
         }
-
-        survey = std::make_unique<CSurvey>(path, true);
-        survey->AllAdults(adults);
-        bases.SetNames({QStringLiteral("ADULTS AGE 18+")});
-        bases.Build(&wideArea, 0);
+        Load(b);
     }
 
-    const CMeasuredCaptionArea wideArea{[](const QString &) { return 0; }, 1};
-    KTest::CTempHome home;
-    QTemporaryDir dir;
-    QString path;
-    std::unique_ptr<CSurvey> survey;
-    CRespondentSet adults;
-    CBaseLabelDisplay bases;
     int male = 0, female = 0, target = 0, nobody = 0;
     int waaa = 0, wbbb = 0, wccc = 0, news = 0, zero = 0, waaaG = 0, wbbbG = 0, wccg = 0;
 };
@@ -155,26 +165,32 @@ inline CSelectionReply Pick(const CItemList &candidates, const QStringList &name
     return reply;
 }
 
-// Chooses the media (and combos) and the target through the host, as the window does.
-inline void Choose(CRankerReport &report, KTest::CScriptedReportHost &host, const QStringList &media,
-                   const QString &target, const QList<uint> &combos = {})
+// Chooses the media (and combos) and the targets through the host, as the window does.
+inline void Choose(CReportBase &report, KTest::CScriptedReportHost &host, const QStringList &media,
+                   const QStringList &targets, const QList<uint> &combos = {})
 {
     report.SetHost(&host);
     host.selections.append({true, Pick(report.MediaCandidates(), media, combos)});
-    host.selections.append({true, Pick(report.TargetCandidates(), {target})});
+    host.selections.append({true, Pick(report.TargetCandidates(), targets)});
     ASSERT_TRUE(report.ChooseMedia());
     ASSERT_TRUE(report.ChooseTargets());
 }
 
+inline void Choose(CReportBase &report, KTest::CScriptedReportHost &host, const QStringList &media,
+                   const QString &target, const QList<uint> &combos = {})
+{
+    Choose(report, host, media, QStringList{target}, combos);
+}
+
 // Shows the page and computes it.
-inline void ShowPage(CRankerReport &report, int page)
+inline void ShowPage(CReportBase &report, int page)
 {
     report.Pages().SetCurrentPage(page);
     report.Recompute();
 }
 
 // The display texts of the page's rows (the rows the page has, in grid order).
-inline QList<QStringList> PageTexts(const CRankerReport &report)
+inline QList<QStringList> PageTexts(const CReportBase &report)
 {
     QList<QStringList> rows;
     const CGridTable &cells = report.Cells();
@@ -185,6 +201,26 @@ inline QList<QStringList> PageTexts(const CRankerReport &report)
         rows.append(texts);
     }
     return rows;
+}
+
+// The rows as the grid shows them: a top row shown as a line first, then the page's rows.
+inline QList<QStringList> ShownTexts(CReportBase &report)
+{
+    QList<QStringList> rows;
+    const CPrintedGrid grid = CPrintedGrid::FromReport(report);
+    for (int item = 0; item < grid.ItemCount(); ++item) {
+        QStringList texts;
+        for (const CReportCell &cell : grid.Cells(static_cast<uint>(item)))
+            texts.append(cell.CellDisplayText());
+        rows.append(texts);
+    }
+    return rows;
+}
+
+// The candidates of the names, as the members of a combo.
+inline CItemList MembersOf(const CItemList &candidates, const QStringList &names)
+{
+    return Pick(candidates, names).chosen;
 }
 
 } // namespace KTestRanker

@@ -1,0 +1,47 @@
+#include "reports/audience/MarketIndexMultiMediaReport.h"
+
+namespace {
+
+// A cell showing its text as it stands, with the value it sorts and charts by.
+CReportCell TextCell(const QString &text, double value)
+{
+    CReportCell cell;
+    cell.SetValue(text, value, false);
+    return cell;
+}
+
+} // namespace
+
+CMarketIndexMultiMediaReport::CMarketIndexMultiMediaReport(const CSurveyBase *survey, const CRespondentSet &base,
+                                                           const CBaseLabelDisplay &bases)
+    : CRankerReport(survey, base, bases)
+{
+    m_title = QStringLiteral("Market Index, Multiple Media Single Target Report");
+
+    // The market line, cell by cell as the Ranker's columns lie; its last cell has no column.
+    CCellRow &market = m_options.TopRow();
+    market.clear();
+    market.SetTag(0);
+    market.append(TextCell(QString(), -1));
+    market.append(TextCell(QStringLiteral(" MARKET INDEX = 100"), -1));
+    market.append(TextCell(QStringLiteral("100.0"), 100));
+    market.append(TextCell(QStringLiteral("100"), 100));
+    market.append(CReportCell(QStringLiteral("%3.0f"), 100));
+    market.append(CReportCell(QStringLiteral("%3.0f"), 100));
+    CReportCell highlighted = TextCell(QString(), 0);
+    highlighted.MarkCell();
+    market.append(highlighted);
+
+    // The Ranker's constructor built its own pages; these replace them.
+    m_pages.RemoveAll();
+    m_pages.AddPage(QStringLiteral("Cume Index"), 0, CPageList::IndexPage);
+    m_pages.AddPage(QStringLiteral("Most Often Index"), 0, CPageList::MostOftenPage | CPageList::IndexPage);
+    m_pages.SetCurrentPage(0);
+}
+
+int CMarketIndexMultiMediaReport::GetGraphItemCount()
+{
+    return CRankerReport::GetGraphItemCount() + 1;
+}
+
+void CMarketIndexMultiMediaReport::BuildPages(bool) {}

@@ -1,0 +1,157 @@
+#include "reports/audience/MarketIndexMultiTargetReport.h"
+
+#include "survey/SurveyBase.h"
+
+#include <cmath>
+
+namespace {
+
+const QString kPercentFormat = QStringLiteral("%3.1f");
+const QString kIndexFormat = QStringLiteral("%5.0f");
+
+// A quotient whose divisor is 0 is 0.
+double Quotient(double a, double b)
+{
+    return b != 0.0 ? a / b : 0.0;
+}
+
+CReportCell TextCell(const QString &text, double value)
+{
+    CReportCell cell;
+    cell.SetValue(text, value, false);
+    return cell;
+}
+
+QString CountText(int count)
+{
+    return MakeReportCell(QStringLiteral("%5.0f"), count).CellDisplayText();
+}
+
+} // namespace
+
+CMarketIndexMultiTargetReport::CMarketIndexMultiTargetReport(const CSurveyBase *survey, const CRespondentSet &base,
+                                                             const CBaseLabelDisplay &bases)
+    : CReportBase(survey, base, bases)
+{
+    m_mediaCombos.Build(&m_media, &m_combos, &m_chosenCombos);
+
+    m_title = QStringLiteral("Market Index, Multiple Target Single Media Report");
+    // The rows stay in the order the targets were chosen.
+    m_cells.SetSortAfterCompute(false);
+    m_pages.AddPage(QStringLiteral("Cume Index"), 0, CPageList::IndexPage);
+    m_pages.AddPage(QStringLiteral("Most Often Index"), 0, CPageList::MostOftenPage | CPageList::IndexPage);
+    // Option texts 6 and 7 stay empty: the report offers no options of its own.
+    m_options.SetFlags(CReportOptions::OfferCombos | CReportOptions::GraphsAllowed | CReportOptions::SortableColumns);
+
+    // The market line, cell by cell as the columns lie; its last cell has no column.
+    CCellRow &market = m_options.TopRow();
+    market.SetTag(0);
+    market.append(TextCell(QStringLiteral(" MARKET INDEX = 100"), -1));
+    market.append(TextCell(QStringLiteral("100.0"), 100000));
+    market.append(TextCell(QStringLiteral("100"), 100000));
+    market.append(CReportCell(QStringLiteral("100"), 1000000));
+    market.append(CReportCell(QStringLiteral("%3.0f"), 100));
+    CReportCell highlighted = TextCell(QString(), 0);
+    highlighted.MarkCell();
+    market.append(highlighted);
+
+    CTextIdArray &menu = m_options.GraphMenu();
+    menu.Add(QStringLiteral("&Horizontal Bar"), 32773, 0);
+    menu.Add(QStringLiteral("&Vertical Bar"), 32774, 0);
+    menu.Add(QStringLiteral("&Male/Female/Total"), 32777, 0);
+    menu.Add(QStringLiteral("Toggle 2D/3D"), 32842, 1);
+    menu.Add(QStringLiteral("Graph &Titles"), 32834, 1);
+    menu.Add(QStringLiteral("Graph Label &Fonts"), 32835, 1);
+    menu.Add(QStringLiteral("Graph &Colors (Bar/Slice)"), 32836, 1);
+    menu.Add(QStringLiteral("Rotate &3D Graph"), 32837, 1);
+    menu.Add(QStringLiteral("&Bar Graph Size/Width"), 32839, 1);
+    menu.Add(QStringLiteral("G&raph Background"), 32841, 1);
+    menu.Add(QStringLiteral("E&xport Graph"), 32840, 1);
+    menu.Add(QStringLiteral("Graph &Defaults"), 32815, 1);
+    menu.Add(QStringLiteral("&Save Graph Options"), 32845, 1);
+    menu.Add(QStringLiteral("&Load Graph Options"), 32846, 1);
+}
+
+int CMarketIndexMultiTargetReport::GetTargetArity()
+{
+    return -1;
+}
+
+int CMarketIndexMultiTargetReport::GetMediaArity()
+{
+    return 1;
+}
+
+bool CMarketIndexMultiTargetReport::ChooseMedia()
+{
+    if (!CReportBase::ChooseMedia())
+        return false;
+    m_mediaCombos.Build(&m_media, &m_combos, &m_chosenCombos);
+    return true;
+}
+
+int CMarketIndexMultiTargetReport::GetRowCount() const
+{
+    return m_mediaCombos.CountRowsWithDefinitions(m_targets.GetCount());
+}
+
+void CMarketIndexMultiTargetReport::PrepareCompute()
+{
+    m_columns.clear();
+    m_columns.append(CColumnItem(0.35, QStringLiteral("\n\nTargets"), 0, false));
+    m_columns.append(CColumnItem(0.1, QStringLiteral("Market\nProfile\nPercent"), 1, false));
+    m_columns.append(CColumnItem(0.1, QStringLiteral("Audience\nProfile\nPercent"), 1, false));
+    m_columns.append(CColumnItem(0.1, QStringLiteral("Audience\nProfile\nIndex"), 1, false));
+    m_columns.append(CColumnItem(0.25, 1));
+}
+
+void CMarketIndexMultiTargetReport::FillCells()
+{
+    // The medium, or the first chosen combo's members; a choice that holds neither (the
+    // selection does not let one through) reports on nobody.
+    QList<uint> codes;
+    if (m_mediaCombos.GetItemCount() > 0)
+        m_mediaCombos.GetItemCodes(0, codes);
+    if (m_pages.PageHas(CPageList::MostOftenPage))
+        m_survey->ToMstIndexes(codes);
+    // The medium's audience in the gender base becomes the report's media set.
+    ComputeBaseTotals(&codes);
+
+    CRespondentSet having;
+    const int targets = m_targets.GetCount();
+    for (int i = 0; i < targets; ++i) {
+        const int code = static_cast<int>(m_targets.GetCode(i));
+        m_survey->SelectOne(code, false, m_base, having);
+        const double market = Quotient(m_survey->WeightedCount(having), m_basePersons) * 100.0;
+        m_survey->SelectOne(code, false, m_mediaSet, having);
+        const double audience = Quotient(m_survey->WeightedCount(having), m_mediaPersons) * 100.0;
+        // Indexes are whole numbers, truncated.
+        const double index = std::trunc(Quotient(audience, market) * 100.0);
+        m_cells.Cell(i, 0).SetValue(m_targets.GetName(i), code, false);
+        m_cells.Cell(i, 1).Init(kPercentFormat, market);
+        m_cells.Cell(i, 2).Init(kPercentFormat, audience);
+        m_cells.Cell(i, 3).Init(kIndexFormat, index);
+        m_cells.Cell(i, 4).Init(kIndexFormat, index);
+    }
+
+    QStringList lines;
+    m_mediaCombos.GetDefinitionLines(lines);
+    int row = targets;
+    for (const QString &line : lines)
+        m_cells.AddLabelRow(row, 0, line);
+}
+
+void CMarketIndexMultiTargetReport::GetHeadingInfo(QStringList &) {}
+
+void CMarketIndexMultiTargetReport::GetSelectionLines(QStringList &out)
+{
+    const QString name = m_mediaCombos.GetItemCount() > 0 ? m_mediaCombos.GetItemName(0) : QString();
+    out.append(QStringLiteral("Media:\t") + name);
+}
+
+void CMarketIndexMultiTargetReport::GetExtraFootnote(QString &out)
+{
+    out = QStringLiteral("MARKET PROFILE IS BASED ON ") + CountText(m_baseRespondents)
+        + QStringLiteral(" RESPONDENTS. AUDIENCE PROFILE IS BASED ON ") + CountText(m_mediaRespondents)
+        + QStringLiteral(" RESPONDENTS");
+}
