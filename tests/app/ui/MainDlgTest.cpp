@@ -355,10 +355,11 @@ TEST_F(MainDlgTest, MenusOfTheSurveyAndCommandsWithoutTheirReportsDisabled)
                    KMainCmd::MixinOptions})
         EXPECT_TRUE(options->Action(id)->isEnabled()) << id;
 
-    // A command is enabled once its report is part of the program (the Ranker is); the others
-    // are disabled.
-    EXPECT_TRUE(dialog.CommandButton(KMainCmd::Ranker)->isEnabled());
-    EXPECT_FALSE(dialog.CommandButton(KMainCmd::MarketIndex)->isEnabled());
+    // A command is enabled once its report is part of the program (the Ranker, the Market Index
+    // reports behind their button's menu, the Composite Average are); the others are disabled.
+    for (int id : {KMainCmd::Ranker, KMainCmd::MarketIndex, KMainCmd::CompositeAverage})
+        EXPECT_TRUE(dialog.CommandButton(id)->isEnabled()) << id;
+    EXPECT_FALSE(dialog.CommandButton(KMainCmd::DuplicateReach)->isEnabled());
     EXPECT_FALSE(composition->Action(KMainCmd::SingleMediaComposition)->isEnabled());
     EXPECT_TRUE(dialog.CommandButton(KMainCmd::SurveyFacts)->isEnabled());
     EXPECT_TRUE(dialog.CommandButton(KMainCmd::Help)->isEnabled());
