@@ -1,29 +1,13 @@
 #include "reports/planning/ReachCurveModel.h"
 
 #include "common/NumericHelpers.h"
+#include "reports/planning/FactorBand.h"
 
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <span>
 
 namespace {
-
-// One band of a factor table: every n up to upTo (and above the previous band's bound) gives
-// factor. The last band of every table reaches INT_MAX.
-struct SFactorBand
-{
-    int upTo = 0;
-    double factor = 0.0;
-};
-
-double BandFactor(std::span<const SFactorBand> bands, int n)
-{
-    for (const SFactorBand &band : bands)
-        if (n <= band.upTo)
-            return band.factor;
-    return bands.back().factor;
-}
 
 // Two tables that share their bands from some count on are written as a head and that tail.
 template <std::size_t A, std::size_t B>

@@ -104,6 +104,7 @@ public:
     double RatioDivisor() const override { return 0.400329; }
 };
 
-// The reach growth of n ads that the radio dayparts read up to their table size: 1.0 for one ad
-// (and below), 0.5 for 2 to 4, then rising from 1.4 at 5 ads to 35.026 from 240 ads on.
+// The reach growth of n ads that the radio dayparts read up to their table size, and cable and
+// TV schedule rows from 5 ads on: 1.0 for one ad (and below), 0.5 for 2 to 4, then rising from
+// 1.4 at 5 ads to 35.026 from 240 ads on.
 double ReachGrowthFactor(int n);

@@ -1,6 +1,10 @@
 #include "reports/planning/RfMediaItem.h"
 
 #include "common/NumericHelpers.h"
+#include "reports/planning/RfCableItem.h"
+#include "reports/planning/RfSeriesItem.h"
+#include "reports/planning/RfTvItem.h"
+#include "reports/planning/RfWebItem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -107,6 +111,32 @@ double CRfMediaItem::ComputeFrequency() const
     return Quotient(ExposureSeries(m_rating, m_line.GetAds()), ExposureSeries(m_rating, 1));
 }
 
+void CRfMediaItem::PriceByAudienceWhenEnabled()
+{
+    if (m_line.GetCostPoint().IsEnabled())
+        m_cost = m_line.GetAds() * m_line.GetCostPerAd() * GetOneAdRating();
+}
+
+double CRfMediaItem::BoundedTurnover(double divisor, double lowest) const
+{
+    return std::clamp(Quotient(m_line.GetRatingAudience(), m_line.GetCumeAudience()) / divisor, lowest, 1.6);
+}
+
+double CRfMediaItem::GrowthReach(int n, double oneAd, double turnover, double (*growth)(int)) const
+{
+    const auto grown = [&](int ads) { return std::min(oneAd * turnover * growth(ads), m_line.GetCumeAudience()); };
+    if (n <= 0)
+        return 0.0;
+    if (n == 1)
+        return oneAd;
+    if (n >= 5)
+        return grown(n);
+    const double three = Mean(oneAd, grown(6));
+    if (n == 3)
+        return three;
+    return n == 2 ? Mean(oneAd, three) : Mean(three, grown(5));
+}
+
 CRfRadioItem::CRfRadioItem(std::unique_ptr<CReachCurveModel> model)
     : m_curveModel(model ? std::move(model) : std::make_unique<CReachCurveModel>())
 {
@@ -161,7 +191,6 @@ void CRfRadioItem::ComputeModel()
 std::unique_ptr<CRfMediaItem> CreateRfMediaItem(int kind, const QString &name,
                                                 std::unique_ptr<CReachCurveModel> model)
 {
-    Q_UNUSED(name);
     switch (kind) {
     case 0:
         return std::make_unique<CRfOutdoorItem>();
@@ -174,6 +203,25 @@ std::unique_ptr<CRfMediaItem> CreateRfMediaItem(int kind, const QString &name,
     case 14:
     case 15:
         return std::make_unique<CRfRadioItem>(std::move(model));
+    case 2:
+        return std::make_unique<CRfPrintItem>();
+    case 3: {
+        // Newscasts by the first five characters of their name, exactly as written.
+        const QString start = name.left(5);
+        if (start == QLatin1String("MORN "))
+            return std::make_unique<CRfMorningNewsItem>();
+        if (start == QLatin1String("PRIME") || start == QLatin1String("LATE "))
+            return std::make_unique<CRfPrimeLateNewsItem>();
+        return std::make_unique<CRfTvNewsItem>();
+    }
+    case 4:
+        return std::make_unique<CRfCableItem>();
+    case -8:
+        if (name.contains(QLatin1String("TOTAL")))
+            return std::make_unique<CRfTvTotalItem>();
+        return CreateTvDaypartItem(name);
+    case -10:
+        return std::make_unique<CRfWebItem>();
     default:
         return nullptr;
     }

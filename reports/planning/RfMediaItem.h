@@ -77,6 +77,18 @@ protected:
     // CPM impressions of a positive number of ads.
     virtual double CpmImpressions() const { return GetGrossImpressions(); }
 
+    // With the cost point enabled, the kinds priced by their audience cost ads x cost per ad x
+    // one-ad rating; otherwise the cost stays as it is.
+    void PriceByAudienceWhenEnabled();
+    // Most-often over cume audience, over the kind's divisor, bounded to lowest .. 1.6; the
+    // lowest bound without cume.
+    double BoundedTurnover(double divisor, double lowest) const;
+    static double Mean(double x, double y) { return (x + y) * 0.5; }
+    // Persons reached by n ads of a kind that grows from the reach of one ad: 5 ads and more
+    // reach oneAd x turnover x growth(n), at most the cume audience; 2 to 4 ads lie between their
+    // neighbours (2 the mean of 1 and 3 ads, 3 of 1 and 6, 4 of 3 and 5); no ads reach no one.
+    double GrowthReach(int n, double oneAd, double turnover, double (*growth)(int)) const;
+
     CRfScheduleLine m_line;
     double m_cost = 0.0;
     double m_rating = 0.0;
@@ -131,6 +143,9 @@ private:
 };
 
 // A new item for a medium of the given kind code, with an empty line; null for a kind that
-// has no item. Only a radio item keeps the model.
+// has no item. Only a radio item keeps the model. Kinds: 0 outdoor; 1 and 9 to 15 radio
+// stations and dayparts; 2 print; 3 TV newscasts ("MORN " morning, "PRIME" or "LATE " prime
+// and late, any other name the other newscasts); 4 cable; -8 TV dayparts (the total day when
+// the name holds "TOTAL"); -10 aided websites.
 std::unique_ptr<CRfMediaItem> CreateRfMediaItem(int kind, const QString &name,
                                                 std::unique_ptr<CReachCurveModel> model);

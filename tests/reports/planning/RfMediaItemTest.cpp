@@ -1,5 +1,6 @@
 #include "reports/planning/RfMediaItem.h"
 
+#include "tests/reports/planning/ScheduleRow.h"
 #include "tests/reports/planning/WorkedFigures.h"
 
 #include <gtest/gtest.h>
@@ -11,22 +12,12 @@
 
 namespace {
 
-constexpr double kTarget = 500000.0;
+constexpr double kTarget = kRowTarget;
 
 std::unique_ptr<CRfMediaItem> MakeRow(int kind, double cume, double mostOften, int ads,
                                       std::unique_ptr<CReachCurveModel> model = {})
 {
-    std::unique_ptr<CRfMediaItem> item = CreateRfMediaItem(kind, "ROW", std::move(model));
-    CRfScheduleLine &line = item->GetLine();
-    line.SetBasePopulation(800000.0);
-    line.SetTargetPopulation(kTarget);
-    line.SetCumeAudience(cume);
-    line.SetRatingAudience(mostOften);
-    line.SetCostPerAd(100.0);
-    line.SetAds(ads);
-    line.SetExposureIndex(item->GetDefaultExposureIndex());
-    item->Compute();
-    return item;
+    return MakeScheduleRow({.kind = kind, .cume = cume, .mostOften = mostOften, .ads = ads}, std::move(model));
 }
 
 std::unique_ptr<CRfMediaItem> StationRow(int ads)
@@ -292,7 +283,7 @@ TEST(RfMediaItemTest, KindsDefaultsAndAdsBounds)
     EXPECT_EQ(outdoor->ClampAds(0), 0);
     EXPECT_EQ(outdoor->ClampAds(100000), 100000);
 
-    for (int kind : {-10, -8, -7, 2, 3, 4, 5, 8, 16})
+    for (int kind : {-7, -1, 5, 8, 16})
         EXPECT_EQ(CreateRfMediaItem(kind, "MORN NEWS TOTAL", nullptr), nullptr) << kind;
 
     // Radio rows take 1 .. the model's table size; a row made without a model has the

@@ -92,7 +92,7 @@ TEST(RfScheduleTest, AddSetsTheRowsStartingInputs)
     }
 
     // A kind without an item adds nothing.
-    EXPECT_EQ(list.Add(2, "DAILY NEWS", objective, nullptr), nullptr);
+    EXPECT_EQ(list.Add(-7, "TV STATION", objective, nullptr), nullptr);
     EXPECT_EQ(list.Add(77, "ANY", objective, nullptr), nullptr);
     EXPECT_EQ(list.GetCount(), 2);
 }
