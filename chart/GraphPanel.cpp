@@ -177,8 +177,9 @@ void CGraphPanel::CreateGraphs()
         if (options.HasFlag(CReportOptions::SpecialGraphOption))
             graph->ApplyReportOption512();
         ApplyGraphKind(*graph);
+        // Several charts are titled by their position, a single one by the current page.
         QString title;
-        m_report.GetPageTitle(title, n > 1 ? i : m_report.Pages().GetCurrentPage());
+        m_report.GetPageTitle(title, n > 1 ? i : -1);
         graph->SetTitle(title);
         ConnectClicks(*graph);
         m_graphs.push_back(std::move(graph));

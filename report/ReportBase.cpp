@@ -1,6 +1,7 @@
 #include "report/ReportBase.h"
 
 #include "common/Numbers.h"
+#include "report/ExportReportWriter.h"
 #include "survey/Survey.h"
 #include "survey/SurveyBase.h"
 #include "survey/SurveyHeader.h"
@@ -420,6 +421,11 @@ bool CReportBase::HasPdMedia()
 void CReportBase::GetPageTitle(QString &out, int page)
 {
     out = m_pages.GetPage(page).text;
+}
+
+void CReportBase::ExportReport(CExportTarget &target)
+{
+    CExportReportWriter::ExportReport(*this, target);
 }
 
 // ---- Charts ----

@@ -25,6 +25,7 @@
 #include <QString>
 #include <QStringList>
 
+class CExportTarget;
 class CReportGraph;
 class CSettingsLineStream;
 class CSurveyBase;
@@ -219,6 +220,10 @@ public:
     virtual int GetNoteLineCount(bool withNote);
     virtual bool HasPdMedia();
     virtual void GetPageTitle(QString &out, int page);
+    // Writes the current page into the export target (the window's text clip and spreadsheet
+    // export): by default the title block, column headings, rows, chart request and footnote
+    // of CExportReportWriter.
+    virtual void ExportReport(CExportTarget &target);
 
     // ---- Charts ----
     virtual int GetGraphSeriesCount();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Range.h"
 #include "report/GridTable.h"
 #include "selection/StringPairItem.h"
 #include "common/ItemList.h"
@@ -69,6 +70,11 @@ public:
     virtual bool PromptText(const QString &caption, QString &text) = 0;
     // A single choice from a list; the chosen index, -1 for Cancel.
     virtual int ChooseFromList(const QString &caption, const QStringList &names) = 0;
+    // A start and an end among range labels (such as age groups "18-24" ... "65+"), under the
+    // caption. The range comes in with the positions to preselect (an open end preselects no
+    // end) and goes out with the first and the last chosen position, first not after last.
+    // False for Cancel, the range unchanged.
+    virtual bool ChooseRange(const QString &caption, const QStringList &labels, CRange &range) = 0;
 
     // A message with an OK button, and a Yes/No question (true for Yes).
     virtual void ShowMessage(const QString &text) = 0;
@@ -104,6 +110,7 @@ public:
     }
     bool PromptText(const QString &, QString &) override { return false; }
     int ChooseFromList(const QString &, const QStringList &) override { return -1; }
+    bool ChooseRange(const QString &, const QStringList &, CRange &) override { return false; }
     void ShowMessage(const QString &) override {}
     bool AskYesNo(const QString &) override { return false; }
     void BeginProgress(const QString &, int) override {}

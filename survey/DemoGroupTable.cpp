@@ -120,7 +120,7 @@ double CDemoGroupTable::PercentOf(uint itemCode, uint baseCode) const
     return Percent(itemCode, QList<uint>{baseCode});
 }
 
-void CDemoGroupTable::Build(const CSurvey &survey, const CRespondentSet &base, const CItemList &items,
+void CDemoGroupTable::Build(const CSurveyBase &survey, const CRespondentSet &base, const CItemList &items,
                             uint targetCode)
 {
     m_survey = &survey;

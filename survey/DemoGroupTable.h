@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class CSurvey;
+class CSurveyBase;
 class IUserNotifier;
 
 // The demographic groups of a report, by number.
@@ -62,7 +63,7 @@ public:
     double PercentOf(uint itemCode, uint baseCode) const;
 
     // Fills every group from the survey; `items` is the survey's item list (CSurvey::AllItems).
-    void Build(const CSurvey &survey, const CRespondentSet &base, const CItemList &items, uint targetCode);
+    void Build(const CSurveyBase &survey, const CRespondentSet &base, const CItemList &items, uint targetCode);
     // Sets the group to the survey items whose names (upper-cased, trimmed) are among the
     // wanted names, in the survey's order; tells the user when the numbers differ.
     void MatchNames(const CItemList &items, int group, const QStringList &wantedNames);
@@ -75,7 +76,7 @@ private:
     IUserNotifier *m_notifier;
     CItemList m_groups[KDemoGroupCount];
     QList<quint32> m_colours;
-    const CSurvey *m_survey = nullptr;
+    const CSurveyBase *m_survey = nullptr;
     CRespondentSet m_base;
 };
 

@@ -1,9 +1,12 @@
-// kelvo-report --survey FILE --report TITLE --targets CODES --media CODES [--base CODES]
-//              [--combo NAME=C+C+...]... [--gender 0|1|2] [--filter]
+// kelvo-report --survey FILE --report TITLE [--targets CODES] [--media CODES] [--base CODES]
+//              [--combo NAME=C+C+...]... [--gender 0|1|2] [--filter] [--range FIRST-LAST]
 // Computes a report without a window, through the same report controller the report window
 // uses, answering its questions from the command line: the media and targets are the survey
 // item codes given (separated by commas), the base the respondents who have all of the base
-// codes (all adults when none are given). Each --combo makes a combo of those media for this
+// codes (all adults when none are given). A selection whose option was not given stops the
+// run with a message naming the option. --range answers the question for a range (of age
+// groups, say) with the first and the last of the labels offered, counted from 1, in either
+// order; without it the question is cancelled. Each --combo makes a combo of those media for this
 // run only, chosen after the media in the order given (the survey's own combos are neither
 // read nor written); --gender prints every page for total (0), men (1) or women (2); --filter
 // ticks the report's option that leaves out media without audience. For every page in order
@@ -14,6 +17,7 @@
 // with 1.
 #include "common/KelvoError.h"
 #include "common/Numbers.h"
+#include "common/Range.h"
 #include "output/ReportGridPrinter.h"
 #include "report/ReportController.h"
 #include "report/ReportHost.h"
@@ -28,9 +32,11 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -112,6 +118,18 @@ CItemList ComboMembers(const CSurvey &survey, const CRunCombo &combo)
     return members;
 }
 
+// "FIRST-LAST" of --range: two positions counted from 1.
+CRange ParseRange(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char('-'));
+    bool okFirst = false, okLast = false;
+    const int first = parts.size() == 2 ? parts[0].trimmed().toInt(&okFirst) : 0;
+    const int last = parts.size() == 2 ? parts[1].trimmed().toInt(&okLast) : 0;
+    if (!okFirst || !okLast)
+        throw CKelvoError(QStringLiteral("--range: \"") + text + QStringLiteral("\" is not FIRST-LAST"));
+    return CRange(first, last);
+}
+
 // Answers the report's questions from the command line. A selection is answered with the
 // candidates of the given codes, in the order given, and a media selection also with the run's
 // combos (the only combos the report holds, so at store positions 0 and on); a choice the
@@ -122,8 +140,10 @@ CItemList ComboMembers(const CSurvey &survey, const CRunCombo &combo)
 class CCommandLineHost : public CNullReportHost
 {
 public:
-    CCommandLineHost(const QList<uint> &media, const QList<uint> &targets, int combos)
-        : m_media(media), m_targets(targets), m_comboCount(combos)
+    // No media, targets or range: the option was not given.
+    CCommandLineHost(const std::optional<QList<uint>> &media, const std::optional<QList<uint>> &targets, int combos,
+                     const std::optional<CRange> &range)
+        : m_media(media), m_targets(targets), m_comboCount(combos), m_range(range)
     {
     }
 
@@ -139,7 +159,13 @@ public:
 
         const bool media = request.mode == CSelectionRequest::Media;
         const QString what = media ? QStringLiteral("media") : QStringLiteral("targets");
-        for (uint code : media ? m_media : m_targets) {
+        const std::optional<QList<uint>> &given = media ? m_media : m_targets;
+        if (!given && !(media && m_comboCount > 0)) {
+            messages.append(QStringLiteral("The report asks for its ") + what + QStringLiteral(": give them with --")
+                            + what);
+            return false;
+        }
+        for (uint code : given.value_or(QList<uint>())) {
             int found = -1;
             for (int i = 0; i < request.candidates->GetCount() && found < 0; ++i) {
                 if (request.candidates->GetCode(i) == code)
@@ -172,6 +198,20 @@ public:
         }
         return true;
     }
+    bool ChooseRange(const QString &, const QStringList &labels, CRange &range) override
+    {
+        if (!m_range)
+            return false;
+        for (int position : {m_range->GetStart(), m_range->GetEnd()}) {
+            if (position < 1 || position > labels.size())
+                throw CKelvoError(KNum::Format("--range: %d is not a position among the %d labels ", position,
+                                               static_cast<int>(labels.size()))
+                                  + labels.join(QStringLiteral(", ")));
+        }
+        range = CRange(std::min(m_range->GetStart(), m_range->GetEnd()) - 1,
+                       std::max(m_range->GetStart(), m_range->GetEnd()) - 1);
+        return true;
+    }
     void ShowMessage(const QString &text) override { messages.append(text); }
 
     QStringList messages;
@@ -179,9 +219,10 @@ public:
     bool combosChosen = false;
 
 private:
-    QList<uint> m_media;
-    QList<uint> m_targets;
+    std::optional<QList<uint>> m_media;
+    std::optional<QList<uint>> m_targets;
     int m_comboCount = 0;
+    std::optional<CRange> m_range;
     QStringList m_asked;
 };
 
@@ -201,8 +242,9 @@ void TickFilterOption(CReportController &controller)
     controller.ApplyOptions(ticks);
 }
 
-const char *const kUsage = "usage: kelvo-report --survey FILE --report TITLE --targets CODES --media CODES "
-                           "[--base CODES] [--combo NAME=C+C+...]... [--gender 0|1|2] [--filter]";
+const char *const kUsage = "usage: kelvo-report --survey FILE --report TITLE [--targets CODES] [--media CODES] "
+                           "[--base CODES] [--combo NAME=C+C+...]... [--gender 0|1|2] [--filter] "
+                           "[--range FIRST-LAST]";
 
 int Run(const QStringList &args)
 {
@@ -210,6 +252,7 @@ int Run(const QStringList &args)
     bool haveTargets = false, haveMedia = false, filter = false;
     int gender = -1;
     QList<CRunCombo> combos;
+    std::optional<CRange> range;
     for (int i = 1; i < args.size(); ++i) {
         const QString &option = args[i];
         if (option == QLatin1String("--filter")) {
@@ -229,6 +272,8 @@ int Run(const QStringList &args)
             mediaText = value, haveMedia = true;
         else if (option == QLatin1String("--base"))
             baseText = value;
+        else if (option == QLatin1String("--range"))
+            range = ParseRange(value);
         else if (option == QLatin1String("--combo"))
             combos.append(ParseCombo(value));
         else if (option == QLatin1String("--gender") && QStringList{"0", "1", "2"}.contains(value))
@@ -238,7 +283,7 @@ int Run(const QStringList &args)
         else
             throw CKelvoError(QStringLiteral("Unknown option ") + option);
     }
-    if (surveyPath.isEmpty() || title.isEmpty() || !haveTargets || !haveMedia)
+    if (surveyPath.isEmpty() || title.isEmpty())
         throw CKelvoError(QLatin1String(kUsage));
     ReportMaker maker;
     for (const auto &entry : Reports()) {
@@ -248,8 +293,11 @@ int Run(const QStringList &args)
     if (!maker)
         throw CKelvoError(QStringLiteral("No report titled \"") + title + QStringLiteral("\""));
 
-    const QList<uint> targets = ParseCodes(QStringLiteral("--targets"), targetText);
-    const QList<uint> media = ParseCodes(QStringLiteral("--media"), mediaText);
+    std::optional<QList<uint>> targets, media;
+    if (haveTargets)
+        targets = ParseCodes(QStringLiteral("--targets"), targetText);
+    if (haveMedia)
+        media = ParseCodes(QStringLiteral("--media"), mediaText);
     const QList<uint> baseCodes = ParseCodes(QStringLiteral("--base"), baseText);
 
     const CSurvey survey(surveyPath, true);
@@ -285,7 +333,7 @@ int Run(const QStringList &args)
     for (const CRunCombo &combo : combos)
         made->AddOwnCombo(combo.name, ComboMembers(survey, combo));
 
-    CCommandLineHost host(media, targets, static_cast<int>(combos.size()));
+    CCommandLineHost host(media, targets, static_cast<int>(combos.size()), range);
     CReportController controller(std::move(made), host);
     if (filter && !controller.HasOptionItem(CReportController::OptionItem::FilterRows))
         throw CKelvoError(QStringLiteral("--filter: the report has no option that leaves rows out"));

@@ -6,7 +6,6 @@
 #include "output/ClipboardText.h"
 #include "output/ExcelScriptBuilder.h"
 #include "output/ExportOpener.h"
-#include "report/ExportReportWriter.h"
 #include "report/HelpPage.h"
 #include "report/ReportBase.h"
 #include "output/ReportPageRenderer.h"
@@ -118,7 +117,7 @@ void CReportOutput::ClipText()
     const int rows = m_report.GetPageRowCount();
     const int columns = static_cast<int>(m_report.Columns().size());
     CClipboardText text(std::max(0, rows) * std::max(0, columns) * 200);
-    CExportReportWriter::ExportReport(m_report, text);
+    m_report.ExportReport(text);
     QGuiApplication::clipboard()->setText(text.Text());
 }
 
@@ -126,7 +125,7 @@ void CReportOutput::ExportToExcel()
 {
     m_report.ThirdParty().ShowAverageNote(m_report.Pages().PageHas(CPageList::OutsideRatingsPage), Notifier());
     CExcelScriptBuilder builder(m_exportOpener ? m_exportOpener : AppExportOpener(), &Notifier());
-    CExportReportWriter::ExportReport(m_report, builder);
+    m_report.ExportReport(builder);
     builder.Finish();
 }
 

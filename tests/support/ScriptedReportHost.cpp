@@ -41,6 +41,18 @@ int CScriptedReportHost::ChooseFromList(const QString &caption, const QStringLis
     return listChoices.isEmpty() ? -1 : listChoices.takeFirst();
 }
 
+bool CScriptedReportHost::ChooseRange(const QString &caption, const QStringList &labels, CRange &range)
+{
+    rangeQuestions.append({caption, labels, range});
+    if (ranges.isEmpty())
+        return false;
+    const std::optional<CRange> answer = ranges.takeFirst();
+    if (!answer)
+        return false;
+    range = *answer;
+    return true;
+}
+
 bool CScriptedReportHost::AskYesNo(const QString &text)
 {
     questions.append(text);

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace KTest {
 
@@ -31,6 +32,7 @@ public:
                             CBaseLabelDisplay &description, bool allowZipBases) override;
     bool PromptText(const QString &caption, QString &text) override;
     int ChooseFromList(const QString &caption, const QStringList &names) override;
+    bool ChooseRange(const QString &caption, const QStringList &labels, CRange &range) override;
     void ShowMessage(const QString &text) override { messages.append(text); }
     bool AskYesNo(const QString &text) override;
     void BeginProgress(const QString &text, int steps) override;
@@ -48,6 +50,7 @@ public:
     QList<BaseEdit> baseEdits;
     QList<QString> prompts;   // a null QString answers Cancel
     QList<int> listChoices;
+    QList<std::optional<CRange>> ranges; // std::nullopt answers Cancel
     QList<bool> yesNo;
     // The grid: its rows in order, and which of them are selected.
     QList<int> gridRows;
@@ -63,6 +66,14 @@ public:
     QStringList questions;
     QStringList promptCaptions;
     QStringList listCaptions;
+    // Each range question: its caption, its labels and the range it preselected.
+    struct RangeQuestion
+    {
+        QString caption;
+        QStringList labels;
+        CRange preselected;
+    };
+    QList<RangeQuestion> rangeQuestions;
     QStringList progressTexts;
     int progressSteps = 0;
     int progressEnds = 0;

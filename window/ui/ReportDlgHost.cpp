@@ -3,6 +3,7 @@
 #include "common/UserNotifier.h"
 #include "common/ui/BusyAnimationDlg.h"
 #include "common/ui/ProgressDlg.h"
+#include "common/ui/RangeDlg.h"
 #include "common/ui/TextPromptDlg.h"
 #include "window/ui/ReportDlg.h"
 #include "selection/ui/RespondentBaseDlg.h"
@@ -55,6 +56,23 @@ int CReportDlgHost::ChooseFromList(const QString &caption, const QStringList &na
     bool ok = false;
     const QString chosen = QInputDialog::getItem(&m_window, caption, QString(), names, 0, false, &ok);
     return ok ? static_cast<int>(names.indexOf(chosen)) : -1;
+}
+
+bool CReportDlgHost::ChooseRange(const QString &caption, const QStringList &labels, CRange &range)
+{
+    if (m_dialogs)
+        return m_dialogs->ChooseRange(caption, labels, range);
+    CRangeDlg dialog(caption, &m_window, &m_notifier);
+    dialog.SetLabels(labels);
+    // The dialog preselects by the texts its two lists show.
+    QStringList starts, ends;
+    CRangeDlg::SplitRangeLabels(labels, starts, ends);
+    dialog.SetInitialLabels(starts.value(range.GetStart()), ends.value(range.GetEnd()));
+    dialog.setWindowModality(Qt::WindowModal);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    range = dialog.GetRange();
+    return true;
 }
 
 void CReportDlgHost::ShowMessage(const QString &text)

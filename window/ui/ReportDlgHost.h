@@ -28,6 +28,7 @@ public:
                             bool allowZipBases) override;
     bool PromptText(const QString &caption, QString &text) override;
     int ChooseFromList(const QString &caption, const QStringList &names) override;
+    bool ChooseRange(const QString &caption, const QStringList &labels, CRange &range) override;
     void ShowMessage(const QString &text) override;
     bool AskYesNo(const QString &text) override;
     void BeginProgress(const QString &text, int steps) override;
