@@ -1,5 +1,6 @@
 #include "report/ReportBase.h"
 
+#include "common/KelvoError.h"
 #include "common/Numbers.h"
 #include "report/ExportReportWriter.h"
 #include "survey/Survey.h"
@@ -207,6 +208,14 @@ double CReportBase::GetAdjustedValue(int row, double value, bool hideNonRadio, i
     query.Population = static_cast<int>(m_targetPersons);
     m_thirdParty.AdjustSurveyRow(query);
     return query.AdjustedPersons;
+}
+
+void CReportBase::LoadRatingsFile(const QString &path)
+{
+    const auto *loaded = dynamic_cast<const CSurvey *>(m_survey);
+    if (!loaded)
+        throw CKelvoError(QStringLiteral("An outside ratings data set can only be read for a loaded survey"));
+    m_thirdParty.LoadFile(*loaded, path);
 }
 
 double CReportBase::SumColumn(int column)

@@ -82,6 +82,11 @@ public:
     virtual void GetDaypartItemName(QString &out, int kind);
     // The outside-data adjustment of a value of chosen medium row.
     virtual double GetAdjustedValue(int row, double value, bool hideNonRadio, int rowCode);
+    // Takes the outside ratings data set of the file (format by its version line) in place
+    // of the one found for the survey; before the media choice, which decides the pages that
+    // show adjusted values. Raises CKelvoError for a file that cannot be read, keeping the
+    // set the report had.
+    void LoadRatingsFile(const QString &path);
     // The sum of a column over the first rows, one per chosen medium; and that over the
     // number of chosen media (0 without media).
     virtual double SumColumn(int column);

@@ -419,20 +419,23 @@ int ClampToInt(double value)
 void CThirdPartyData::LoadForSurvey(const CSurvey &survey)
 {
     m_survey = &survey;
+    m_loaded = false;
     const CThirdPartyLocator locator(survey.Folder(), survey.FileTitle());
     const QString path = locator.GetPath();
-    m_loaded = QFileInfo(path).isFile();
-    if (!m_loaded)
-        return;
-    try {
-        if (ReadDataVersion(path) == 2.0)
-            ReadLineDataSet(path);
-        else
-            ReadBinaryDataSet(path);
-    } catch (...) {
-        m_loaded = false;
-        throw;
-    }
+    if (QFileInfo(path).isFile())
+        LoadFile(survey, path);
+}
+
+void CThirdPartyData::LoadFile(const CSurvey &survey, const QString &path)
+{
+    CThirdPartyData read;
+    read.m_survey = &survey;
+    read.m_loaded = true;
+    if (ReadDataVersion(path) == 2.0)
+        read.ReadLineDataSet(path);
+    else
+        read.ReadBinaryDataSet(path);
+    *this = read;
 }
 
 void CThirdPartyData::ResolveCombos()

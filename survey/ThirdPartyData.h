@@ -99,6 +99,10 @@ public:
     // Finds the survey's data set (default choice, else latest, else the plain name) and
     // reads it in the format its version asks for. A missing file leaves the set empty.
     void LoadForSurvey(const CSurvey &survey);
+    // Reads the set of the file, in the format its version line asks for, as the survey's
+    // set. Raises CKelvoError for a file that cannot be opened or read; the set is unchanged
+    // then.
+    void LoadFile(const CSurvey &survey, const QString &path);
     bool IsLoaded() const { return m_loaded; }
     bool IsPpm() const;
 

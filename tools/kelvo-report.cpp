@@ -1,5 +1,6 @@
 // kelvo-report --survey FILE --report TITLE [--targets CODES] [--media CODES] [--base CODES]
 //              [--combo NAME=C+C+...]... [--gender 0|1|2] [--filter] [--range FIRST-LAST]
+//              [--ratings FILE]
 // Computes a report without a window, through the same report controller the report window
 // uses, answering its questions from the command line: the media and targets are the survey
 // item codes given (separated by commas), the base the respondents who have all of the base
@@ -9,9 +10,11 @@
 // order; without it the question is cancelled. Each --combo makes a combo of those media for this
 // run only, chosen after the media in the order given (the survey's own combos are neither
 // read nor written); --gender prints every page for total (0), men (1) or women (2); --filter
-// ticks the report's option that leaves out media without audience. For every page in order
-// it prints "== " and the page title, then each row of the page as the grid shows it (a top
-// row shown as a line first) as the display texts of all its columns separated by tabs.
+// ticks the report's option that leaves out media without audience; --ratings takes the
+// outside ratings data set of the file in place of the one found for the survey. For every
+// page in order it prints "== " and the page title, then each row of the page as the grid
+// shows it (a top row shown as a line first) as the display texts of all its columns
+// separated by tabs.
 // A question the command line cannot answer, or one asked again after the report refused the
 // first answer, is answered Cancel. An error prints its message on standard error and exits
 // with 1.
@@ -52,8 +55,17 @@ ReportMaker Make()
     };
 }
 
-// The reports the tool computes, by title.
-QList<QPair<QString, ReportMaker>> Reports()
+// A report the tool computes: its title, its maker, and whether it shows nothing but values
+// adjusted to an outside ratings data set (the main dialog offers such a report only for a
+// survey with a data set).
+struct CToolReport
+{
+    QString title;
+    ReportMaker maker;
+    bool needsRatings = false;
+};
+
+QList<CToolReport> Reports()
 {
     return {
         {QStringLiteral("Ranker Report"), Make<CRankerReport>()},
@@ -244,11 +256,11 @@ void TickFilterOption(CReportController &controller)
 
 const char *const kUsage = "usage: kelvo-report --survey FILE --report TITLE [--targets CODES] [--media CODES] "
                            "[--base CODES] [--combo NAME=C+C+...]... [--gender 0|1|2] [--filter] "
-                           "[--range FIRST-LAST]";
+                           "[--range FIRST-LAST] [--ratings FILE]";
 
 int Run(const QStringList &args)
 {
-    QString surveyPath, title, targetText, mediaText, baseText;
+    QString surveyPath, title, targetText, mediaText, baseText, ratingsPath;
     bool haveTargets = false, haveMedia = false, filter = false;
     int gender = -1;
     QList<CRunCombo> combos;
@@ -274,6 +286,8 @@ int Run(const QStringList &args)
             baseText = value;
         else if (option == QLatin1String("--range"))
             range = ParseRange(value);
+        else if (option == QLatin1String("--ratings"))
+            ratingsPath = value;
         else if (option == QLatin1String("--combo"))
             combos.append(ParseCombo(value));
         else if (option == QLatin1String("--gender") && QStringList{"0", "1", "2"}.contains(value))
@@ -285,12 +299,12 @@ int Run(const QStringList &args)
     }
     if (surveyPath.isEmpty() || title.isEmpty())
         throw CKelvoError(QLatin1String(kUsage));
-    ReportMaker maker;
-    for (const auto &entry : Reports()) {
-        if (entry.first.compare(title, Qt::CaseInsensitive) == 0)
-            maker = entry.second;
+    CToolReport chosen;
+    for (const CToolReport &entry : Reports()) {
+        if (entry.title.compare(title, Qt::CaseInsensitive) == 0)
+            chosen = entry;
     }
-    if (!maker)
+    if (!chosen.maker)
         throw CKelvoError(QStringLiteral("No report titled \"") + title + QStringLiteral("\""));
 
     std::optional<QList<uint>> targets, media;
@@ -329,7 +343,12 @@ int Run(const QStringList &args)
     const CMeasuredCaptionArea wideArea([](const QString &) { return 0; }, 1);
     description.Build(&wideArea, 1);
 
-    std::unique_ptr<CReportBase> made = maker(survey, base, description);
+    std::unique_ptr<CReportBase> made = chosen.maker(survey, base, description);
+    if (!ratingsPath.isEmpty())
+        made->LoadRatingsFile(ratingsPath);
+    if (chosen.needsRatings && !made->ThirdParty().IsLoaded())
+        throw CKelvoError(QStringLiteral("The report needs an outside ratings data set: the survey has none (give "
+                                         "one with --ratings FILE)"));
     for (const CRunCombo &combo : combos)
         made->AddOwnCombo(combo.name, ComboMembers(survey, combo));
 

@@ -38,6 +38,33 @@ QString Codes(const QList<int> &codes)
     return parts.join(QLatin1Char(','));
 }
 
+// Writes a line-format data set holding WAAA, with the cume audience (in hundreds) of the
+// first daypart given and 50 everywhere else.
+void WriteRatings(const QString &path, int waaaCume)
+{
+    CThirdPartyData set;
+    set.SetVersion(2.0);
+    set.SetTitle(QStringLiteral("OTHER SET"));
+    set.SetPopulation(150000);
+    set.SetKeyNames({QStringLiteral("WAAA")});
+    for (int d = 0; d < KRatings::kDaypartCount; ++d) {
+        set.SetValue(QStringLiteral("WAAA"), 0, d, d == 0 ? waaaCume : 50);
+        set.SetValue(QStringLiteral("WAAA"), 1, d, 50);
+    }
+    set.WriteLineDataSet(path);
+}
+
+// The rows printed under the page's title, up to the next page.
+QString PageOf(const QString &out, const QString &title)
+{
+    const QString head = QStringLiteral("== ") + title + QLatin1Char('\n');
+    const qsizetype start = out.indexOf(head);
+    if (start < 0)
+        return QStringLiteral("(no page ") + title + QLatin1Char(')');
+    const qsizetype end = out.indexOf(QStringLiteral("== "), start + head.size());
+    return out.mid(start + head.size(), end < 0 ? -1 : end - start - head.size());
+}
+
 } // namespace
 
 // The Ranker over the builder survey of the report's own tests (its numbers are worked out
@@ -205,11 +232,48 @@ TEST(KelvoReport, PrintsTheCompositeAverage)
         << run.out.toStdString();
 }
 
+// The Ranker's first adjusted page for WAAA (target AGE 18-34, 1200 persons; WAAA's adults
+// r0, r1, r2 = 600, of whom 300 in the target). The set found beside the survey has a cume
+// audience of 10 hundreds: 300 / 600 x 1000 = 500, rating 41.7. A file with 20 hundreds:
+// 300 / 600 x 2000 = 1000, rating 83.3, whether or not the survey has a set of its own.
+TEST(KelvoReport, RatingsFileTakesThePlaceOfTheSurveysDataSet)
+{
+    KTestRanker::RankerSurvey rated(true);
+    KTestRanker::RankerSurvey plain;
+    const QString other = rated.dir.filePath(QStringLiteral("other.arb"));
+    WriteRatings(other, 20);
+    const QString page = QStringLiteral("Arbitron Cume Ratings: Mon-Sun 6am-Midnight");
+    const struct
+    {
+        const KTestRanker::RankerSurvey *survey;
+        QString ratings;
+        QString rows;
+    } cases[] = {
+        {&rated, QString(), "1\tWAAA\t500\t41.7\t41.7\n"},
+        {&rated, other, "1\tWAAA\t1,000\t83.3\t83.3\n"},
+        {&plain, other, "1\tWAAA\t1,000\t83.3\t83.3\n"},
+        {&plain, QString(), "(no page " + page + ")"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ratings.toStdString());
+        QStringList args = {"--survey", c.survey->path, "--report", "Ranker Report", "--targets",
+                            Codes({c.survey->target}), "--media", Codes({c.survey->waaa})};
+        if (!c.ratings.isEmpty())
+            args << "--ratings" << c.ratings;
+        const ToolRun run = RunTool(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(PageOf(run.out, page), c.rows);
+    }
+}
+
 TEST(KelvoReport, ErrorsGoToStandardErrorWithExitCodeOne)
 {
     KTestRanker::RankerSurvey s;
     const QString target = Codes({s.target});
     const QString media = Codes({s.waaa});
+    // A line-format set cut short after its version line.
+    const QString broken = s.dir.filePath("broken.arb");
+    KTest::CSurveyBuilder::WriteRaw(broken, CThirdPartyData::ScrambleLine("2.000000") + "\n");
     const struct
     {
         QStringList args;
@@ -237,6 +301,12 @@ TEST(KelvoReport, ErrorsGoToStandardErrorWithExitCodeOne)
         {{"--survey", s.path, "--report", "Ranker Report", "--targets", target, "--media", ""}, "No Items Selected"},
         {{"--survey", s.path, "--report", "Ranker Report", "--targets", Codes({s.target, s.male}), "--media", media},
          "takes one item of its targets"},
+        {{"--survey", s.path, "--report", "Ranker Report", "--targets", target, "--media", media, "--ratings",
+          s.dir.filePath("missing.arb")},
+         "Error opening"},
+        {{"--survey", s.path, "--report", "Ranker Report", "--targets", target, "--media", media, "--ratings",
+          broken},
+         "broken.arb"},
     };
     KTestRanker::CompositeSurvey composite;
     const QString six = Codes({composite.male, composite.female, composite.teens, composite.young, composite.middle,
