@@ -6,6 +6,9 @@
 #include "reports/audience/MarketIndexMultiMediaReport.h"
 #include "reports/audience/MarketIndexMultiTargetReport.h"
 #include "reports/audience/RankerReport.h"
+#include "reports/profile/AgeDemoReport.h"
+#include "reports/profile/TargetProfileReports.h"
+#include "reports/profile/TargetVsMediaReports.h"
 #include "survey/Survey.h"
 
 #include <QHash>
@@ -27,6 +30,11 @@ QHash<int, ReportMaker> Table()
     table.insert(KMainCmd::MarketIndexMultiMedia, Make<CMarketIndexMultiMediaReport>());
     table.insert(KMainCmd::MarketIndexMultiTarget, Make<CMarketIndexMultiTargetReport>());
     table.insert(KMainCmd::CompositeAverage, Make<CCompositeAverageReport>());
+    table.insert(KMainCmd::TargetMarketProfile, Make<CTargetMarketProfileReport>());
+    table.insert(KMainCmd::TargetProfile, Make<CTargetProfileReport>());
+    table.insert(KMainCmd::TargetVsMediaDiff, Make<CTargetVsMediaDiffReport>());
+    table.insert(KMainCmd::TargetVsMediaBar, Make<CTargetVsMediaBarReport>());
+    table.insert(KMainCmd::AgeDemo, Make<CAgeDemoReport>());
     return table;
 }
 } // namespace

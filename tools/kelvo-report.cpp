@@ -28,6 +28,9 @@
 #include "reports/audience/MarketIndexMultiMediaReport.h"
 #include "reports/audience/MarketIndexMultiTargetReport.h"
 #include "reports/audience/RankerReport.h"
+#include "reports/profile/AgeDemoReport.h"
+#include "reports/profile/TargetProfileReports.h"
+#include "reports/profile/TargetVsMediaReports.h"
 #include "selection/BaseLabelDisplay.h"
 #include "selection/CaptionArea.h"
 #include "selection/SelectionChoice.h"
@@ -72,6 +75,11 @@ QList<CToolReport> Reports()
         {QStringLiteral("Market Index, Multiple Media Single Target Report"), Make<CMarketIndexMultiMediaReport>()},
         {QStringLiteral("Market Index, Multiple Target Single Media Report"), Make<CMarketIndexMultiTargetReport>()},
         {QStringLiteral("Composite Average Reports"), Make<CCompositeAverageReport>()},
+        {QStringLiteral("Target Market Profile Report"), Make<CTargetMarketProfileReport>()},
+        {QStringLiteral("Target Profile Report"), Make<CTargetProfileReport>()},
+        {QStringLiteral("Target vs. Media Profile (+/- % Bar)"), Make<CTargetVsMediaDiffReport>()},
+        {QStringLiteral("Target vs. Media Profile Report"), Make<CTargetVsMediaBarReport>()},
+        {QStringLiteral("Age Demo Analysis"), Make<CAgeDemoReport>()},
     };
 }
 

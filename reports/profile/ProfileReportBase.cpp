@@ -187,6 +187,12 @@ void CProfileReportBase::SetLabelCell(int row, int column, const QString &label,
     cell.SetValue(label, value, false);
 }
 
+void CProfileReportBase::EnsureRows(int count)
+{
+    while (m_cells.GetRowCount() < count)
+        m_cells.InsertRow(m_cells.GetRowCount());
+}
+
 QString CProfileReportBase::CountText(double count)
 {
     return CReportCell::FormatWithSeparators(count, QStringLiteral("%5.0f"));

@@ -91,6 +91,9 @@ protected:
     // A number cell with thousands separators, and a label cell with its value.
     void SetNumberCell(int row, int column, const QString &format, double value);
     void SetLabelCell(int row, int column, const QString &label, double value);
+    // Adds rows at the end of the table until it has the count: a group table rebuilt by the
+    // computation may hold more items than when the grid was sized.
+    void EnsureRows(int count);
     // A count formatted "%5.0f" with separators, as the footnotes and headings show it.
     static QString CountText(double count);
 

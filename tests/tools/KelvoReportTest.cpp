@@ -1,5 +1,6 @@
 #include "tests/reports/audience/CompositeAverageFixture.h"
 #include "tests/reports/audience/MarketIndexFixture.h"
+#include "tests/reports/profile/ProfileFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -343,4 +344,110 @@ TEST(KelvoReport, ErrorsGoToStandardErrorWithExitCodeOne)
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_TRUE(run.err.contains(QLatin1String(c.message))) << run.err.toStdString();
     }
+}
+
+// The pages of a run: each page title with its rows.
+QMap<QString, QStringList> Pages(const QString &out)
+{
+    QMap<QString, QStringList> pages;
+    QString title;
+    for (const QString &line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (line.startsWith(QLatin1String("== ")))
+            title = line.mid(3);
+        else
+            pages[title].append(line);
+    }
+    return pages;
+}
+
+// The first columns of a row.
+QString Head(const QString &row, int columns)
+{
+    return row.split(QLatin1Char('\t')).mid(0, columns).join(QLatin1Char('\t'));
+}
+
+// The profile reports over the builder survey of the Target vs. Media tests (numbers worked out
+// there and here): base 450, target r0 and r1 (10).
+//   market profile  MALE (3 + 48 + 100 + 50) / 450 = 44.7, target 30.0, index trunc(67.2) = 67;
+//                   FEMALE 249 / 450 = 55.3, 70.0, trunc(126.5) = 126
+//   target profile  TARGET 10 / 450 = 2.2, OTHER 97.8
+TEST(KelvoReport, PrintsTheProfileReports)
+{
+    KTestProfile::MediaSurvey s;
+    const QString target = Codes({s.target});
+
+    ToolRun run = RunTool({"--survey", s.path, "--report", "Target Market Profile Report", "--targets", target});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QMap<QString, QStringList> pages = Pages(run.out);
+    ASSERT_EQ(pages.keys(), QStringList{"Target Market Profile Report"});
+    QStringList rows = pages.first();
+    ASSERT_EQ(rows.size(), 31);
+    EXPECT_EQ(Head(rows[0], 4), "GENDERS--MALE\t44.7\t30.0\t67");
+    EXPECT_EQ(Head(rows[1], 4), "GENDERS--FEMALE\t55.3\t70.0\t126");
+
+    run = RunTool({"--survey", s.path, "--report", "Target Profile Report", "--targets", target});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    pages = Pages(run.out);
+    EXPECT_EQ(pages.size(), 7);
+    for (const QStringList &page : pages) {
+        ASSERT_EQ(page.size(), 34);
+        EXPECT_EQ(page.mid(0, 3), (QStringList{"TARGET\t\t2.2\t\t", "OTHER\t\t97.8\t\t", "\t\t\t\t"}));
+        EXPECT_EQ(Head(page[3], 4), "MALE\t44.7\t30.0\t67");
+    }
+
+    // Both audiences of WAAA (see the report's own test), then a combo chosen alone.
+    run = RunTool({"--survey", s.path, "--report", "Target vs. Media Profile (+/- % Bar)", "--targets", target,
+                   "--media", Codes({s.waaa})});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    pages = Pages(run.out);
+    EXPECT_EQ(pages.value("Cume").value(0), "GENDERS--MALE\t30.0\t25.5\t-4.5\t-4.5");
+    EXPECT_EQ(pages.value("Most Often").value(0), "GENDERS--MALE\t30.0\t100.0\t70.0\t70.0");
+
+    run = RunTool({"--survey", s.path, "--report", "Target vs. Media Profile Report", "--targets", target, "--media",
+                   "", "--combo", QStringLiteral("BC=%1+%2").arg(s.wbbb).arg(s.wccc)});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    pages = Pages(run.out);
+    rows = pages.value("Cume");
+    ASSERT_EQ(rows.size(), 36);
+    EXPECT_EQ(rows[0], "GENDERS--MALE\t30.0\t30.0\t60.0\t60.0");
+    EXPECT_EQ(rows.mid(32, 3), (QStringList{"BC =\t\t\t\t", "   WBBB\t\t\t\t", "   WCCC\t\t\t\t"}));
+}
+
+// The age groups of the Age Demo test survey, the range given from 1 in either order.
+TEST(KelvoReport, PrintsTheAgeDemoAnalysisWithItsRange)
+{
+    KTestProfile::AgeSurvey s;
+    const QStringList args = {"--survey", s.path, "--report", "Age Demo Analysis", "--targets", Codes({s.target}),
+                              "--media", Codes({s.waaa})};
+    ToolRun run = RunTool(args + QStringList{"--range", "5-3"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList rows = Pages(run.out).value("Age Demo Analysis");
+    ASSERT_EQ(rows.size(), 13);
+    EXPECT_EQ(rows.mid(10), (QStringList{"Below Target\t307\t19.9\t*\t*",
+                                         "In Target (25-34-45-54)\t1,234\t80.0\t1,234\t60.6",
+                                         "Above Target\t*\t*\t800\t39.3"}));
+
+    // Without a range the question is cancelled: every age group is in the target.
+    run = RunTool(args);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(Pages(run.out).value("Age Demo Analysis").value(11), "\t1,541\t99.9\t2,034\t100.0");
+
+    const struct
+    {
+        QStringList extra;
+        const char *message;
+    } errors[] = {
+        {{"--range", "0-3"}, "--range: 0 is not a position among the 9 labels"},
+        {{"--range", "3-10"}, "--range: 10 is not a position among the 9 labels"},
+        {{"--range", "3"}, "is not FIRST-LAST"},
+    };
+    for (const auto &e : errors) {
+        SCOPED_TRACE(e.extra.join(' ').toStdString());
+        run = RunTool(args + e.extra);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(QLatin1String(e.message))) << run.err.toStdString();
+    }
+    run = RunTool({"--survey", s.path, "--report", "Age Demo Analysis", "--targets", Codes({s.target})});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("give them with --media")) << run.err.toStdString();
 }

@@ -361,6 +361,14 @@ TEST_F(MainDlgTest, MenusOfTheSurveyAndCommandsWithoutTheirReportsDisabled)
         EXPECT_TRUE(dialog.CommandButton(id)->isEnabled()) << id;
     EXPECT_FALSE(dialog.CommandButton(KMainCmd::DuplicateReach)->isEnabled());
     EXPECT_FALSE(composition->Action(KMainCmd::SingleMediaComposition)->isEnabled());
+    // The demographic profiles: two buttons and three entries of the Special Reports menu.
+    for (int id : {KMainCmd::TargetProfile, KMainCmd::AgeDemo})
+        EXPECT_TRUE(dialog.CommandButton(id)->isEnabled()) << id;
+    CPopupMenu *special = dialog.ReportMenu(KMainCmd::SpecialReports);
+    ASSERT_NE(special, nullptr);
+    for (int id : {KMainCmd::TargetMarketProfile, KMainCmd::TargetVsMediaDiff, KMainCmd::TargetVsMediaBar})
+        EXPECT_TRUE(special->Action(id)->isEnabled()) << id;
+    EXPECT_FALSE(special->Action(KMainCmd::GenericMediaProfile)->isEnabled());
     EXPECT_TRUE(dialog.CommandButton(KMainCmd::SurveyFacts)->isEnabled());
     EXPECT_TRUE(dialog.CommandButton(KMainCmd::Help)->isEnabled());
     EXPECT_FALSE(dialog.CommandButton(KMainCmd::PdReport)->isVisibleTo(&dialog));
