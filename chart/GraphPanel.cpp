@@ -55,6 +55,14 @@ CReportGraph *CGraphPanel::Graph(int i) const
     return (i >= 0 && i < GraphCount()) ? m_graphs[i].get() : nullptr;
 }
 
+CReportGraphList CGraphPanel::Graphs() const
+{
+    CReportGraphList graphs;
+    for (const std::unique_ptr<CReportGraph> &graph : m_graphs)
+        graphs.append(graph.get());
+    return graphs;
+}
+
 bool CGraphPanel::IsOverviewPage() const
 {
     return m_report.Pages().GetCurrentPage() == 0 && m_report.Options().HasFlag(CReportOptions::OverviewPage);

@@ -89,6 +89,7 @@ public:
 
     int GraphCount() const { return static_cast<int>(m_graphs.size()); }
     CReportGraph *Graph(int i) const;
+    CReportGraphList Graphs() const;
 
     // Page 0 of a report whose first page stands for the others.
     bool IsOverviewPage() const;

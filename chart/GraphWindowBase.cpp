@@ -191,6 +191,14 @@ void CGraphWindowBase::SetTopTitleLayout(CTextLayout *layout)
         delete layout;
 }
 
+SLogFontRecord CGraphWindowBase::RecordOfFont(const QFont &font)
+{
+    SLogFontRecord record = SLogFontRecord::FromFont(font);
+    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;
+    record.height = static_cast<qint32>(std::lround(points * 10.0));
+    return record;
+}
+
 QFont CGraphWindowBase::FontOfRecord(const SLogFontRecord &record)
 {
     QFont font = record.ToFont();

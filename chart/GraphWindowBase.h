@@ -150,7 +150,9 @@ public:
     const CGraphTemplate &Template() const { return m_template; }
     IGraphWindow *Window() const;
 
-    // The font a record describes, for a drawn graph: height in tenths of a point.
+    // A font as a drawn graph's record holds it, and back: the height is the point size in
+    // tenths of a point.
+    static SLogFontRecord RecordOfFont(const QFont &font);
     static QFont FontOfRecord(const SLogFontRecord &record);
 
 private:

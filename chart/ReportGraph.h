@@ -5,6 +5,7 @@
 #include "report/ReportCell.h"
 
 #include <QRect>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -166,3 +167,6 @@ public:
     virtual int Create(CGraphCreateInfo &info) = 0;
     virtual void AddLabel(const QString &) {}
 };
+
+// The graphs of a report window, in their order; the window owns them.
+using CReportGraphList = QList<CReportGraph *>;

@@ -118,15 +118,17 @@ QColor IndexColor(int chartIndex, const QColor &fallback)
 }
 
 void FillPattern(QPainter &painter, const QPainterPath &shape, const QColor &color, int pattern,
-                 qreal spacing)
+                 qreal spacing, const QColor &background)
 {
     if (pattern <= PatternSolid || pattern >= kPatternCount) {
         painter.fillPath(shape, color);
         return;
     }
-    painter.fillPath(shape, Qt::white);
-    if (pattern == PatternWhite)
+    if (pattern == PatternWhite) {
+        painter.fillPath(shape, Qt::white);
         return;
+    }
+    painter.fillPath(shape, background);
 
     painter.save();
     painter.setClipPath(shape, Qt::IntersectClip);

@@ -41,9 +41,9 @@ bool IsValidIndex(int chartIndex);
 QColor IndexColor(int chartIndex, const QColor &fallback = Qt::black);
 
 // Fills a shape with a colour in a pattern: solid fill, white fill, or hatch lines in the
-// colour over white. The hatch spacing is in the painter's own units, so a chart drawn at
-// any resolution keeps the same hatch.
+// colour over white (or over the background given). The hatch spacing is in the painter's
+// own units, so a chart drawn at any resolution keeps the same hatch.
 void FillPattern(QPainter &painter, const QPainterPath &shape, const QColor &color, int pattern,
-                 qreal spacing = 6.0);
+                 qreal spacing = 6.0, const QColor &background = Qt::white);
 
 } // namespace KChartColor

@@ -36,6 +36,7 @@ public:
     virtual void SetLayoutParameter(int parameter) { m_layoutParameter = parameter; }
     virtual void SetText(const QString &text);
     virtual void SetLayout(CTextLayout *layout);
+    const CTextLayout *Layout() const { return m_layout.get(); }
     // Whether the text fits the box in the painter's current font. A font turned by 90 or 270
     // degrees compares the text's width with the box's height and its height with the width.
     virtual bool Fits(QPainter &painter, const QRect &box) const;

@@ -1,6 +1,12 @@
 #include "chart/ui/ReportGraphView.h"
 
+#include "chart/ui/BarSettingsDlg.h"
+#include "chart/ui/DrawnGraphTitlesDlg.h"
 #include "chart/ui/DrawnGraphWidget.h"
+#include "chart/ui/GraphBackgroundDlg.h"
+#include "chart/ui/GraphColorsDlg.h"
+#include "chart/ui/GraphTitlesDlg.h"
+#include "chart/ui/Rotate3DDlg.h"
 #include "chartlib/ui/ChartWidget.h"
 #include "common/Constants.h"
 #include "common/KelvoError.h"
@@ -11,6 +17,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -217,6 +224,82 @@ QString CReportGraphView::ChooseGraphFile(int command, const QString &startFolde
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().first();
+}
+
+std::unique_ptr<QDialog> CReportGraphView::MakeGraphDialog(int command)
+{
+    using namespace KConst;
+    const CReportGraphList graphs = m_panel->Graphs();
+    if (graphs.isEmpty()) {
+        ShowMessage(QStringLiteral("This Option is Not Available for this Mode"));
+        return nullptr;
+    }
+    QWidget *parent = window();
+    CGraphTemplate &graphTemplate = m_panel->Template();
+    const bool drawn = m_panel->HasDrawnGraphs();
+    switch (command) {
+    case CmdGraphTitles:
+        if (drawn)
+            return std::make_unique<CDrawnGraphTitlesDlg>(graphs, parent);
+        return std::make_unique<CGraphTitlesDlg>(graphs, graphTemplate, parent);
+    case CmdGraphLabelFonts: {
+        if (drawn) {
+            auto dialog = std::make_unique<QFontDialog>(parent);
+            dialog->setOptions(QFontDialog::DontUseNativeDialog);
+            SLogFontRecord current;
+            if (graphs.first()->GetFont(0, current))
+                dialog->setCurrentFont(CGraphWindowBase::FontOfRecord(current));
+            QFontDialog *font = dialog.get();
+            connect(font, &QDialog::accepted, font, [font, graphs] {
+                const SLogFontRecord record = CGraphWindowBase::RecordOfFont(font->selectedFont());
+                for (CReportGraph *graph : graphs) {
+                    if (auto *window = dynamic_cast<CGraphWindowBase *>(graph))
+                        window->SetLabelFont(record);
+                    graph->Refresh();
+                }
+            });
+            return dialog;
+        }
+        auto dialog = std::make_unique<CKELVOGraphFontDialog>(parent);
+        dialog->AddFontIndex(2);
+        dialog->AddFontIndex(3);
+        dialog->Prepare(graphs);
+        CKELVOGraphFontDialog *font = dialog.get();
+        connect(font, &QDialog::accepted, font,
+                [font, graphs, &graphTemplate] { font->Apply(font->selectedFont(), graphs, graphTemplate); });
+        return dialog;
+    }
+    case CmdGraphColors:
+        if (drawn)
+            return std::make_unique<CGraphColorListDlg>(graphs, parent);
+        return std::make_unique<CGraphColorsDlg>(graphs, graphTemplate, parent);
+    case CmdRotate3D:
+        return std::make_unique<CRotate3DDlg>(graphs, graphTemplate, parent);
+    case CmdBarSize:
+        return std::make_unique<CBarSettingsDlg>(graphs, graphTemplate, parent);
+    case CmdGraphBackground:
+        return std::make_unique<CGraphBackgroundDlg>(graphs, graphTemplate, parent);
+    default:
+        return nullptr;
+    }
+}
+
+bool CReportGraphView::RunGraphDialog(int command)
+{
+    try {
+        std::unique_ptr<QDialog> dialog = MakeGraphDialog(command);
+        if (!dialog)
+            return false;
+        // Modal to this window only: the main dialog and other report windows stay usable.
+        dialog->setWindowModality(Qt::WindowModal);
+        dialog->exec();
+        return true;
+    } catch (const CKelvoError &e) {
+        ShowMessage(e.text());
+    } catch (const std::exception &e) {
+        ShowMessage(QString::fromLocal8Bit(e.what()));
+    }
+    return false;
 }
 
 void CReportGraphView::ShowMessage(const QString &text, const QString &)

@@ -10,6 +10,7 @@
 #include <memory>
 
 class CReportController;
+class QDialog;
 class CReportGrid;
 
 // The graph area of a report window: it lies over the grid while the graph view is on and
@@ -35,6 +36,10 @@ public:
     void BuildGraphMenu();
     // A command of the graph panel; false when it is not a graph command.
     bool RunGraphCommand(int command);
+    // The customisation dialog of a graph command, over the graphs shown and the template:
+    // the drawn graphs' own forms on the pages the window draws itself. Null, after the
+    // message, when the window shows no graph; null for a command without a dialog.
+    std::unique_ptr<QDialog> MakeGraphDialog(int command);
 
     // ---- IGraphViewHost ----
     QObject *GraphParent() override { return this; }
@@ -55,6 +60,8 @@ public:
     void EnableStackedItem(bool on) override;
     void OpenGraphMenu() override;
     QString ChooseGraphFile(int command, const QString &startFolder) override;
+    // Runs the command's dialog, modal to the report window only.
+    bool RunGraphDialog(int command) override;
     void ShowMessage(const QString &text, const QString &caption = QString()) override;
     bool AskYesNo(const QString &text, const QString &caption = QString()) override;
 
