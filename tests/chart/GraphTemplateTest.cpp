@@ -227,3 +227,43 @@ TEST(GraphTemplate, HostileValuesAreBroughtIntoRange)
     EXPECT_EQ(t.fonts[0].face, QByteArray(31, 'W'));
     EXPECT_EQ(Bytes(t).size(), 684);
 }
+
+// Fonts as the charts keep them: points x 96 / 72 as a negative height; back the other way.
+TEST(ChartFontRecord, PointsAndHeights)
+{
+    struct Case
+    {
+        double points;
+        int pixels; // 0: a point-sized font
+        qint32 height;
+    };
+    const Case cases[] = {{12, 0, -16}, {9, 0, -12}, {10, 0, -13}, {0, 20, -20}};
+    for (const Case &c : cases) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        if (c.pixels)
+            font.setPixelSize(c.pixels);
+        else
+            font.setPointSizeF(c.points);
+        font.setBold(true);
+        font.setUnderline(true);
+        const SLogFontRecord record = SLogFontRecord::FromFont(font);
+        EXPECT_EQ(record.height, c.height) << c.points << " " << c.pixels;
+        EXPECT_EQ(record.weight, 700);
+        EXPECT_EQ(record.underline, 1);
+        EXPECT_EQ(record.italic, 0);
+        EXPECT_EQ(record.FaceName(), QStringLiteral("DejaVu Sans"));
+    }
+    struct Back
+    {
+        qint32 height;
+        double points;
+    };
+    for (const Back &b : {Back{-16, 12.0}, Back{16, 12.0}, Back{0, 12.0}, Back{-24, 18.0}}) {
+        SLogFontRecord record;
+        record.height = b.height;
+        record.italic = 1;
+        EXPECT_DOUBLE_EQ(record.ToFont().pointSizeF(), b.points) << b.height;
+        EXPECT_TRUE(record.ToFont().italic());
+        EXPECT_EQ(record.ToFont().weight(), QFont::Normal);
+    }
+}

@@ -1,3 +1,5 @@
+#include "tests/chart/DrawnTestGraph.h"
+#include "tests/chart/ui/DialogFixture.h"
 #include "tests/chart/ui/GraphWindowFixture.h"
 
 #include "chartlib/ui/ChartWidget.h"
@@ -8,6 +10,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QFontDialog>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
@@ -124,4 +128,119 @@ TEST(ReportGraphView, FiveGraphsPaintTheEmptyCell)
     const qreal ratio = image.devicePixelRatio();
     EXPECT_EQ(image.pixelColor(empty.center() * ratio), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(QPoint(empty.center().x(), empty.top()) * ratio), QColor(Qt::black));
+}
+
+// Each customisation command opens its dialog over the graphs shown; on the pages the
+// window draws itself the drawn graphs' forms open instead.
+TEST(ReportGraphView, CommandsOpenTheirDialogs)
+{
+    SurveyFixture survey;
+    KTest::CScriptedReportHost host;
+    CGraphWindow charts(MakeReport(survey, 1, 1, 0), host);
+    auto drawnReport = std::make_unique<CDrawnTestReport>(survey);
+    drawnReport->Options().SetValue(3, 1);
+    CGraphWindow drawn(std::move(drawnReport), host);
+    for (CGraphWindow *window : {&charts, &drawn}) {
+        window->show();
+        ASSERT_TRUE(window->controller.Recompute());
+        window->view->RunGraphCommand(CmdVerticalBar);
+    }
+    ASSERT_TRUE(drawn.view->Panel().HasDrawnGraphs());
+    struct Case
+    {
+        int command;
+        const char *chart, *drawn;
+    };
+    const Case cases[] = {
+        {CmdGraphTitles, "CGraphTitlesDlg", "CDrawnGraphTitlesDlg"},
+        {CmdGraphLabelFonts, "CKELVOGraphFontDialog", "QFontDialog"},
+        {CmdGraphColors, "CGraphColorsDlg", "CGraphColorListDlg"},
+        {CmdRotate3D, "CRotate3DDlg", "CRotate3DDlg"},
+        {CmdBarSize, "CBarSettingsDlg", "CBarSettingsDlg"},
+        {CmdGraphBackground, "CGraphBackgroundDlg", "CGraphBackgroundDlg"},
+    };
+    for (const Case &c : cases) {
+        std::unique_ptr<QDialog> chartDialog = charts.view->MakeGraphDialog(c.command);
+        std::unique_ptr<QDialog> drawnDialog = drawn.view->MakeGraphDialog(c.command);
+        ASSERT_TRUE(chartDialog && drawnDialog) << c.command;
+        EXPECT_STREQ(chartDialog->metaObject()->className(), c.chart);
+        EXPECT_STREQ(drawnDialog->metaObject()->className(), c.drawn);
+        EXPECT_EQ(chartDialog->parentWidget(), &charts);
+    }
+    EXPECT_EQ(charts.view->MakeGraphDialog(CmdExportGraph), nullptr);
+    EXPECT_TRUE(host.messages.isEmpty());
+}
+
+// A command that reaches a window without graphs opens nothing and says so; with graphs the
+// dialog runs modal to the report window only.
+TEST(ReportGraphView, DialogsNeedGraphsAndAreModalToTheWindow)
+{
+    SurveyFixture survey;
+    KTest::CScriptedReportHost host;
+    CGraphWindow none(MakeReport(survey, 0, 1, 0), host);
+    none.show();
+    ASSERT_TRUE(none.controller.Recompute());
+    none.view->RunGraphCommand(CmdVerticalBar);
+    ASSERT_EQ(none.view->Panel().GraphCount(), 0);
+    EXPECT_FALSE(none.view->RunGraphDialog(CmdGraphBackground));
+    EXPECT_EQ(host.messages, QStringList{QStringLiteral("This Option is Not Available for this Mode")});
+
+    CGraphWindow window(MakeReport(survey, 2, 2, 0), host);
+    window.show();
+    ASSERT_TRUE(window.controller.Recompute());
+    window.view->RunGraphCommand(CmdVerticalBar);
+    Qt::WindowModality modality = Qt::NonModal;
+    QString title;
+    WhenModal([&](QWidget &modal) {
+        modality = modal.windowModality();
+        title = modal.windowTitle();
+        modal.close();
+    });
+    window.view->RunGraphCommand(CmdGraphBackground);
+    EXPECT_EQ(modality, Qt::WindowModal);
+    EXPECT_EQ(title, QStringLiteral("Graph Background"));
+    EXPECT_EQ(host.messages.size(), 1);
+}
+
+// "Graph Label Fonts": the charts' label fonts 2 and 3 on every chart and in the template;
+// on drawn pages every graph's label font, its size kept in tenths of a point.
+TEST(ReportGraphView, LabelFontsForChartsAndDrawnGraphs)
+{
+    SurveyFixture survey;
+    KTest::CScriptedReportHost host;
+    CGraphWindow charts(MakeReport(survey, 2, 2, 0), host);
+    auto drawnReport = std::make_unique<CDrawnTestReport>(survey);
+    drawnReport->Options().SetValue(3, 2);
+    CGraphWindow drawn(std::move(drawnReport), host);
+    QFont chosen(QStringLiteral("DejaVu Sans Mono"));
+    chosen.setPointSize(9);
+    chosen.setBold(true);
+    for (CGraphWindow *window : {&charts, &drawn}) {
+        window->show();
+        ASSERT_TRUE(window->controller.Recompute());
+        window->view->RunGraphCommand(CmdVerticalBar);
+        std::unique_ptr<QDialog> dialog = window->view->MakeGraphDialog(CmdGraphLabelFonts);
+        auto *fonts = qobject_cast<QFontDialog *>(dialog.get());
+        ASSERT_NE(fonts, nullptr);
+        fonts->setCurrentFont(chosen);
+        fonts->accept();
+    }
+    // 9 points are 12 pixels: chart size 12 / 16 x 100 + 1 = 76.
+    for (CChartWidget *chart : charts.Charts()) {
+        for (int index : {2, 3}) {
+            EXPECT_EQ(chart->Chart()->Text(KChartProp::FontFace, index), QStringLiteral("DejaVu Sans Mono"));
+            EXPECT_EQ(chart->Chart()->Int(KChartProp::FontSize, index), 76);
+            EXPECT_EQ(chart->Chart()->Int(KChartProp::FontStyle, index), 2);
+        }
+        EXPECT_EQ(chart->Chart()->Int(KChartProp::FontSize, 0), 151) << "title fonts stay";
+    }
+    const CGraphTemplate &t = charts.view->Panel().Template();
+    EXPECT_EQ(t.fonts[2].height, -12);
+    EXPECT_EQ(t.fonts[3].FaceName(), QStringLiteral("DejaVu Sans Mono"));
+    for (CReportGraph *graph : drawn.view->Panel().Graphs()) {
+        SLogFontRecord record;
+        ASSERT_TRUE(graph->GetFont(0, record));
+        EXPECT_EQ(record.height, 90);
+        EXPECT_EQ(record.weight, 700);
+    }
 }
