@@ -635,12 +635,20 @@ void CReportChart::BuildStackedSeries()
     CopySeries(copy);
     const int count = copy.GetSize();
     SetInt(41, count);
+    double total = 0.0;
     for (int i = 0; i < count; ++i) {
-        SetDoubleAt2(27, i, 0, copy.GetAt(i).GetValue().GetValue());
+        const double value = copy.GetAt(i).GetValue().GetValue();
+        SetDoubleAt2(27, i, 0, value);
         SetTextAt(37, i, FormatPointLabel(copy, i));
         SetIntAt(14, i, ListEntry(t.sliceColors, i, 9));
         SetIntAt(43, i, ListEntry(t.patterns, i, 0));
+        if (value > 0)
+            total += value;
     }
+    // A stack taller than the fixed axis would run off the chart: its axis scales itself up
+    // to the stack's total instead (the template keeps its axis for the pages that fit).
+    if (t.property62 == 2 && total > t.stackedMax)
+        SetIntAt(62, 0, 0);
 }
 
 void CReportChart::SetupSeriesFromReport()

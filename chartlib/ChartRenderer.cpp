@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 
 using namespace KChartProp;
 
@@ -23,6 +24,7 @@ constexpr int kMaxMinorTicks = 20;
 constexpr int kMaxDivisions = 50;
 constexpr double kPad = 6.0;
 constexpr double kCategoryLabelGap = 4.0; // least space between two category labels on a row
+constexpr double kValueLabelFloor = 0.75;  // value labels shrink to this share before they alternate
 
 double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
@@ -266,6 +268,7 @@ void CChartRenderer::ComputeLayout(const QRectF &rect)
 {
     SChartLayout &l = m_layout;
     l.chart = rect;
+    l.valueLabelSize = m_model.Int(FontSize, 3);
     const int type = m_model.Int(ChartType);
     l.pie = type == 1 || type == 2;
     l.sets = std::clamp(m_model.Int(SetCount), 0, kMaxSets);
@@ -372,11 +375,17 @@ void CChartRenderer::ComputeLayout(const QRectF &rect)
         plot.setTop(inner.top() - std::min(0.0, dy) + 2);
         plot.setBottom(inner.bottom() - numberHeight - tick - 2 - std::max(0.0, dy));
         l.categoryLength = plot.height();
+        FitValueLabels();
     } else {
         plot.setLeft(inner.left() + numberWidth + tick + 4 + std::max(0.0, -dx));
         plot.setRight(inner.right() - std::max(0.0, dx) - 4);
-        plot.setTop(inner.top() + std::max(dataLabelRoom, numberHeight / 2) - std::min(0.0, dy));
         l.categoryLength = plot.width();
+        FitValueLabels();
+        // Room above the tallest bar for its label, two rows of them when they alternate.
+        const double labelRoom = dataLabelRoom == 0 ? 0
+                                                    : KChartFont::LineHeight(ValueLabelFont()) *
+                                                              (l.valueLabelsStaggered ? 2 : 1) + 2;
+        plot.setTop(inner.top() + std::max(labelRoom, numberHeight / 2) - std::min(0.0, dy));
         // Category labels alternate on two rows when side by side they are wider than the axis,
         // or when two neighbours, each centred on its slot, would run into each other.
         double total = 0;
@@ -407,6 +416,7 @@ void CChartRenderer::ComputeLayout(const QRectF &rect)
 void CChartRenderer::Paint(QPainter &painter)
 {
     m_hits.clear();
+    m_labelBoxes.clear();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -810,25 +820,102 @@ void CChartRenderer::PaintBars(QPainter &p)
         }
     }
     p.restore();
+    QList<QRectF> boxes;
+    for (const auto &[anchor, t] : labels)
+        boxes.append(DataLabelBox(t.first, anchor, t.second));
+    if (l.valueLabelsStaggered && !l.stacked && !l.horizontal) {
+        // Along the axis, every other label steps away from its bar until it clears the labels
+        // beside it; labels of the same row are two bars apart and fit the room between.
+        QList<int> along(labels.size());
+        std::iota(along.begin(), along.end(), 0);
+        std::stable_sort(along.begin(), along.end(),
+                         [&](int a, int b) { return labels[a].first.x() < labels[b].first.x(); });
+        for (int k = 1; k < along.size(); k += 2) {
+            QRectF &box = boxes[along[k]];
+            const bool up = labels[along[k]].second.second != 3;
+            for (int n : {k - 1, k + 1}) {
+                if (n >= along.size())
+                    continue;
+                const QRectF &next = boxes[along[n]];
+                if (!box.intersects(next))
+                    continue;
+                if (up)
+                    box.moveBottom(next.top() - 1);
+                else
+                    box.moveTop(next.bottom() + 1);
+            }
+        }
+    }
     // Labels go over every bar, outside the plot clip.
     p.save();
     p.setClipping(false);
-    for (const auto &[anchor, t] : labels)
-        PaintDataLabel(p, t.first, anchor, t.second);
+    for (int i = 0; i < labels.size(); ++i)
+        PaintDataLabel(p, labels[i].second.first, boxes[i], labels[i].second.second);
     p.restore();
 }
 
-void CChartRenderer::PaintDataLabel(QPainter &p, const QString &text, const QPointF &anchor, int align)
+QFont CChartRenderer::ValueLabelFont() const
 {
-    const QFont font = ChartFont(3);
-    const double w = KChartFont::Width(font, text) + 2, h = KChartFont::LineHeight(font);
-    QRectF box;
-    switch (align) {
-    case 1: box = QRectF(anchor.x(), anchor.y() - h / 2, w, h); break;     // right of
-    case 2: box = QRectF(anchor.x() - w / 2, anchor.y() - h, w, h); break; // above
-    case 3: box = QRectF(anchor.x() - w / 2, anchor.y(), w, h); break;     // below
-    default: box = QRectF(anchor.x() - w / 2, anchor.y() - h / 2, w, h); break;
+    return KChartFont::Make(m_model.Text(FontFace, 3), m_layout.valueLabelSize, m_model.Int(FontStyle, 3));
+}
+
+void CChartRenderer::FitValueLabels()
+{
+    SChartLayout &l = m_layout;
+    l.valueLabelsStaggered = false;
+    if (l.pie || l.stacked || l.line || l.points <= 0 || l.sets <= 0 || m_model.Int(DataLabelMode) == 0)
+        return;
+    // Neighbouring labels are as far apart as the bars they stand on: the category slot for
+    // one data set, one bar of a group for several.
+    const double slot = l.categoryLength / l.points;
+    const double gap = std::clamp(m_model.Int(BarGap), 0, 95) / 100.0;
+    const double pitch = l.sets > 1 ? slot * (1.0 - gap) / l.sets : slot;
+    const int full = l.valueLabelSize;
+    // A label's extent along the axis: its width beside standing bars, its height beside
+    // lying ones.
+    auto need = [&](int size) {
+        const QFont font = KChartFont::Make(m_model.Text(FontFace, 3), size, m_model.Int(FontStyle, 3));
+        if (l.horizontal)
+            return KChartFont::LineHeight(font);
+        double widest = 0;
+        for (int s = 0; s < l.sets; ++s)
+            for (int j = 0; j < l.points; ++j)
+                widest = std::max(widest, KChartFont::Width(font, DataLabelText(s, j)) + 2);
+        return widest;
+    };
+    auto sizeFor = [&](double room) {
+        const double atFull = need(full);
+        if (atFull <= room)
+            return full;
+        int size = std::max(1, static_cast<int>(full * room / atFull));
+        while (size > 1 && need(size) > room)
+            --size;
+        return size;
+    };
+    int size = sizeFor(pitch - kCategoryLabelGap);
+    if (!l.horizontal && size < full * kValueLabelFloor) {
+        l.valueLabelsStaggered = true;
+        size = sizeFor(2 * pitch - kCategoryLabelGap);
     }
+    l.valueLabelSize = size;
+}
+
+QRectF CChartRenderer::DataLabelBox(const QString &text, const QPointF &anchor, int align) const
+{
+    const QFont font = ValueLabelFont();
+    const double w = KChartFont::Width(font, text) + 2, h = KChartFont::LineHeight(font);
+    switch (align) {
+    case 1: return QRectF(anchor.x(), anchor.y() - h / 2, w, h);     // right of
+    case 2: return QRectF(anchor.x() - w / 2, anchor.y() - h, w, h); // above
+    case 3: return QRectF(anchor.x() - w / 2, anchor.y(), w, h);     // below
+    default: return QRectF(anchor.x() - w / 2, anchor.y() - h / 2, w, h);
+    }
+}
+
+void CChartRenderer::PaintDataLabel(QPainter &p, const QString &text, const QRectF &box, int align)
+{
+    m_labelBoxes.append(box);
+    const QFont font = ValueLabelFont();
     p.setFont(font);
     // Centred on a dark segment (4), a label in the default colour is drawn white to stay readable.
     p.setPen(align == 4 && !m_model.Has(ElementColorIndex, 2) ? QColor(Qt::white) : ElementColor(2));
@@ -865,7 +952,7 @@ void CChartRenderer::PaintLines(QPainter &p)
             if (!text.isEmpty()) {
                 p.save();
                 p.setClipping(false);
-                PaintDataLabel(p, text, poly[j] - QPointF(0, r + 1), 2);
+                PaintDataLabel(p, text, DataLabelBox(text, poly[j] - QPointF(0, r + 1), 2), 2);
                 p.restore();
             }
         }

@@ -35,6 +35,10 @@ struct SChartLayout
     bool staggered = false;
     double categoryLength = 0.0;
     QList<int> legendEntries; // indexes of the legend texts shown
+    // The size of the bars' value labels (font 3, made smaller when the bars are too narrow
+    // for them) and whether they alternate on two rows.
+    int valueLabelSize = 100;
+    bool valueLabelsStaggered = false;
 };
 
 // Number formats of data labels: '#' an optional digit, '0' a digit that is always shown,
@@ -60,6 +64,8 @@ public:
         int point;
     };
     const QList<SHit> &Hits() const { return m_hits; }
+    // Where each data label was drawn.
+    const QList<QRectF> &DataLabelBoxes() const { return m_labelBoxes; }
 
     // Chart element colours (property 26): 0 top title, 1 other titles, 2 data labels,
     // 3 category labels, 4 axis lines and walls, 5 grid lines, 6 value-axis numbers and
@@ -85,10 +91,19 @@ private:
     void PaintTrends(QPainter &p);
     void PaintPie(QPainter &p);
     void PaintBox3D(QPainter &p, const QRectF &front, const QColor &color, int pattern, int set, int point);
-    void PaintDataLabel(QPainter &p, const QString &text, const QPointF &anchor, int align);
+    // Value labels of bars and lines: align 1 right of the anchor, 2 above, 3 below, else
+    // centred on it (4: on a dark segment).
+    QFont ValueLabelFont() const;
+    QRectF DataLabelBox(const QString &text, const QPointF &anchor, int align) const;
+    void PaintDataLabel(QPainter &p, const QString &text, const QRectF &box, int align);
+    // Value labels that would run into each other over narrow bars get a smaller font, down
+    // to a floor; beyond it they alternate on two rows (bars standing up) at the size that
+    // fits there.
+    void FitValueLabels();
     QPointF CategoryCentre(int set, int point) const; // where a set's value of a point sits
 
     const CChartModel &m_model;
     SChartLayout m_layout;
     QList<SHit> m_hits;
+    QList<QRectF> m_labelBoxes;
 };

@@ -208,7 +208,7 @@ TEST(ReportChartStacked, LoadsOneDataSetPerRow)
         f.graphTemplate.sliceColors = {3, 4, 5};
         f.graphTemplate.patterns = {1, 2, 3};
         f.graphTemplate.property109 = 150;
-        f.graphTemplate.stackedMax = 90;
+        f.graphTemplate.stackedMax = 150;
         chart.ApplyTemplate(f.graphTemplate);
 
         EXPECT_TRUE(chart.HasLegend());
@@ -217,7 +217,7 @@ TEST(ReportChartStacked, LoadsOneDataSetPerRow)
         EXPECT_EQ(f.Int(109), 150);
         EXPECT_EQ(f.Int(KChartProp::AxisScaleMode, 0), 2);
         EXPECT_DOUBLE_EQ(f.Double(KChartProp::AxisMinimum, 0), 0.0);
-        EXPECT_DOUBLE_EQ(f.Double(KChartProp::AxisMaximum, 0), 90.0);
+        EXPECT_DOUBLE_EQ(f.Double(KChartProp::AxisMaximum, 0), 150.0);
         EXPECT_EQ(f.Int(KChartProp::AxisDivisions, 0), 4);
         for (int i = 0; i < c.values.size(); ++i) {
             SCOPED_TRACE(i);

@@ -417,3 +417,60 @@ TEST(ChartDrawing, HostileCountsStayBounded)
     EXPECT_LE(d.layout.points, 500);
     EXPECT_LE(d.layout.divisions, 50);
 }
+
+// Value labels over bars never run into each other: with room they keep their size; over
+// narrower bars they shrink, but below three quarters of their size they alternate on two
+// rows instead. Bars standing up and lying down, one data set and three. Four bars of 340
+// pixels have room for "1370.5"; twenty, at most 17 pixels apart, have not.
+TEST(ChartLabelFitting, ValueLabelsOfNarrowBarsNeverOverlap)
+{
+    struct Case
+    {
+        int points, sets, gap;
+        bool horizontal;
+        int fullSize, staggered; // 1 or 0 where the case settles it, -1 where it does not
+    };
+    const Case cases[] = {
+        {4, 1, 20, false, 1, 0},   {20, 1, 90, false, -1, 1}, {12, 1, 50, false, -1, -1},
+        {6, 3, 20, false, -1, -1}, {40, 1, 0, false, 0, 1},   {30, 1, 20, true, -1, 0},
+    };
+    for (const Case &c : cases) {
+        CChartModel chart;
+        chart.SetWindowSize(kSize);
+        chart.SetValue(SetCount, c.sets);
+        chart.SetValue(PointCount, c.points);
+        chart.SetValue(DataLabelMode, 6);
+        chart.SetValue(NumberFormat, QStringLiteral("#####0.#"));
+        chart.SetValue(BarGap, c.gap);
+        if (c.horizontal)
+            chart.SetValue(Arrangement, 1);
+        for (int s = 0; s < c.sets; ++s)
+            for (int j = 0; j < c.points; ++j)
+                chart.SetValue(Value, s, j, 1000.5 + 37 * ((j * 7 + s * 3) % 11)); // uneven heights
+        CChartRenderer renderer(chart, QRectF(QPointF(0, 0), kSize));
+        QImage image(kSize, QImage::Format_RGB32);
+        QPainter painter(&image);
+        renderer.Paint(painter);
+        painter.end();
+        const SChartLayout &layout = renderer.Layout();
+        const QList<QRectF> boxes = renderer.DataLabelBoxes();
+        const std::string name = std::to_string(c.points) + "x" + std::to_string(c.sets) + " gap " +
+                                 std::to_string(c.gap) + (c.horizontal ? " lying" : "");
+        ASSERT_EQ(boxes.size(), c.points * c.sets) << name;
+        for (int a = 0; a < boxes.size(); ++a)
+            for (int b = a + 1; b < boxes.size(); ++b)
+                EXPECT_FALSE(boxes[a].intersects(boxes[b])) << name << ": labels " << a << " and " << b;
+        for (const QRectF &box : boxes)
+            EXPECT_TRUE(layout.chart.adjusted(-1, -1, 1, 1).contains(box)) << name;
+        const int full = chart.Int(FontSize, 3);
+        if (c.fullSize >= 0) {
+            EXPECT_EQ(layout.valueLabelSize == full, c.fullSize == 1) << name;
+        }
+        if (c.staggered >= 0) {
+            EXPECT_EQ(layout.valueLabelsStaggered, c.staggered == 1) << name;
+        }
+        if (!layout.valueLabelsStaggered && !c.horizontal) {
+            EXPECT_GE(layout.valueLabelSize, full * 0.75) << name << ": shrunk no further than the floor";
+        }
+    }
+}
