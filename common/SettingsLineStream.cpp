@@ -21,6 +21,13 @@ void CSettingsLineStream::PutUIntArray(const QList<uint> &values)
         PutInt(static_cast<int>(v));
 }
 
+void CSettingsLineStream::PutIntArray(const QList<int> &values)
+{
+    PutInt(static_cast<int>(values.size()));
+    for (int v : values)
+        PutInt(v);
+}
+
 void CSettingsLineStream::PutDoubleArray(const QList<double> &values)
 {
     PutInt(static_cast<int>(values.size()));
@@ -70,6 +77,14 @@ void CSettingsLineStream::GetUIntArray(QList<uint> &values)
     const qsizetype n = GetCount(1);
     for (qsizetype i = 0; i < n; ++i)
         values.append(static_cast<uint>(GetInt()));
+}
+
+void CSettingsLineStream::GetIntArray(QList<int> &values)
+{
+    values.clear();
+    const qsizetype n = GetCount(1);
+    for (qsizetype i = 0; i < n; ++i)
+        values.append(GetInt());
 }
 
 void CSettingsLineStream::GetDoubleArray(QList<double> &values)

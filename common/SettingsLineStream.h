@@ -19,6 +19,7 @@ public:
     void PutDouble(double value);
     void PutInt(int value);
     void PutUIntArray(const QList<uint> &values);
+    void PutIntArray(const QList<int> &values);
     void PutDoubleArray(const QList<double> &values);
     void PutStringArray(const QStringList &texts);
     // A count line, then for each entry its code, name, count, kind and width.
@@ -26,6 +27,7 @@ public:
 
     // Each empties the array, reads the count, then that many elements.
     void GetUIntArray(QList<uint> &values);
+    void GetIntArray(QList<int> &values);
     void GetDoubleArray(QList<double> &values);
     void GetStringArray(QStringList &texts);
     void GetItemList(CItemList &items);

@@ -4,10 +4,13 @@
 #include "report/GridTable.h"
 #include "selection/StringPairItem.h"
 #include "common/ItemList.h"
+#include "common/Numbers.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class CBaseLabelDisplay;
 class CComboStore;
@@ -52,6 +55,47 @@ struct CSelectionReply
     bool loadProjectChosen = false;
 };
 
+// What a report hands its host when the user edits one row of a schedule: the row's number of
+// ads, cost per ad and exposure index.
+struct CScheduleRowRequest
+{
+    QString name;
+    int ads = 0;
+    double costPerAd = 0.0;
+    int exposureIndex = -1;
+    bool showExposure = true; // false: the row's kind has no exposure index
+    // The grid row clicked, highlighted while the edit is open, and the click's height in the
+    // grid's rows area; the edit opens below the row, or above it near the bottom of the screen.
+    int gridRow = -1;
+    int clickY = 0;
+    // The cost per ad that meets a cost-per-point objective at an exposure index.
+    std::function<double(double objective, int exposureIndex)> costForObjective;
+};
+
+// The three texts of the row's edit as the user left them; the report reads them.
+struct CScheduleRowReply
+{
+    QString ads;
+    QString costPerAd;
+    QString exposureIndex;
+};
+
+// The exposure index that an edit's text gives: the text read as a number as far as it is one
+// (none is 0), bounded to 1 .. 100, its whole part.
+inline int ExposureIndexFromText(const QString &text)
+{
+    const double value = KNum::Atof(text);
+    return value >= 100.0 ? 100 : value >= 1.0 ? static_cast<int>(value) : 1;
+}
+
+// The cost-per-point objective the user gave, and whether it applies to every row of the
+// schedule ("Apply to All") or to the selected ones ("Apply to Selections").
+struct CCostPointReply
+{
+    double objective = 0.0;
+    bool applyToAll = true;
+};
+
 // Everything a report needs from the user and from the window that shows it. The report
 // window implements it; a report built only to be checked gets the null host, which answers
 // "cancel"; tests script it.
@@ -75,6 +119,11 @@ public:
     // end) and goes out with the first and the last chosen position, first not after last.
     // False for Cancel, the range unchanged.
     virtual bool ChooseRange(const QString &caption, const QStringList &labels, CRange &range) = 0;
+
+    // The edit of one schedule row; true for OK with the texts in the reply.
+    virtual bool EditScheduleRow(const CScheduleRowRequest &request, CScheduleRowReply &reply) = 0;
+    // The cost-per-point objective; false for Cancel.
+    virtual bool ChooseCostPointObjective(CCostPointReply &reply) = 0;
 
     // A message with an OK button, and a Yes/No question (true for Yes).
     virtual void ShowMessage(const QString &text) = 0;
@@ -111,6 +160,8 @@ public:
     bool PromptText(const QString &, QString &) override { return false; }
     int ChooseFromList(const QString &, const QStringList &) override { return -1; }
     bool ChooseRange(const QString &, const QStringList &, CRange &) override { return false; }
+    bool EditScheduleRow(const CScheduleRowRequest &, CScheduleRowReply &) override { return false; }
+    bool ChooseCostPointObjective(CCostPointReply &) override { return false; }
     void ShowMessage(const QString &) override {}
     bool AskYesNo(const QString &) override { return false; }
     void BeginProgress(const QString &, int) override {}

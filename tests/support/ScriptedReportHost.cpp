@@ -53,6 +53,24 @@ bool CScriptedReportHost::ChooseRange(const QString &caption, const QStringList 
     return true;
 }
 
+bool CScriptedReportHost::EditScheduleRow(const CScheduleRowRequest &request, CScheduleRowReply &reply)
+{
+    scheduleRowRequests.append(request);
+    const std::optional<CScheduleRowReply> answer = scheduleRows.isEmpty() ? std::nullopt : scheduleRows.takeFirst();
+    if (answer)
+        reply = *answer;
+    return answer.has_value();
+}
+
+bool CScriptedReportHost::ChooseCostPointObjective(CCostPointReply &reply)
+{
+    ++costPointRequests;
+    const std::optional<CCostPointReply> answer = costPoints.isEmpty() ? std::nullopt : costPoints.takeFirst();
+    if (answer)
+        reply = *answer;
+    return answer.has_value();
+}
+
 bool CScriptedReportHost::AskYesNo(const QString &text)
 {
     questions.append(text);

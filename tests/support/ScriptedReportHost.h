@@ -33,6 +33,8 @@ public:
     bool PromptText(const QString &caption, QString &text) override;
     int ChooseFromList(const QString &caption, const QStringList &names) override;
     bool ChooseRange(const QString &caption, const QStringList &labels, CRange &range) override;
+    bool EditScheduleRow(const CScheduleRowRequest &request, CScheduleRowReply &reply) override;
+    bool ChooseCostPointObjective(CCostPointReply &reply) override;
     void ShowMessage(const QString &text) override { messages.append(text); }
     bool AskYesNo(const QString &text) override;
     void BeginProgress(const QString &text, int steps) override;
@@ -52,6 +54,9 @@ public:
     QList<int> listChoices;
     QList<std::optional<CRange>> ranges; // std::nullopt answers Cancel
     QList<bool> yesNo;
+    // Schedule row edits and cost-per-point objectives; an empty answer is Cancel.
+    QList<std::optional<CScheduleRowReply>> scheduleRows;
+    QList<std::optional<CCostPointReply>> costPoints;
     // The grid: its rows in order, and which of them are selected.
     QList<int> gridRows;
     QList<int> selectedRows;
@@ -74,6 +79,8 @@ public:
         CRange preselected;
     };
     QList<RangeQuestion> rangeQuestions;
+    QList<CScheduleRowRequest> scheduleRowRequests;
+    int costPointRequests = 0;
     QStringList progressTexts;
     int progressSteps = 0;
     int progressEnds = 0;

@@ -7,9 +7,13 @@
 #include "common/ui/TextPromptDlg.h"
 #include "window/ui/ReportDlg.h"
 #include "selection/ui/RespondentBaseDlg.h"
+#include "report/ui/CostPointDlg.h"
+#include "report/ui/ReportGrid.h"
 #include "report/ui/SelectionRequestRunner.h"
+#include "report/ui/SpotsDlg.h"
 
 #include <QInputDialog>
+#include <QItemSelectionModel>
 #include <QMetaObject>
 
 CReportDlgHost::CReportDlgHost(CReportDlg &window, IUserNotifier &notifier, IReportHost *dialogs)
@@ -72,6 +76,43 @@ bool CReportDlgHost::ChooseRange(const QString &caption, const QStringList &labe
     if (dialog.exec() != QDialog::Accepted)
         return false;
     range = dialog.GetRange();
+    return true;
+}
+
+bool CReportDlgHost::EditScheduleRow(const CScheduleRowRequest &request, CScheduleRowReply &reply)
+{
+    if (m_dialogs)
+        return m_dialogs->EditScheduleRow(request, reply);
+    CReportGrid *grid = m_window.Grid();
+    QItemSelectionModel *selection = grid ? grid->selectionModel() : nullptr;
+    const QItemSelection before = selection ? selection->selection() : QItemSelection();
+    if (selection && request.gridRow >= 0)
+        selection->select(grid->model()->index(request.gridRow, 0),
+                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+
+    CSpotsDlg dialog(request, &m_window, &m_notifier);
+    dialog.setWindowModality(Qt::WindowModal);
+    const QWidget *rows = grid ? grid->viewport() : static_cast<QWidget *>(&m_window);
+    dialog.PlaceAt(rows->mapToGlobal(QPoint(0, request.clickY)).y(), rows->fontMetrics().height());
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (selection)
+        selection->select(before, QItemSelectionModel::ClearAndSelect);
+    if (accepted)
+        reply = dialog.GetTexts();
+    return accepted;
+}
+
+bool CReportDlgHost::ChooseCostPointObjective(CCostPointReply &reply)
+{
+    if (m_dialogs)
+        return m_dialogs->ChooseCostPointObjective(reply);
+    CCostPointDlg dialog(&m_window);
+    dialog.setWindowModality(Qt::WindowModal);
+    const int result = dialog.exec();
+    if (result == CCostPointDlg::Cancelled)
+        return false;
+    reply.objective = dialog.GetObjective();
+    reply.applyToAll = result == CCostPointDlg::ApplyToAll;
     return true;
 }
 

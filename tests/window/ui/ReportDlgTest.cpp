@@ -2,13 +2,17 @@
 #include "app/ui/ReportWindowFactory.h"
 #include "report/ReportBase.h"
 #include "report/ui/CheckOptionsDlg.h"
+#include "report/ui/CostPointDlg.h"
+#include "report/ui/SpotsDlg.h"
 #include "report/ui/FindDlg.h"
 #include "window/ui/ReportDlg.h"
+#include "window/ui/ReportDlgHost.h"
 #include "report/ui/ReportGrid.h"
 #include "report/ui/ReportGridModel.h"
 #include "report/ui/ReportInfoBox.h"
 #include "selection/BaseLabelDisplay.h"
 #include "survey/Survey.h"
+#include "tests/support/RecordingNotifier.h"
 #include "tests/support/ScriptedReportHost.h"
 #include "tests/support/SurveyBuilder.h"
 #include "tests/support/TempHome.h"
@@ -16,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
@@ -24,6 +29,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -641,4 +647,69 @@ TEST(ReportDlgTest, FactoryOpensAWindowTheRegistryCanClose)
     window->Close();
     EXPECT_FALSE(window->IsOpen());
     window.reset(); // the registry destroys it right after closing
+}
+
+TEST(ReportDlgTest, ScheduleDialogsOpenOverTheWindow)
+{
+    WindowFixture f;
+    CReportDlg &window = f.Open();
+    window.Grid()->selectRow(2);
+    KTest::CRecordingNotifier notifier;
+    CReportDlgHost host(window, notifier, nullptr);
+
+    // The row edit shows the clicked row selected alone, and the selection comes back after.
+    CScheduleRowRequest request;
+    request.ads = 10;
+    request.costPerAd = 100.0;
+    request.exposureIndex = -1;
+    request.showExposure = false;
+    request.gridRow = 1;
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok);
+        QList<int> selectedWhileOpen;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<CSpotsDlg *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            selectedWhileOpen = f.SelectedItems();
+            dialog->AdsEdit()->setText(QStringLiteral("12"));
+            ok ? dialog->accept() : dialog->reject();
+        });
+        CScheduleRowReply reply;
+        EXPECT_EQ(host.EditScheduleRow(request, reply), ok);
+        EXPECT_EQ(selectedWhileOpen, QList<int>{1});
+        EXPECT_EQ(f.SelectedItems(), QList<int>{2});
+        EXPECT_EQ(reply.ads, ok ? QStringLiteral("12") : QString());
+        if (ok) {
+            EXPECT_EQ(reply.costPerAd, QStringLiteral("100"));
+            EXPECT_EQ(reply.exposureIndex, QStringLiteral("-1"));
+        }
+    }
+
+    // The objective and the button that ended its dialog; Cancel gives nothing.
+    struct SCase
+    {
+        const char *button;
+        bool answered;
+        bool applyToAll;
+    };
+    for (const SCase &c : {SCase{"applyToSelectionsButton", true, false}, SCase{"applyToAllButton", true, true},
+                           SCase{"cancel", false, true}}) {
+        SCOPED_TRACE(c.button);
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<CCostPointDlg *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->Edit()->setText(QStringLiteral("250"));
+            dialog->findChild<QPushButton *>(QString::fromLatin1(c.button))->click();
+        });
+        CCostPointReply reply;
+        EXPECT_EQ(host.ChooseCostPointObjective(reply), c.answered);
+        EXPECT_DOUBLE_EQ(reply.objective, c.answered ? 250.0 : 0.0);
+        EXPECT_EQ(reply.applyToAll, c.applyToAll);
+    }
+
+    // Without a window the questions are cancelled.
+    CScheduleRowReply rowReply;
+    CCostPointReply costReply;
+    EXPECT_FALSE(CNullReportHost::Instance().EditScheduleRow(request, rowReply));
+    EXPECT_FALSE(CNullReportHost::Instance().ChooseCostPointObjective(costReply));
 }

@@ -1,0 +1,52 @@
+#include "reports/planning/RfScheduleEdit.h"
+
+#include "common/Numbers.h"
+#include "report/ReportHost.h"
+#include "reports/planning/RfMediaItem.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+bool UsesExposureIndex(const CRfMediaItem &item)
+{
+    return item.GetDefaultExposureIndex() != -1;
+}
+
+int BoundScheduleAds(const CRfMediaItem &item, int n)
+{
+    return std::max(1, item.ClampAds(n));
+}
+
+SScheduleRowValues ScheduleRowValues(const CRfMediaItem &item, const CScheduleRowReply &texts)
+{
+    SScheduleRowValues values;
+    const double ads = KNum::Atof(texts.ads);
+    values.ads = BoundScheduleAds(item, ads >= 1.0 ? static_cast<int>(std::min(ads, double(INT_MAX))) : 1);
+    const double cost = KNum::Atof(texts.costPerAd);
+    values.costPerAd = std::isfinite(cost) && cost >= 1.0 ? cost : 1.0;
+    values.exposureIndex = ExposureIndexFromText(texts.exposureIndex);
+    return values;
+}
+
+CScheduleRowRequest ScheduleRowRequest(CRfMediaItem &item, int gridRow, int clickY)
+{
+    const CRfScheduleLine &line = item.GetLine();
+    CScheduleRowRequest request;
+    request.name = line.GetName();
+    request.ads = line.GetAds();
+    request.costPerAd = line.GetCostPerAd();
+    request.exposureIndex = line.GetExposureIndex();
+    request.showExposure = UsesExposureIndex(item);
+    request.gridRow = gridRow;
+    request.clickY = clickY;
+    request.costForObjective = [&item](double objective, int exposureIndex) {
+        CRfScheduleLine &edited = item.GetLine();
+        const int own = edited.GetExposureIndex();
+        edited.SetExposureIndex(exposureIndex);
+        const double cost = item.GetCostPerAdForObjective(objective);
+        edited.SetExposureIndex(own);
+        return cost;
+    };
+    return request;
+}
