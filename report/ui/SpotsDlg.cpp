@@ -84,6 +84,7 @@ CSpotsDlg::CSpotsDlg(const CScheduleRowRequest &request, QWidget *parent, IUserN
     layout->addLayout(buttons, 3, 0, 1, 3);
     layout->setColumnStretch(2, 1);
     // Framed like a pop-up, since it has no caption of its own.
+    setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#spotsDialog { border: 1px solid palette(shadow); }"));
 
     // Kinds without an exposure index keep their -1 in the hidden edit.
