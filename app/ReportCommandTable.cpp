@@ -9,6 +9,7 @@
 #include "reports/profile/AgeDemoReport.h"
 #include "reports/profile/TargetProfileReports.h"
 #include "reports/profile/TargetVsMediaReports.h"
+#include "reports/tabulation/TrendingReports.h"
 #include "survey/Survey.h"
 
 #include <QHash>
@@ -35,6 +36,8 @@ QHash<int, ReportMaker> Table()
     table.insert(KMainCmd::TargetVsMediaDiff, Make<CTargetVsMediaDiffReport>());
     table.insert(KMainCmd::TargetVsMediaBar, Make<CTargetVsMediaBarReport>());
     table.insert(KMainCmd::AgeDemo, Make<CAgeDemoReport>());
+    table.insert(KMainCmd::MediaTrending, Make<CMediaTrendingReport>());
+    table.insert(KMainCmd::TargetTrending, Make<CTargetTrendingReport>());
     return table;
 }
 } // namespace

@@ -48,13 +48,19 @@ CExportReportSource CExportReportWriter::SourceOf(CReportBase &report)
 
 void CExportReportWriter::ExportReport(CReportBase &report, CExportTarget &target)
 {
-    ExportReport(SourceOf(report), target);
+    WriteExport(SourceOf(report), target, [&](const QString &title) { report.AddExportChart(title, target); });
 }
 
 void CExportReportWriter::ExportReport(const CExportReportSource &source, CExportTarget &target)
 {
+    WriteExport(source, target, [&](const QString &title) { ExportChart(title, source, target); });
+}
+
+void CExportReportWriter::WriteExport(const CExportReportSource &source, CExportTarget &target,
+                                      const std::function<void(const QString &)> &addChart)
+{
     const QString title = ExportHeader(source, target);
-    ExportChart(title, source, target);
+    addChart(title);
     if (!ExportGridRows(source, target))
         target.AddChart();
     target.AddFootnoteLines({source.extraFootnote});

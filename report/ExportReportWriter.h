@@ -7,6 +7,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 class CReportBase;
 
 // What the default export of a report reads from the report: its texts, its columns and the
@@ -67,4 +69,9 @@ public:
     // Where a graph's value column stands among the exported columns.
     static int MapVisibleColumn(const CColumnArray &columns, int valueColumn,
                                 bool showsRespondentColumn);
+
+private:
+    // The header, the chart request the function adds, the rows and the footnote.
+    static void WriteExport(const CExportReportSource &source, CExportTarget &target,
+                            const std::function<void(const QString &)> &addChart);
 };

@@ -509,3 +509,8 @@ int CReportBase::GetGraphTableRows(int value)
 {
     return value;
 }
+
+void CReportBase::AddExportChart(const QString &title, CExportTarget &target)
+{
+    CExportReportWriter::ExportChart(title, CExportReportWriter::SourceOf(*this), target);
+}

@@ -248,6 +248,10 @@ public:
     virtual int GetGraphRow(int item);
     virtual int GetGraphTableRows(int value);
 
+    // ---- Export ----
+    // Hands the export target the chart request of the current page, placed before its rows.
+    virtual void AddExportChart(const QString &title, CExportTarget &target);
+
     // ---- Members read by the window, the grid, the charts and the printer ----
     const CSurveyBase *GetSurvey() const { return m_survey; }
     QString GetTitle() const { return m_title; }

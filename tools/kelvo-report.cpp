@@ -1,13 +1,14 @@
 // kelvo-report --survey FILE --report TITLE [--targets CODES] [--media CODES] [--base CODES]
 //              [--combo NAME=C+C+...]... [--gender 0|1|2] [--filter] [--range FIRST-LAST]
-//              [--ratings FILE]
+//              [--ratings FILE] [--periods FIRST,LAST]
 // Computes a report without a window, through the same report controller the report window
 // uses, answering its questions from the command line: the media and targets are the survey
 // item codes given (separated by commas), the base the respondents who have all of the base
 // codes (all adults when none are given). A selection whose option was not given stops the
 // run with a message naming the option. --range answers the question for a range (of age
 // groups, say) with the first and the last of the labels offered, counted from 1, in either
-// order; without it the question is cancelled. Each --combo makes a combo of those media for this
+// order; --periods answers it with two of the labels by name (the survey periods of a trend).
+// Without either the question is cancelled with a message naming them. Each --combo makes a combo of those media for this
 // run only, chosen after the media in the order given (the survey's own combos are neither
 // read nor written); --gender prints every page for total (0), men (1) or women (2); --filter
 // ticks the report's option that leaves out media without audience; --ratings takes the
@@ -31,6 +32,7 @@
 #include "reports/profile/AgeDemoReport.h"
 #include "reports/profile/TargetProfileReports.h"
 #include "reports/profile/TargetVsMediaReports.h"
+#include "reports/tabulation/TrendingReports.h"
 #include "selection/BaseLabelDisplay.h"
 #include "selection/CaptionArea.h"
 #include "selection/SelectionChoice.h"
@@ -72,6 +74,9 @@ QList<CToolReport> Reports()
 {
     return {
         {QStringLiteral("Ranker Report"), Make<CRankerReport>()},
+        // Both trend reports are titled "Trending": the tool knows them by their menu texts.
+        {QStringLiteral("Media Trending Report"), Make<CMediaTrendingReport>()},
+        {QStringLiteral("Target Trending Report"), Make<CTargetTrendingReport>()},
         {QStringLiteral("Market Index, Multiple Media Single Target Report"), Make<CMarketIndexMultiMediaReport>()},
         {QStringLiteral("Market Index, Multiple Target Single Media Report"), Make<CMarketIndexMultiTargetReport>()},
         {QStringLiteral("Composite Average Reports"), Make<CCompositeAverageReport>()},
@@ -162,8 +167,8 @@ class CCommandLineHost : public CNullReportHost
 public:
     // No media, targets or range: the option was not given.
     CCommandLineHost(const std::optional<QList<uint>> &media, const std::optional<QList<uint>> &targets, int combos,
-                     const std::optional<CRange> &range)
-        : m_media(media), m_targets(targets), m_comboCount(combos), m_range(range)
+                     const std::optional<CRange> &range, const std::optional<QStringList> &periods)
+        : m_media(media), m_targets(targets), m_comboCount(combos), m_range(range), m_periods(periods)
     {
     }
 
@@ -220,8 +225,20 @@ public:
     }
     bool ChooseRange(const QString &, const QStringList &labels, CRange &range) override
     {
-        if (!m_range)
+        if (m_periods) {
+            const qsizetype first = labels.indexOf(m_periods->value(0));
+            const qsizetype last = labels.indexOf(m_periods->value(1));
+            if (m_periods->size() != 2 || first < 0 || last < 0) {
+                messages.append(QStringLiteral("--periods: the periods offered are ") + labels.join(QLatin1Char(',')));
+                return false;
+            }
+            range = CRange(static_cast<int>(first), static_cast<int>(last));
+            return true;
+        }
+        if (!m_range) {
+            messages.append(QStringLiteral("The report asks for a range: give --range FIRST-LAST or --periods FIRST,LAST"));
             return false;
+        }
         for (int position : {m_range->GetStart(), m_range->GetEnd()}) {
             if (position < 1 || position > labels.size())
                 throw CKelvoError(KNum::Format("--range: %d is not a position among the %d labels ", position,
@@ -243,6 +260,7 @@ private:
     std::optional<QList<uint>> m_targets;
     int m_comboCount = 0;
     std::optional<CRange> m_range;
+    std::optional<QStringList> m_periods;
     QStringList m_asked;
 };
 
@@ -264,7 +282,7 @@ void TickFilterOption(CReportController &controller)
 
 const char *const kUsage = "usage: kelvo-report --survey FILE --report TITLE [--targets CODES] [--media CODES] "
                            "[--base CODES] [--combo NAME=C+C+...]... [--gender 0|1|2] [--filter] "
-                           "[--range FIRST-LAST] [--ratings FILE]";
+                           "[--range FIRST-LAST] [--ratings FILE] [--periods FIRST,LAST]";
 
 int Run(const QStringList &args)
 {
@@ -273,6 +291,7 @@ int Run(const QStringList &args)
     int gender = -1;
     QList<CRunCombo> combos;
     std::optional<CRange> range;
+    std::optional<QStringList> periods;
     for (int i = 1; i < args.size(); ++i) {
         const QString &option = args[i];
         if (option == QLatin1String("--filter")) {
@@ -292,6 +311,8 @@ int Run(const QStringList &args)
             mediaText = value, haveMedia = true;
         else if (option == QLatin1String("--base"))
             baseText = value;
+        else if (option == QLatin1String("--periods"))
+            periods = value.split(QLatin1Char(','));
         else if (option == QLatin1String("--range"))
             range = ParseRange(value);
         else if (option == QLatin1String("--ratings"))
@@ -360,7 +381,13 @@ int Run(const QStringList &args)
     for (const CRunCombo &combo : combos)
         made->AddOwnCombo(combo.name, ComboMembers(survey, combo));
 
-    CCommandLineHost host(media, targets, static_cast<int>(combos.size()), range);
+    // As the launcher does: a report that refuses to run is not opened.
+    QString refusal;
+    if (made->GetRunError(refusal)) {
+        PrintMessages({refusal});
+        return 1;
+    }
+    CCommandLineHost host(media, targets, static_cast<int>(combos.size()), range, periods);
     CReportController controller(std::move(made), host);
     if (filter && !controller.HasOptionItem(CReportController::OptionItem::FilterRows))
         throw CKelvoError(QStringLiteral("--filter: the report has no option that leaves rows out"));

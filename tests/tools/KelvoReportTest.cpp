@@ -1,6 +1,8 @@
 #include "tests/reports/audience/CompositeAverageFixture.h"
 #include "tests/reports/audience/MarketIndexFixture.h"
 #include "tests/reports/profile/ProfileFixture.h"
+#include "tests/reports/audience/RankerFixture.h"
+#include "tests/reports/tabulation/TrendFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -450,4 +452,46 @@ TEST(KelvoReport, PrintsTheAgeDemoAnalysisWithItsRange)
     run = RunTool({"--survey", s.path, "--report", "Age Demo Analysis", "--targets", Codes({s.target})});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("give them with --media")) << run.err.toStdString();
+}
+
+// The trend reports over the four-period market of their own tests (numbers worked out there):
+// the item and the range come from the command line; without a range the run stops.
+TEST(KelvoReport, PrintsTheTrendReports)
+{
+    KTestTrend::TrendMarket m;
+    const QString survey = m.dir.filePath("ABC403.kelvo");
+    CItemList media, demographics;
+    m.survey->ItemsOfKind(11, media);
+    m.survey->ItemsOfKind(0, demographics);
+    const QString waaa = QString::number(media.FindCode("WAAA", -1));
+    const QString male = QString::number(demographics.FindCode("MALE", -1));
+
+    ToolRun run = RunTool({"--survey", survey, "--report", "Media Trending Report", "--media", waaa, "--periods",
+                           "ABC103,ABC403"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, QStringLiteral("== Cume Persons\nABC103\t100\nABC203*\t200\nABC303*\t300\nABC403\t400\n"
+                                      "== Most Often Persons\nABC103\t40\nABC203*\t60\nABC303*\t80\nABC403\t100\n"
+                                      "== Cume Ratings\nABC103\t10.0\nABC203*\t20.0\nABC303*\t30.0\nABC403\t40.0\n"
+                                      "== Most Often Ratings\nABC103\t4.0\nABC203*\t6.0\nABC303*\t8.0\nABC403\t10.0\n"));
+
+    run = RunTool({"--survey", survey, "--report", "Target Trending Report", "--targets", male, "--periods",
+                   "ABC203,ABC403"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, QStringLiteral("== Persons\nABC203\t500\nABC303\t500\nABC403\t500\n"
+                                      "== Percent\nABC203\t50.0\nABC303\t50.0\nABC403\t50.0\n"));
+
+    const struct
+    {
+        QStringList args;
+        QString message;
+    } refusals[] = {
+        {{"--media", waaa}, "The report asks for a range: give --range FIRST-LAST or --periods FIRST,LAST"},
+        {{"--media", waaa, "--periods", "ABC103,ABC203"}, "--periods: the periods offered are ABC103,ABC403"},
+        {{"--periods", "ABC103,ABC403"}, "The report asks for its media: give them with --media"},
+    };
+    for (const auto &r : refusals) {
+        run = RunTool(QStringList({"--survey", survey, "--report", "Media Trending Report"}) + r.args);
+        EXPECT_EQ(run.exitCode, 1) << r.message.toStdString();
+        EXPECT_TRUE(run.err.contains(r.message)) << run.err.toStdString();
+    }
 }
