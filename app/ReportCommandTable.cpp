@@ -9,6 +9,7 @@
 #include "reports/profile/AgeDemoReport.h"
 #include "reports/profile/TargetProfileReports.h"
 #include "reports/profile/TargetVsMediaReports.h"
+#include "reports/tabulation/PdReport.h"
 #include "reports/tabulation/TrendingReports.h"
 #include "survey/Survey.h"
 
@@ -38,6 +39,8 @@ QHash<int, ReportMaker> Table()
     table.insert(KMainCmd::AgeDemo, Make<CAgeDemoReport>());
     table.insert(KMainCmd::MediaTrending, Make<CMediaTrendingReport>());
     table.insert(KMainCmd::TargetTrending, Make<CTargetTrendingReport>());
+    // The button stays hidden; the command opens the report when it is sent.
+    table.insert(KMainCmd::PdReport, Make<CPdReport>());
     return table;
 }
 } // namespace

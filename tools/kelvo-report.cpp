@@ -32,6 +32,7 @@
 #include "reports/profile/AgeDemoReport.h"
 #include "reports/profile/TargetProfileReports.h"
 #include "reports/profile/TargetVsMediaReports.h"
+#include "reports/tabulation/PdReport.h"
 #include "reports/tabulation/TrendingReports.h"
 #include "selection/BaseLabelDisplay.h"
 #include "selection/CaptionArea.h"
@@ -85,6 +86,7 @@ QList<CToolReport> Reports()
         {QStringLiteral("Target vs. Media Profile (+/- % Bar)"), Make<CTargetVsMediaDiffReport>()},
         {QStringLiteral("Target vs. Media Profile Report"), Make<CTargetVsMediaBarReport>()},
         {QStringLiteral("Age Demo Analysis"), Make<CAgeDemoReport>()},
+        {QStringLiteral("PD Report"), Make<CPdReport>()},
     };
 }
 

@@ -264,6 +264,15 @@ private:
         Add(39, QStringLiteral("INTERNET (NO EMAIL)"), 4, [](const Person &p) {
             return p.internetHours > 0 ? KNum::Format("%.1f", p.internetHours) : QString();
         });
+        // Held by those in no radio station's cume audience: the weekday non-listeners.
+        std::vector<size_t> radio;
+        for (size_t m = 0; m < media.size(); ++m) {
+            if (media[m].type == 1)
+                radio.push_back(m);
+        }
+        Add(0, QStringLiteral("LISTEN RADIO AVERAGE WEEKDAY--DID NOT LISTEN"), 1, [radio](const Person &p) {
+            return Flag(std::none_of(radio.begin(), radio.end(), [&p](size_t m) { return p.cume[m] != 0; }));
+        });
     }
 
     static int CityOf(int zip)
