@@ -2,6 +2,7 @@
 #include "tests/reports/audience/MarketIndexFixture.h"
 #include "tests/reports/profile/ProfileFixture.h"
 #include "tests/reports/audience/RankerFixture.h"
+#include "tests/reports/tabulation/PdFixture.h"
 #include "tests/reports/tabulation/TrendFixture.h"
 
 #include <gtest/gtest.h>
@@ -494,4 +495,20 @@ TEST(KelvoReport, PrintsTheTrendReports)
         EXPECT_EQ(run.exitCode, 1) << r.message.toStdString();
         EXPECT_TRUE(run.err.contains(r.message)) << run.err.toStdString();
     }
+}
+
+// The PD report over the fixture of its own tests (numbers worked out there): both pages; a
+// medium that cannot be projected is refused.
+TEST(KelvoReport, PrintsThePdReport)
+{
+    KTestPd::PdSurvey s;
+    const QStringList args = {"--survey", s.path, "--report", "PD Report", "--targets", QString::number(s.target)};
+    ToolRun run = RunTool(args + QStringList{"--media", Codes({s.waaa, s.wbbb})});
+    EXPECT_EQ(run.err, QString());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, QStringLiteral("== Cume Ratings\n1\tWAAA-FM\t231\t25.7\t25\n2\tWBBB-AM\t131\t14.6\t14\n"
+                                      "== Most Often Ratings\n1\tWAAA-FM\t300\t33.3\t33\n2\tWBBB-AM\t*\t*\t*\n"));
+    run = RunTool(args + QStringList{"--media", Codes({s.waaa + 2})});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("is not among the report's media")) << run.err.toStdString();
 }
