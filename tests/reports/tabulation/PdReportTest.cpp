@@ -158,12 +158,14 @@ TEST_F(PdReportTest, ARespondentWhoIsNotAnAdultHasNoLineAndIsNeverMarked)
         everyone.Add(s.adults.RespondentAt(i), 0);
     CPdReport report(s.survey.get(), everyone, s.bases);
     Open(report, s);
-    // With the child of weight 100 in the base and the target: W = W_T = 1,000.
-    // WAAA-FM: P = 500, D = 100, O = 200, X = trunc(100 x 0.5 / 0.5) = 100, term 100,
-    //          estimate 0.5 x 600 - 25 = 275. WBBB-AM: P = 200, D = 100, O = 500,
-    //          X = trunc(100 x 0.2 / 0.2) = 100, term 100, estimate 125.
+    // With the child of weight 100 in the base and the target: W = W_T = 1,000, but item 0 holds
+    // adults only, so the child counts in no pair.
+    // WAAA-FM: P = 400, D = 100, O = 200, X = trunc(100 x (100 / 200) / (400 / 1000)) = 125,
+    //          term min(125, 180) = 125, estimate 0.5 x 525 - 25 = 237.5, rating 23.8.
+    // WBBB-AM: P = 200, D = 100, O = 400, Qh = 500 (the child is in the base):
+    //          X = trunc(100 x 0.2 / 0.2) = 100, term 100, estimate 125, rating 12.5.
     // The child leads WAAA-FM's walk but has no line: r1 and r3 are marked, as before.
-    EXPECT_EQ(Rows(report, 0), QStringList({"1 WAAA-FM 275 27.5", "2 WBBB-AM 125 12.5"}));
+    EXPECT_EQ(Rows(report, 0), QStringList({"1 WAAA-FM 237 23.8", "2 WBBB-AM 125 12.5"}));
     EXPECT_EQ(report.ProjectionLines().size(), 4);
     EXPECT_EQ(ReadFile("test.res"), QStringList({"11", "  ", "1 ", "  "}));
 }
