@@ -341,8 +341,12 @@ protected:
     // The survey's folder of remembered choices and projects, with a trailing separator.
     QString SurveyFolder() const;
     // Asks the host with the last choice of the file preselected; on OK remembers the
-    // chosen positions. The reply is filled whatever the answer.
-    bool RunRememberedSelection(CSelectionRequest &request, const QString &fileName, CSelectionReply &reply);
+    // chosen positions. The reply is filled whatever the answer. With fileItems, the
+    // candidates are a part of that list and the file keeps positions in it, translated
+    // through the item codes when read and written, so that reports offering the whole list
+    // and reports offering a part of it share the file.
+    bool RunRememberedSelection(CSelectionRequest &request, const QString &fileName, CSelectionReply &reply,
+                                const CItemList *fileItems = nullptr);
     // Loads the survey's user combos the first time they are offered.
     void LoadCombos();
     // Flags every target candidate that has at least the minimum of respondents in the base.

@@ -90,7 +90,7 @@ QString CReportBase::SurveyFolder() const
 }
 
 bool CReportBase::RunRememberedSelection(CSelectionRequest &request, const QString &fileName,
-                                         CSelectionReply &reply)
+                                         CSelectionReply &reply, const CItemList *fileItems)
 {
     // The survey's folder as it exists on disk (its name may differ in letter case).
     QString subfolder = m_survey->FileTitle();
@@ -102,7 +102,16 @@ bool CReportBase::RunRememberedSelection(CSelectionRequest &request, const QStri
     // written for a different list) is dropped rather than offered.
     const int candidates = request.candidates ? request.candidates->GetCount() : 0;
     request.preselected.clear();
-    for (uint position : std::as_const(last)) {
+    for (uint stored : std::as_const(last)) {
+        uint position = stored;
+        if (fileItems) {
+            if (stored >= static_cast<uint>(fileItems->GetCount()) || !request.candidates)
+                continue;
+            const qsizetype found = request.candidates->Codes().indexOf(fileItems->GetCode(static_cast<int>(stored)));
+            if (found < 0)
+                continue;
+            position = static_cast<uint>(found);
+        }
         if (position < static_cast<uint>(candidates) && !request.preselected.contains(position))
             request.preselected.append(position);
     }
@@ -112,7 +121,18 @@ bool CReportBase::RunRememberedSelection(CSelectionRequest &request, const QStri
     reply = CSelectionReply();
     if (!GetHost().RunSelection(request, reply))
         return false;
-    last.CopyAndSave(reply.positions);
+    QList<uint> positions = reply.positions;
+    if (fileItems) {
+        positions.clear();
+        for (uint position : std::as_const(reply.positions)) {
+            if (position >= static_cast<uint>(candidates))
+                continue;
+            const qsizetype found = fileItems->Codes().indexOf(request.candidates->GetCode(static_cast<int>(position)));
+            if (found >= 0)
+                positions.append(static_cast<uint>(found));
+        }
+    }
+    last.CopyAndSave(positions);
     return true;
 }
 
@@ -278,7 +298,8 @@ bool CReportBase::ChooseMediaOfType(int type, QString *name, QList<uint> *codes)
     request.useGivenMediaList = true;
     request.arity = GetMediaArity();
     CSelectionReply reply;
-    if (!RunRememberedSelection(request, fileName, reply))
+    // The file keeps positions in the survey's media, as the reports offering them all do.
+    if (!RunRememberedSelection(request, fileName, reply, &media))
         return false;
     m_media = reply.chosen;
     if (name)
