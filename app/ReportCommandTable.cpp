@@ -3,8 +3,11 @@
 #include "app/MainCommands.h"
 #include "report/ReportBase.h"
 #include "reports/audience/CompositeAverageReport.h"
+#include "reports/audience/CompositionReport.h"
+#include "reports/audience/MarketComparisonReport.h"
 #include "reports/audience/MarketIndexMultiMediaReport.h"
 #include "reports/audience/MarketIndexMultiTargetReport.h"
+#include "reports/audience/MixinCompositionReport.h"
 #include "reports/audience/RankerReport.h"
 #include "reports/profile/AgeDemoReport.h"
 #include "reports/profile/TargetProfileReports.h"
@@ -41,6 +44,9 @@ QHash<int, ReportMaker> Table()
     table.insert(KMainCmd::TargetTrending, Make<CTargetTrendingReport>());
     // The button stays hidden; the command opens the report when it is sent.
     table.insert(KMainCmd::PdReport, Make<CPdReport>());
+    table.insert(KMainCmd::SingleMediaComposition, Make<CCompositionReport>());
+    table.insert(KMainCmd::MarketComparison, Make<CMarketComparisonReport>());
+    table.insert(KMainCmd::MixinComposition, Make<CMixinCompositionReport>());
     return table;
 }
 } // namespace

@@ -26,8 +26,11 @@
 #include "report/ReportController.h"
 #include "report/ReportHost.h"
 #include "reports/audience/CompositeAverageReport.h"
+#include "reports/audience/CompositionReport.h"
+#include "reports/audience/MarketComparisonReport.h"
 #include "reports/audience/MarketIndexMultiMediaReport.h"
 #include "reports/audience/MarketIndexMultiTargetReport.h"
+#include "reports/audience/MixinCompositionReport.h"
 #include "reports/audience/RankerReport.h"
 #include "reports/profile/AgeDemoReport.h"
 #include "reports/profile/TargetProfileReports.h"
@@ -87,6 +90,9 @@ QList<CToolReport> Reports()
         {QStringLiteral("Target vs. Media Profile Report"), Make<CTargetVsMediaBarReport>()},
         {QStringLiteral("Age Demo Analysis"), Make<CAgeDemoReport>()},
         {QStringLiteral("PD Report"), Make<CPdReport>()},
+        {QStringLiteral("Composition Reports"), Make<CCompositionReport>()},
+        {QStringLiteral("Composition Reports -- Comparison to Market Total"), Make<CMarketComparisonReport>()},
+        {QStringLiteral("Arbitron Composition Reports"), Make<CMixinCompositionReport>(), true},
     };
 }
 

@@ -1,4 +1,5 @@
 #include "tests/reports/audience/CompositeAverageFixture.h"
+#include "tests/reports/audience/CompositionFixture.h"
 #include "tests/reports/audience/MarketIndexFixture.h"
 #include "tests/reports/profile/ProfileFixture.h"
 #include "tests/reports/audience/RankerFixture.h"
@@ -267,6 +268,166 @@ TEST(KelvoReport, RatingsFileTakesThePlaceOfTheSurveysDataSet)
         const ToolRun run = RunTool(args);
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_EQ(PageOf(run.out, page), c.rows);
+    }
+}
+
+// The composition reports over the fixture of their own tests, which work out these figures.
+TEST(KelvoReport, PrintsTheCompositionReports)
+{
+    KTestComposition::CompositionSurvey s;
+    const QString targets = Codes({s.age3554, s.nobody, s.age1834});
+    const struct
+    {
+        QString report;
+        QString out;
+    } cases[] = {
+        {"Composition Reports",
+         "== Cume Statistical Report\n"
+         "AGE 35-54\t2\t50.0\t500\t200\t40.0\t50.0\t100\n"
+         "NOBODY\t*\t*\t*\t*\t*\t*\t*\n"
+         "AGE 18-34\t1\t20.0\t200\t100\t50.0\t25.0\t125\n"
+         "== Cume Audience Chart\n"
+         "AGE 35-54\t2\t50.0\t500\t200\t40.0\t40.0\n"
+         "NOBODY\t*\t*\t*\t*\t*\t*\n"
+         "AGE 18-34\t1\t20.0\t200\t100\t50.0\t50.0\n"
+         "== Most Often Statistical Report\n"
+         "AGE 35-54\t1\t50.0\t500\t100\t20.0\t50.0\t100\n"
+         "NOBODY\t*\t*\t*\t*\t*\t*\t*\n"
+         "AGE 18-34\t1\t20.0\t200\t100\t50.0\t50.0\t250\n"
+         "== Most Often Audience Chart\n"
+         "AGE 35-54\t1\t50.0\t500\t100\t20.0\t20.0\n"
+         "NOBODY\t*\t*\t*\t*\t*\t*\n"
+         "AGE 18-34\t1\t20.0\t200\t100\t50.0\t50.0\n"},
+        {"Composition Reports -- Comparison to Market Total",
+         "== Cume Persons\n"
+         "AGE 35-54\t2\t500\t200\t-300\n"
+         "NOBODY\t*\t*\t*\t*\n"
+         "AGE 18-34\t1\t200\t100\t-100\n"
+         "== Cume Composition\n"
+         "AGE 35-54\t2\t50.0\t50.0\t*\n"
+         "NOBODY\t*\t*\t*\t*\n"
+         "AGE 18-34\t1\t20.0\t25.0\t5.0\n"
+         "== Cume Indexes\n"
+         "AGE 35-54\t2\t100\t100\t*\n"
+         "NOBODY\t*\t100\t*\t-100\n"
+         "AGE 18-34\t1\t100\t125\t25\n"
+         "== Most Often Persons\n"
+         "AGE 35-54\t1\t500\t100\t-400\n"
+         "NOBODY\t*\t*\t*\t*\n"
+         "AGE 18-34\t1\t200\t100\t-100\n"
+         "== Most Often Composition\n"
+         "AGE 35-54\t1\t50.0\t50.0\t*\n"
+         "NOBODY\t*\t*\t*\t*\n"
+         "AGE 18-34\t1\t20.0\t50.0\t30.0\n"
+         "== Most Often Indexes\n"
+         "AGE 35-54\t1\t100\t100\t*\n"
+         "NOBODY\t*\t100\t*\t-100\n"
+         "AGE 18-34\t1\t100\t250\t150\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.report.toStdString());
+        const ToolRun run =
+            RunTool({"--survey", s.path, "--report", c.report, "--targets", targets, "--media", Codes({s.waaa})});
+        EXPECT_EQ(run.err, QString());
+        ASSERT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out, c.out);
+    }
+}
+
+// Women only (r1, r3, r5, r7, r9: 500 persons), the combo AB = WAAA + WBBB made for the run
+// alone, the filter ticked. AB's cume audience among women: r3 (WAAA), r1 and r5 (WBBB) = 300.
+//   AGE 18-34: women r1 = 100, market 20.0; MT = r1 = 100, rating 100.0, composition 33.3,
+//              index 33.33 / 20 x 100 = 166.7.
+//   AGE 35-54: women r3, r5, r7 = 300, market 60.0; MT = r3, r5 = 200, rating 66.7,
+//              composition 66.7, index 66.67 / 60 x 100 = 111.1.
+//   NOBODY: index 0, left out.
+// The most-often audience among women is r1 (WBBB) = 100: AGE 18-34 index 100 / 20 x 100 =
+// 500; AGE 35-54 nobody, left out. The combo's definition (an empty row, the name, two
+// members) follows the rows, then a blanked row: the page shows the rows and 3 + 2 definition
+// rows.
+TEST(KelvoReport, CompositionOfARunComboForWomenFiltered)
+{
+    KTestComposition::CompositionSurvey s;
+    const ToolRun run = RunTool({"--survey", s.path, "--report", "Composition Reports", "--targets",
+                                 Codes({s.age1834, s.nobody, s.age3554}), "--media", "", "--combo",
+                                 QStringLiteral("AB=%1+%2").arg(s.waaa).arg(s.wbbb), "--gender", "2", "--filter"});
+    EXPECT_EQ(run.err, QString());
+    ASSERT_EQ(run.exitCode, 0);
+    const QString definition = QStringLiteral("\t\t\t\t\t\t\t\nAB =\t\t\t\t\t\t\t\n   WAAA\t\t\t\t\t\t\t\n"
+                                              "   WBBB\t\t\t\t\t\t\t\n");
+    const QString blank = QStringLiteral(" \t \t \t \t \t \t \t \n");
+    EXPECT_EQ(PageOf(run.out, "Cume Statistical Report"),
+              QStringLiteral("AGE 18-34\t1\t20.0\t100\t100\t100.0\t33.3\t167\n"
+                             "AGE 35-54\t2\t60.0\t300\t200\t66.7\t66.7\t111\n")
+                  + definition + blank);
+    EXPECT_EQ(PageOf(run.out, "Most Often Statistical Report"),
+              QStringLiteral("AGE 18-34\t1\t20.0\t100\t100\t100.0\t100.0\t500\n") + definition + blank);
+}
+
+// The mix-in over the fixture's data set beside the survey (WAAA's cume 8 hundreds) and over
+// another set given by --ratings (4 hundreds). A row's adjusted persons are its share of
+// WAAA's 400 adults of the set's audience, at most the chosen targets' 700:
+//                      T    MT   with 800          with 400
+//   AGE 18-24 (r0)     100  100  200: dropped      100: rating 100.0
+//   AGE 18-34          200  100  200: 100.0        100: 50.0
+//   AGE 35-54          500  200  400: 80.0         200: 40.0
+TEST(KelvoReport, PrintsTheMixinCompositionWithTheDataSetGiven)
+{
+    KTestComposition::CompositionSurvey s(8);
+    const QString other = s.dir.filePath(QStringLiteral("other.arb"));
+    KTestComposition::CompositionSurvey::WriteRatings(other, 4);
+    const QStringList args = {"--survey", s.path, "--report", "Arbitron Composition Reports", "--targets",
+                              Codes({s.age1824, s.age1834, s.age3554}), "--media", Codes({s.waaa})};
+    const struct
+    {
+        QStringList extra;
+        QString statistical;
+    } cases[] = {
+        {{},
+         "AGE 18-34\t1\t20.0\t200\t200\t100.0\t25.0\t125\n"
+         "AGE 35-54\t2\t50.0\t500\t400\t80.0\t50.0\t100\n"},
+        {{"--ratings", other},
+         "AGE 18-24\t1\t10.0\t100\t100\t100.0\t25.0\t250\n"
+         "AGE 18-34\t1\t20.0\t200\t100\t50.0\t25.0\t125\n"
+         "AGE 35-54\t2\t50.0\t500\t200\t40.0\t50.0\t100\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.extra.join(' ').toStdString());
+        const ToolRun run = RunTool(args + c.extra);
+        EXPECT_EQ(run.err, QString());
+        ASSERT_EQ(run.exitCode, 0);
+        EXPECT_EQ(PageOf(run.out, "Adjusted Arbitron Cume Statistical Report"), c.statistical);
+        EXPECT_TRUE(run.out.contains("== Adjusted Arbitron Cume Audience Chart\n")) << run.out.toStdString();
+    }
+}
+
+// The mix-in needs a data set, offers no combos, only the survey's radio stations and not the
+// survey's own past-7-day radio cume items.
+TEST(KelvoReport, MixinRefusesWhatItDoesNotOffer)
+{
+    KTestComposition::CompositionSurvey rated(8);
+    KTestComposition::CompositionSurvey plain;
+    const QString report = QStringLiteral("Arbitron Composition Reports");
+    const struct
+    {
+        const KTestComposition::CompositionSurvey *s;
+        QStringList args;
+        const char *message;
+    } cases[] = {
+        {&plain, {"--targets", Codes({plain.age1834}), "--media", Codes({plain.waaa})}, "needs an outside ratings"},
+        {&rated,
+         {"--targets", Codes({rated.age1834}), "--media", "", "--combo",
+          QStringLiteral("AB=%1+%2").arg(rated.waaa).arg(rated.wbbb)},
+         "offers no combos"},
+        {&rated, {"--targets", Codes({rated.age1834}), "--media", Codes({rated.news})}, "is not among the report's media"},
+        {&rated, {"--targets", Codes({rated.pastW}), "--media", Codes({rated.waaa})},
+         "is not among the report's targets"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        const ToolRun run = RunTool(QStringList({"--survey", c.s->path, "--report", report}) + c.args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(QLatin1String(c.message))) << run.err.toStdString();
     }
 }
 

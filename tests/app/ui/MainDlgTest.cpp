@@ -356,11 +356,13 @@ TEST_F(MainDlgTest, MenusOfTheSurveyAndCommandsWithoutTheirReportsDisabled)
         EXPECT_TRUE(options->Action(id)->isEnabled()) << id;
 
     // A command is enabled once its report is part of the program (the Ranker, the Market Index
-    // reports behind their button's menu, the Composite Average are); the others are disabled.
+    // reports behind their button's menu, the Composite Average, the composition reports are);
+    // the others are disabled.
     for (int id : {KMainCmd::Ranker, KMainCmd::MarketIndex, KMainCmd::CompositeAverage})
         EXPECT_TRUE(dialog.CommandButton(id)->isEnabled()) << id;
+    for (int id : {KMainCmd::SingleMediaComposition, KMainCmd::MarketComparison})
+        EXPECT_TRUE(composition->Action(id)->isEnabled()) << id;
     EXPECT_FALSE(dialog.CommandButton(KMainCmd::DuplicateReach)->isEnabled());
-    EXPECT_FALSE(composition->Action(KMainCmd::SingleMediaComposition)->isEnabled());
     // The demographic profiles: two buttons and three entries of the Special Reports menu.
     for (int id : {KMainCmd::TargetProfile, KMainCmd::AgeDemo})
         EXPECT_TRUE(dialog.CommandButton(id)->isEnabled()) << id;
