@@ -37,13 +37,7 @@ template <class Report>
 void ComputeAllPages(benchmark::State &state, int media, int targets)
 {
     CBenchReport<Report> report(Bench(0), media, targets);
-    for (auto _ : state) {
-        for (int page = 0; page < report.Pages().GetPageCount(); ++page) {
-            report.Pages().SetCurrentPage(page);
-            report.Recompute();
-        }
-        benchmark::DoNotOptimize(report.Cells().GetRowCount());
-    }
+    ComputeEveryPage(state, report);
     state.counters["media"] = report.Media().GetCount();
     state.counters["targets"] = report.Targets().GetCount();
 }

@@ -6,9 +6,12 @@
 #include "SampleRatings.h"
 #include "SampleSurvey.h"
 
+#include "report/ReportBase.h"
 #include "selection/BaseLabelDisplay.h"
 #include "selection/CaptionArea.h"
 #include "survey/Survey.h"
+
+#include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
 
@@ -53,4 +56,16 @@ inline const BenchSurvey &Bench(int extraStations)
         return plain;
     static const BenchSurvey large(660);
     return large;
+}
+
+// Computes every page of the report once per iteration, as paging through the window does.
+inline void ComputeEveryPage(benchmark::State &state, CReportBase &report)
+{
+    for (auto _ : state) {
+        for (int page = 0; page < report.Pages().GetPageCount(); ++page) {
+            report.Pages().SetCurrentPage(page);
+            report.Recompute();
+        }
+        benchmark::DoNotOptimize(report.Cells().GetRowCount());
+    }
 }

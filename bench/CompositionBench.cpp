@@ -46,13 +46,7 @@ template <class Report>
 void ComputeAllPages(benchmark::State &state)
 {
     CBenchComposition<Report> report(Bench(0));
-    for (auto _ : state) {
-        for (int page = 0; page < report.Pages().GetPageCount(); ++page) {
-            report.Pages().SetCurrentPage(page);
-            report.Recompute();
-        }
-        benchmark::DoNotOptimize(report.Cells().GetRowCount());
-    }
+    ComputeEveryPage(state, report);
     state.counters["targets"] = report.Targets().GetCount();
     state.counters["pages"] = report.Pages().GetPageCount();
 }

@@ -32,13 +32,7 @@ void BM_RankerAllPagesEveryMedium(benchmark::State &state)
 {
     const BenchSurvey &b = Bench(static_cast<int>(state.range(0)));
     CBenchRanker report(b);
-    for (auto _ : state) {
-        for (int page = 0; page < report.Pages().GetPageCount(); ++page) {
-            report.Pages().SetCurrentPage(page);
-            report.Recompute();
-        }
-        benchmark::DoNotOptimize(report.Cells().GetRowCount());
-    }
+    ComputeEveryPage(state, report);
     state.counters["respondents"] = b.survey->RespondentCount();
     state.counters["media"] = report.Media().GetCount();
     state.counters["pages"] = report.Pages().GetPageCount();

@@ -43,22 +43,6 @@ QString Codes(const QList<int> &codes)
     return parts.join(QLatin1Char(','));
 }
 
-// Writes a line-format data set holding WAAA, with the cume audience (in hundreds) of the
-// first daypart given and 50 everywhere else.
-void WriteRatings(const QString &path, int waaaCume)
-{
-    CThirdPartyData set;
-    set.SetVersion(2.0);
-    set.SetTitle(QStringLiteral("OTHER SET"));
-    set.SetPopulation(150000);
-    set.SetKeyNames({QStringLiteral("WAAA")});
-    for (int d = 0; d < KRatings::kDaypartCount; ++d) {
-        set.SetValue(QStringLiteral("WAAA"), 0, d, d == 0 ? waaaCume : 50);
-        set.SetValue(QStringLiteral("WAAA"), 1, d, 50);
-    }
-    set.WriteLineDataSet(path);
-}
-
 // The rows printed under the page's title, up to the next page.
 QString PageOf(const QString &out, const QString &title)
 {
@@ -246,7 +230,7 @@ TEST(KelvoReport, RatingsFileTakesThePlaceOfTheSurveysDataSet)
     KTestRanker::RankerSurvey rated(true);
     KTestRanker::RankerSurvey plain;
     const QString other = rated.dir.filePath(QStringLiteral("other.arb"));
-    WriteRatings(other, 20);
+    KTestComposition::CompositionSurvey::WriteRatings(other, 20);
     const QString page = QStringLiteral("Arbitron Cume Ratings: Mon-Sun 6am-Midnight");
     const struct
     {

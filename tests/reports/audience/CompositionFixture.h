@@ -6,6 +6,7 @@
 #include "selection/CaptionArea.h"
 #include "survey/Survey.h"
 #include "survey/ThirdPartyData.h"
+#include "tests/reports/audience/RankerFixture.h"
 #include "tests/support/ScriptedReportHost.h"
 #include "tests/support/SurveyBuilder.h"
 #include "tests/support/TempHome.h"
@@ -17,6 +18,10 @@
 #include <memory>
 
 namespace KTestComposition {
+
+using KTestRanker::Heads;
+using KTestRanker::PageTexts;
+using KTestRanker::ShowPage;
 
 // Ten respondents of weight 1 (100 persons each): the base, all adults, is W = 1000.
 //
@@ -119,6 +124,26 @@ struct CompositionSurvey
     int news = 0, waaa = 0, wbbb = 0;
 };
 
+// A composition report (or a report derived from it) with its combo store open to the test.
+template <class Report>
+class CWithCombos : public Report
+{
+public:
+    explicit CWithCombos(const CompositionSurvey &s) : Report(s.survey.get(), s.adults, s.bases) {}
+
+    // Adds a combo of the named media to the store; returns its store position.
+    uint AddCombo(const QString &name, const QStringList &members)
+    {
+        if (this->m_combos.GetSurvey() != this->m_survey)
+            this->m_combos.LoadForSurvey(this->m_survey);
+        CItemList items;
+        for (const QString &member : members)
+            items.Add(member, static_cast<uint>(this->m_mediaCandidates.FindCode(member, -1)), 0, 0, 11);
+        this->m_combos.Add(name, items);
+        return static_cast<uint>(this->m_combos.GetCount() - 1);
+    }
+};
+
 // A host that answers each selection with the candidates of the names it is given, in the
 // order given (and the combos at the store positions given), whatever list the report offers.
 class CNamedPickHost : public KTest::CScriptedReportHost
@@ -162,36 +187,6 @@ inline void Choose(CCompositionReport &report, CNamedPickHost &host, const QStri
     host.picks.append({targets, {}});
     ASSERT_TRUE(report.ChooseMedia());
     ASSERT_TRUE(report.ChooseTargets());
-}
-
-// Shows the page and computes it.
-inline void ShowPage(CReportBase &report, int page)
-{
-    report.Pages().SetCurrentPage(page);
-    report.Recompute();
-}
-
-// The display texts of the page's rows (the rows the page has, in grid order).
-inline QList<QStringList> PageTexts(const CReportBase &report)
-{
-    QList<QStringList> rows;
-    const CGridTable &cells = report.Cells();
-    for (int row = 0; row < report.GetPageRowCount() && row < cells.GetRowCount(); ++row) {
-        QStringList texts;
-        for (int column = 0; column < cells.GetColumnCount(); ++column)
-            texts.append(cells.Cell(row, column).CellDisplayText());
-        rows.append(texts);
-    }
-    return rows;
-}
-
-// The column heads of the page, with their widths.
-inline QStringList Heads(const CReportBase &report)
-{
-    QStringList heads;
-    for (const CColumnItem &column : report.Columns())
-        heads.append(column.GetLabel(true));
-    return heads;
 }
 
 } // namespace KTestComposition

@@ -8,25 +8,6 @@ using namespace KTestComposition;
 
 namespace {
 
-// The composition report with its combo store open to the test.
-class CTestComposition : public CCompositionReport
-{
-public:
-    explicit CTestComposition(const CompositionSurvey &s) : CCompositionReport(s.survey.get(), s.adults, s.bases) {}
-
-    // Adds a combo of the named media to the store; returns its store position.
-    uint AddCombo(const QString &name, const QStringList &members)
-    {
-        if (m_combos.GetSurvey() != m_survey)
-            m_combos.LoadForSurvey(m_survey);
-        CItemList items;
-        for (const QString &member : members)
-            items.Add(member, static_cast<uint>(m_mediaCandidates.FindCode(member, -1)), 0, 0, 11);
-        m_combos.Add(name, items);
-        return static_cast<uint>(m_combos.GetCount() - 1);
-    }
-};
-
 QList<double> Widths(const CReportBase &report)
 {
     QList<double> widths;
@@ -40,7 +21,7 @@ class CompositionTest : public ::testing::Test
 protected:
     CompositionSurvey s;
     CNamedPickHost host;
-    CTestComposition report{s};
+    CWithCombos<CCompositionReport> report{s};
 };
 
 } // namespace

@@ -8,32 +8,12 @@ using namespace KTestComposition;
 
 namespace {
 
-class CTestMarketComparison : public CMarketComparisonReport
-{
-public:
-    explicit CTestMarketComparison(const CompositionSurvey &s)
-        : CMarketComparisonReport(s.survey.get(), s.adults, s.bases)
-    {
-    }
-
-    uint AddCombo(const QString &name, const QStringList &members)
-    {
-        if (m_combos.GetSurvey() != m_survey)
-            m_combos.LoadForSurvey(m_survey);
-        CItemList items;
-        for (const QString &member : members)
-            items.Add(member, static_cast<uint>(m_mediaCandidates.FindCode(member, -1)), 0, 0, 11);
-        m_combos.Add(name, items);
-        return static_cast<uint>(m_combos.GetCount() - 1);
-    }
-};
-
 class MarketComparisonTest : public ::testing::Test
 {
 protected:
     CompositionSurvey s;
     CNamedPickHost host;
-    CTestMarketComparison report{s};
+    CWithCombos<CMarketComparisonReport> report{s};
 };
 
 } // namespace

@@ -194,13 +194,22 @@ inline QList<QStringList> PageTexts(const CReportBase &report)
 {
     QList<QStringList> rows;
     const CGridTable &cells = report.Cells();
-    for (int row = 0; row < report.GetPageRowCount(); ++row) {
+    for (int row = 0; row < report.GetPageRowCount() && row < cells.GetRowCount(); ++row) {
         QStringList texts;
         for (int column = 0; column < cells.GetColumnCount(); ++column)
             texts.append(cells.Cell(row, column).CellDisplayText());
         rows.append(texts);
     }
     return rows;
+}
+
+// The column heads of the page.
+inline QStringList Heads(const CReportBase &report)
+{
+    QStringList heads;
+    for (const CColumnItem &column : report.Columns())
+        heads.append(column.GetLabel(true));
+    return heads;
 }
 
 // The rows as the grid shows them: a top row shown as a line first, then the page's rows.

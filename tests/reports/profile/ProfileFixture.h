@@ -18,6 +18,7 @@
 
 namespace KTestProfile {
 
+using KTestRanker::PageTexts;
 using KTestRanker::Pick;
 
 const QStringList kSixAges = {"AGE 18-24", "AGE 25-34", "AGE 35-44", "AGE 45-54", "AGE 55-64", "AGE 65+"};
@@ -211,20 +212,6 @@ inline void Choose(CReportBase &report, KTest::CScriptedReportHost &host, const 
 inline CItemList Members(const CReportBase &report, const QStringList &names)
 {
     return Pick(report.MediaCandidates(), names).chosen;
-}
-
-// The display texts of the page's rows.
-inline QList<QStringList> PageTexts(const CReportBase &report)
-{
-    QList<QStringList> rows;
-    const CGridTable &cells = report.Cells();
-    for (int row = 0; row < report.GetPageRowCount() && row < cells.GetRowCount(); ++row) {
-        QStringList texts;
-        for (int column = 0; column < cells.GetColumnCount(); ++column)
-            texts.append(cells.Cell(row, column).CellDisplayText());
-        rows.append(texts);
-    }
-    return rows;
 }
 
 // An export target that writes down what it was told, one line per call.
