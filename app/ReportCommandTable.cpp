@@ -9,6 +9,7 @@
 #include "reports/audience/MarketIndexMultiTargetReport.h"
 #include "reports/audience/MixinCompositionReport.h"
 #include "reports/audience/RankerReport.h"
+#include "reports/planning/ReachFrequencyReport.h"
 #include "reports/profile/AgeDemoReport.h"
 #include "reports/profile/TargetProfileReports.h"
 #include "reports/profile/TargetVsMediaReports.h"
@@ -47,6 +48,7 @@ QHash<int, ReportMaker> Table()
     table.insert(KMainCmd::SingleMediaComposition, Make<CCompositionReport>());
     table.insert(KMainCmd::MarketComparison, Make<CMarketComparisonReport>());
     table.insert(KMainCmd::MixinComposition, Make<CMixinCompositionReport>());
+    table.insert(KMainCmd::ReachFrequency, Make<CReachFrequencyReport>());
     return table;
 }
 } // namespace

@@ -119,6 +119,8 @@ public:
     // end) and goes out with the first and the last chosen position, first not after last.
     // False for Cancel, the range unchanged.
     virtual bool ChooseRange(const QString &caption, const QStringList &labels, CRange &range) = 0;
+    // A list of names under the caption, only to be read.
+    virtual void ShowItemList(const QString &caption, const QStringList &names) = 0;
 
     // The edit of one schedule row; true for OK with the texts in the reply.
     virtual bool EditScheduleRow(const CScheduleRowRequest &request, CScheduleRowReply &reply) = 0;
@@ -160,6 +162,7 @@ public:
     bool PromptText(const QString &, QString &) override { return false; }
     int ChooseFromList(const QString &, const QStringList &) override { return -1; }
     bool ChooseRange(const QString &, const QStringList &, CRange &) override { return false; }
+    void ShowItemList(const QString &, const QStringList &) override {}
     bool EditScheduleRow(const CScheduleRowRequest &, CScheduleRowReply &) override { return false; }
     bool ChooseCostPointObjective(CCostPointReply &) override { return false; }
     void ShowMessage(const QString &) override {}

@@ -16,6 +16,7 @@
 // page in order it prints "== " and the page title, then each row of the page as the grid
 // shows it (a top row shown as a line first) as the display texts of all its columns
 // separated by tabs.
+// Messages and the lists a report shows (its caption, then a name a line) go to standard error.
 // A question the command line cannot answer, or one asked again after the report refused the
 // first answer, is answered Cancel. An error prints its message on standard error and exits
 // with 1.
@@ -32,6 +33,7 @@
 #include "reports/audience/MarketIndexMultiTargetReport.h"
 #include "reports/audience/MixinCompositionReport.h"
 #include "reports/audience/RankerReport.h"
+#include "reports/planning/ReachFrequencyReport.h"
 #include "reports/profile/AgeDemoReport.h"
 #include "reports/profile/TargetProfileReports.h"
 #include "reports/profile/TargetVsMediaReports.h"
@@ -93,6 +95,7 @@ QList<CToolReport> Reports()
         {QStringLiteral("Composition Reports"), Make<CCompositionReport>()},
         {QStringLiteral("Composition Reports -- Comparison to Market Total"), Make<CMarketComparisonReport>()},
         {QStringLiteral("Arbitron Composition Reports"), Make<CMixinCompositionReport>(), true},
+        {QStringLiteral("Reach and Frequency Report"), Make<CReachFrequencyReport>()},
     };
 }
 
@@ -258,6 +261,12 @@ public:
         return true;
     }
     void ShowMessage(const QString &text) override { messages.append(text); }
+    void ShowItemList(const QString &caption, const QStringList &names) override
+    {
+        messages.append(caption + QLatin1Char(':'));
+        for (const QString &name : names)
+            messages.append(QLatin1Char('\t') + name);
+    }
 
     QStringList messages;
     // Whether a media selection took the run's combos.

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace KTest {
 
@@ -33,6 +34,10 @@ public:
     bool PromptText(const QString &caption, QString &text) override;
     int ChooseFromList(const QString &caption, const QStringList &names) override;
     bool ChooseRange(const QString &caption, const QStringList &labels, CRange &range) override;
+    void ShowItemList(const QString &caption, const QStringList &names) override
+    {
+        itemLists.append({caption, names});
+    }
     bool EditScheduleRow(const CScheduleRowRequest &request, CScheduleRowReply &reply) override;
     bool ChooseCostPointObjective(CCostPointReply &reply) override;
     void ShowMessage(const QString &text) override { messages.append(text); }
@@ -68,6 +73,8 @@ public:
     // none were given); the request itself only points at the report's flags.
     QList<CFlagArray> lowBaseFlags;
     QStringList messages;
+    // Each list shown: its caption and its names.
+    QList<std::pair<QString, QStringList>> itemLists;
     QStringList questions;
     QStringList promptCaptions;
     QStringList listCaptions;

@@ -1,6 +1,7 @@
 #include "tests/reports/audience/CompositeAverageFixture.h"
 #include "tests/reports/audience/CompositionFixture.h"
 #include "tests/reports/audience/MarketIndexFixture.h"
+#include "tests/reports/planning/ReachFrequencyFixture.h"
 #include "tests/reports/profile/ProfileFixture.h"
 #include "tests/reports/audience/RankerFixture.h"
 #include "tests/reports/tabulation/PdFixture.h"
@@ -656,4 +657,18 @@ TEST(KelvoReport, PrintsThePdReport)
     run = RunTool(args + QStringList{"--media", Codes({s.waaa + 2})});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("is not among the report's media")) << run.err.toStdString();
+TEST(KelvoReport, PrintsTheReachAndFrequencyScheduleAndListsDroppedMedia)
+{
+    // The survey and the row of the report's own tests, with the default schedule; the cable
+    // network without audience is dropped and listed on standard error.
+    KTestRf::ScheduleSurvey s;
+    const int cable = s.waaa + 2;
+    const ToolRun run = RunTool({"--survey", s.path, "--report", "Reach and Frequency Report", "--targets",
+                                 Codes({s.target}), "--media", Codes({s.waaa, cable})});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList rows = Pages(run.out).value("Reach and Frequency Report");
+    ASSERT_EQ(rows.size(), 11);
+    EXPECT_EQ(rows[0], "WAAA-FM\t10\t100\t1,000\t20.0\t0.6\t2.0%\t3.0\t5.94\t168.45\t17.18");
+    EXPECT_EQ(rows[4], "Persons Reached\t9,943\t\t\t\t\t\t\t\t\t");
+    EXPECT_EQ(run.err, "Audience Too Small to Analyze:\n\tCABLE ONE\n");
 }

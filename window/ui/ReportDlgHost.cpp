@@ -6,6 +6,7 @@
 #include "common/ui/RangeDlg.h"
 #include "common/ui/TextPromptDlg.h"
 #include "window/ui/ReportDlg.h"
+#include "selection/ui/QueryResultsDlg.h"
 #include "selection/ui/RespondentBaseDlg.h"
 #include "report/ui/CostPointDlg.h"
 #include "report/ui/ReportGrid.h"
@@ -77,6 +78,20 @@ bool CReportDlgHost::ChooseRange(const QString &caption, const QStringList &labe
         return false;
     range = dialog.GetRange();
     return true;
+}
+
+void CReportDlgHost::ShowItemList(const QString &caption, const QStringList &names)
+{
+    if (m_dialogs) {
+        m_dialogs->ShowItemList(caption, names);
+        return;
+    }
+    CQueryResultsDlg dialog(&m_window, &m_notifier);
+    dialog.SetCaption(caption);
+    dialog.SetSelectable(false);
+    dialog.AddNames(names);
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.exec();
 }
 
 bool CReportDlgHost::EditScheduleRow(const CScheduleRowRequest &request, CScheduleRowReply &reply)

@@ -29,6 +29,7 @@ public:
     bool PromptText(const QString &caption, QString &text) override;
     int ChooseFromList(const QString &caption, const QStringList &names) override;
     bool ChooseRange(const QString &caption, const QStringList &labels, CRange &range) override;
+    void ShowItemList(const QString &caption, const QStringList &names) override;
     // Opens the row edit next to the clicked row, which is selected alone while it is open.
     bool EditScheduleRow(const CScheduleRowRequest &request, CScheduleRowReply &reply) override;
     bool ChooseCostPointObjective(CCostPointReply &reply) override;

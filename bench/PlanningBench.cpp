@@ -1,0 +1,62 @@
+// The planning reports over the generated 20,000-respondent survey: every page computed once.
+// The Reach and Frequency schedule holds every medium the report offers (a website only with
+// its online item), against the first broad demographic.
+#include "BenchSurvey.h"
+
+#include "reports/planning/ReachFrequencyReport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+namespace {
+
+// The report with its media and target chosen and its schedule built, as the choice dialogs
+// would leave them.
+class CBenchReachFrequency : public CReachFrequencyReport
+{
+public:
+    explicit CBenchReachFrequency(const BenchSurvey &b) : CReachFrequencyReport(b.survey.get(), b.adults, b.bases)
+    {
+        m_targets.RemoveAll();
+        m_targets.AddFrom(m_targetCandidates, 2); // past the two genders
+        m_media.RemoveAll();
+        for (int i = 0; i < m_mediaCandidates.GetCount(); ++i) {
+            const int code = static_cast<int>(m_mediaCandidates.GetCode(i));
+            if (m_survey->MediaType(code) == -10) {
+                try {
+                    OnlineDataOf(m_mediaCandidates.GetName(i));
+                } catch (...) {
+                    continue;
+                }
+            }
+            m_media.AddFrom(m_mediaCandidates, i);
+        }
+        BuildMediaItems();
+    }
+};
+
+void BM_ReachFrequency(benchmark::State &state)
+{
+    CBenchReachFrequency report(Bench(0));
+    for (auto _ : state) {
+        for (int page = 0; page < report.Pages().GetPageCount(); ++page) {
+            report.Pages().SetCurrentPage(page);
+            report.Recompute();
+        }
+        benchmark::DoNotOptimize(report.Cells().GetRowCount());
+    }
+    state.counters["rows"] = report.Items().GetCount();
+}
+BENCHMARK(BM_ReachFrequency)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

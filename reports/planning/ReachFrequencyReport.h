@@ -1,0 +1,106 @@
+#pragma once
+
+#include "common/ItemList.h"
+#include "report/ReportBase.h"
+#include "reports/planning/RfMediaItemList.h"
+#include "reports/planning/RfSettings.h"
+
+#include <QMap>
+
+#include <memory>
+#include <optional>
+
+// The Reach and Frequency report: a schedule of the chosen media against one target. Every
+// chosen medium is a row with its ads, cost per ad and (for some kinds) exposure index, and
+// shows its cost, cume and average rating, reach, frequency, GRP, CPP and CPM; below the rows a
+// blank row and nine summary lines total the schedule, with the combined reach of all rows.
+// The schedule a user edits is remembered per survey and read back when the rows are built.
+class CReachFrequencyReport : public CReportBase
+{
+public:
+    CReachFrequencyReport(const CSurveyBase *survey, const CRespondentSet &base, const CBaseLabelDisplay &bases);
+    ~CReachFrequencyReport() override;
+
+    void FillCells() override;
+    int GetRowCount() const override;
+    // The media offered are the report's candidates, under its categories. The new choice
+    // waits for the target choice: only when that accepts do the chosen media and the
+    // schedule change, together.
+    bool ChooseMedia() override;
+    // The target; then the media without audience in it are dropped (and listed) and the
+    // schedule is rebuilt from the rest, with the remembered schedule applied. False, leaving
+    // the media, the target and the schedule as they were, when the choice is cancelled or no
+    // medium is left.
+    bool ChooseTargets() override;
+    void MediaSelectionFileName(QString &out) override;
+    void GetSelectionLines(QStringList &out) override;
+    int GetNoteLineCount(bool withNote) override;
+    // Heads the ads column by what the rows count: ads, days (websites) or both.
+    void PrepareCompute() override;
+
+    // Column of each quantity; a derived report may lay out its columns otherwise.
+    virtual double GetAdsColumnWidth();
+    virtual int MediaColumn();
+    virtual int AdsColumn();
+    virtual int CostPerAdColumn();
+    virtual int CostColumn();
+    virtual int CumeRatingColumn();
+    virtual int AvgRatingColumn();
+    virtual int ReachColumn();
+    virtual int FrequencyColumn();
+    virtual int GrpColumn();
+    virtual int CppColumn();
+    virtual int CpmColumn();
+    // The daypart label of a radio daypart kind, and its media category "Radio " + label,
+    // offered after "Radio Total".
+    virtual void AddRadioDaypart(int code, const QString &label);
+    // The code of the online (unaided) website item of the name of chosen medium row; raises
+    // "ERROR: Online Data for <name> Not Found..." when the survey has none.
+    virtual int GetOnlineData(int row);
+    // Target-in-base persons in the online audience of website row.
+    virtual double ComputeOnlineAudience(int row);
+    // Whether the whole base holds target persons in the medium's cume audience and in its
+    // most-often audience.
+    virtual bool HasTargetAudience(int code);
+    // Kinds dropped when they have no audience in the target: TV news, cable, TV dayparts and
+    // aided websites.
+    virtual bool IsScreenedKind(int code);
+    // The combined reach of the schedule's rows as the page shows them.
+    virtual void CombinedReach(double &persons, double &percent);
+    // The nine summary lines from firstRow on.
+    virtual void SummaryText(int firstRow, const CRfScheduleTotals &totals);
+    // Writes the remembered schedule.
+    virtual void SaveSettings();
+    // The reach model of a radio kind (the general model for other kinds, which ignore it).
+    virtual std::unique_ptr<CReachCurveModel> CreateCurveModel(int kind);
+    // The survey's media that a schedule row can be made of.
+    virtual void BuildCandidateMedia(CItemList &out);
+    virtual void ComputeRow(int row, CRfMediaItem &item);
+    // The row's name, audiences and populations from the current target-in-base set.
+    virtual void LoadRowAudience(int row, CRfMediaItem &item);
+    virtual void FillRowCells(int row, const CRfMediaItem &item);
+    // One schedule row per chosen medium, each at its kind's starting values.
+    virtual void BuildMediaItems();
+    // A summary line: the label in the Media column, the value in the ads column.
+    virtual void SetSummaryLine(int row, const QString &label, const QString &format, double value);
+
+    const CRfMediaItemList &Items() const { return m_items; }
+    const CCostPointObjective &CostPoint() const { return m_costPoint; }
+    const CItemList &StationItems() const { return m_stationItems; }
+    const QMap<int, QString> &DaypartLabels() const { return m_daypartLabels; }
+    const CRfSettings &Settings() const { return m_settings; }
+
+protected:
+    // The chosen media without audience in the target are listed to the user; the others go to
+    // kept. media: the media to check.
+    void CheckAudience(const CItemList &media, CItemList &kept);
+    int OnlineDataOf(const QString &name) const;
+
+    CRfMediaItemList m_items;
+    CCostPointObjective m_costPoint;
+    CItemList m_stationItems;
+    CRfSettings m_settings;
+    QMap<int, QString> m_daypartLabels;
+    // A media choice not yet confirmed by a target choice.
+    std::optional<CItemList> m_pendingMedia;
+};
