@@ -657,6 +657,8 @@ TEST(KelvoReport, PrintsThePdReport)
     run = RunTool(args + QStringList{"--media", Codes({s.waaa + 2})});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("is not among the report's media")) << run.err.toStdString();
+}
+
 TEST(KelvoReport, PrintsTheReachAndFrequencyScheduleAndListsDroppedMedia)
 {
     // The survey and the row of the report's own tests, with the default schedule; the cable

@@ -13,15 +13,7 @@ namespace {
 class ReachFrequencyTest : public ::testing::Test
 {
 protected:
-    // Chooses the media and the target through the host, as the window does.
-    void Choose(const QStringList &media)
-    {
-        report.SetHost(&host);
-        host.selections.append({true, Pick(report.MediaCandidates(), media)});
-        host.selections.append({true, Pick(report.TargetCandidates(), {"ADULTS 25-54"})});
-        ASSERT_TRUE(report.ChooseMedia());
-        ASSERT_TRUE(report.ChooseTargets());
-    }
+    void Choose(const QStringList &media) { KTestRanker::Choose(report, host, media, "ADULTS 25-54"); }
     QStringList RowNames() const
     {
         QStringList names;
@@ -145,11 +137,7 @@ TEST_F(ReachFrequencyTest, WebsitesNeedTheirOnlineItemAndCountDays)
                            SCase{{"SHOP SITE", "WAAA-FM"}, "\n# of \nAds/Days"}}) {
         SCOPED_TRACE(c.media.join(',').toStdString());
         CReachFrequencyReport fresh(s.survey.get(), s.adults, s.bases);
-        fresh.SetHost(&host);
-        host.selections.append({true, Pick(fresh.MediaCandidates(), c.media)});
-        host.selections.append({true, Pick(fresh.TargetCandidates(), {"ADULTS 25-54"})});
-        ASSERT_TRUE(fresh.ChooseMedia());
-        ASSERT_TRUE(fresh.ChooseTargets());
+        KTestRanker::Choose(fresh, host, c.media, "ADULTS 25-54");
         fresh.Recompute();
         EXPECT_EQ(fresh.Columns()[1].GetLabel(true), c.head);
         EXPECT_EQ(fresh.Media().Names(), c.media);

@@ -5,6 +5,7 @@
 #include "report/ui/CostPointDlg.h"
 #include "report/ui/SpotsDlg.h"
 #include "report/ui/FindDlg.h"
+#include "selection/ui/QueryResultsDlg.h"
 #include "window/ui/ReportDlg.h"
 #include "window/ui/ReportDlgHost.h"
 #include "report/ui/ReportGrid.h"
@@ -26,6 +27,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -712,4 +714,31 @@ TEST(ReportDlgTest, ScheduleDialogsOpenOverTheWindow)
     CCostPointReply costReply;
     EXPECT_FALSE(CNullReportHost::Instance().EditScheduleRow(request, rowReply));
     EXPECT_FALSE(CNullReportHost::Instance().ChooseCostPointObjective(costReply));
+}
+
+TEST(ReportDlgTest, ItemListOpensOverTheWindowOnlyToBeRead)
+{
+    WindowFixture f;
+    CReportDlg &window = f.Open();
+    KTest::CRecordingNotifier notifier;
+    CReportDlgHost host(window, notifier, nullptr);
+    QString title;
+    QStringList shown;
+    bool cancelShown = true;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<CQueryResultsDlg *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        for (int i = 0; i < dialog->List()->count(); ++i)
+            shown.append(dialog->List()->item(i)->text());
+        cancelShown = dialog->findChild<QPushButton *>(QStringLiteral("cancelButton"))->isVisible();
+        // OK with nothing picked closes a list that is only shown.
+        dialog->accept();
+    });
+    host.ShowItemList(QStringLiteral("Audience Too Small to Analyze"),
+                      {QStringLiteral("CABLE ONE"), QStringLiteral("NEWS 4")});
+    EXPECT_EQ(title, QStringLiteral("Audience Too Small to Analyze"));
+    EXPECT_EQ(shown, QStringList({QStringLiteral("CABLE ONE"), QStringLiteral("NEWS 4")}));
+    EXPECT_FALSE(cancelShown);
+    EXPECT_TRUE(notifier.messages.isEmpty());
 }
