@@ -39,13 +39,7 @@ public:
 void BM_ReachFrequency(benchmark::State &state)
 {
     CBenchReachFrequency report(Bench(0));
-    for (auto _ : state) {
-        for (int page = 0; page < report.Pages().GetPageCount(); ++page) {
-            report.Pages().SetCurrentPage(page);
-            report.Recompute();
-        }
-        benchmark::DoNotOptimize(report.Cells().GetRowCount());
-    }
+    ComputeEveryPage(state, report);
     state.counters["rows"] = report.Items().GetCount();
 }
 BENCHMARK(BM_ReachFrequency)->Unit(benchmark::kMillisecond);
