@@ -22,8 +22,12 @@ class ICaptionArea;
 struct CSelectionRequest
 {
     enum Mode { Targets = 0, Media = 1 };
+    // Which of a report's selections this is: its ordinary choice, or a second choice of the
+    // same mode asked before or after it (such as the primary medium among the chosen media).
+    enum Role { Main = 0, Primary = 1 };
 
     Mode mode = Targets;
+    Role role = Main;
     QString caption; // empty: the dialog's own "Media Selection" or "Target Selection"
     const CSurveyBase *survey = nullptr;
     const CRespondentSet *base = nullptr;
@@ -121,6 +125,12 @@ public:
     virtual bool ChooseRange(const QString &caption, const QStringList &labels, CRange &range) = 0;
     // A list of names under the caption, only to be read.
     virtual void ShowItemList(const QString &caption, const QStringList &names) = 0;
+    // Which of two media is shown first: 0 the first named, 1 the second; -1 when the
+    // question was closed without a choice.
+    virtual int ChooseFirstMedia(const QString &first, const QString &second) = 0;
+    // The order in which the named media are shown: on true, entry k of order is the position
+    // in names of the medium shown at k + 1, one entry per name. false for Cancel.
+    virtual bool ChooseOrder(const QStringList &names, QList<uint> &order) = 0;
 
     // The edit of one schedule row; true for OK with the texts in the reply.
     virtual bool EditScheduleRow(const CScheduleRowRequest &request, CScheduleRowReply &reply) = 0;
@@ -165,6 +175,8 @@ public:
     void ShowItemList(const QString &, const QStringList &) override {}
     bool EditScheduleRow(const CScheduleRowRequest &, CScheduleRowReply &) override { return false; }
     bool ChooseCostPointObjective(CCostPointReply &) override { return false; }
+    int ChooseFirstMedia(const QString &, const QString &) override { return -1; }
+    bool ChooseOrder(const QStringList &, QList<uint> &) override { return false; }
     void ShowMessage(const QString &) override {}
     bool AskYesNo(const QString &) override { return false; }
     void BeginProgress(const QString &, int) override {}

@@ -1,6 +1,6 @@
 // kelvo-report --survey FILE --report TITLE [--targets CODES] [--media CODES] [--base CODES]
 //              [--combo NAME=C+C+...]... [--gender 0|1|2] [--filter] [--range FIRST-LAST]
-//              [--ratings FILE] [--periods FIRST,LAST]
+//              [--ratings FILE] [--periods FIRST,LAST] [--order P,P,...] [--primary CODES]
 // Computes a report without a window, through the same report controller the report window
 // uses, answering its questions from the command line: the media and targets are the survey
 // item codes given (separated by commas), the base the respondents who have all of the base
@@ -12,10 +12,13 @@
 // run only, chosen after the media in the order given (the survey's own combos are neither
 // read nor written); --gender prints every page for total (0), men (1) or women (2); --filter
 // ticks the report's option that leaves out media without audience; --ratings takes the
-// outside ratings data set of the file in place of the one found for the survey. For every
-// page in order it prints "== " and the page title, then each row of the page as the grid
-// shows it (a top row shown as a line first) as the display texts of all its columns
-// separated by tabs.
+// outside ratings data set of the file in place of the one found for the survey. --order gives
+// the order in which the chosen items (media, then combos) are shown, as their positions from 1
+// in column order ("2,1" shows the second first); without it they keep the order chosen; an
+// order that is not the positions 1 to n stops the run. --primary answers a report's choice of
+// primary media among the chosen media. For every page in order it prints "== " and the page
+// title, then each row of the page as the grid shows it (a top row shown as a line first) as
+// the display texts of all its columns separated by tabs.
 // Messages and the lists a report shows (its caption, then a name a line) go to standard error.
 // A question the command line cannot answer, or one asked again after the report refused the
 // first answer, is answered Cancel. An error prints its message on standard error and exits
@@ -99,7 +102,7 @@ QList<CToolReport> Reports()
     };
 }
 
-QList<uint> ParseCodes(const QString &option, const QString &text)
+QList<uint> ParseCodes(const QString &option, const QString &text, const QString &what = QStringLiteral("an item code"))
 {
     QList<uint> codes;
     if (text.trimmed().isEmpty())
@@ -108,7 +111,7 @@ QList<uint> ParseCodes(const QString &option, const QString &text)
         bool ok = false;
         const uint code = part.trimmed().toUInt(&ok);
         if (!ok)
-            throw CKelvoError(option + QStringLiteral(": \"") + part + QStringLiteral("\" is not an item code"));
+            throw CKelvoError(option + QStringLiteral(": \"") + part + QStringLiteral("\" is not ") + what);
         codes.append(code);
     }
     return codes;
@@ -176,10 +179,13 @@ CRange ParseRange(const QString &text)
 class CCommandLineHost : public CNullReportHost
 {
 public:
-    // No media, targets or range: the option was not given.
+    // No media, targets, range or primary media: the option was not given. No order: the items
+    // keep the order chosen.
     CCommandLineHost(const std::optional<QList<uint>> &media, const std::optional<QList<uint>> &targets, int combos,
-                     const std::optional<CRange> &range, const std::optional<QStringList> &periods)
-        : m_media(media), m_targets(targets), m_comboCount(combos), m_range(range), m_periods(periods)
+                     const std::optional<CRange> &range, const std::optional<QStringList> &periods,
+                     const std::optional<QList<uint>> &order, const std::optional<QList<uint>> &primary)
+        : m_media(media), m_targets(targets), m_comboCount(combos), m_range(range), m_periods(periods),
+          m_order(order), m_primary(primary)
     {
     }
 
@@ -193,12 +199,16 @@ public:
         if (!request.candidates)
             return false;
 
-        const bool media = request.mode == CSelectionRequest::Media;
-        const QString what = media ? QStringLiteral("media") : QStringLiteral("targets");
-        const std::optional<QList<uint>> &given = media ? m_media : m_targets;
+        // The primary media are chosen among the chosen media.
+        const bool primary = request.role == CSelectionRequest::Primary;
+        const bool media = request.mode == CSelectionRequest::Media && !primary;
+        const QString what = primary ? QStringLiteral("primary media") : media ? QStringLiteral("media")
+                                                                                : QStringLiteral("targets");
+        const QString option = primary ? QStringLiteral("primary") : what;
+        const std::optional<QList<uint>> &given = primary ? m_primary : media ? m_media : m_targets;
         if (!given && !(media && m_comboCount > 0)) {
             messages.append(QStringLiteral("The report asks for its ") + what + QStringLiteral(": give them with --")
-                            + what);
+                            + option);
             return false;
         }
         for (uint code : given.value_or(QList<uint>())) {
@@ -208,7 +218,8 @@ public:
                     found = i;
             }
             if (found < 0) {
-                messages.append(KNum::Format("Item %u is not among the report's ", code) + what);
+                messages.append(primary ? KNum::Format("--primary: item %u is not among the chosen media", code)
+                                        : KNum::Format("Item %u is not among the report's ", code) + what);
                 return false;
             }
             reply.chosen.AddFrom(*request.candidates, found);
@@ -260,6 +271,16 @@ public:
                        std::max(m_range->GetStart(), m_range->GetEnd()) - 1);
         return true;
     }
+    int ChooseFirstMedia(const QString &first, const QString &second) override
+    {
+        QList<uint> order;
+        if (!Order({first, second}, order)) {
+            failed = true;
+            return -1;
+        }
+        return static_cast<int>(order.first());
+    }
+    bool ChooseOrder(const QStringList &names, QList<uint> &order) override { return Order(names, order); }
     void ShowMessage(const QString &text) override { messages.append(text); }
     void ShowItemList(const QString &caption, const QStringList &names) override
     {
@@ -271,13 +292,40 @@ public:
     QStringList messages;
     // Whether a media selection took the run's combos.
     bool combosChosen = false;
+    // Whether an answer the command line gave did not fit its question.
+    bool failed = false;
 
 private:
+    // The order of --order for the items, or the order they came in without it; false (with
+    // a message) when it is not the positions 1 to n, each once.
+    bool Order(const QStringList &names, QList<uint> &order)
+    {
+        const int count = static_cast<int>(names.size());
+        order.clear();
+        if (!m_order) {
+            for (int i = 0; i < count; ++i)
+                order.append(static_cast<uint>(i));
+            return true;
+        }
+        bool valid = m_order->size() == count;
+        for (uint position : *m_order) {
+            valid = valid && position >= 1 && position <= static_cast<uint>(count) && !order.contains(position - 1);
+            order.append(position - 1);
+        }
+        if (!valid) {
+            messages.append(KNum::Format("--order: not the positions 1 to %d of the chosen items, each once", count));
+            order.clear();
+        }
+        return valid;
+    }
+
     std::optional<QList<uint>> m_media;
     std::optional<QList<uint>> m_targets;
     int m_comboCount = 0;
     std::optional<CRange> m_range;
     std::optional<QStringList> m_periods;
+    std::optional<QList<uint>> m_order;
+    std::optional<QList<uint>> m_primary;
     QStringList m_asked;
 };
 
@@ -299,7 +347,8 @@ void TickFilterOption(CReportController &controller)
 
 const char *const kUsage = "usage: kelvo-report --survey FILE --report TITLE [--targets CODES] [--media CODES] "
                            "[--base CODES] [--combo NAME=C+C+...]... [--gender 0|1|2] [--filter] "
-                           "[--range FIRST-LAST] [--ratings FILE] [--periods FIRST,LAST]";
+                           "[--range FIRST-LAST] [--ratings FILE] [--periods FIRST,LAST] [--order P,P,...] "
+                           "[--primary CODES]";
 
 int Run(const QStringList &args)
 {
@@ -309,6 +358,7 @@ int Run(const QStringList &args)
     QList<CRunCombo> combos;
     std::optional<CRange> range;
     std::optional<QStringList> periods;
+    std::optional<QList<uint>> order, primary;
     for (int i = 1; i < args.size(); ++i) {
         const QString &option = args[i];
         if (option == QLatin1String("--filter")) {
@@ -330,6 +380,10 @@ int Run(const QStringList &args)
             baseText = value;
         else if (option == QLatin1String("--periods"))
             periods = value.split(QLatin1Char(','));
+        else if (option == QLatin1String("--order"))
+            order = ParseCodes(option, value, QStringLiteral("a position"));
+        else if (option == QLatin1String("--primary"))
+            primary = ParseCodes(option, value);
         else if (option == QLatin1String("--range"))
             range = ParseRange(value);
         else if (option == QLatin1String("--ratings"))
@@ -404,11 +458,11 @@ int Run(const QStringList &args)
         PrintMessages({refusal});
         return 1;
     }
-    CCommandLineHost host(media, targets, static_cast<int>(combos.size()), range, periods);
+    CCommandLineHost host(media, targets, static_cast<int>(combos.size()), range, periods, order, primary);
     CReportController controller(std::move(made), host);
     if (filter && !controller.HasOptionItem(CReportController::OptionItem::FilterRows))
         throw CKelvoError(QStringLiteral("--filter: the report has no option that leaves rows out"));
-    if (!controller.Open()) {
+    if (!controller.Open() || host.failed) {
         if (host.messages.isEmpty())
             host.messages.append(QStringLiteral("The report was not opened"));
         PrintMessages(host.messages);

@@ -248,7 +248,10 @@ CMediaOrderDlg::CMediaOrderDlg(QWidget *parent, IUserNotifier *notifier)
     ok->setDefault(true);
     QPushButton *original = MakeButton(tr("Use Original Order"), "originalButton", this);
     connect(ok, &QPushButton::clicked, this, &CMediaOrderDlg::accept);
-    connect(original, &QPushButton::clicked, this, &CMediaOrderDlg::reject);
+    connect(original, &QPushButton::clicked, this, [this] {
+        m_originalChosen = true;
+        reject();
+    });
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);

@@ -87,7 +87,8 @@ protected:
 
 // "Order Primaries": each of up to ten media gets a box for its new position. OK accepts the
 // numbers 1 to n without repeats; the order then covers every medium given, those beyond the
-// ten boxes keeping their places after the numbered ones.
+// ten boxes keeping their places after the numbered ones. "Use Original Order" ends the dialog
+// as Escape does, with Cancel; WasOriginalOrderChosen tells the two apart.
 class CMediaOrderDlg : public QDialog
 {
     Q_OBJECT
@@ -100,11 +101,14 @@ public:
     QList<uint> GetOrder() const { return m_order; }
     QList<CReorderEdit *> GetOrderEdits() const { return m_edits; }
     QList<QLabel *> GetNameLabels() const { return m_names; }
+    // The dialog was ended with "Use Original Order" (not with Escape).
+    bool WasOriginalOrderChosen() const { return m_originalChosen; }
 
 public slots:
     void accept() override;
 
 private:
+    bool m_originalChosen = false;
     QStringList m_mediaNames;
     QList<uint> m_order;
     QList<QLabel *> m_numbers;

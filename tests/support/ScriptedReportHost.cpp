@@ -71,6 +71,24 @@ bool CScriptedReportHost::ChooseCostPointObjective(CCostPointReply &reply)
     return answer.has_value();
 }
 
+int CScriptedReportHost::ChooseFirstMedia(const QString &first, const QString &second)
+{
+    firstMediaNames.append({first, second});
+    return firstMediaChoices.isEmpty() ? -1 : firstMediaChoices.takeFirst();
+}
+
+bool CScriptedReportHost::ChooseOrder(const QStringList &names, QList<uint> &order)
+{
+    orderNames.append(names);
+    if (orders.isEmpty())
+        return false;
+    const QList<uint> answer = orders.takeFirst();
+    if (answer.isEmpty())
+        return false;
+    order = answer;
+    return true;
+}
+
 bool CScriptedReportHost::AskYesNo(const QString &text)
 {
     questions.append(text);

@@ -40,6 +40,8 @@ public:
     }
     bool EditScheduleRow(const CScheduleRowRequest &request, CScheduleRowReply &reply) override;
     bool ChooseCostPointObjective(CCostPointReply &reply) override;
+    int ChooseFirstMedia(const QString &first, const QString &second) override;
+    bool ChooseOrder(const QStringList &names, QList<uint> &order) override;
     void ShowMessage(const QString &text) override { messages.append(text); }
     bool AskYesNo(const QString &text) override;
     void BeginProgress(const QString &text, int steps) override;
@@ -58,6 +60,8 @@ public:
     QList<QString> prompts;   // a null QString answers Cancel
     QList<int> listChoices;
     QList<std::optional<CRange>> ranges; // std::nullopt answers Cancel
+    QList<int> firstMediaChoices;      // 0, 1, or -1 for a question closed without a choice
+    QList<QList<uint>> orders;         // an empty order answers Cancel
     QList<bool> yesNo;
     // Schedule row edits and cost-per-point objectives; an empty answer is Cancel.
     QList<std::optional<CScheduleRowReply>> scheduleRows;
@@ -88,6 +92,8 @@ public:
     QList<RangeQuestion> rangeQuestions;
     QList<CScheduleRowRequest> scheduleRowRequests;
     int costPointRequests = 0;
+    QList<QStringList> firstMediaNames; // the two names of each first-media question
+    QList<QStringList> orderNames;      // the names of each order question
     QStringList progressTexts;
     int progressSteps = 0;
     int progressEnds = 0;

@@ -7,9 +7,11 @@
 #include "common/ui/TextPromptDlg.h"
 #include "window/ui/ReportDlg.h"
 #include "selection/ui/QueryResultsDlg.h"
+#include "selection/MediaOrder.h"
 #include "selection/ui/RespondentBaseDlg.h"
 #include "report/ui/CostPointDlg.h"
 #include "report/ui/ReportGrid.h"
+#include "selection/ui/SmallSelectionDialogs.h"
 #include "report/ui/SelectionRequestRunner.h"
 #include "report/ui/SpotsDlg.h"
 
@@ -128,6 +130,34 @@ bool CReportDlgHost::ChooseCostPointObjective(CCostPointReply &reply)
         return false;
     reply.objective = dialog.GetObjective();
     reply.applyToAll = result == CCostPointDlg::ApplyToAll;
+    return true;
+}
+
+int CReportDlgHost::ChooseFirstMedia(const QString &first, const QString &second)
+{
+    if (m_dialogs)
+        return m_dialogs->ChooseFirstMedia(first, second);
+    CFirstMediaDlg dialog(first, second, &m_window);
+    dialog.setWindowModality(Qt::WindowModal);
+    if (dialog.exec() != QDialog::Accepted)
+        return -1;
+    return dialog.WasSecondChosen() ? 1 : 0;
+}
+
+bool CReportDlgHost::ChooseOrder(const QStringList &names, QList<uint> &order)
+{
+    if (m_dialogs)
+        return m_dialogs->ChooseOrder(names, order);
+    CMediaOrderDlg dialog(&m_window, &m_notifier);
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.SetMediaNames(names);
+    if (dialog.exec() == QDialog::Accepted) {
+        order = dialog.GetOrder();
+        return true;
+    }
+    if (!dialog.WasOriginalOrderChosen())
+        return false;
+    order = CMediaOrder::Original(int(names.size()));
     return true;
 }
 

@@ -33,6 +33,9 @@ public:
     // Opens the row edit next to the clicked row, which is selected alone while it is open.
     bool EditScheduleRow(const CScheduleRowRequest &request, CScheduleRowReply &reply) override;
     bool ChooseCostPointObjective(CCostPointReply &reply) override;
+    int ChooseFirstMedia(const QString &first, const QString &second) override;
+    // "Use Original Order" keeps the order given (true); Escape cancels.
+    bool ChooseOrder(const QStringList &names, QList<uint> &order) override;
     void ShowMessage(const QString &text) override;
     bool AskYesNo(const QString &text) override;
     void BeginProgress(const QString &text, int steps) override;

@@ -75,6 +75,15 @@ TEST(MediaOrderDlg, OrdersEveryMediumAndRefusesBadNumbers)
     EXPECT_FALSE(Find<QLabel>(two, "nameLabel3")->isVisible());
     Click(two, "originalButton");
     EXPECT_EQ(two.result(), QDialog::Rejected);
+    EXPECT_TRUE(two.WasOriginalOrderChosen());
+
+    // Escape ends it the same way, and says so.
+    CMediaOrderDlg escaped;
+    escaped.SetMediaNames({"A", "B"});
+    escaped.show();
+    escaped.reject();
+    EXPECT_EQ(escaped.result(), QDialog::Rejected);
+    EXPECT_FALSE(escaped.WasOriginalOrderChosen());
 }
 
 TEST(SelectionManagerDlg, DeletesPickedSetsAndSaysWhichWereGone)

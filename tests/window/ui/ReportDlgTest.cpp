@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -740,5 +741,79 @@ TEST(ReportDlgTest, ItemListOpensOverTheWindowOnlyToBeRead)
     EXPECT_EQ(title, QStringLiteral("Audience Too Small to Analyze"));
     EXPECT_EQ(shown, QStringList({QStringLiteral("CABLE ONE"), QStringLiteral("NEWS 4")}));
     EXPECT_FALSE(cancelShown);
+}
+
+namespace {
+
+// Runs the action on the modal dialog that the next question opens.
+void WhenModal(const std::function<void(QWidget &)> &act)
+{
+    QTimer::singleShot(0, [act] {
+        QWidget *modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        act(*modal);
+    });
+}
+
+void ClickButton(QWidget &dialog, const char *name)
+{
+    QPushButton *button = dialog.findChild<QPushButton *>(QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr) << name;
+    button->click();
+}
+
+} // namespace
+
+// Without a dialog host the window asks its own dialogs over itself.
+TEST(ReportDlgTest, OrderQuestionsRunTheirDialogsOverTheWindow)
+{
+    SurveyFixture survey;
+    KTest::CRecordingNotifier notifier;
+    CReportDlg window(std::make_unique<CWindowTestReport>(survey), survey.bases, CLogoImage(), false, nullptr,
+                      &notifier);
+
+    // Escape closes the first-media question without a choice: -1.
+    const struct
+    {
+        const char *button;
+        int answer;
+    } firstMedia[] = {{"firstButton", 0}, {"secondButton", 1}, {nullptr, -1}};
+    for (const auto &c : firstMedia) {
+        WhenModal([&c, &window](QWidget &dialog) {
+            EXPECT_EQ(dialog.parentWidget(), &window);
+            if (c.button)
+                ClickButton(dialog, c.button);
+            else
+                static_cast<QDialog &>(dialog).reject();
+        });
+        EXPECT_EQ(window.Host().ChooseFirstMedia("WAAA", "WBBB"), c.answer);
+    }
+
+    // OK takes the numbers entered; "Use Original Order" keeps the order given; Escape cancels.
+    const struct
+    {
+        const char *button;
+        QStringList entries;
+        bool answer;
+        QList<uint> order;
+    } orders[] = {
+        {"okButton", {"3", "1", "2"}, true, {1, 2, 0}},
+        {"originalButton", {"3", "1", "2"}, true, {0, 1, 2}},
+        {nullptr, {}, false, {}},
+    };
+    for (const auto &c : orders) {
+        WhenModal([&c, &window](QWidget &dialog) {
+            EXPECT_EQ(dialog.parentWidget(), &window);
+            for (int i = 0; i < c.entries.size(); ++i)
+                dialog.findChild<QLineEdit *>(QStringLiteral("orderEdit%1").arg(i + 1))->setText(c.entries[i]);
+            if (c.button)
+                ClickButton(dialog, c.button);
+            else
+                static_cast<QDialog &>(dialog).reject();
+        });
+        QList<uint> order;
+        EXPECT_EQ(window.Host().ChooseOrder({"WAAA", "WBBB", "NEWS"}, order), c.answer);
+        EXPECT_EQ(order, c.order);
+    }
     EXPECT_TRUE(notifier.messages.isEmpty());
 }
