@@ -11,8 +11,11 @@ namespace KTestRf {
 //                        most often; NEW SITE aided cume and most often; DAILY NEWS cume
 //   r1   60,000  FEMALE  WAAA-FM cume
 //   r2  400,000  MALE    none of the media
+//   r0 and r1 also have the radio dayparts WAAA-FM 5A-10A (r0) and WZZZ-FM 3P-7P (r1), cume and
+//   most often.
 // WBBB-AM (radio) and CABLE ONE (cable) have no audience; NEW SITE has no online item; the
-// online SHOP SITE (kind -7) is not offered for scheduling.
+// online SHOP SITE (kind -7) is not offered for scheduling; the survey has no item of the
+// station WZZZ-FM itself.
 struct ScheduleSurvey : KTestProfile::LoadedSurvey
 {
     ScheduleSurvey()
@@ -28,7 +31,9 @@ struct ScheduleSurvey : KTestProfile::LoadedSurvey
                                                   {"SHOP SITE", -10},
                                                   {"SHOP SITE", -7},
                                                   {"NEW SITE", -10},
-                                                  {"DAILY NEWS", 2}});
+                                                  {"DAILY NEWS", 2},
+                                                  {"WAAA-FM 5A-10A", 11},
+                                                  {"WZZZ-FM 3P-7P", 13}});
         waaa = media[0];
         const int mst = static_cast<int>(media.size());
         for (const char *w : {"400", "600", "4000"})
@@ -43,6 +48,10 @@ struct ScheduleSurvey : KTestProfile::LoadedSurvey
         }
         b.SetValue(0, media[6], 1);
         b.SetValue(1, waaa, 1);
+        for (int code : {media[7], media[7] + mst})
+            b.SetValue(0, code, 1);
+        for (int code : {media[8], media[8] + mst})
+            b.SetValue(1, code, 1);
         Load(b);
     }
 

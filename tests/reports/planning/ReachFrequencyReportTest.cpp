@@ -45,7 +45,8 @@ TEST_F(ReachFrequencyTest, OffersTheScheduleKindsUnderTheirCategories)
     EXPECT_EQ(report.GetTitle(), "Reach and Frequency Report");
     // Radio stations with a band, aided websites, cable and print; not the online website.
     EXPECT_EQ(report.MediaCandidates().Names(),
-              QStringList({"WAAA-FM", "WBBB-AM", "CABLE ONE", "SHOP SITE", "NEW SITE", "DAILY NEWS"}));
+              QStringList({"WAAA-FM", "WBBB-AM", "CABLE ONE", "SHOP SITE", "NEW SITE", "DAILY NEWS",
+                           "WAAA-FM 5A-10A", "WZZZ-FM 3P-7P"}));
     QStringList categories;
     QList<int> kinds;
     for (const CStringPairItem &c : report.Categories()) {
@@ -219,4 +220,14 @@ TEST_F(ReachFrequencyTest, TheRowsStartFromTheRememberedSchedule)
     report.Recompute();
     EXPECT_EQ(PageTexts(report)[0].mid(0, 4), QStringList({"WAAA-FM", "20", "150", "3,000"}));
     EXPECT_EQ(PageTexts(report)[1].mid(0, 4), QStringList({"WBBB-AM", "10", "100", "1,000"}));
+}
+
+// The two WAAA-FM rows make one station group; WZZZ-FM has no station item: the user is told
+// (through the host, so that the report tool shows it too) and it is left out of the union.
+TEST_F(ReachFrequencyTest, AStationWithoutItemIsNamedToTheUser)
+{
+    Choose({"WAAA-FM", "WAAA-FM 5A-10A", "WZZZ-FM 3P-7P"});
+    report.Recompute();
+    EXPECT_EQ(host.messages, QStringList{"Could not find:\n\tWZZZ-FM/\nReport may be incorrect"});
+    EXPECT_NE(PageTexts(report)[6][1], "*");
 }
