@@ -7,6 +7,8 @@
 #include "reports/audience/MarketComparisonReport.h"
 #include "reports/audience/MarketIndexMultiMediaReport.h"
 #include "reports/audience/MarketIndexMultiTargetReport.h"
+#include "reports/audience/MediaComparisonReports.h"
+#include "reports/audience/PositionFinderReport.h"
 #include "reports/audience/MixinCompositionReport.h"
 #include "reports/audience/RankerReport.h"
 #include "reports/planning/ReachFrequencyReport.h"
@@ -36,6 +38,10 @@ QHash<int, ReportMaker> Table()
     table.insert(KMainCmd::MarketIndexMultiMedia, Make<CMarketIndexMultiMediaReport>());
     table.insert(KMainCmd::MarketIndexMultiTarget, Make<CMarketIndexMultiTargetReport>());
     table.insert(KMainCmd::CompositeAverage, Make<CCompositeAverageReport>());
+    table.insert(KMainCmd::DoubleMediaComparison, Make<CDoubleMediaReport>());
+    table.insert(KMainCmd::MultiMediaComparison, Make<CMultiMediaComparisonReport>());
+    table.insert(KMainCmd::SingleMediaPositionFinder, Make<CPositionFinderReport>());
+    table.insert(KMainCmd::DoubleMediaPositionFinder, Make<CDoubleMediaPositionFinder>());
     table.insert(KMainCmd::TargetMarketProfile, Make<CTargetMarketProfileReport>());
     table.insert(KMainCmd::TargetProfile, Make<CTargetProfileReport>());
     table.insert(KMainCmd::TargetVsMediaDiff, Make<CTargetVsMediaDiffReport>());

@@ -35,6 +35,8 @@
 #include "reports/audience/MarketIndexMultiMediaReport.h"
 #include "reports/audience/MarketIndexMultiTargetReport.h"
 #include "reports/audience/MixinCompositionReport.h"
+#include "reports/audience/MediaComparisonReports.h"
+#include "reports/audience/PositionFinderReport.h"
 #include "reports/audience/RankerReport.h"
 #include "reports/planning/ReachFrequencyReport.h"
 #include "reports/profile/AgeDemoReport.h"
@@ -89,6 +91,10 @@ QList<CToolReport> Reports()
         {QStringLiteral("Market Index, Multiple Media Single Target Report"), Make<CMarketIndexMultiMediaReport>()},
         {QStringLiteral("Market Index, Multiple Target Single Media Report"), Make<CMarketIndexMultiTargetReport>()},
         {QStringLiteral("Composite Average Reports"), Make<CCompositeAverageReport>()},
+        {QStringLiteral("Double Media Comparison Report"), Make<CDoubleMediaReport>()},
+        {QStringLiteral("Multi Media Comparison Report"), Make<CMultiMediaComparisonReport>()},
+        {QStringLiteral("Position Finder"), Make<CPositionFinderReport>()},
+        {QStringLiteral("Double Media Position Finder"), Make<CDoubleMediaPositionFinder>()},
         {QStringLiteral("Target Market Profile Report"), Make<CTargetMarketProfileReport>()},
         {QStringLiteral("Target Profile Report"), Make<CTargetProfileReport>()},
         {QStringLiteral("Target vs. Media Profile (+/- % Bar)"), Make<CTargetVsMediaDiffReport>()},

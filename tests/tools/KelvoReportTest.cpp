@@ -1,3 +1,4 @@
+#include "tests/reports/audience/ComparisonFixture.h"
 #include "tests/reports/audience/CompositeAverageFixture.h"
 #include "tests/reports/audience/CompositionFixture.h"
 #include "tests/reports/audience/MarketIndexFixture.h"
@@ -673,4 +674,103 @@ TEST(KelvoReport, PrintsTheReachAndFrequencyScheduleAndListsDroppedMedia)
     EXPECT_EQ(rows[0], "WAAA-FM\t10\t100\t1,000\t20.0\t0.6\t2.0%\t3.0\t5.94\t168.45\t17.18");
     EXPECT_EQ(rows[4], "Persons Reached\t9,943\t\t\t\t\t\t\t\t\t");
     EXPECT_EQ(run.err, "Audience Too Small to Analyze:\n\tCABLE ONE\n");
+}
+
+// The comparison reports over the builder survey of their own tests (numbers worked out
+// there). Men (r0 1,000 and r2 2,000 persons): most often WAAA has r0, the combo BC = WBBB +
+// WCCC r2; "--order 2,1" shows BC first.
+TEST(KelvoReport, PrintsTheComparisonReportsInTheOrderGiven)
+{
+    KTestRanker::ComparisonSurvey s;
+    const QString combo = QStringLiteral("BC=%1+%2").arg(s.wbbb).arg(s.wccc);
+    ToolRun run = RunTool({"--survey", s.path, "--report", "Double Media Comparison Report", "--targets",
+                           Codes({s.young, s.everyone}), "--media", Codes({s.waaa}), "--combo", combo, "--order", "2,1",
+                           "--gender", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString definition = QStringLiteral("\t\t\t\nBC =\t\t\t\n   WBBB\t\t\t\n   WCCC\t\t\t\n\t\t\t\n");
+    EXPECT_EQ(PageOf(run.out, "Media Most Often Persons"),
+              "AGE 18-34\t*\t1,000\t1,000\nADULTS\t2,000\t1,000\t-1,000\n" + definition);
+
+    // All adults: ADULTS holds BC's 4,250, WAAA's 3,000 and WBBB's 2,250 persons.
+    run = RunTool({"--survey", s.path, "--report", "Multi Media Comparison Report", "--targets", Codes({s.everyone}),
+                   "--media", Codes({s.waaa, s.wbbb}), "--combo", combo, "--order", "3,1,2"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(PageOf(run.out, "Media Cume Persons"),
+              "ADULTS\t4,250\t3,000\t2,250\n\t\t\t\nBC =\t\t\t\n   WBBB\t\t\t\n   WCCC\t\t\t\n\t\t\t\n");
+}
+
+// WPPP among WAAA, WBBB and WCCC, and against WCCC alone (see the report's own test); the
+// filter option is offered and changes nothing.
+TEST(KelvoReport, PrintsThePositionFinders)
+{
+    KTestRanker::PositionSurvey s;
+    const QString targets = Codes({s.young, s.everyone});
+    ToolRun run = RunTool({"--survey", s.path, "--report", "Position Finder", "--targets", targets, "--media",
+                           Codes({s.waaa, s.wppp, s.wbbb, s.wccc}), "--primary", Codes({s.wppp}), "--filter"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "== Position Finder\n"
+                       "AGE 18-34\t50.0\t100.0\t200\t200\t3~\t1 \t1 \t1 \n"
+                       "ADULTS\t25.0\t50.0\t100\t100\t4 \t3 \t1~\t1~\n");
+
+    run = RunTool({"--survey", s.path, "--report", "Double Media Position Finder", "--targets", Codes({s.young}),
+                   "--media", Codes({s.wppp, s.wccc}), "--order", "2,1"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "== Position Finder\nAGE 18-34\t1~\t2 \t2 \t2 \t1~\t1 \t1 \t1 \n");
+}
+
+// Questions the command line answers wrongly, or not at all; a refused choice asked again is
+// cancelled.
+TEST(KelvoReport, ComparisonAndPositionErrorsExitWithOne)
+{
+    KTestRanker::ComparisonSurvey c;
+    KTestRanker::PositionSurvey p;
+    const QString young = Codes({c.young});
+    const QString target = Codes({p.young});
+    QStringList fiftyOne;
+    for (int i = 0; i < 51; ++i)
+        fiftyOne.append(QString::number(p.waaa));
+    const QString pf = QStringLiteral("Position Finder");
+    const struct
+    {
+        QStringList args;
+        const char *message;
+    } cases[] = {
+        {{"--survey", c.path, "--report", "Double Media Comparison Report", "--targets", young, "--media",
+          Codes({c.waaa, c.wbbb, c.wccc})},
+         "You must select 2 items"},
+        {{"--survey", c.path, "--report", "Double Media Comparison Report", "--targets", young, "--media",
+          Codes({c.waaa, c.wbbb}), "--order", "1,1"},
+         "--order: not the positions 1 to 2"},
+        {{"--survey", c.path, "--report", "Double Media Comparison Report", "--targets", young, "--media",
+          Codes({c.waaa, c.wbbb}), "--filter"},
+         "the report has no option that leaves rows out"},
+        {{"--survey", c.path, "--report", "Multi Media Comparison Report", "--targets", young, "--media",
+          Codes({c.waaa, c.wbbb, c.wccc}), "--order", "1,2"},
+         "--order: not the positions 1 to 3"},
+        {{"--survey", c.path, "--report", "Multi Media Comparison Report", "--targets", young, "--media",
+          Codes({c.waaa, c.wbbb, c.wccc, c.wccc + 1, c.wccc + 2}), "--combo",
+          QStringLiteral("BC=%1+%2").arg(c.wbbb).arg(c.wccc)},
+         "You can only select a maximum of 5 items"},
+        {{"--survey", p.path, "--report", pf, "--targets", target, "--media", Codes({p.wppp})},
+         "give them with --primary"},
+        {{"--survey", p.path, "--report", pf, "--targets", target, "--media", Codes({p.wppp}), "--primary",
+          Codes({p.waaa})},
+         "--primary: item"},
+        {{"--survey", p.path, "--report", pf, "--targets", target, "--media", fiftyOne.join(','), "--primary",
+          Codes({p.waaa})},
+         "You must select between 1 and 50 media"},
+        {{"--survey", p.path, "--report", pf, "--targets", target, "--media", Codes({p.wppp}), "--primary",
+          Codes({p.wppp}), "--combo", QStringLiteral("AB=%1+%2").arg(p.waaa).arg(p.wbbb)},
+         "offers no combos"},
+        {{"--survey", p.path, "--report", "Double Media Position Finder", "--targets", target, "--media",
+          Codes({p.wppp, p.waaa, p.wbbb})},
+         "You must select 2 media"},
+    };
+    for (const auto &t : cases) {
+        SCOPED_TRACE(t.args.join(' ').toStdString());
+        const ToolRun run = RunTool(t.args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.err.contains(QLatin1String(t.message))) << run.err.toStdString();
+    }
 }

@@ -356,12 +356,18 @@ TEST_F(MainDlgTest, MenusOfTheSurveyAndCommandsWithoutTheirReportsDisabled)
         EXPECT_TRUE(options->Action(id)->isEnabled()) << id;
 
     // A command is enabled once its report is part of the program (the Ranker, the Market Index
-    // reports behind their button's menu, the Composite Average, the composition reports are);
+    // reports behind their button's menu, the Composite Average, the composition and comparison
+    // reports, the Position Finders are);
     // the others are disabled.
-    for (int id : {KMainCmd::Ranker, KMainCmd::MarketIndex, KMainCmd::CompositeAverage})
+    for (int id : {KMainCmd::Ranker, KMainCmd::MarketIndex, KMainCmd::CompositeAverage, KMainCmd::PositionFinder})
         EXPECT_TRUE(dialog.CommandButton(id)->isEnabled()) << id;
-    for (int id : {KMainCmd::SingleMediaComposition, KMainCmd::MarketComparison})
+    for (int id : {KMainCmd::SingleMediaComposition, KMainCmd::DoubleMediaComparison, KMainCmd::MultiMediaComparison,
+                   KMainCmd::MarketComparison})
         EXPECT_TRUE(composition->Action(id)->isEnabled()) << id;
+    CPopupMenu *positions = dialog.ReportMenu(KMainCmd::PositionFinder);
+    ASSERT_NE(positions, nullptr);
+    for (int id : {KMainCmd::SingleMediaPositionFinder, KMainCmd::DoubleMediaPositionFinder})
+        EXPECT_TRUE(positions->Action(id)->isEnabled()) << id;
     EXPECT_FALSE(dialog.CommandButton(KMainCmd::DuplicateReach)->isEnabled());
     // The demographic profiles: two buttons and three entries of the Special Reports menu.
     for (int id : {KMainCmd::TargetProfile, KMainCmd::AgeDemo})

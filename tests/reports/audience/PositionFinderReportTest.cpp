@@ -1,0 +1,169 @@
+#include "reports/audience/PositionFinderReport.h"
+
+#include "tests/reports/audience/ComparisonFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace KTestRanker;
+
+namespace {
+
+// The media, then the primary medium among them, then the targets, through the host.
+void ChooseRanked(CPositionFinderReport &report, KTest::CScriptedReportHost &host, const QStringList &media,
+                  const QStringList &primary)
+{
+    report.SetHost(&host);
+    const CSelectionReply chosen = Pick(report.MediaCandidates(), media);
+    host.selections.append({true, chosen});
+    host.selections.append({true, Pick(chosen.chosen, primary)});
+    host.selections.append({true, Pick(report.TargetCandidates(), {"AGE 18-34", "ADULTS"})});
+    ASSERT_TRUE(report.ChooseMedia());
+    ASSERT_TRUE(report.ChooseTargets());
+    report.Recompute();
+}
+
+class PositionFinderTest : public ::testing::Test
+{
+protected:
+    PositionSurvey s;
+    KTest::CScriptedReportHost host;
+};
+
+} // namespace
+
+// WPPP among WAAA, WBBB and WCCC; base 400 persons.
+// AGE 18-34 (200 persons, market percent 50): cume ratings WPPP 100 / 200 = 50.0, WAAA and
+// WBBB 100.0, WCCC 50.0: two higher and one equal, "3~". Cume indexes (composition over 50):
+// WPPP 100 % / 50 = 200, WAAA and WBBB 200 / 400 = 50 % -> 100, WCCC 100 / 300 -> 67: "1 "
+// (comparing WPPP with itself would have marked it "~"). Most often: WPPP 200 of 200 = 100.0,
+// index 100 % / 50 = 200; WAAA 50.0 and 67, WBBB 0 and 0, WCCC 50.0 and 67: "1 " and "1 ".
+// ADULTS (400 persons, market percent 100): cume ratings 25.0 against 100.0, 100.0 and 75.0:
+// "4 "; every cume index is 100: "1~". Most often 50.0 against 75.0, 0 and 75.0: "3 "; indexes
+// 100 against 100, 0 and 100: "1~".
+TEST_F(PositionFinderTest, RanksThePrimaryMediumAmongTheChosen)
+{
+    CPositionFinderReport report(s.survey.get(), s.adults, s.bases);
+    ChooseRanked(report, host, {"WAAA", "WPPP", "WBBB", "WCCC"}, {"WPPP"});
+    EXPECT_EQ(PageTexts(report), QList<QStringList>({
+                                     {"AGE 18-34", "50.0", "100.0", "200", "200", "3~", "1 ", "1 ", "1 "},
+                                     {"ADULTS", "25.0", "50.0", "100", "100", "4 ", "3 ", "1~", "1~"},
+                                 }));
+    // A rank cell's value is the rank; the name cell's the target's code.
+    EXPECT_EQ(report.Cells().Cell(0, 5).GetValue(), 3);
+    EXPECT_EQ(report.Cells().Cell(1, 0).GetValue(), s.everyone);
+
+    // The primary choice: the chosen media as targets, nothing preselected, one item.
+    ASSERT_EQ(host.selectionRequests.size(), 3);
+    const CSelectionRequest &primary = host.selectionRequests[1];
+    EXPECT_EQ(primary.mode, CSelectionRequest::Targets);
+    EXPECT_EQ(primary.role, CSelectionRequest::Primary);
+    EXPECT_EQ(primary.caption, "Primary Media Selection");
+    EXPECT_EQ(primary.candidates, &report.Media());
+    EXPECT_TRUE(primary.preselected.isEmpty());
+    EXPECT_EQ(primary.arity, 1);
+    EXPECT_EQ(host.selectionRequests[0].role, CSelectionRequest::Main);
+
+    QStringList lines;
+    report.GetSelectionLines(lines);
+    EXPECT_EQ(lines, QStringList{"Primary Media:\tWPPP"});
+    QStringList names;
+    report.OnComputed(names);
+    EXPECT_EQ(names, QStringList({"WAAA", "WPPP", "WBBB", "WCCC"}));
+    EXPECT_EQ(report.GetNoteLineCount(true), 0);
+    EXPECT_EQ(report.Options().GetText(7), "Show Only Values >= 100");
+}
+
+// Alone, the primary medium is first everywhere, without a mark.
+TEST_F(PositionFinderTest, PrimaryAloneIsFirstEverywhere)
+{
+    CPositionFinderReport report(s.survey.get(), s.adults, s.bases);
+    ChooseRanked(report, host, {"WPPP"}, {"WPPP"});
+    EXPECT_EQ(PageTexts(report)[0], QStringList({"AGE 18-34", "50.0", "100.0", "200", "200", "1 ", "1 ", "1 ", "1 "}));
+}
+
+// 51 media: the message, and the media choice again; cancelling it, or the primary choice,
+// or a primary choice of two (asked again, then cancelled), puts back the last good choice.
+TEST_F(PositionFinderTest, RefusedChoicesAskAgainAndKeepTheLastChoice)
+{
+    CPositionFinderReport report(s.survey.get(), s.adults, s.bases);
+    ChooseRanked(report, host, {"WPPP", "WCCC"}, {"WPPP"});
+    const QList<QStringList> before = PageTexts(report);
+
+    CSelectionReply fiftyOne;
+    for (int i = 0; i < 51; ++i)
+        fiftyOne.chosen.AddFrom(report.MediaCandidates(), i % 4);
+    const CSelectionReply two = Pick(report.MediaCandidates(), {"WAAA", "WBBB"});
+    const struct
+    {
+        const char *what;
+        QList<KTest::CScriptedReportHost::SelectionAnswer> answers;
+        QStringList messages;
+        int mediaQuestions;
+    } cases[] = {
+        {"51 media", {{true, fiftyOne}}, {"You must select between 1 and 50 media"}, 2},
+        {"primary cancelled", {{true, two}}, {}, 1},
+        {"two primaries", {{true, two}, {true, two}}, {"1 Selections Required"}, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        host.messages.clear();
+        host.selectionRequests.clear();
+        host.selections = c.answers;
+        EXPECT_FALSE(report.ChooseMedia());
+        EXPECT_EQ(host.messages, c.messages);
+        int mediaQuestions = 0;
+        for (const CSelectionRequest &request : host.selectionRequests)
+            mediaQuestions += request.role == CSelectionRequest::Main ? 1 : 0;
+        EXPECT_EQ(mediaQuestions, c.mediaQuestions);
+        EXPECT_EQ(report.Media().Names(), QStringList({"WPPP", "WCCC"}));
+        EXPECT_EQ(report.PrimaryList().Names(), QStringList{"WPPP"});
+        report.Recompute();
+        EXPECT_EQ(PageTexts(report), before);
+    }
+}
+
+// WPPP against WCCC in AGE 18-34: cume ratings 50.0 both ("1~" both); most-often ratings
+// 100.0 and 50.0, cume indexes 200 and 67, most-often indexes 200 and 67.
+TEST_F(PositionFinderTest, DoubleReportRanksEachMediumAgainstTheOther)
+{
+    const struct
+    {
+        int clicked;
+        QStringList row;
+        QString first;
+    } cases[] = {
+        {0, {"AGE 18-34", "1~", "1 ", "1 ", "1 ", "1~", "2 ", "2 ", "2 "}, "WPPP"},
+        {-1, {"AGE 18-34", "1~", "1 ", "1 ", "1 ", "1~", "2 ", "2 ", "2 "}, "WPPP"},
+        {1, {"AGE 18-34", "1~", "2 ", "2 ", "2 ", "1~", "1 ", "1 ", "1 "}, "WCCC"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.clicked);
+        KTest::CScriptedReportHost twoHost;
+        CDoubleMediaPositionFinder report(s.survey.get(), s.adults, s.bases);
+        twoHost.firstMediaChoices = {c.clicked};
+        twoHost.selections.append({true, Pick(report.MediaCandidates(), {"WPPP", "WCCC"})});
+        twoHost.selections.append({true, Pick(report.TargetCandidates(), {"AGE 18-34"})});
+        report.SetHost(&twoHost);
+        ASSERT_TRUE(report.ChooseMedia());
+        ASSERT_TRUE(report.ChooseTargets());
+        report.Recompute();
+        EXPECT_EQ(report.GetTitle(), "Double Media Position Finder");
+        EXPECT_EQ(report.Pages().GetPage(0).text, "Position Finder");
+        EXPECT_EQ(PageTexts(report), QList<QStringList>{c.row});
+        QStringList lines;
+        report.GetSelectionLines(lines);
+        EXPECT_EQ(lines.value(0), "Media 1:\t" + c.first);
+        EXPECT_EQ(report.Columns()[5].GetLabel(true), "Media 2\nCume\nRating\nRank");
+    }
+
+    // Anything but two media: the message, and the last choice stays.
+    CDoubleMediaPositionFinder report(s.survey.get(), s.adults, s.bases);
+    report.SetHost(&host);
+    host.selections.append({true, Pick(report.MediaCandidates(), {"WPPP", "WCCC"})});
+    ASSERT_TRUE(report.ChooseMedia());
+    host.selections.append({true, Pick(report.MediaCandidates(), {"WPPP", "WAAA", "WCCC"})});
+    EXPECT_FALSE(report.ChooseMedia());
+    EXPECT_EQ(host.messages, QStringList{"You must select 2 media"});
+    EXPECT_EQ(report.Media().Names(), QStringList({"WPPP", "WCCC"}));
+    EXPECT_EQ(report.PrimaryList().Names(), QStringList({"WPPP", "WCCC"}));
+}
