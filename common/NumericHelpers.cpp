@@ -91,3 +91,11 @@ int PointDistance(int x1, int y1, int x2, int y2)
     const long long dy = static_cast<long long>(y1) - y2;
     return static_cast<int>(std::sqrt(static_cast<double>(dy * dy + dx * dx)));
 }
+
+int TruncateComputed(double value)
+{
+    const double nearest = std::round(value);
+    if (std::fabs(value - nearest) <= 1e-9 * std::max(1.0, std::fabs(value)))
+        return static_cast<int>(nearest);
+    return static_cast<int>(std::trunc(value));
+}

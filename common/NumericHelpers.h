@@ -20,6 +20,11 @@ double WeightedMedian(const QList<double> &values, const QList<double> &weights)
 // The distance between two points, truncated to a whole number.
 int PointDistance(int x1, int y1, int x2, int y2);
 
+// The value truncated toward zero to a whole number. A value that misses a whole number only by
+// the rounding of the arithmetic that made it (0.3 / 0.2 x 100 gives 149.99999999999997)
+// counts as that whole number.
+int TruncateComputed(double value);
+
 // value / divisor, or 0 when the divisor is 0.
 inline double Quotient(double value, double divisor)
 {

@@ -166,3 +166,10 @@ CReportCell MakeReportCell(const QString &format, double value)
     cell.SetValue(format, value, true);
     return cell;
 }
+
+CReportCell MakeTextCell(const QString &text, double value)
+{
+    CReportCell cell;
+    cell.SetValue(text, value, false);
+    return cell;
+}

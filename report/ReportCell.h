@@ -86,6 +86,8 @@ private:
 
 // A cell made with "%3.0f" and 0 and then given the value with separators.
 CReportCell MakeReportCell(const QString &format, double value);
+// A cell showing the text as it stands, with the value it sorts and charts by.
+CReportCell MakeTextCell(const QString &text, double value);
 
 using CReportCellArray = QList<CReportCell>;
 

@@ -1,19 +1,10 @@
 #include "reports/audience/CompositeAverageReport.h"
 
 #include "common/Numbers.h"
+#include "common/NumericHelpers.h"
 #include "survey/SurveyBase.h"
 
 #include <algorithm>
-
-namespace {
-
-// A quotient whose divisor is 0 is 0.
-double Quotient(double a, double b)
-{
-    return b != 0.0 ? a / b : 0.0;
-}
-
-} // namespace
 
 void CCompositeAverageData::Clear()
 {
@@ -39,19 +30,11 @@ CCompositeAverageReport::CCompositeAverageReport(const CSurveyBase *survey, cons
     m_options.SetText(6, QStringLiteral("Do Not Show Rank Column"));
     m_options.SetText(7, QStringLiteral("Don't Show Media With 0 Values"));
 
-    CTextIdArray &menu = m_options.GraphMenu();
-    menu.Add(QStringLiteral("&Horizontal Bar"), 32773, 0);
-    menu.Add(QStringLiteral("Toggle 2D/3D"), 32842, 1);
-    menu.Add(QStringLiteral("Graph &Titles"), 32834, 1);
-    menu.Add(QStringLiteral("Graph Label &Fonts"), 32835, 1);
-    menu.Add(QStringLiteral("Graph &Colors (Bar/Slice)"), 32836, 1);
-    menu.Add(QStringLiteral("Rotate &3D Graph"), 32837, 1);
-    menu.Add(QStringLiteral("&Bar Graph Size/Width"), 32839, 1);
-    menu.Add(QStringLiteral("G&raph Background"), 32841, 1);
-    menu.Add(QStringLiteral("E&xport Graph"), 32840, 1);
-    menu.Add(QStringLiteral("Graph &Defaults"), 32815, 1);
-    menu.Add(QStringLiteral("&Save Graph Options"), 32845, 1);
-    menu.Add(QStringLiteral("&Load Graph Options"), 32846, 1);
+    m_options.GraphMenu().AddGraphCommands(
+        {KConst::CmdHorizontalBar, KConst::CmdToggle3D, KConst::CmdGraphTitles, KConst::CmdGraphLabelFonts,
+         KConst::CmdGraphColors, KConst::CmdRotate3D, KConst::CmdBarSize, KConst::CmdGraphBackground,
+         KConst::CmdExportGraph, KConst::CmdGraphDefaults, KConst::CmdSaveGraphOptions,
+         KConst::CmdLoadGraphOptions});
 
     m_pages.AddPage(QStringLiteral("Cume Ratings"), 0, 0);
     m_pages.AddPage(QStringLiteral("Most Often Ratings"), 0, CPageList::MostOftenPage);

@@ -1,17 +1,5 @@
 #include "reports/audience/MarketIndexMultiMediaReport.h"
 
-namespace {
-
-// A cell showing its text as it stands, with the value it sorts and charts by.
-CReportCell TextCell(const QString &text, double value)
-{
-    CReportCell cell;
-    cell.SetValue(text, value, false);
-    return cell;
-}
-
-} // namespace
-
 CMarketIndexMultiMediaReport::CMarketIndexMultiMediaReport(const CSurveyBase *survey, const CRespondentSet &base,
                                                            const CBaseLabelDisplay &bases)
     : CRankerReport(survey, base, bases)
@@ -22,13 +10,13 @@ CMarketIndexMultiMediaReport::CMarketIndexMultiMediaReport(const CSurveyBase *su
     CCellRow &market = m_options.TopRow();
     market.clear();
     market.SetTag(0);
-    market.append(TextCell(QString(), -1));
-    market.append(TextCell(QStringLiteral(" MARKET INDEX = 100"), -1));
-    market.append(TextCell(QStringLiteral("100.0"), 100));
-    market.append(TextCell(QStringLiteral("100"), 100));
+    market.append(MakeTextCell(QString(), -1));
+    market.append(MakeTextCell(QStringLiteral(" MARKET INDEX = 100"), -1));
+    market.append(MakeTextCell(QStringLiteral("100.0"), 100));
+    market.append(MakeTextCell(QStringLiteral("100"), 100));
     market.append(CReportCell(QStringLiteral("%3.0f"), 100));
     market.append(CReportCell(QStringLiteral("%3.0f"), 100));
-    CReportCell highlighted = TextCell(QString(), 0);
+    CReportCell highlighted = MakeTextCell(QString(), 0);
     highlighted.MarkCell();
     market.append(highlighted);
 

@@ -1,26 +1,13 @@
 #include "reports/audience/MarketIndexMultiTargetReport.h"
 
+#include "common/NumericHelpers.h"
 #include "survey/SurveyBase.h"
 
-#include <cmath>
 
 namespace {
 
 const QString kPercentFormat = QStringLiteral("%3.1f");
 const QString kIndexFormat = QStringLiteral("%5.0f");
-
-// A quotient whose divisor is 0 is 0.
-double Quotient(double a, double b)
-{
-    return b != 0.0 ? a / b : 0.0;
-}
-
-CReportCell TextCell(const QString &text, double value)
-{
-    CReportCell cell;
-    cell.SetValue(text, value, false);
-    return cell;
-}
 
 QString CountText(int count)
 {
@@ -46,30 +33,20 @@ CMarketIndexMultiTargetReport::CMarketIndexMultiTargetReport(const CSurveyBase *
     // The market line, cell by cell as the columns lie; its last cell has no column.
     CCellRow &market = m_options.TopRow();
     market.SetTag(0);
-    market.append(TextCell(QStringLiteral(" MARKET INDEX = 100"), -1));
-    market.append(TextCell(QStringLiteral("100.0"), 100000));
-    market.append(TextCell(QStringLiteral("100"), 100000));
+    market.append(MakeTextCell(QStringLiteral(" MARKET INDEX = 100"), -1));
+    market.append(MakeTextCell(QStringLiteral("100.0"), 100000));
+    market.append(MakeTextCell(QStringLiteral("100"), 100000));
     market.append(CReportCell(QStringLiteral("100"), 1000000));
     market.append(CReportCell(QStringLiteral("%3.0f"), 100));
-    CReportCell highlighted = TextCell(QString(), 0);
+    CReportCell highlighted = MakeTextCell(QString(), 0);
     highlighted.MarkCell();
     market.append(highlighted);
 
-    CTextIdArray &menu = m_options.GraphMenu();
-    menu.Add(QStringLiteral("&Horizontal Bar"), 32773, 0);
-    menu.Add(QStringLiteral("&Vertical Bar"), 32774, 0);
-    menu.Add(QStringLiteral("&Male/Female/Total"), 32777, 0);
-    menu.Add(QStringLiteral("Toggle 2D/3D"), 32842, 1);
-    menu.Add(QStringLiteral("Graph &Titles"), 32834, 1);
-    menu.Add(QStringLiteral("Graph Label &Fonts"), 32835, 1);
-    menu.Add(QStringLiteral("Graph &Colors (Bar/Slice)"), 32836, 1);
-    menu.Add(QStringLiteral("Rotate &3D Graph"), 32837, 1);
-    menu.Add(QStringLiteral("&Bar Graph Size/Width"), 32839, 1);
-    menu.Add(QStringLiteral("G&raph Background"), 32841, 1);
-    menu.Add(QStringLiteral("E&xport Graph"), 32840, 1);
-    menu.Add(QStringLiteral("Graph &Defaults"), 32815, 1);
-    menu.Add(QStringLiteral("&Save Graph Options"), 32845, 1);
-    menu.Add(QStringLiteral("&Load Graph Options"), 32846, 1);
+    m_options.GraphMenu().AddGraphCommands(
+        {KConst::CmdHorizontalBar, KConst::CmdVerticalBar, KConst::CmdMaleFemaleTotal, KConst::CmdToggle3D,
+         KConst::CmdGraphTitles, KConst::CmdGraphLabelFonts, KConst::CmdGraphColors, KConst::CmdRotate3D,
+         KConst::CmdBarSize, KConst::CmdGraphBackground, KConst::CmdExportGraph, KConst::CmdGraphDefaults,
+         KConst::CmdSaveGraphOptions, KConst::CmdLoadGraphOptions});
 }
 
 int CMarketIndexMultiTargetReport::GetTargetArity()
@@ -126,7 +103,7 @@ void CMarketIndexMultiTargetReport::FillCells()
         m_survey->SelectOne(code, false, m_mediaSet, having);
         const double audience = Quotient(m_survey->WeightedCount(having), m_mediaPersons) * 100.0;
         // Indexes are whole numbers, truncated.
-        const double index = std::trunc(Quotient(audience, market) * 100.0);
+        const double index = TruncateComputed(Quotient(audience, market) * 100.0);
         m_cells.Cell(i, 0).SetValue(m_targets.GetName(i), code, false);
         m_cells.Cell(i, 1).Init(kPercentFormat, market);
         m_cells.Cell(i, 2).Init(kPercentFormat, audience);

@@ -2,6 +2,7 @@
 
 #include "common/AppSettings.h"
 #include "common/KelvoError.h"
+#include "common/NumericHelpers.h"
 #include "survey/SurveyBase.h"
 
 #include <algorithm>
@@ -19,12 +20,6 @@ const QString kCountFormat = QStringLiteral("%3.0f");
 // The dayparts of the adjusted pages, in the order of the data set's dayparts.
 const char *const kDaypartTitles[] = {"Mon-Sun 6am-Midnight", "Mon-Fri 6am-10am", "Mon-Fri 10am-3pm",
                                       "Mon-Fri 3pm-7pm",      "Mon-Fri 6am-7pm",  "Mon-Fri Combined Drive Times"};
-
-// A quotient whose divisor is 0 is 0.
-double Quotient(double a, double b)
-{
-    return b != 0.0 ? a / b : 0.0;
-}
 
 int Truncated(double value)
 {
@@ -49,22 +44,11 @@ CRankerReport::CRankerReport(const CSurveyBase *survey, const CRespondentSet &ba
     m_options.SetText(9, QStringLiteral("Show Respondent Based Column"));
     m_options.SetText(10, QStringLiteral("Show Non-Radio Media in Mixin Reports"));
 
-    CTextIdArray &menu = m_options.GraphMenu();
-    menu.Add(QStringLiteral("&Horizontal Bar"), 32773, 0);
-    menu.Add(QStringLiteral("&Vertical Bar"), 32774, 0);
-    menu.Add(QStringLiteral("&Male/Female/Total"), 32777, 0);
-    menu.Add(QStringLiteral("Toggle Data Graphed"), 32856, 1);
-    menu.Add(QStringLiteral("Toggle 2D/3D"), 32842, 1);
-    menu.Add(QStringLiteral("Graph &Titles"), 32834, 1);
-    menu.Add(QStringLiteral("Graph Label &Fonts"), 32835, 1);
-    menu.Add(QStringLiteral("Graph &Colors (Bar/Slice)"), 32836, 1);
-    menu.Add(QStringLiteral("Rotate &3D Graph"), 32837, 1);
-    menu.Add(QStringLiteral("&Bar Graph Size/Width"), 32839, 1);
-    menu.Add(QStringLiteral("G&raph Background"), 32841, 1);
-    menu.Add(QStringLiteral("E&xport Graph"), 32840, 1);
-    menu.Add(QStringLiteral("Graph &Defaults"), 32815, 1);
-    menu.Add(QStringLiteral("&Save Graph Options"), 32845, 1);
-    menu.Add(QStringLiteral("&Load Graph Options"), 32846, 1);
+    m_options.GraphMenu().AddGraphCommands(
+        {KConst::CmdHorizontalBar, KConst::CmdVerticalBar, KConst::CmdMaleFemaleTotal, KConst::CmdToggleDataGraphed,
+         KConst::CmdToggle3D, KConst::CmdGraphTitles, KConst::CmdGraphLabelFonts, KConst::CmdGraphColors,
+         KConst::CmdRotate3D, KConst::CmdBarSize, KConst::CmdGraphBackground, KConst::CmdExportGraph,
+         KConst::CmdGraphDefaults, KConst::CmdSaveGraphOptions, KConst::CmdLoadGraphOptions});
 
     BuildPages(m_thirdParty.IsLoaded());
 }
@@ -383,10 +367,11 @@ void CRankerReport::ComputeRowMeasures(int position, const CRespondentSet &targe
 
     const double cumeShare = Quotient(row.cume.persons, cumeBase);
     row.cume.composition = cumeShare * 100.0;
-    row.cume.index = m_targetShare != 0.0 ? Truncated(cumeShare / m_targetShare * 100.0) : 0;
+    // An index that is a whole number stays one whatever the rounding of the divisions.
+    row.cume.index = m_targetShare != 0.0 ? TruncateComputed(cumeShare / m_targetShare * 100.0) : 0;
     const double mostOftenShare = Quotient(row.mostOften.persons, mostOftenBase);
     row.mostOften.composition = mostOftenShare * 100.0;
-    row.mostOften.index = m_targetShare != 0.0 ? Truncated(mostOftenShare / m_targetShare * 100.0) : 0;
+    row.mostOften.index = m_targetShare != 0.0 ? TruncateComputed(mostOftenShare / m_targetShare * 100.0) : 0;
 
     row.conversionRatio = Quotient(row.mostOften.persons, row.cume.persons) * 100.0;
 

@@ -69,6 +69,25 @@ TEST(NumericHelpers, WeightedMedian)
         EXPECT_DOUBLE_EQ(WeightedMedian(c.values, c.weights), c.expected);
 }
 
+// Indexes are whole numbers by truncation; arithmetic that falls a rounding short of a whole
+// number (90 / 300 over 200 / 1000, times 100, is 149.99999999999997 in doubles) still gives it.
+TEST(NumericHelpers, TruncateComputed)
+{
+    const struct
+    {
+        double value;
+        int whole;
+    } cases[] = {
+        {(90.0 / 300.0) / (200.0 / 1000.0) * 100.0, 150},
+        {218.75, 218},
+        {149.9999, 149},
+        {-2.5, -2},
+        {0.0, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TruncateComputed(c.value), c.whole) << c.value;
+}
+
 TEST(NumericHelpers, PointDistanceAndScale)
 {
     EXPECT_EQ(PointDistance(0, 0, 3, 4), 5);

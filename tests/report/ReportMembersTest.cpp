@@ -29,6 +29,20 @@ TEST(ReportOptions, FlagsTextsAndValues)
     EXPECT_EQ(options.GraphMenu().Add("Toggle 2D/3D", 32842, 1), 0);
 }
 
+// Graph commands take their labels and graph-only flags from the program's graph menu table;
+// a command it lacks is passed over.
+TEST(ReportOptions, GraphCommandsFromTheGraphMenuTable)
+{
+    CTextIdArray menu;
+    menu.AddGraphCommands({KConst::CmdHorizontalBar, 40001, KConst::CmdToggle3D});
+    ASSERT_EQ(menu.size(), 2);
+    EXPECT_EQ(menu[0].text, "&Horizontal Bar");
+    EXPECT_EQ(menu[0].id, 32773);
+    EXPECT_EQ(menu[0].flag, 0);
+    EXPECT_EQ(menu[1].text, "Toggle 2D/3D");
+    EXPECT_EQ(menu[1].flag, 1);
+}
+
 TEST(ViewSwitch, ToggleAndTitleWord)
 {
     CViewSwitch view;

@@ -425,6 +425,11 @@ TEST(KelvoReport, ErrorsGoToStandardErrorWithExitCodeOne)
     // A line-format set cut short after its version line.
     const QString broken = s.dir.filePath("broken.arb");
     KTest::CSurveyBuilder::WriteRaw(broken, CThirdPartyData::ScrambleLine("2.000000") + "\n");
+    KTestRanker::CompositeSurvey composite;
+    const QString six = Codes({composite.male, composite.female, composite.teens, composite.young, composite.middle,
+                               composite.nobody});
+    KTestRanker::MarketIndexSurvey market;
+    const QString multiTarget = QStringLiteral("Market Index, Multiple Target Single Media Report");
     const struct
     {
         QStringList args;
@@ -458,17 +463,6 @@ TEST(KelvoReport, ErrorsGoToStandardErrorWithExitCodeOne)
         {{"--survey", s.path, "--report", "Ranker Report", "--targets", target, "--media", media, "--ratings",
           broken},
          "broken.arb"},
-    };
-    KTestRanker::CompositeSurvey composite;
-    const QString six = Codes({composite.male, composite.female, composite.teens, composite.young, composite.middle,
-                               composite.nobody});
-    KTestRanker::MarketIndexSurvey market;
-    const QString multiTarget = QStringLiteral("Market Index, Multiple Target Single Media Report");
-    const struct
-    {
-        QStringList args;
-        const char *message;
-    } reportCases[] = {
         // The sixth target is refused and the target choice asked again: it is cancelled.
         {{"--survey", composite.path, "--report", "Composite Average Reports", "--targets", six, "--media",
           Codes({composite.waaa})},
@@ -480,13 +474,6 @@ TEST(KelvoReport, ErrorsGoToStandardErrorWithExitCodeOne)
           Codes({market.waaa}), "--combo", QStringLiteral("DUO=%1").arg(market.wbbb)},
          "takes one item of its media"},
     };
-    for (const auto &c : reportCases) {
-        SCOPED_TRACE(c.args.join(' ').toStdString());
-        const ToolRun run = RunTool(c.args);
-        EXPECT_EQ(run.exitCode, 1);
-        EXPECT_TRUE(run.out.isEmpty());
-        EXPECT_TRUE(run.err.contains(QLatin1String(c.message))) << run.err.toStdString();
-    }
     for (const auto &c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
         const ToolRun run = RunTool(c.args);

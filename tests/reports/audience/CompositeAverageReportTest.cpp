@@ -11,14 +11,6 @@ namespace {
 
 const QString none;
 
-QStringList Column(const QList<QStringList> &rows, int column)
-{
-    QStringList out;
-    for (const QStringList &row : rows)
-        out.append(row.value(column));
-    return out;
-}
-
 class CompositeAverageTest : public ::testing::Test
 {
 protected:

@@ -66,6 +66,19 @@ TEST(MarketIndexMultiMediaTest, TwoIndexPagesRankTheMediaUnderTheMarketLine)
     }
 }
 
+// AGE 18-34 is a fifth of the base; 90 of WAAA's 300 persons are in it: composition 30.0 and
+// index 30 / 20 x 100 = 150 exactly, though the divisions in doubles come out a rounding short
+// of it.
+TEST(MarketIndexMultiMediaTest, WholeIndexSurvivesTheRoundingOfItsDivisions)
+{
+    MarketIndexSurvey s;
+    KTest::CScriptedReportHost host;
+    CMarketIndexMultiMediaReport report(s.survey.get(), s.adults, s.bases);
+    Choose(report, host, {"WAAA"}, "AGE 18-34");
+    ShowPage(report, 0);
+    EXPECT_EQ(ShownTexts(report), QList<QStringList>({kMediaMarketLine, {"1", "WAAA", "1", "30.0", "150", "150"}}));
+}
+
 // A loaded outside ratings set and a radio station would give the Ranker its adjusted pages.
 TEST(MarketIndexMultiMediaTest, NeverHasAdjustedPages)
 {

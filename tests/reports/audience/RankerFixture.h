@@ -212,6 +212,15 @@ inline QStringList Heads(const CReportBase &report)
     return heads;
 }
 
+// One column of rows of texts.
+inline QStringList Column(const QList<QStringList> &rows, int column)
+{
+    QStringList out;
+    for (const QStringList &row : rows)
+        out.append(row.value(column));
+    return out;
+}
+
 // The rows as the grid shows them: a top row shown as a line first, then the page's rows.
 inline QList<QStringList> ShownTexts(CReportBase &report)
 {

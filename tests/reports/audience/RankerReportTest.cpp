@@ -9,14 +9,6 @@ using namespace KTestRanker;
 
 namespace {
 
-QStringList Column(const QList<QStringList> &rows, int column)
-{
-    QStringList out;
-    for (const QStringList &row : rows)
-        out.append(row.value(column));
-    return out;
-}
-
 class RankerTest : public ::testing::Test
 {
 protected:
