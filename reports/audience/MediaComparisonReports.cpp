@@ -1,22 +1,20 @@
 #include "reports/audience/MediaComparisonReports.h"
 
+#include "common/NumericHelpers.h"
 #include "common/Numbers.h"
 #include "survey/SurveyBase.h"
 
 namespace {
 
-// A quotient whose divisor is exactly 0 is 0.
-double Quotient(double a, double b)
-{
-    return b != 0.0 ? a / b : 0.0;
-}
-
-// The measure of the current page for the audience of the codes (any of them) in the target:
-// persons on pages 0 and 4, rating on 1 and 5, composition on 2 and 6, index on any other;
-// most-often codes on most-often pages.
+// The measure of the current page for the audience of the list item (any of its codes) in the
+// target: persons on pages 0 and 4, rating on 1 and 5, composition on 2 and 6, index on any
+// other; most-often codes on most-often pages.
 void ComputeComparisonValue(const CSurveyBase &survey, const CRespondentSet &base, const CPageList &pages,
-                            QList<uint> codes, int target, double &value, QString &format)
+                            const CMediaComboList &list, int position, int target, double &value,
+                            QString &format)
 {
+    QList<uint> codes;
+    list.GetItemCodes(position, codes);
     if (pages.PageHas(CPageList::MostOftenPage))
         survey.ToMstIndexes(codes);
     CRespondentSet audience;
@@ -171,9 +169,7 @@ void CDoubleMediaReport::PrepareCompute()
 
 void CDoubleMediaReport::ComputeCell(int position, int target, double &value, QString &format)
 {
-    QList<uint> codes;
-    m_mediaList.GetItemCodes(position, codes);
-    ComputeComparisonValue(*m_survey, m_base, m_pages, codes, target, value, format);
+    ComputeComparisonValue(*m_survey, m_base, m_pages, m_mediaList, position, target, value, format);
 }
 
 void CDoubleMediaReport::FillCells()
@@ -310,9 +306,7 @@ void CMultiMediaComparisonReport::PrepareCompute()
 
 void CMultiMediaComparisonReport::ComputeCell(int position, int target, double &value, QString &format)
 {
-    QList<uint> codes;
-    m_mediaList.GetItemCodes(position, codes);
-    ComputeComparisonValue(*m_survey, m_base, m_pages, codes, target, value, format);
+    ComputeComparisonValue(*m_survey, m_base, m_pages, m_mediaList, position, target, value, format);
 }
 
 void CMultiMediaComparisonReport::FillCells()

@@ -1,15 +1,10 @@
 #include "reports/audience/PositionFinderReport.h"
 
+#include "common/NumericHelpers.h"
 #include "common/Numbers.h"
 #include "survey/SurveyBase.h"
 
 namespace {
-
-// A quotient whose divisor is exactly 0 is 0.
-double Quotient(double a, double b)
-{
-    return b != 0.0 ? a / b : 0.0;
-}
 
 // A medium compared with the primary one: its measures and its persons, which do not depend
 // on the target.
