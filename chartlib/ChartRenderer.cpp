@@ -48,18 +48,6 @@ QString AxisNumber(double v, double step)
     return QString::number(v, 'f', decimals);
 }
 
-Qt::PenStyle GridPen(int style)
-{
-    switch (style) {
-    case 0: return Qt::SolidLine;
-    case 1: return Qt::DashLine;
-    case 2: return Qt::DotLine;
-    case 3: return Qt::DashDotLine;
-    case 4: return Qt::DashDotDotLine;
-    default: return Qt::NoPen;
-    }
-}
-
 // Least-squares polynomial of the given degree through (x, y); coefficients from the
 // constant term up. Empty when the system is singular.
 QList<double> FitPolynomial(const QList<QPointF> &pts, int degree)
@@ -102,6 +90,18 @@ QList<double> FitPolynomial(const QList<QPointF> &pts, int degree)
 const int kDefaultColors[] = {9, 12, 10, 13, 11, 14, 1, 2, 3, 4, 5, 6, 8, 7};
 
 } // namespace
+
+Qt::PenStyle GridPenStyle(int gridStyle)
+{
+    switch (gridStyle) {
+    case 0: return Qt::SolidLine;
+    case 1: return Qt::DashLine;
+    case 2: return Qt::DotLine;
+    case 3: return Qt::DashDotLine;
+    case 4: return Qt::DashDotDotLine;
+    default: return Qt::NoPen;
+    }
+}
 
 QString FormatChartNumber(double value, const QString &format)
 {
@@ -586,7 +586,7 @@ void CChartRenderer::PaintAxes(QPainter &p)
     }
 
     // Grid lines at the major divisions, on the back wall in 3D.
-    const Qt::PenStyle gridStyle = GridPen(m_model.Int(GridStyle));
+    const Qt::PenStyle gridStyle = GridPenStyle(m_model.Int(GridStyle));
     if (gridStyle != Qt::NoPen) {
         QPen pen(ElementColor(5), 0.8, gridStyle);
         p.setPen(pen);

@@ -41,6 +41,10 @@ struct SChartLayout
     bool valueLabelsStaggered = false;
 };
 
+// The pen of a grid style: 0 solid, 1 dashed, 2 dotted, 3 dash-dot, 4 dash-dot-dot, other
+// values no grid lines.
+Qt::PenStyle GridPenStyle(int gridStyle);
+
 // Number formats of data labels: '#' an optional digit, '0' a digit that is always shown,
 // '.' the decimal point, ',' thousands grouping; other characters before and after the
 // placeholders are kept as they stand.

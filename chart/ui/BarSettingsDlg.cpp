@@ -1,7 +1,7 @@
 #include "chart/ui/BarSettingsDlg.h"
 
-#include <QAbstractSlider>
-#include <QButtonGroup>
+#include "chart/ui/ChartDialogParts.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,21 +15,6 @@
 #include <QVBoxLayout>
 
 #include <cstdlib>
-
-KGraphScroll::EAction ScrollActionOf(int sliderAction)
-{
-    using namespace KGraphScroll;
-    switch (sliderAction) {
-    case QAbstractSlider::SliderSingleStepSub: return LineUp;
-    case QAbstractSlider::SliderSingleStepAdd: return LineDown;
-    case QAbstractSlider::SliderPageStepSub: return PageUp;
-    case QAbstractSlider::SliderPageStepAdd: return PageDown;
-    case QAbstractSlider::SliderToMinimum: return Top;
-    case QAbstractSlider::SliderToMaximum: return Bottom;
-    case QAbstractSlider::SliderMove: return ThumbTrack;
-    default: return EndScroll;
-    }
-}
 
 CBarSettingsDlg::CBarSettingsDlg(const CReportGraphList &graphs, CGraphTemplate &graphTemplate, QWidget *parent)
     : CToolTipDialog(parent), m_graphs(graphs), m_template(graphTemplate)
@@ -63,23 +48,13 @@ CBarSettingsDlg::CBarSettingsDlg(const CReportGraphList &graphs, CGraphTemplate 
     }
     tickRow->addWidget(m_spin);
 
-    auto *styleGroup = new QGroupBox(QStringLiteral("Tick Style"), this);
-    auto *styleBox = new QVBoxLayout(styleGroup);
-    auto *exclusive = new QButtonGroup(styleGroup);
-    const char *const texts[] = {"&Through Axes", "&Inside Axes", "&Outside Axes"};
-    const char *const names[] = {"tickThrough", "tickInside", "tickOutside"};
-    for (int s = 0; s < 3; ++s) {
-        m_tickStyles[s] = new QRadioButton(QString::fromLatin1(texts[s]), styleGroup);
-        m_tickStyles[s]->setObjectName(QString::fromLatin1(names[s]));
-        exclusive->addButton(m_tickStyles[s]);
-        styleBox->addWidget(m_tickStyles[s]);
-        connect(m_tickStyles[s], &QRadioButton::clicked, this, [this, s] { SetTickStyle(s); });
-    }
+    QGroupBox *styleGroup = MakeRadioGroup(
+        this, QStringLiteral("Tick Style"),
+        {QStringLiteral("&Through Axes"), QStringLiteral("&Inside Axes"), QStringLiteral("&Outside Axes")},
+        {QStringLiteral("tickThrough"), QStringLiteral("tickInside"), QStringLiteral("tickOutside")}, m_tickStyles,
+        [this](int style) { SetTickStyle(style); });
 
-    auto *close = new QPushButton(QStringLiteral("&Close"), this);
-    close->setObjectName(QStringLiteral("close"));
-    close->setDefault(true);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    QPushButton *close = MakeCloseButton(this);
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(gapGroup, 0, 0, 1, 2);

@@ -10,9 +10,6 @@ class QRadioButton;
 class QScrollBar;
 class QSpinBox;
 
-// The scroll action of a scroll bar's action signal (QAbstractSlider::SliderAction).
-KGraphScroll::EAction ScrollActionOf(int sliderAction);
-
 // "Bar Graph Size/Width": the gap between the bars, the number of minor tick marks between
 // the major ones and where the tick marks go. Every change goes at once to every chart and
 // into the graph template.

@@ -1,5 +1,8 @@
 #include "chart/ui/GraphBackgroundDlg.h"
 
+#include "chart/ui/ChartDialogParts.h"
+#include "chartlib/ChartRenderer.h"
+
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,21 +14,7 @@
 
 namespace {
 
-const char *const kBorderTexts[] = {"&None", "&Framed", "&Drop Shadow", "&Raised", "&Lowered"};
 const char *const kBorderNames[] = {"None", "Framed", "DropShadow", "Raised", "Lowered"};
-
-// The pens of the grid styles: solid, dash, dot, dash-dot, dash-dot-dot, none.
-Qt::PenStyle GridPen(int style)
-{
-    switch (style) {
-    case 0: return Qt::SolidLine;
-    case 1: return Qt::DashLine;
-    case 2: return Qt::DotLine;
-    case 3: return Qt::DashDotLine;
-    case 4: return Qt::DashDotDotLine;
-    default: return Qt::NoPen;
-    }
-}
 
 } // namespace
 
@@ -54,17 +43,11 @@ CGraphBackgroundDlg::CGraphBackgroundDlg(const CReportGraphList &graphs, CGraphT
     setWindowTitle(QStringLiteral("Graph Background"));
 
     auto borderGroup = [this](const QString &title, const QString &prefix, QRadioButton **buttons, int element) {
-        auto *group = new QGroupBox(title, this);
-        auto *box = new QVBoxLayout(group);
-        auto *exclusive = new QButtonGroup(group);
-        for (int s = 0; s < kBorderStyles; ++s) {
-            buttons[s] = new QRadioButton(QString::fromLatin1(kBorderTexts[s]), group);
-            buttons[s]->setObjectName(prefix + QString::fromLatin1(kBorderNames[s]));
-            exclusive->addButton(buttons[s]);
-            box->addWidget(buttons[s]);
-            connect(buttons[s], &QRadioButton::clicked, this, [this, element, s] { SetBorderStyle(element, s); });
-        }
-        return group;
+        QStringList names;
+        for (const char *name : kBorderNames)
+            names.append(prefix + QString::fromLatin1(name));
+        return MakeRadioGroup(this, title, BorderStyleTexts(), names, buttons,
+                              [this, element](int style) { SetBorderStyle(element, style); });
     };
     QGroupBox *graphGroup = borderGroup(QStringLiteral("Graph Background Style"), QStringLiteral("graphBorder"),
                                         m_graphBorders, kGraphElement);
@@ -100,10 +83,7 @@ CGraphBackgroundDlg::CGraphBackgroundDlg(const CReportGraphList &graphs, CGraphT
     });
     colorBox->addWidget(m_color);
 
-    auto *close = new QPushButton(QStringLiteral("&Close"), this);
-    close->setObjectName(QStringLiteral("close"));
-    close->setDefault(true);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    QPushButton *close = MakeCloseButton(this);
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(graphGroup, 0, 0);
@@ -169,7 +149,7 @@ void CGraphBackgroundDlg::DrawGridSample(int style, const SDrawItem &record) con
         return;
     painter->save();
     painter->setBackgroundMode(Qt::TransparentMode);
-    painter->setPen(QPen(Qt::black, 1, GridPen(style)));
+    painter->setPen(QPen(Qt::black, 1, GridPenStyle(style)));
     const int y = (record.rect.top() + record.rect.top() + record.rect.height()) / 2;
     painter->drawLine(QPoint(record.rect.left(), y), QPoint(record.rect.right(), y));
     painter->restore();

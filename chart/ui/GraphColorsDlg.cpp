@@ -1,5 +1,6 @@
 #include "chart/ui/GraphColorsDlg.h"
 
+#include "chart/ui/ChartDialogParts.h"
 #include "common/ColorRef.h"
 
 #include <QColorDialog>
@@ -50,10 +51,7 @@ CGraphColorsDlg::CGraphColorsDlg(const CReportGraphList &graphs, CGraphTemplate 
     layout->addWidget(m_entireColor, kRows, 1);
     layout->addWidget(new QLabel(QStringLiteral("Patterns for Entire Graph"), this), kRows + 1, 0, Qt::AlignRight);
     layout->addWidget(m_entirePattern, kRows + 1, 2);
-    auto *close = new QPushButton(QStringLiteral("&Close"), this);
-    close->setObjectName(QStringLiteral("close"));
-    close->setDefault(true);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    QPushButton *close = MakeCloseButton(this);
     layout->addWidget(close, kRows + 2, 0, 1, 3, Qt::AlignHCenter);
 }
 
@@ -124,66 +122,54 @@ QList<int> &CGraphColorsDlg::PatternSlot()
     return m_template.genderFlag ? m_template.genderPatterns : m_template.patterns;
 }
 
-void CGraphColorsDlg::ChooseRowColor(int row)
+void CGraphColorsDlg::ApplyToRow(int row, int value, void (CReportGraph::*set)(int, int), QList<int> &slot)
 {
-    if (row < 0 || row >= m_rowsUsed)
-        return;
-    const int color = m_item.GetChosenColor(m_colors[row]);
-    if (color < 0)
+    if (row < 0 || row >= m_rowsUsed || value < 0)
         return;
     for (CReportGraph *graph : m_graphs) {
-        graph->SetSeriesColor(row, color);
+        (graph->*set)(row, value);
         graph->Refresh();
     }
-    QList<int> &slot = ColorSlot();
     if (row < slot.size())
-        slot[row] = color;
+        slot[row] = value;
+}
+
+void CGraphColorsDlg::ChooseRowColor(int row)
+{
+    if (row >= 0 && row < m_rowsUsed)
+        ApplyToRow(row, m_item.GetChosenColor(m_colors[row]), &CReportGraph::SetSeriesColor, ColorSlot());
 }
 
 void CGraphColorsDlg::ChooseRowPattern(int row)
 {
-    if (row < 0 || row >= m_rowsUsed)
+    if (row >= 0 && row < m_rowsUsed)
+        ApplyToRow(row, m_patterns[row]->currentIndex(), &CReportGraph::SetSeriesPattern, PatternSlot());
+}
+
+void CGraphColorsDlg::ChooseForEveryRow(const CPatternCombo *entire, CPatternCombo *const *rows,
+                                        void (CGraphColorsDlg::*choose)(int))
+{
+    const int entry = entire->currentIndex();
+    if (entry < 0)
         return;
-    const int pattern = m_patterns[row]->currentIndex();
-    if (pattern < 0)
-        return;
-    for (CReportGraph *graph : m_graphs) {
-        graph->SetSeriesPattern(row, pattern);
-        graph->Refresh();
+    for (int row = 0; row < m_rowsUsed; ++row) {
+        {
+            const QSignalBlocker quiet(rows[row]);
+            rows[row]->setCurrentIndex(entry);
+        }
+        (this->*choose)(row);
+        rows[row]->update();
     }
-    QList<int> &slot = PatternSlot();
-    if (row < slot.size())
-        slot[row] = pattern;
 }
 
 void CGraphColorsDlg::ChooseEntireColor()
 {
-    const int entry = m_entireColor->currentIndex();
-    if (entry < 0)
-        return;
-    for (int row = 0; row < m_rowsUsed; ++row) {
-        {
-            const QSignalBlocker quiet(m_colors[row]);
-            m_colors[row]->setCurrentIndex(entry);
-        }
-        ChooseRowColor(row);
-        m_colors[row]->update();
-    }
+    ChooseForEveryRow(m_entireColor, m_colors, &CGraphColorsDlg::ChooseRowColor);
 }
 
 void CGraphColorsDlg::ChooseEntirePattern()
 {
-    const int entry = m_entirePattern->currentIndex();
-    if (entry < 0)
-        return;
-    for (int row = 0; row < m_rowsUsed; ++row) {
-        {
-            const QSignalBlocker quiet(m_patterns[row]);
-            m_patterns[row]->setCurrentIndex(entry);
-        }
-        ChooseRowPattern(row);
-        m_patterns[row]->update();
-    }
+    ChooseForEveryRow(m_entirePattern, m_patterns, &CGraphColorsDlg::ChooseRowPattern);
 }
 
 // ---- The drawn graphs' colour list ----
@@ -201,9 +187,7 @@ CGraphColorListDlg::CGraphColorListDlg(const CReportGraphList &graphs, QWidget *
         m_list->addItems(labels);
     }
     connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { ChooseColorFor(m_list->row(item)); });
-    auto *close = new QPushButton(QStringLiteral("Close"), this);
-    close->setObjectName(QStringLiteral("close"));
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    QPushButton *close = MakeCloseButton(this, QStringLiteral("Close"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_list);
     layout->addWidget(close, 0, Qt::AlignHCenter);

@@ -43,6 +43,10 @@ private:
     // gender colours for the male, female and total view, bar colours otherwise.
     QList<int> &ColorSlot();
     QList<int> &PatternSlot();
+    // The value on every chart and in the template list, at the row.
+    void ApplyToRow(int row, int value, void (CReportGraph::*set)(int, int), QList<int> &slot);
+    // The entire-graph combo's entry given to every row's combo, and chosen there.
+    void ChooseForEveryRow(const CPatternCombo *entire, CPatternCombo *const *rows, void (CGraphColorsDlg::*choose)(int));
     int FirstGraphColor(int row) const;
     int FirstGraphPattern(int row) const;
 

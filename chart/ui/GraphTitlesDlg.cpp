@@ -1,6 +1,7 @@
 #include "chart/ui/GraphTitlesDlg.h"
 
-#include <QButtonGroup>
+#include "chart/ui/ChartDialogParts.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,15 +12,11 @@
 
 namespace {
 
-const char *const kStyleTexts[] = {"&None", "&Framed", "&Drop Shadow", "&Raised", "&Lowered"};
-const char *const kStyleNames[] = {"noneStyle", "framedStyle", "dropShadowStyle", "raisedStyle", "loweredStyle"};
 const char *const kStyleTips[] = {
     "Click here to keep the graph title unadorned", "Click here to add a frame to the graph title",
     "Click here to add a drop shadow to the graph title",
     "Click here to make the title appear raised.  This works best if the background color of the graph is gray",
     "Click here to make the title appear lowered.  This works best if the background color of the graph is gray"};
-const char *const kOrientationTexts[] = {"&Horizontal", "&Up", "&Down"};
-const char *const kOrientationNames[] = {"horizontalOrientation", "upOrientation", "downOrientation"};
 const char *const kOrientationTips[] = {
     "Click here to orient the title horizontally (left to right reading order)",
     "Click here to orient the title in an up to down reading order",
@@ -56,33 +53,19 @@ CTitlePropertiesDlg::CTitlePropertiesDlg(const CReportGraphList &graphs, QWidget
     m_edit->setMinimumWidth(280);
     labelBox->addWidget(m_edit);
 
-    auto *styleGroup = new QGroupBox(QStringLiteral("Style"), this);
-    auto *styleBox = new QVBoxLayout(styleGroup);
-    auto *styles = new QButtonGroup(styleGroup);
-    for (int s = 0; s < kStyles; ++s) {
-        m_styles[s] = new QRadioButton(QString::fromLatin1(kStyleTexts[s]), styleGroup);
-        m_styles[s]->setObjectName(QString::fromLatin1(kStyleNames[s]));
-        styles->addButton(m_styles[s]);
-        styleBox->addWidget(m_styles[s]);
-        connect(m_styles[s], &QRadioButton::clicked, this, [this, s] { SetFrameStyle(s); });
-    }
-
-    m_orientationGroup = new QGroupBox(QStringLiteral("Orientation"), this);
+    QGroupBox *styleGroup =
+        MakeRadioGroup(this, QStringLiteral("Style"), BorderStyleTexts(),
+                       {QStringLiteral("noneStyle"), QStringLiteral("framedStyle"), QStringLiteral("dropShadowStyle"),
+                        QStringLiteral("raisedStyle"), QStringLiteral("loweredStyle")},
+                       m_styles, [this](int style) { SetFrameStyle(style); });
+    m_orientationGroup = MakeRadioGroup(
+        this, QStringLiteral("Orientation"),
+        {QStringLiteral("&Horizontal"), QStringLiteral("&Up"), QStringLiteral("&Down")},
+        {QStringLiteral("horizontalOrientation"), QStringLiteral("upOrientation"), QStringLiteral("downOrientation")},
+        m_orientations, [this](int value) { SetOrientationValue(value); });
     m_orientationGroup->setObjectName(QStringLiteral("orientationGroup"));
-    auto *orientationBox = new QVBoxLayout(m_orientationGroup);
-    auto *orientations = new QButtonGroup(m_orientationGroup);
-    for (int o = 0; o < 3; ++o) {
-        m_orientations[o] = new QRadioButton(QString::fromLatin1(kOrientationTexts[o]), m_orientationGroup);
-        m_orientations[o]->setObjectName(QString::fromLatin1(kOrientationNames[o]));
-        orientations->addButton(m_orientations[o]);
-        orientationBox->addWidget(m_orientations[o]);
-        connect(m_orientations[o], &QRadioButton::clicked, this, [this, o] { SetOrientationValue(o); });
-    }
 
-    auto *close = new QPushButton(QStringLiteral("&Close"), this);
-    close->setObjectName(QStringLiteral("close"));
-    close->setDefault(true);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    QPushButton *close = MakeCloseButton(this);
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(labelGroup, 0, 0, 1, 2);
@@ -175,10 +158,7 @@ CGraphTitlesDlg::CGraphTitlesDlg(const CReportGraphList &graphs, CGraphTemplate 
     fonts->setObjectName(QStringLiteral("fonts"));
     connect(fonts, &QPushButton::clicked, this, &CGraphTitlesDlg::ChooseTitleFonts);
     layout->addWidget(fonts, 1, 1);
-    auto *close = new QPushButton(QStringLiteral("&Close"), this);
-    close->setObjectName(QStringLiteral("close"));
-    close->setDefault(true);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    QPushButton *close = MakeCloseButton(this);
     layout->addWidget(close, 3, 1);
 }
 

@@ -1,6 +1,6 @@
 #include "chart/ui/Rotate3DDlg.h"
 
-#include "chart/ui/BarSettingsDlg.h"
+#include "chart/ui/ChartDialogParts.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -37,10 +37,7 @@ CRotate3DDlg::CRotate3DDlg(const CReportGraphList &graphs, CGraphTemplate &graph
                     label(QStringLiteral("In"), QStringLiteral("inLabel"), Qt::AlignLeft),
                     label(QStringLiteral("Out"), QStringLiteral("outLabel"), Qt::AlignRight)};
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("ok"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    QPushButton *ok = MakeCloseButton(this, QStringLiteral("OK"), QStringLiteral("ok"));
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(label(QStringLiteral("Up"), QStringLiteral("upLabel"), Qt::AlignHCenter), 0, 0);

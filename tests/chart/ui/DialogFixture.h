@@ -3,14 +3,18 @@
 #include "tests/chart/ChartFixture.h"
 
 #include "chart/GraphPanel.h"
+#include "chart/ui/PatternItem.h"
 #include "chartlib/ChartModel.h"
 #include "common/Constants.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
+
+#include <gtest/gtest.h>
 
 namespace KTestChart {
 
@@ -104,6 +108,28 @@ struct DialogFixture
     CHeadlessGraphHost host;
     CGraphPanel panel;
 };
+
+// A dialog's control of that name and class; a failure when there is none.
+template <typename T>
+T *Child(QWidget &dialog, const char *name)
+{
+    T *child = dialog.findChild<T *>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+// What an owner-drawn list hands its drawing function for an entry painted into an image.
+inline SDrawItem DrawRecord(QPainter &painter, const QRect &rect, int item = -1, bool selected = false,
+                            const QPalette &palette = QPalette())
+{
+    SDrawItem record;
+    record.painter = &painter;
+    record.rect = rect;
+    record.item = item;
+    record.selected = selected;
+    record.palette = palette;
+    return record;
+}
 
 // Acts on the modal dialog that the next call opens, once it is up.
 inline void WhenModal(const std::function<void(QWidget &)> &act, int tries = 50)

@@ -168,13 +168,7 @@ TEST(GraphColorsDlg, PatternEntriesAreDrawnAsTheyFill)
         QImage image(60, 18, QImage::Format_RGB32);
         image.fill(Qt::red);
         QPainter painter(&image);
-        SDrawItem record;
-        record.painter = &painter;
-        record.rect = image.rect();
-        record.item = c.pattern;
-        record.selected = c.selected;
-        record.palette = palette;
-        item.DrawPatternItem(record, -1);
+        item.DrawPatternItem(DrawRecord(painter, image.rect(), c.pattern, c.selected, palette), -1);
         painter.end();
         const QRgb back = c.selected ? qRgb(0, 0, 128) : qRgb(255, 255, 255);
         EXPECT_EQ(image.pixel(0, 0), back) << c.pattern;
@@ -199,12 +193,9 @@ TEST(GraphColorsDlg, PatternEntriesAreDrawnAsTheyFill)
     QImage image(20, 10, QImage::Format_RGB32);
     image.fill(Qt::green);
     QPainter painter(&image);
-    SDrawItem record;
-    record.painter = &painter;
-    record.rect = image.rect();
-    item.DrawColorItem(record, 20);
+    item.DrawColorItem(DrawRecord(painter, image.rect()), 20);
     EXPECT_EQ(image.pixel(5, 5), qRgb(0, 255, 0));
-    item.DrawColorItem(record, 36);
+    item.DrawColorItem(DrawRecord(painter, image.rect()), 36);
     EXPECT_EQ(image.pixel(5, 5), qRgb(255, 128, 0));
 }
 

@@ -1,7 +1,10 @@
-// The background, bar and rotation dialogs over the charts of a window and its template.
+// The background, bar and rotation dialogs over the charts of a window and its template, and
+// the tips of every chart dialog.
 #include "tests/chart/ui/DialogFixture.h"
 
 #include "chart/ui/BarSettingsDlg.h"
+#include "chart/ui/GraphColorsDlg.h"
+#include "chart/ui/GraphTitlesDlg.h"
 #include "chart/ui/GraphBackgroundDlg.h"
 #include "chart/ui/Rotate3DDlg.h"
 #include "common/Constants.h"
@@ -19,18 +22,6 @@
 using namespace KTestChart;
 using namespace KConst;
 using namespace KChartProp;
-
-namespace {
-
-template <typename T>
-T *Child(QWidget &dialog, const char *name)
-{
-    T *child = dialog.findChild<T *>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
-
-} // namespace
 
 // The legend's styles only for a chart with a legend, the grid's only for charts that are
 // not pies.
@@ -109,10 +100,7 @@ TEST(GraphBackgroundDlg, GridSamples)
         QImage image(60, 15, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
-        SDrawItem record;
-        record.painter = &painter;
-        record.rect = image.rect();
-        dialog.DrawGridSample(c.style, record);
+        dialog.DrawGridSample(c.style, DrawRecord(painter, image.rect()));
         painter.end();
         int dark = 0, elsewhere = 0;
         for (int y = 0; y < 15; ++y)
@@ -238,4 +226,45 @@ TEST(Rotate3DDlg, APieOffersOnlyTheElevation)
         EXPECT_EQ(f.Chart(g).viewRefreshes, 0);
     }
     EXPECT_EQ(f.Template().elevation, -28);
+}
+
+// Tips are registered by control name: every control that has one in the dialogs finds it.
+TEST(ChartDialogs, NamedControlsHaveTheirTips)
+{
+    DialogFixture f(1, CmdPieLegend);
+    CGraphBackgroundDlg background(f.Graphs(), f.Template());
+    CBarSettingsDlg bars(f.Graphs(), f.Template());
+    CRotate3DDlg rotate(f.Graphs(), f.Template());
+    CGraphColorsDlg colors(f.Graphs(), f.Template());
+    CGraphTitlesDlg titles(f.Graphs(), f.Template());
+    std::unique_ptr<CTitlePropertiesDlg> left = titles.MakeTitleProperties(CGraphTitlesDlg::Left);
+    struct Case
+    {
+        CToolTipDialog *dialog;
+        QStringList named;
+        int count;
+    };
+    const Case cases[] = {
+        {&background, {"graphBorderNone", "graphBorderLowered", "backgroundColor", "gridStyle0", "gridSample5"}, 18},
+        {&bars, {"barGap", "tickCountEdit", "tickCountSpin", "tickThrough", "tickOutside", "close"}, 7},
+        {&rotate, {"elevationBar", "rotationBar", "distanceBar", "ok"}, 4},
+        {&colors, {"rowColor0", "rowPattern2", "entireColor", "entirePattern", "close"}, 3 * 2 + 3},
+        {&titles, {"topTitle", "bottomTitle", "leftTitle", "rightTitle", "fonts", "close"}, 6},
+        {left.get(), {"titleEdit", "noneStyle", "loweredStyle", "horizontalOrientation", "downOrientation"}, 9},
+    };
+    for (const Case &c : cases) {
+        c.dialog->show();
+        ASSERT_NE(c.dialog->ToolTip(), nullptr);
+        EXPECT_EQ(c.dialog->ToolTip()->ToolCount(), c.count) << c.dialog->objectName().toStdString();
+        for (const QString &name : c.named) {
+            QWidget *control = c.dialog->findChild<QWidget *>(name);
+            ASSERT_NE(control, nullptr) << name.toStdString();
+            EXPECT_FALSE(c.dialog->ToolTip()->ToolText(control).isEmpty()) << name.toStdString();
+        }
+    }
+    EXPECT_EQ(background.ToolTip()->ToolText(background.findChild<QWidget *>(QStringLiteral("gridSample5"))),
+              QStringLiteral("Removes the grid lines"));
+    EXPECT_TRUE(background.ToolTip()->ToolText(background.findChild<QWidget *>(QStringLiteral("legendBorderNone")))
+                    .isEmpty())
+        << "the legend's buttons have none";
 }

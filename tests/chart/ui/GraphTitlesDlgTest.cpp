@@ -21,14 +21,6 @@ using namespace KChartProp;
 
 namespace {
 
-template <typename T>
-T *Child(QWidget &dialog, const char *name)
-{
-    T *child = dialog.findChild<T *>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
-
 // Drawn test graphs made on their own records, as the window makes them.
 struct DrawnGraphs
 {

@@ -19,6 +19,34 @@
 using namespace KTestChart;
 using namespace KConst;
 
+namespace {
+
+// A window of charts and a window of drawn graphs, each showing its graphs.
+struct ChartAndDrawnWindows
+{
+    explicit ChartAndDrawnWindows(int graphs)
+        : charts(MakeReport(survey, graphs, graphs, 0), host), drawn(MakeDrawnReport(survey, graphs), host)
+    {
+        for (CGraphWindow *window : {&charts, &drawn}) {
+            window->show();
+            EXPECT_TRUE(window->controller.Recompute());
+            window->view->RunGraphCommand(CmdVerticalBar);
+        }
+    }
+    static std::unique_ptr<CReportBase> MakeDrawnReport(const SurveyFixture &survey, int graphs)
+    {
+        auto report = std::make_unique<CDrawnTestReport>(survey);
+        report->Options().SetValue(3, graphs);
+        return report;
+    }
+
+    SurveyFixture survey;
+    KTest::CScriptedReportHost host;
+    CGraphWindow charts, drawn;
+};
+
+} // namespace
+
 // The window switches to its graph view and back: the graphs cover the grid's place and
 // the grid comes back; the graph-only menu items follow the view.
 TEST(ReportGraphView, SwitchesToGraphsAndBack)
@@ -134,17 +162,8 @@ TEST(ReportGraphView, FiveGraphsPaintTheEmptyCell)
 // window draws itself the drawn graphs' forms open instead.
 TEST(ReportGraphView, CommandsOpenTheirDialogs)
 {
-    SurveyFixture survey;
-    KTest::CScriptedReportHost host;
-    CGraphWindow charts(MakeReport(survey, 1, 1, 0), host);
-    auto drawnReport = std::make_unique<CDrawnTestReport>(survey);
-    drawnReport->Options().SetValue(3, 1);
-    CGraphWindow drawn(std::move(drawnReport), host);
-    for (CGraphWindow *window : {&charts, &drawn}) {
-        window->show();
-        ASSERT_TRUE(window->controller.Recompute());
-        window->view->RunGraphCommand(CmdVerticalBar);
-    }
+    ChartAndDrawnWindows f(1);
+    CGraphWindow &charts = f.charts, &drawn = f.drawn;
     ASSERT_TRUE(drawn.view->Panel().HasDrawnGraphs());
     struct Case
     {
@@ -168,7 +187,7 @@ TEST(ReportGraphView, CommandsOpenTheirDialogs)
         EXPECT_EQ(chartDialog->parentWidget(), &charts);
     }
     EXPECT_EQ(charts.view->MakeGraphDialog(CmdExportGraph), nullptr);
-    EXPECT_TRUE(host.messages.isEmpty());
+    EXPECT_TRUE(f.host.messages.isEmpty());
 }
 
 // A command that reaches a window without graphs opens nothing and says so; with graphs the
@@ -206,19 +225,12 @@ TEST(ReportGraphView, DialogsNeedGraphsAndAreModalToTheWindow)
 // on drawn pages every graph's label font, its size kept in tenths of a point.
 TEST(ReportGraphView, LabelFontsForChartsAndDrawnGraphs)
 {
-    SurveyFixture survey;
-    KTest::CScriptedReportHost host;
-    CGraphWindow charts(MakeReport(survey, 2, 2, 0), host);
-    auto drawnReport = std::make_unique<CDrawnTestReport>(survey);
-    drawnReport->Options().SetValue(3, 2);
-    CGraphWindow drawn(std::move(drawnReport), host);
+    ChartAndDrawnWindows f(2);
+    CGraphWindow &charts = f.charts, &drawn = f.drawn;
     QFont chosen(QStringLiteral("DejaVu Sans Mono"));
     chosen.setPointSize(9);
     chosen.setBold(true);
     for (CGraphWindow *window : {&charts, &drawn}) {
-        window->show();
-        ASSERT_TRUE(window->controller.Recompute());
-        window->view->RunGraphCommand(CmdVerticalBar);
         std::unique_ptr<QDialog> dialog = window->view->MakeGraphDialog(CmdGraphLabelFonts);
         auto *fonts = qobject_cast<QFontDialog *>(dialog.get());
         ASSERT_NE(fonts, nullptr);
