@@ -13,6 +13,7 @@
 #include "reports/audience/RankerReport.h"
 #include "reports/planning/ReachFrequencyReport.h"
 #include "reports/profile/AgeDemoReport.h"
+#include "reports/profile/MediaProfileReports.h"
 #include "reports/profile/TargetProfileReports.h"
 #include "reports/profile/TargetVsMediaReports.h"
 #include "reports/tabulation/PdReport.h"
@@ -47,6 +48,7 @@ QHash<int, ReportMaker> Table()
     table.insert(KMainCmd::TargetVsMediaDiff, Make<CTargetVsMediaDiffReport>());
     table.insert(KMainCmd::TargetVsMediaBar, Make<CTargetVsMediaBarReport>());
     table.insert(KMainCmd::AgeDemo, Make<CAgeDemoReport>());
+    table.insert(KMainCmd::MediaProfile, Make<CMediaProfileReport>());
     table.insert(KMainCmd::MediaTrending, Make<CMediaTrendingReport>());
     table.insert(KMainCmd::TargetTrending, Make<CTargetTrendingReport>());
     // The button stays hidden; the command opens the report when it is sent.

@@ -109,6 +109,11 @@ void CGraphPanel::SelectPageForGraph(int page)
 {
     m_report.Pages().SetCurrentPage(page);
     m_report.Recompute();
+    RefillGrid();
+}
+
+void CGraphPanel::RefillGrid()
+{
     if (IGraphGridRows *grid = m_host.GraphGrid())
         grid->Refill();
 }
@@ -213,10 +218,16 @@ void CGraphPanel::ComputeAllPages()
     m_host.SetGridVisible(!graphView);
     const bool perPage = m_report.Options().HasFlag(CReportOptions::GraphPerPage) && remembered == 0;
     for (int i = 0; i < GraphCount(); ++i) {
-        // Graph i of the first page shows page i, when the report has that page.
-        if (perPage && i < m_report.Pages().GetPageCount())
-            SelectPageForGraph(i);
+        // Graph i of the first page shows page i, when the report has that page, as the
+        // report's computation for graph i leaves it: the graph reads the grid's rows.
+        const bool ownPage = perPage && i < m_report.Pages().GetPageCount();
+        if (ownPage) {
+            m_report.Pages().SetCurrentPage(i);
+            m_report.Recompute();
+        }
         m_report.ComputePage(i);
+        if (ownPage)
+            RefillGrid();
         m_graphs[i]->ApplyTemplate(m_template);
         m_host.ShowGraphWindow(*m_graphs[i], graphView);
     }

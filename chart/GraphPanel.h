@@ -103,6 +103,7 @@ public:
     void ApplyGraphKind(CReportGraph &graph);
     // Shows a page without the window's caption and menus: for graphs of several pages.
     void SelectPageForGraph(int page);
+    void RefillGrid();
     void DestroyGraphs();
     void CreateGraphs();
     // Makes the graphs anew and loads each with its page; after every computation and

@@ -18,7 +18,8 @@
 // order that is not the positions 1 to n stops the run. --primary answers a report's choice of
 // primary media among the chosen media. For every page in order it prints "== " and the page
 // title, then each row of the page as the grid shows it (a top row shown as a line first) as
-// the display texts of all its columns separated by tabs.
+// the display texts of all its columns separated by tabs. A report that asks for targets only
+// from its Targets button gets them from --targets after its pages, in one more block.
 // Messages and the lists a report shows (its caption, then a name a line) go to standard error.
 // A question the command line cannot answer, or one asked again after the report refused the
 // first answer, is answered Cancel. An error prints its message on standard error and exits
@@ -40,6 +41,7 @@
 #include "reports/audience/RankerReport.h"
 #include "reports/planning/ReachFrequencyReport.h"
 #include "reports/profile/AgeDemoReport.h"
+#include "reports/profile/MediaProfileReports.h"
 #include "reports/profile/TargetProfileReports.h"
 #include "reports/profile/TargetVsMediaReports.h"
 #include "reports/tabulation/PdReport.h"
@@ -100,6 +102,7 @@ QList<CToolReport> Reports()
         {QStringLiteral("Target vs. Media Profile (+/- % Bar)"), Make<CTargetVsMediaDiffReport>()},
         {QStringLiteral("Target vs. Media Profile Report"), Make<CTargetVsMediaBarReport>()},
         {QStringLiteral("Age Demo Analysis"), Make<CAgeDemoReport>()},
+        {QStringLiteral("Media Profile Report"), Make<CMediaProfileReport>()},
         {QStringLiteral("PD Report"), Make<CPdReport>()},
         {QStringLiteral("Composition Reports"), Make<CCompositionReport>()},
         {QStringLiteral("Composition Reports -- Comparison to Market Total"), Make<CMarketComparisonReport>()},
@@ -485,15 +488,9 @@ int Run(const QStringList &args)
 
     CReportBase &report = controller.Report();
     std::string out;
-    for (int page = 0; page < report.Pages().GetPageCount(); ++page) {
-        report.Pages().SetCurrentPage(page);
-        if (!controller.Recompute()) {
-            std::fwrite(out.data(), 1, out.size(), stdout);
-            PrintMessages(host.messages);
-            return 1;
-        }
+    auto printPage = [&](const QString &pageTitle) {
         out += "== ";
-        out += report.Pages().GetPage(page).text.toUtf8().toStdString();
+        out += pageTitle.toUtf8().toStdString();
         out += '\n';
         const CPrintedGrid grid = CPrintedGrid::FromReport(report);
         for (int item = 0; item < grid.ItemCount(); ++item) {
@@ -505,6 +502,26 @@ int Run(const QStringList &args)
             }
             out += '\n';
         }
+    };
+    auto stop = [&] {
+        std::fwrite(out.data(), 1, out.size(), stdout);
+        PrintMessages(host.messages);
+        return 1;
+    };
+    for (int page = 0; page < report.Pages().GetPageCount(); ++page) {
+        report.Pages().SetCurrentPage(page);
+        if (!controller.Recompute())
+            return stop();
+        printPage(report.Pages().GetPage(page).text);
+    }
+    // A report that asks for its targets only from its Targets button gets them pressed, and
+    // the page that shows them printed under the report's title for it.
+    if (targets && report.Options().HasFlag(CReportOptions::NoTargetChoice)) {
+        if (!controller.OnTargets())
+            return stop();
+        QString pageTitle;
+        report.GetPageTitle(pageTitle, -1);
+        printPage(pageTitle);
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     // Messages that did not stop the computation still reach the user.

@@ -9,7 +9,9 @@
 
 namespace {
 const QString kPercentFormat = QStringLiteral("%3.1f");
-}
+// The export's table starts below the charts.
+constexpr int kExportStartRow = 33;
+} // namespace
 
 // ---- CLabelledValueList ----
 
@@ -172,6 +174,70 @@ QString CProfileReportBase::FirstTargetName() const
 QString CProfileReportBase::FirstMediaName() const
 {
     return m_media.GetCount() > 0 ? m_media.GetName(0) : QString();
+}
+
+bool CProfileReportBase::ChooseMediumOrCombo(bool *comboChosen)
+{
+    if (comboChosen)
+        *comboChosen = false;
+    const CItemList media = m_media;
+    const QList<uint> combos = m_chosenCombos;
+    if (!CReportBase::ChooseMedia())
+        return false;
+    if (m_media.GetCount() > 0) {
+        m_mediaName = m_media.GetName(0);
+        return true;
+    }
+    if (!m_chosenCombos.isEmpty()) {
+        const int combo = static_cast<int>(m_chosenCombos.first());
+        m_media = m_combos.GetCombo(combo);
+        m_mediaName = m_combos.GetName(combo);
+        if (comboChosen)
+            *comboChosen = true;
+        return true;
+    }
+    // Nothing to profile was chosen: as Cancel, the previous choice stays.
+    m_media = media;
+    m_chosenCombos = combos;
+    return false;
+}
+
+void CProfileReportBase::AddPieChartMenu()
+{
+    CTextIdArray &menu = m_options.GraphMenu();
+    menu.Add(QStringLiteral("Pie Chart (Labelled Slices)"), 32775, 0);
+    menu.Add(QStringLiteral("Pie Chart (Legend)"), 32826, 0);
+    menu.Add(QStringLiteral("Stacked Bar"), 32776, 0);
+    menu.Add(QStringLiteral("Toggle 2D/3D"), 32842, 1);
+    menu.Add(QStringLiteral("Graph &Titles"), 32834, 1);
+    menu.Add(QStringLiteral("Graph Label &Fonts"), 32835, 1);
+    menu.Add(QStringLiteral("Graph &Colors (Bar/Slice)"), 32836, 1);
+    menu.Add(QStringLiteral("Rotate &3D Graph"), 32837, 1);
+    menu.Add(QStringLiteral("&Explode/Implode Pie Slices"), 32838, 1);
+    menu.Add(QStringLiteral("G&raph Background"), 32841, 1);
+    menu.Add(QStringLiteral("Graph &Defaults"), 32815, 1);
+    menu.Add(QStringLiteral("E&xport Graph"), 32840, 1);
+    menu.Add(QStringLiteral("&Save Graph Options"), 32845, 1);
+    menu.Add(QStringLiteral("&Load Graph Options"), 32846, 1);
+}
+
+void CProfileReportBase::StartChartSheet(CExportTarget &target, const QString &sheet)
+{
+    if (!target.ChartsRequested())
+        target.EnableCharts(true);
+    target.SetChartHeaderRows(0);
+    target.SetStartRow(kExportStartRow);
+    target.AddSheet(sheet);
+}
+
+void CProfileReportBase::MarkChart(CExportTarget &target, const QString &title)
+{
+    CExportSheet chart;
+    chart.SetTitle(title);
+    chart.SetLabelColumn(0);
+    chart.SetValueColumns({1});
+    chart.append(0);
+    target.MarkChartRow(chart);
 }
 
 void CProfileReportBase::SetNumberCell(int row, int column, const QString &format, double value)

@@ -79,8 +79,22 @@ public:
     KColorRef GetBarColor(int row) override;
 
     const CDemoGroupTable &Groups() const { return m_groups; }
+    // The name of the medium or combo the report profiles.
+    QString MediaName() const { return m_mediaName; }
 
 protected:
+    // The media choice of a report that profiles one medium or one combo: on a combo, its
+    // members become the chosen media and its name the media name. A reply with neither is
+    // taken as Cancel: the previous choice stays. comboChosen tells which was chosen.
+    bool ChooseMediumOrCombo(bool *comboChosen = nullptr);
+    // The graph menu of the reports charted as pies: the three pie and stacked entries, then
+    // the entries that work on drawn graphs only.
+    void AddPieChartMenu();
+    // The export's one sheet under the charts: charts on, no chart header rows, the table
+    // starting at row 33.
+    static void StartChartSheet(CExportTarget &target, const QString &sheet);
+    // Asks for a chart titled so over the label and value columns of the rows that follow.
+    static void MarkChart(CExportTarget &target, const QString &title);
     // Rebuilds the group table from the survey's items over the report's current base (the
     // shown gender's part of the chosen base), with the target's code.
     void BuildGroups(uint targetCode);
@@ -98,6 +112,7 @@ protected:
     static QString CountText(double count);
 
     CDemoGroupTable m_groups;
+    QString m_mediaName;
 
 private:
     // The group table's messages reach the user through the report's host.

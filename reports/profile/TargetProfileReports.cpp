@@ -13,8 +13,6 @@ const QString kBarFormat = QStringLiteral("%.30f");
 
 // Rows above the group rows of the target profile: TARGET, OTHER and a blank row.
 constexpr int kShareRows = 3;
-// The export's table starts below the charts.
-constexpr int kExportStartRow = 33;
 
 // The text after the first "--" (the group name cut off); the whole text without one.
 QString AfterGroupName(const QString &label)
@@ -125,21 +123,7 @@ CTargetProfileReport::CTargetProfileReport(const CSurveyBase *survey, const CRes
                        | CReportOptions::GraphOnly);
     m_options.SetValue(5, 3);
 
-    CTextIdArray &menu = m_options.GraphMenu();
-    menu.Add(QStringLiteral("Pie Chart (Labelled Slices)"), 32775, 0);
-    menu.Add(QStringLiteral("Pie Chart (Legend)"), 32826, 0);
-    menu.Add(QStringLiteral("Stacked Bar"), 32776, 0);
-    menu.Add(QStringLiteral("Toggle 2D/3D"), 32842, 1);
-    menu.Add(QStringLiteral("Graph &Titles"), 32834, 1);
-    menu.Add(QStringLiteral("Graph Label &Fonts"), 32835, 1);
-    menu.Add(QStringLiteral("Graph &Colors (Bar/Slice)"), 32836, 1);
-    menu.Add(QStringLiteral("Rotate &3D Graph"), 32837, 1);
-    menu.Add(QStringLiteral("&Explode/Implode Pie Slices"), 32838, 1);
-    menu.Add(QStringLiteral("G&raph Background"), 32841, 1);
-    menu.Add(QStringLiteral("Graph &Defaults"), 32815, 1);
-    menu.Add(QStringLiteral("E&xport Graph"), 32840, 1);
-    menu.Add(QStringLiteral("&Save Graph Options"), 32845, 1);
-    menu.Add(QStringLiteral("&Load Graph Options"), 32846, 1);
+    AddPieChartMenu();
 }
 
 void CTargetProfileReport::FillCells()
@@ -221,22 +205,11 @@ void CTargetProfileReport::GetPageTitle(QString &out, int pane)
 
 void CTargetProfileReport::ExportReport(CExportTarget &target)
 {
-    if (!target.ChartsRequested())
-        target.EnableCharts(true);
-    target.SetChartHeaderRows(0);
-    target.SetStartRow(kExportStartRow);
-    target.AddSheet(m_title);
+    StartChartSheet(target, m_title);
     target.AddTextRow({m_columns.at(0).GetDisplayLabel(true), m_columns.at(2).GetDisplayLabel(true)});
 
     // One pie per pane, each over the rows written after its mark.
-    auto startChart = [&](int page) {
-        CExportSheet chart;
-        chart.SetTitle(m_pages.GetPage(page).text);
-        chart.SetLabelColumn(0);
-        chart.SetValueColumns({1});
-        chart.append(0);
-        target.MarkChartRow(chart);
-    };
+    auto startChart = [&](int page) { MarkChart(target, m_pages.GetPage(page).text); };
     startChart(1);
     for (int row = 0; row < 2 && row < m_cells.GetRowCount(); ++row)
         target.AddRow(CExportRow{CExportCell(m_cells.Cell(row, 0).CellDisplayText()),

@@ -62,24 +62,7 @@ int CTargetVsMediaReportBase::GetRowCount() const
 
 bool CTargetVsMediaReportBase::ChooseMedia()
 {
-    const CItemList media = m_media;
-    const QList<uint> combos = m_chosenCombos;
-    if (!CProfileReportBase::ChooseMedia())
-        return false;
-    if (m_media.GetCount() > 0) {
-        m_mediaName = m_media.GetName(0);
-        return true;
-    }
-    if (!m_chosenCombos.isEmpty()) {
-        const int combo = static_cast<int>(m_chosenCombos.first());
-        m_media = m_combos.GetCombo(combo);
-        m_mediaName = m_combos.GetName(combo);
-        return true;
-    }
-    // Nothing to profile was chosen: as Cancel, the previous choice stays.
-    m_media = media;
-    m_chosenCombos = combos;
-    return false;
+    return ChooseMediumOrCombo();
 }
 
 bool CTargetVsMediaReportBase::ChooseTargets()

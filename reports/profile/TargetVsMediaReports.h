@@ -30,15 +30,12 @@ public:
     void GetSelectionLines(QStringList &out) override;
     void GetExtraFootnote(QString &out) override;
 
-    QString MediaName() const { return m_mediaName; }
-
 protected:
     // Base totals, then every group's rows in display order (the label, then setCells with
     // the row, the item's target percent and its media percent), a blank row after each
     // group, then the combo definitions.
     void FillRows(const QList<uint> &mediaCodes, const std::function<void(int, double, double)> &setCells);
 
-    QString m_mediaName;
     // Weighted persons of the base having any of the current page's media codes.
     double m_pageMediaPersons = 0.0;
 };

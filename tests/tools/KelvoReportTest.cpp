@@ -550,6 +550,31 @@ TEST(KelvoReport, PrintsTheProfileReports)
     EXPECT_EQ(rows.mid(32, 3), (QStringList{"BC =\t\t\t\t", "   WBBB\t\t\t\t", "   WCCC\t\t\t\t"}));
 }
 
+// The media profile survey's WAAA (see the profile reports' fixture): its audience of 200 is
+// 25.5 % men and 74.5 % women; the target makes up 10 of it, 5.0 %. The target comes after
+// the six pages, from the Targets button.
+TEST(KelvoReport, PrintsTheMediaProfileAndItsTargetAnalysis)
+{
+    KTestProfile::MediaSurvey s;
+    const QStringList args = {"--survey", s.path, "--report", "Media Profile Report", "--media", Codes({s.waaa})};
+    ToolRun run = RunTool(args + QStringList{"--targets", Codes({s.target})});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QMap<QString, QStringList> pages = Pages(run.out);
+    EXPECT_EQ(pages.keys(), (QStringList{"Age Analysis", "All Groups", "Annual Income", "Education Profile",
+                                         "Ethnicity Profile", "Gender Profile", "Target Analysis"}));
+    EXPECT_EQ(pages.value("All Groups"), (QStringList{"MALE\t25.5", "FEMALE\t74.5", "\t"}));
+    EXPECT_EQ(pages.value("Ethnicity Profile").value(0), "WHITE\t25.5");
+    EXPECT_EQ(pages.value("Target Analysis"), (QStringList{"TARGET\t5.0", "OTHER\t95.0", "\t"}));
+
+    // Without targets there is no analysis; without media the run stops.
+    run = RunTool(args);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_FALSE(Pages(run.out).contains("Target Analysis"));
+    run = RunTool({"--survey", s.path, "--report", "Media Profile Report"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("give them with --media")) << run.err.toStdString();
+}
+
 // The age groups of the Age Demo test survey, the range given from 1 in either order.
 TEST(KelvoReport, PrintsTheAgeDemoAnalysisWithItsRange)
 {

@@ -369,8 +369,8 @@ TEST_F(MainDlgTest, MenusOfTheSurveyAndCommandsWithoutTheirReportsDisabled)
     for (int id : {KMainCmd::SingleMediaPositionFinder, KMainCmd::DoubleMediaPositionFinder})
         EXPECT_TRUE(positions->Action(id)->isEnabled()) << id;
     EXPECT_FALSE(dialog.CommandButton(KMainCmd::DuplicateReach)->isEnabled());
-    // The demographic profiles: two buttons and three entries of the Special Reports menu.
-    for (int id : {KMainCmd::TargetProfile, KMainCmd::AgeDemo})
+    // The demographic profiles: three buttons and three entries of the Special Reports menu.
+    for (int id : {KMainCmd::TargetProfile, KMainCmd::AgeDemo, KMainCmd::MediaProfile})
         EXPECT_TRUE(dialog.CommandButton(id)->isEnabled()) << id;
     CPopupMenu *special = dialog.ReportMenu(KMainCmd::SpecialReports);
     ASSERT_NE(special, nullptr);
