@@ -49,6 +49,7 @@ QHash<int, ReportMaker> Table()
     table.insert(KMainCmd::TargetVsMediaBar, Make<CTargetVsMediaBarReport>());
     table.insert(KMainCmd::AgeDemo, Make<CAgeDemoReport>());
     table.insert(KMainCmd::MediaProfile, Make<CMediaProfileReport>());
+    table.insert(KMainCmd::MediaVsMedia, Make<CMediaVsMediaReport>());
     table.insert(KMainCmd::MediaTrending, Make<CMediaTrendingReport>());
     table.insert(KMainCmd::TargetTrending, Make<CTargetTrendingReport>());
     // The button stays hidden; the command opens the report when it is sent.

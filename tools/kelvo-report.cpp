@@ -103,6 +103,7 @@ QList<CToolReport> Reports()
         {QStringLiteral("Target vs. Media Profile Report"), Make<CTargetVsMediaBarReport>()},
         {QStringLiteral("Age Demo Analysis"), Make<CAgeDemoReport>()},
         {QStringLiteral("Media Profile Report"), Make<CMediaProfileReport>()},
+        {QStringLiteral("Media vs. Media Report"), Make<CMediaVsMediaReport>()},
         {QStringLiteral("PD Report"), Make<CPdReport>()},
         {QStringLiteral("Composition Reports"), Make<CCompositionReport>()},
         {QStringLiteral("Composition Reports -- Comparison to Market Total"), Make<CMarketComparisonReport>()},

@@ -1,6 +1,8 @@
 #include "reports/profile/MediaProfileReports.h"
 
+#include "common/Numbers.h"
 #include "report/ExportTarget.h"
+#include "selection/MediaComboList.h"
 #include "survey/SurveyBase.h"
 
 #include <algorithm>
@@ -228,4 +230,148 @@ void CMediaProfileReport::ExportReport(CExportTarget &target)
             values.append(m_groups.Percent(m_groups.Code(group, i), codes));
         block(GroupPageTitle(position), m_groups.ItemNames(group), values);
     }
+}
+
+// ---- CMediaVsMediaReport ----
+
+CMediaVsMediaReport::CMediaVsMediaReport(const CSurveyBase *survey, const CRespondentSet &base,
+                                         const CBaseLabelDisplay &bases)
+    : CProfileReportBase(survey, base, bases)
+{
+    m_title = QStringLiteral("Media vs. Media Report");
+    m_pages.AddPage(QStringLiteral("Cume Audience"), 0, 0);
+    m_pages.AddPage(QStringLiteral("Most Often Audience"), 0, CPageList::MostOftenPage);
+    m_options.SetFlags(CReportOptions::OfferCombos);
+    SetDemographicsNote(QString());
+    m_cells.SetSortAfterCompute(false);
+    PrepareCompute();
+}
+
+QString CMediaVsMediaReport::ShownName(int position) const
+{
+    return m_names.value(position == 0 ? m_first : m_second);
+}
+
+void CMediaVsMediaReport::PrepareCompute()
+{
+    CProfileReportBase::PrepareCompute();
+    m_columns.clear();
+    m_columns.append(CColumnItem(0.2, QStringLiteral("Market Profile Groups"), 0, false));
+    m_columns.append(CColumnItem(0.16, ShownName(0), 1, false));
+    m_columns.append(CColumnItem(0.2, 1));
+    m_columns.append(CColumnItem(0.16, ShownName(1), 1, false));
+    m_columns.append(CColumnItem(0.2, 1));
+}
+
+void CMediaVsMediaReport::FillCells()
+{
+    ComputeBaseTotals();
+    BuildGroups(0);
+    QList<uint> first = m_codes[m_first];
+    QList<uint> second = m_codes[m_second];
+    if (m_pages.PageHas(CPageList::MostOftenPage)) {
+        m_survey->ToMstIndexes(first);
+        m_survey->ToMstIndexes(second);
+    }
+    EnsureRows(GetRowCount());
+    int row = 0;
+    for (int group : DemographicDisplayOrder()) {
+        for (int i = 0; i < m_groups.Count(group); ++i, ++row) {
+            const uint code = m_groups.Code(group, i);
+            const double p1 = m_groups.Percent(code, first);
+            const double p2 = m_groups.Percent(code, second);
+            SetLabelCell(row, 0, m_groups.QualifiedItemName(group, i), -row);
+            SetNumberCell(row, 1, kPercentFormat, p1);
+            SetNumberCell(row, 2, kPercentFormat, p1);
+            SetNumberCell(row, 3, kPercentFormat, p2);
+            SetNumberCell(row, 4, kPercentFormat, p2);
+        }
+        m_cells.AddLabelRow(row, 0, QString());
+    }
+    AddComboRows(row, 0);
+}
+
+int CMediaVsMediaReport::GetRowCount() const
+{
+    return GetGroupRowCount() + m_combos.CountDefinitionLines(m_chosenCombos);
+}
+
+int CMediaVsMediaReport::GetTargetArity()
+{
+    return 0;
+}
+
+int CMediaVsMediaReport::GetMediaArity()
+{
+    return 2;
+}
+
+bool CMediaVsMediaReport::ChooseMedia()
+{
+    const CItemList media = m_media;
+    const QList<uint> combos = m_chosenCombos;
+    auto keepPrevious = [&] {
+        m_media = media;
+        m_chosenCombos = combos;
+        return false;
+    };
+    if (!CProfileReportBase::ChooseMedia())
+        return keepPrevious();
+    CMediaComboList list;
+    list.Build(&m_media, &m_combos, &m_chosenCombos);
+    if (list.GetItemCount() != 2) {
+        GetHost().ShowMessage(KNum::Format("You must pick %d items!", 2));
+        return keepPrevious();
+    }
+    m_names.clear();
+    for (int i = 0; i < 2; ++i) {
+        m_names.append(list.GetItemName(i));
+        list.GetItemCodes(i, m_codes[i]);
+    }
+    // Only the second named puts it first; a question closed without a choice keeps the order.
+    const bool secondFirst = GetHost().ChooseFirstMedia(m_names[0], m_names[1]) == 1;
+    m_first = secondFirst ? 1 : 0;
+    m_second = secondFirst ? 0 : 1;
+    BuildGroups(0);
+    return true;
+}
+
+bool CMediaVsMediaReport::ChooseTargets()
+{
+    return true;
+}
+
+double CMediaVsMediaReport::ShownPersons(int position, bool mostOften) const
+{
+    QList<uint> codes = m_codes[position == 0 ? m_first : m_second];
+    if (mostOften)
+        m_survey->ToMstIndexes(codes);
+    CRespondentSet audience;
+    m_survey->SelectAny(codes, false, m_base, audience);
+    return m_survey->WeightedCount(audience);
+}
+
+void CMediaVsMediaReport::GetHeadingInfo(QStringList &out)
+{
+    const bool mostOften = m_pages.PageHas(CPageList::MostOftenPage);
+    out.append(QStringLiteral("MEDIA 1 PERSONS: ") + CountText(ShownPersons(0, mostOften)));
+    out.append(QStringLiteral("MEDIA 2 PERSONS: ") + CountText(ShownPersons(1, mostOften)));
+    out.append(QStringLiteral("BASE PERSONS: ") + CountText(m_basePersons));
+}
+
+void CMediaVsMediaReport::GetSelectionLines(QStringList &out)
+{
+    out.append(QStringLiteral("Media 1:\t") + ShownName(0));
+    out.append(QStringLiteral("Media 2:\t") + ShownName(1));
+}
+
+void CMediaVsMediaReport::GetExtraFootnote(QString &out)
+{
+    int counts[2];
+    for (int position = 0; position < 2; ++position) {
+        CRespondentSet audience;
+        m_survey->SelectAny(m_codes[position == 0 ? m_first : m_second], false, m_base, audience);
+        counts[position] = m_survey->Count(audience);
+    }
+    out = KNum::Format("MEDIA 1 BASED ON %d RESPONDENTS.  MEDIA 2 BASED ON %d RESPONDENTS", counts[0], counts[1]);
 }

@@ -63,3 +63,41 @@ private:
     // The display-order position of the group the grid holds.
     int m_shownGroup = 0;
 };
+
+// The profiles of two media (or combos) side by side over every demographic group, each
+// percent also drawn as a bar: "Cume Audience" and "Most Often Audience". The user says which
+// of the two is shown first.
+class CMediaVsMediaReport : public CProfileReportBase
+{
+public:
+    CMediaVsMediaReport(const CSurveyBase *survey, const CRespondentSet &base, const CBaseLabelDisplay &bases);
+
+    void FillCells() override;
+    // The group rows and the definitions of the chosen combos.
+    int GetRowCount() const override;
+    int GetTargetArity() override;
+    int GetMediaArity() override;
+    // Exactly two media and combos, then which of them comes first. A cancelled or refused
+    // choice keeps the two shown before, their names, codes and order.
+    bool ChooseMedia() override;
+    // Nothing to choose: the report has no target.
+    bool ChooseTargets() override;
+    void GetHeadingInfo(QStringList &out) override;
+    void GetSelectionLines(QStringList &out) override;
+    // The respondents of each medium's cume audience, on both pages.
+    void GetExtraFootnote(QString &out) override;
+    // The columns carry the two media's names in the order shown.
+    void PrepareCompute() override;
+
+    // The name of the medium shown at position 0 (first) or 1.
+    QString ShownName(int position) const;
+
+private:
+    // The audience of the medium shown at the position within the base, by the page's codes.
+    double ShownPersons(int position, bool mostOften) const;
+
+    int m_first = 0;
+    int m_second = 1;
+    QStringList m_names;
+    QList<uint> m_codes[2];
+};

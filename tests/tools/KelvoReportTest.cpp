@@ -575,6 +575,26 @@ TEST(KelvoReport, PrintsTheMediaProfileAndItsTargetAnalysis)
     EXPECT_TRUE(run.err.contains("give them with --media")) << run.err.toStdString();
 }
 
+// WAAA against WBBB (see the profile reports' fixture): MALE 25.5 and 50.0 of their cume
+// audiences; --order 2,1 puts WBBB first.
+TEST(KelvoReport, PrintsMediaVsMediaInTheOrderGiven)
+{
+    KTestProfile::MediaSurvey s;
+    const QStringList args = {"--survey", s.path, "--report", "Media vs. Media Report", "--media",
+                              Codes({s.waaa, s.wbbb})};
+    ToolRun run = RunTool(args);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(Pages(run.out).value("Cume Audience").value(0), "GENDERS--MALE\t25.5\t25.5\t50.0\t50.0");
+    run = RunTool(args + QStringList{"--order", "2,1"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(Pages(run.out).value("Cume Audience").value(0), "GENDERS--MALE\t50.0\t50.0\t25.5\t25.5");
+    EXPECT_EQ(Pages(run.out).value("Most Often Audience").value(0), "GENDERS--MALE\t*\t*\t100.0\t100.0");
+
+    run = RunTool({"--survey", s.path, "--report", "Media vs. Media Report", "--media", Codes({s.waaa})});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("You must pick 2 items!")) << run.err.toStdString();
+}
+
 // The age groups of the Age Demo test survey, the range given from 1 in either order.
 TEST(KelvoReport, PrintsTheAgeDemoAnalysisWithItsRange)
 {

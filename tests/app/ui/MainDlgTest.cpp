@@ -369,12 +369,13 @@ TEST_F(MainDlgTest, MenusOfTheSurveyAndCommandsWithoutTheirReportsDisabled)
     for (int id : {KMainCmd::SingleMediaPositionFinder, KMainCmd::DoubleMediaPositionFinder})
         EXPECT_TRUE(positions->Action(id)->isEnabled()) << id;
     EXPECT_FALSE(dialog.CommandButton(KMainCmd::DuplicateReach)->isEnabled());
-    // The demographic profiles: three buttons and three entries of the Special Reports menu.
+    // The demographic profiles: three buttons and four entries of the Special Reports menu.
     for (int id : {KMainCmd::TargetProfile, KMainCmd::AgeDemo, KMainCmd::MediaProfile})
         EXPECT_TRUE(dialog.CommandButton(id)->isEnabled()) << id;
     CPopupMenu *special = dialog.ReportMenu(KMainCmd::SpecialReports);
     ASSERT_NE(special, nullptr);
-    for (int id : {KMainCmd::TargetMarketProfile, KMainCmd::TargetVsMediaDiff, KMainCmd::TargetVsMediaBar})
+    for (int id : {KMainCmd::TargetMarketProfile, KMainCmd::TargetVsMediaDiff, KMainCmd::TargetVsMediaBar,
+                   KMainCmd::MediaVsMedia})
         EXPECT_TRUE(special->Action(id)->isEnabled()) << id;
     EXPECT_FALSE(special->Action(KMainCmd::GenericMediaProfile)->isEnabled());
     EXPECT_TRUE(dialog.CommandButton(KMainCmd::SurveyFacts)->isEnabled());
