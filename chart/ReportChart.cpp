@@ -748,23 +748,8 @@ int CReportChart::Draw(QPainter &painter, const QRect &rect)
     const QPaintDevice *device = painter.device();
     if (!device || !m_table.GetHandle())
         return Int(40);
-    const double mmX = 25.4 / std::max(1, device->logicalDpiX());
-    const double mmY = 25.4 / std::max(1, device->logicalDpiY());
     ApplyTemplateFonts(Int(40) > 8 && !IsPie() && !IsStacked() ? 8 : 0);
-    const int handle = CChartModel::RegisterDevice(&painter);
-    SetIntAt(935, 0, handle);
-    SetIntAt(935, 1, static_cast<int>(rect.left() * mmX));
-    SetIntAt(935, 2, static_cast<int>(rect.top() * mmY));
-    SetIntAt(935, 3, static_cast<int>(rect.width() * mmX));
-    SetIntAt(935, 4, static_cast<int>(rect.height() * mmY));
-    SetIntAt(935, 5, 0);
-    SetIntAt(935, 6, 0);
-    SetIntAt(935, 7, device->widthMM());
-    SetIntAt(935, 8, device->heightMM());
-    SetIntAt(935, 11, 0);
-    SetInt(45, 1);
-    SetInt(KChartProp::Action, 5);
-    CChartModel::UnregisterDevice(handle);
+    m_table.DrawInto(painter, rect);
     ApplyTemplateFonts(0);
     return Int(40);
 }

@@ -2,6 +2,10 @@
 
 #include "chartlib/ChartFonts.h"
 
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
 #include <cmath>
 
 CChartProperty::CChartProperty(const CChartPropertyTable *owner, const SChartBinding &binding)
@@ -154,4 +158,31 @@ int CChartPropertyTable::MeasureText(int kind, int reserved, const QString &text
 {
     PrepareTextMeasure();
     return static_cast<int>(KChartFont::MeasureText(kind, reserved, text));
+}
+
+void CChartPropertyTable::DrawInto(QPainter &painter, const QRect &rect)
+{
+    const QPaintDevice *device = painter.device();
+    if (!device || !m_chart)
+        return;
+    // The rectangle goes to the chart in whole millimetres of the device.
+    const double mmX = 25.4 / std::max(1, device->logicalDpiX());
+    const double mmY = 25.4 / std::max(1, device->logicalDpiY());
+    const int handle = CChartModel::RegisterDevice(&painter);
+    CChartProperty &place = Prop(KChartProp::Device);
+    const int values[] = {handle,
+                          static_cast<int>(rect.left() * mmX),
+                          static_cast<int>(rect.top() * mmY),
+                          static_cast<int>(rect.width() * mmX),
+                          static_cast<int>(rect.height() * mmY),
+                          0,
+                          0,
+                          device->widthMM(),
+                          device->heightMM()};
+    for (int i = 0; i < static_cast<int>(std::size(values)); ++i)
+        place.SelectIndex(i).SetInt(values[i]);
+    place.SelectIndex(11).SetInt(0);
+    Prop(45).SetInt(1);
+    Prop(KChartProp::Action).SetInt(5);
+    CChartModel::UnregisterDevice(handle);
 }

@@ -9,6 +9,7 @@
 #include <array>
 
 class CChartPropertyTable;
+class QPainter;
 
 // One bound chart property: reads and writes the value through the chart's getter and
 // setter entry points, with the indexes its kind takes. A plain value type; copies carry
@@ -77,6 +78,10 @@ public:
     // The accessor at a position of the binding list.
     CChartProperty &At(int position) { return m_props[position]; }
     int Count() const { return KChartLib::kBindingCount; }
+
+    // Draws the chart into the painter's rectangle (device coordinates) through the device
+    // properties (935 with a registered painter, 45) and action 5 of property 19.
+    void DrawInto(QPainter &painter, const QRect &rect);
 
     // Width of a text in the measuring font chosen before, in the chart's units.
     void PrepareTextMeasure();

@@ -5,6 +5,7 @@
 #include "selection/StringPairItem.h"
 #include "common/ItemList.h"
 #include "common/Numbers.h"
+#include "common/UserNotifier.h"
 
 #include <QList>
 #include <QString>
@@ -195,4 +196,16 @@ public:
         static CNullReportHost host;
         return host;
     }
+};
+
+// Messages and questions of code that reports through a notifier, passed on to a report host.
+class CHostNotifier : public IUserNotifier
+{
+public:
+    explicit CHostNotifier(IReportHost &host) : m_host(host) {}
+    void ShowMessage(const QString &text, const QString &) override { m_host.ShowMessage(text); }
+    bool AskYesNo(const QString &text, const QString &) override { return m_host.AskYesNo(text); }
+
+private:
+    IReportHost &m_host;
 };

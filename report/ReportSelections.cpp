@@ -29,6 +29,24 @@ QString CDataFileNameSet::GetName(int index) const
     return m_manyName;
 }
 
+QList<uint> LoadRememberedChoice(const CSurveyBase &survey, const QString &fileName, int candidateCount,
+                                 CSavedIndexList &list)
+{
+    // The survey's folder as it exists on disk (its name may differ in letter case).
+    QString subfolder = survey.FileTitle();
+    if (!subfolder.isEmpty())
+        subfolder = QFileInfo(SurveyDataFolder(survey.FileTitle()).chopped(1)).fileName();
+    list.Load(subfolder, fileName);
+    // A remembered position that the candidates do not hold (another survey's file, a file
+    // written for a different list) is dropped rather than offered.
+    QList<uint> positions;
+    for (uint position : std::as_const(list)) {
+        if (position < static_cast<uint>(candidateCount) && !positions.contains(position))
+            positions.append(position);
+    }
+    return positions;
+}
+
 // ---- Media helpers ----
 
 bool IsSelectableMediaType(int type)
@@ -92,22 +110,19 @@ QString CReportBase::SurveyFolder() const
 bool CReportBase::RunRememberedSelection(CSelectionRequest &request, const QString &fileName,
                                          CSelectionReply &reply, const CItemList *fileItems)
 {
-    // The survey's folder as it exists on disk (its name may differ in letter case).
-    QString subfolder = m_survey->FileTitle();
-    if (!subfolder.isEmpty())
-        subfolder = QFileInfo(SurveyFolder().chopped(1)).fileName();
     CSavedIndexList last;
-    last.Load(subfolder, fileName);
     // A remembered position that the candidates do not hold (another survey's file, a file
     // written for a different list) is dropped rather than offered.
     const int candidates = request.candidates ? request.candidates->GetCount() : 0;
+    const QList<uint> stored =
+        LoadRememberedChoice(*m_survey, fileName, fileItems ? fileItems->GetCount() : candidates, last);
     request.preselected.clear();
-    for (uint stored : std::as_const(last)) {
-        uint position = stored;
+    for (uint position : stored) {
         if (fileItems) {
-            if (stored >= static_cast<uint>(fileItems->GetCount()) || !request.candidates)
+            if (!request.candidates)
                 continue;
-            const qsizetype found = request.candidates->Codes().indexOf(fileItems->GetCode(static_cast<int>(stored)));
+            const qsizetype found =
+                request.candidates->Codes().indexOf(fileItems->GetCode(static_cast<int>(position)));
             if (found < 0)
                 continue;
             position = static_cast<uint>(found);

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class CItemList;
+class CSavedIndexList;
 class CSurveyBase;
 
 // The names of the files that keep the last choice of a selection, one per arity: the numbers
@@ -35,6 +36,12 @@ struct CSelectionOutcome
     bool minimumChanged = false;
     int newMinimum = 0;
 };
+
+// Loads the list of last-chosen positions that the file of that name in the survey's
+// selections folder remembers, and returns those of them a list of candidateCount
+// candidates holds, each once; the list can then save the new choice.
+QList<uint> LoadRememberedChoice(const CSurveyBase &survey, const QString &fileName, int candidateCount,
+                                 CSavedIndexList &list);
 
 // Media types a media selection offers: type 9, and every type below 5 except -10.
 bool IsSelectableMediaType(int type);

@@ -51,18 +51,6 @@ private:
 
 namespace {
 
-// Messages of code that reports through a notifier, shown through the report's host.
-class CHostNotifier : public IUserNotifier
-{
-public:
-    explicit CHostNotifier(IReportHost &host) : m_host(host) {}
-    void ShowMessage(const QString &text, const QString &) override { m_host.ShowMessage(text); }
-    bool AskYesNo(const QString &text, const QString &) override { return m_host.AskYesNo(text); }
-
-private:
-    IReportHost &m_host;
-};
-
 // The window's font: Arial, 14 pixels high.
 QFont WindowFont()
 {

@@ -35,18 +35,6 @@ IShellOpener *g_helpOpener = nullptr;
 CReportOutput::DialogRunner g_printRunner;
 std::optional<KPageMetrics> g_pictureReference;
 
-// Messages of the output commands, shown the way the window shows its own.
-class CHostMessages : public IUserNotifier
-{
-public:
-    explicit CHostMessages(IReportHost &host) : m_host(host) {}
-    void ShowMessage(const QString &text, const QString &) override { m_host.ShowMessage(text); }
-    bool AskYesNo(const QString &text, const QString &) override { return m_host.AskYesNo(text); }
-
-private:
-    IReportHost &m_host;
-};
-
 // What the output commands keep between the clip button and its menu's commands.
 struct COutputState
 {
@@ -134,7 +122,7 @@ void CReportDlg::AddOutputCommands()
 
     // One output object per command, over the window's state at that moment.
     auto run = [this](const std::function<void(CReportOutput &)> &command) {
-        CHostMessages messages(Host());
+        CHostNotifier messages(Host());
         const CPrintedGrid grid = CReportOutput::GridOf(*Grid());
         CReportOutput output(this, Report(), Controller().Heading(), grid, Highlight());
         CLogoPrintAdapter logo(Logo());
@@ -167,7 +155,7 @@ void CReportDlg::AddOutputCommands()
     });
     AddCommand(ClipButton, [this, state] {
         CReportBase &report = Report();
-        CHostMessages messages(Host());
+        CHostNotifier messages(Host());
         report.ThirdParty().ShowAverageNote(report.Pages().PageHas(CPageList::OutsideRatingsPage), messages);
         // The capture runs from the top of the report's rows (the summary list when shown)
         // down to the grid's bottom, or with sample sizes shown to the note box's bottom.
