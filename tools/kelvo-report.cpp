@@ -1,6 +1,7 @@
 // kelvo-report --survey FILE --report TITLE [--targets CODES] [--media CODES] [--base CODES]
 //              [--combo NAME=C+C+...]... [--gender 0|1|2] [--filter] [--range FIRST-LAST]
-//              [--ratings FILE] [--periods FIRST,LAST] [--order P,P,...] [--primary CODES]
+//              [--ratings FILE] [--periods FIRST,LAST] [--order P,P,...] [--primary CODES] [--mean]
+//              [--most-often] [--mixin]
 // Computes a report without a window, through the same report controller the report window
 // uses, answering its questions from the command line: the media and targets are the survey
 // item codes given (separated by commas), the base the respondents who have all of the base
@@ -21,6 +22,12 @@
 // the display texts of all its columns separated by tabs. A report that asks for targets only
 // from its Targets button gets them from --targets after its pages, in one more block.
 // Messages and the lists a report shows (its caption, then a name a line) go to standard error.
+// The titles "Media Quick Profile" and "Target Quick Profile" profile one item (one medium or
+// one --combo, or one target) over the base: --mean uses the mean in place of the median,
+// --most-often the most-often audiences, --mixin switches on the outside ratings mix-in as
+// the window's command does (nothing for a combo or a medium other than radio). Page 0 prints
+// the heading's information lines, pages 1 to 6 one figure a line: its label, a tab, and its
+// prefix, value and suffix.
 // A question the command line cannot answer, or one asked again after the report refused the
 // first answer, is answered Cancel. An error prints its message on standard error and exits
 // with 1.
@@ -29,6 +36,7 @@
 #include "common/Range.h"
 #include "output/ReportGridPrinter.h"
 #include "report/ReportController.h"
+#include "report/ReportHeading.h"
 #include "report/ReportHost.h"
 #include "reports/audience/CompositeAverageReport.h"
 #include "reports/audience/CompositionReport.h"
@@ -42,6 +50,7 @@
 #include "reports/planning/ReachFrequencyReport.h"
 #include "reports/profile/AgeDemoReport.h"
 #include "reports/profile/MediaProfileReports.h"
+#include "reports/profile/QuickProfileModel.h"
 #include "reports/profile/TargetProfileReports.h"
 #include "reports/profile/TargetVsMediaReports.h"
 #include "reports/tabulation/PdReport.h"
@@ -355,24 +364,134 @@ void TickFilterOption(CReportController &controller)
     controller.ApplyOptions(ticks);
 }
 
+// The base of the run: the respondents who have every base code (all adults without any),
+// and its description.
+void BuildBase(const CSurvey &survey, const QList<uint> &baseCodes, CRespondentSet &base,
+               CBaseLabelDisplay &description)
+{
+    survey.AllAdults(base);
+    if (baseCodes.isEmpty()) {
+        description.SetNames({QStringLiteral("ADULTS AGE 18+")});
+    } else {
+        CItemList items;
+        survey.AllItems(items, 0);
+        QStringList names;
+        for (uint code : baseCodes) {
+            if (code >= static_cast<uint>(survey.DefinitionCount()))
+                throw CKelvoError(KNum::Format("--base: %u is not an item of the survey", code));
+            QString name;
+            for (int i = 0; i < items.GetCount() && name.isEmpty(); ++i) {
+                if (items.GetCode(i) == code)
+                    name = items.GetName(i);
+            }
+            names.append(name);
+        }
+        CRespondentSet all;
+        all.Copy(base);
+        survey.SelectAll(baseCodes, false, all, base);
+        description.SetNames(names);
+        description.SetAnd(true);
+    }
+    const CMeasuredCaptionArea wideArea([](const QString &) { return 0; }, 1);
+    description.Build(&wideArea, 1);
+}
+
+// What a Quick Profile run switches after the first choice, as the window's commands would.
+struct CQuickSwitches
+{
+    bool mean = false;
+    bool mostOften = false;
+    bool mixIn = false;
+    int gender = -1;
+};
+
+// The Quick Profile of one item: the media kind takes one medium of --media or one --combo,
+// the target kind one item of --targets. Page 0 prints the three information lines of the
+// heading, pages 1 to 6 their figures (label, tab, prefix, value, suffix).
+int RunQuickProfile(const CSurvey &survey, const CRespondentSet &base, const CBaseLabelDisplay &description,
+                    bool media, const QList<CRunCombo> &combos, const QString &ratingsPath,
+                    const CQuickSwitches &switches, CCommandLineHost &host)
+{
+    std::unique_ptr<CQuickProfileKind> kind;
+    if (media)
+        kind = std::make_unique<CQuickMediaKind>();
+    else
+        kind = std::make_unique<CQuickTargetKind>();
+    if (!media && !combos.isEmpty())
+        throw CKelvoError(QStringLiteral("--combo: the Target Quick Profile offers no combos"));
+    CQuickProfileModel model(survey, base, description, std::move(kind), host);
+    if (!ratingsPath.isEmpty())
+        model.LoadRatingsFile(ratingsPath);
+    for (const CRunCombo &combo : combos)
+        model.AddOwnCombo(combo.name, ComboMembers(survey, combo));
+
+    const auto fail = [&host](const QString &fallback) {
+        if (host.messages.isEmpty())
+            host.messages.append(fallback);
+        PrintMessages(host.messages);
+        return 1;
+    };
+    if (!model.ChooseAndRestart())
+        return fail(QStringLiteral("The report was not opened"));
+    if (switches.mostOften)
+        model.ToggleMostOften();
+    if (switches.mean)
+        model.SwitchStatistic();
+    if (switches.mixIn)
+        model.ToggleMixIn();
+    if (switches.gender >= 0)
+        model.SetGender(switches.gender);
+    if (!model.CheckAudience())
+        return fail(QString());
+
+    const CQuickProfileKind &shown = model.Kind();
+    std::string out;
+    const auto line = [&out](const QString &text) {
+        out += text.toUtf8().toStdString();
+        out += '\n';
+    };
+    for (int page = 0; page < CQuickProfileKind::kPageCount; ++page) {
+        line(QStringLiteral("== ") + shown.GetPageTitle(page));
+        if (page == 0) {
+            const CReportHeading heading = model.BuildHeading(page);
+            for (int i = 0; i < heading.GetHeadingLineCount(); ++i)
+                line(heading.GetHeadingLine(i));
+            continue;
+        }
+        for (const CQuickSeriesItem &figure : model.Figures(page)) {
+            line(figure.GetLabel() + QLatin1Char('\t') + figure.GetPrefix() +
+                 CQuickProfileModel::FormatNumber(figure.GetValue(), QStringLiteral("%3.1f")) + figure.GetSuffix());
+        }
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    PrintMessages(host.messages);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
 const char *const kUsage = "usage: kelvo-report --survey FILE --report TITLE [--targets CODES] [--media CODES] "
                            "[--base CODES] [--combo NAME=C+C+...]... [--gender 0|1|2] [--filter] "
                            "[--range FIRST-LAST] [--ratings FILE] [--periods FIRST,LAST] [--order P,P,...] "
-                           "[--primary CODES]";
+                           "[--primary CODES] [--mean] [--most-often] [--mixin]";
 
 int Run(const QStringList &args)
 {
     QString surveyPath, title, targetText, mediaText, baseText, ratingsPath;
     bool haveTargets = false, haveMedia = false, filter = false;
     int gender = -1;
+    CQuickSwitches quick;
     QList<CRunCombo> combos;
     std::optional<CRange> range;
     std::optional<QStringList> periods;
     std::optional<QList<uint>> order, primary;
     for (int i = 1; i < args.size(); ++i) {
         const QString &option = args[i];
-        if (option == QLatin1String("--filter")) {
-            filter = true;
+        bool *const flag = option == QLatin1String("--filter")       ? &filter
+                           : option == QLatin1String("--mean")       ? &quick.mean
+                           : option == QLatin1String("--most-often") ? &quick.mostOften
+                           : option == QLatin1String("--mixin")      ? &quick.mixIn
+                                                                     : nullptr;
+        if (flag) {
+            *flag = true;
             continue;
         }
         if (i + 1 >= args.size())
@@ -414,8 +533,14 @@ int Run(const QStringList &args)
         if (entry.title.compare(title, Qt::CaseInsensitive) == 0)
             chosen = entry;
     }
-    if (!chosen.maker)
+    const bool quickMedia = title.compare(QStringLiteral("Media Quick Profile"), Qt::CaseInsensitive) == 0;
+    const bool quickTarget = title.compare(QStringLiteral("Target Quick Profile"), Qt::CaseInsensitive) == 0;
+    if (!chosen.maker && !quickMedia && !quickTarget)
         throw CKelvoError(QStringLiteral("No report titled \"") + title + QStringLiteral("\""));
+    if (!quickMedia && !quickTarget && (quick.mean || quick.mostOften || quick.mixIn))
+        throw CKelvoError(QStringLiteral("--mean, --most-often and --mixin are options of the Quick Profiles"));
+    if ((quickMedia || quickTarget) && filter)
+        throw CKelvoError(QStringLiteral("--filter: the report has no option that leaves rows out"));
 
     std::optional<QList<uint>> targets, media;
     if (haveTargets)
@@ -426,32 +551,13 @@ int Run(const QStringList &args)
 
     const CSurvey survey(surveyPath, true);
     CRespondentSet base;
-    survey.AllAdults(base);
     CBaseLabelDisplay description;
-    if (baseCodes.isEmpty()) {
-        description.SetNames({QStringLiteral("ADULTS AGE 18+")});
-    } else {
-        CItemList items;
-        survey.AllItems(items, 0);
-        QStringList names;
-        for (uint code : baseCodes) {
-            if (code >= static_cast<uint>(survey.DefinitionCount()))
-                throw CKelvoError(KNum::Format("--base: %u is not an item of the survey", code));
-            QString name;
-            for (int i = 0; i < items.GetCount() && name.isEmpty(); ++i) {
-                if (items.GetCode(i) == code)
-                    name = items.GetName(i);
-            }
-            names.append(name);
-        }
-        CRespondentSet all;
-        all.Copy(base);
-        survey.SelectAll(baseCodes, false, all, base);
-        description.SetNames(names);
-        description.SetAnd(true);
+    BuildBase(survey, baseCodes, base, description);
+    if (quickMedia || quickTarget) {
+        CCommandLineHost host(media, targets, static_cast<int>(combos.size()), range, periods, order, primary);
+        quick.gender = gender;
+        return RunQuickProfile(survey, base, description, quickMedia, combos, ratingsPath, quick, host);
     }
-    const CMeasuredCaptionArea wideArea([](const QString &) { return 0; }, 1);
-    description.Build(&wideArea, 1);
 
     std::unique_ptr<CReportBase> made = chosen.maker(survey, base, description);
     if (!ratingsPath.isEmpty())

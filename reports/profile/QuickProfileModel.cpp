@@ -114,6 +114,20 @@ const CQuickSeriesList &CQuickProfileModel::Figures(int page) const
     return m_state.figures.lists[page];
 }
 
+void CQuickProfileModel::AddOwnCombo(const QString &name, const CItemList &members)
+{
+    if (!m_ownCombos) {
+        m_combos.RemoveAll();
+        m_ownCombos = true;
+    }
+    m_combos.Add(name, members);
+}
+
+void CQuickProfileModel::LoadRatingsFile(const QString &path)
+{
+    m_ratings.LoadFile(m_survey, path);
+}
+
 bool CQuickProfileModel::UsesMean() const
 {
     return m_state.statistic == &Mean();
@@ -148,7 +162,7 @@ bool CQuickProfileModel::ChooseItems()
     request.preselected =
         LoadRememberedChoice(m_survey, m_kind->GetChoiceFileName(), m_candidates.GetCount(), remembered);
     if (m_kind->OffersCombos()) {
-        if (m_combos.GetSurvey() != &m_survey)
+        if (!m_ownCombos && m_combos.GetSurvey() != &m_survey)
             m_combos.LoadForSurvey(&m_survey);
         request.combos = &m_combos;
         request.chosenCombos = m_state.chosenCombos;

@@ -151,6 +151,11 @@ public:
     const QStringList &ComboBreakdown() const { return m_state.comboBreakdown; }
     const QList<uint> &ChosenCombos() const { return m_state.chosenCombos; }
     CComboStore &Combos() { return m_combos; }
+    // Offers this combo in place of the user's saved combos (which are then neither read nor
+    // written), for a choice made without the user.
+    void AddOwnCombo(const QString &name, const CItemList &members);
+    // Takes the outside ratings data set of the file in place of the one found for the survey.
+    void LoadRatingsFile(const QString &path);
     const CDemoGroupTable &Groups() const { return m_state.groups; }
     const CThirdPartyData &Ratings() const { return m_ratings; }
 
@@ -187,6 +192,7 @@ private:
     CItemList m_allMedia;
     CItemList m_allItems;
     CComboStore m_combos;
+    bool m_ownCombos = false;
     CThirdPartyData m_ratings;
     bool m_hideHeaders = false;
     State m_state;

@@ -7,6 +7,7 @@
 #include "tests/reports/audience/RankerFixture.h"
 #include "tests/reports/tabulation/PdFixture.h"
 #include "tests/reports/tabulation/TrendFixture.h"
+#include "tests/reports/profile/QuickProfileFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -804,5 +805,142 @@ TEST(KelvoReport, ComparisonAndPositionErrorsExitWithOne)
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_TRUE(run.err.contains(QLatin1String(t.message))) << run.err.toStdString();
+    }
+}
+
+// The Quick Profile survey (see its fixture): WAAA's cume audience r0, r1, r2 (600 persons
+// of 1000), with the median figures of page 1 worked out in the model's own tests.
+TEST(KelvoReport, PrintsTheMediaQuickProfile)
+{
+    KTestQuick::QuickSurvey s;
+    const ToolRun run = RunTool({"--survey", s.path, "--report", "Media Quick Profile", "--media", Codes({s.waaa})});
+    EXPECT_EQ(run.err, QString());
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, QStringLiteral("== All Groups (Cume)\n"
+                                      "Base Population: 1,000\n"
+                                      "% in Media: 60.0\n"
+                                      "Media Persons: 600\n"
+                                      "== Audience Profile (Cume)\n"
+                                      "Total Income:\t$12,750,000.0\n"
+                                      "Median Income:\t$21,666.0\n"
+                                      "Median Age:\t47.7\n"
+                                      "Home Owners:\t66.7%\n"
+                                      "Median Home Value:\t$83,332.7\n"
+                                      "Median Miles Past Week:\t20.0\n"
+                                      "== Age Analysis (Cume)\n"
+                                      "18-34\t16.7\n35-54\t50.0\n55+\t33.3\n"
+                                      "== Gender Profile (Cume)\n"
+                                      "MALE\t50.0\nFEMALE\t50.0\n"
+                                      "== Ethnicity Profile (Cume)\n"
+                                      "WHITE\t16.7\nBLACK\t50.0\nHISPANIC\t33.3\nASIAN\t*\nOTHER\t*\n"
+                                      "== Annual Income (Cume)\n"
+                                      "< 15K\t16.7\n15K-25K\t50.0\n25K-35K\t33.3\n"
+                                      "== Education Profile (Cume)\n"
+                                      "H.S. OR LESS\t16.7\nH.S. GRADUATE\t50.0\nSOME COLLEGE\t33.3\n"
+                                      "COLLEGE DEGREE\t*\nADVANCED DEGREE\t*\n"));
+}
+
+// MALE as the target: r0 (100 persons) and r2 (200) of 1000, 30.0 %. Under the mean:
+//   income  r0 < 15K (midpoint 7,500), r2 25K-35K (30,000): 750,000 + 6,000,000 = 6,750,000,
+//           mean 6,750,000 / 300 = 22,500
+//   age     r0 18-34 (26), r2 55+ (80): (2,600 + 16,000) / 300 = 62.0
+//   owners  r0 only: 100 / 300 = 33.3 %
+//   home    r0 the first value (25,000), r2 the third (150,000): 32,500,000 / 300 = 108,333.3
+//   miles   r0 10, r2 none (0 is left out): 10.0
+// The groups: 100 and 200 of 300 in the entries of r0 and r2.
+TEST(KelvoReport, PrintsTheTargetQuickProfileUnderTheMean)
+{
+    KTestQuick::QuickSurvey s;
+    const ToolRun run =
+        RunTool({"--survey", s.path, "--report", "target quick profile", "--targets", Codes({s.male}), "--mean"});
+    EXPECT_EQ(run.err, QString());
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, QStringLiteral("== All Groups\n"
+                                      "Base Population: 1,000\n"
+                                      "% in Target: 30.0\n"
+                                      "Target Persons: 300\n"
+                                      "== Target Profile\n"
+                                      "Total Income:\t$6,750,000.0\n"
+                                      "Mean Income:\t$22,500.0\n"
+                                      "Mean Age:\t62.0\n"
+                                      "Home Owners:\t33.3%\n"
+                                      "Mean Home Value:\t$108,333.3\n"
+                                      "Mean Miles Past Week:\t10.0\n"
+                                      "== Age Analysis\n"
+                                      "18-34\t33.3\n35-54\t*\n55+\t66.7\n"
+                                      "== Gender Profile\n"
+                                      "MALE\t100.0\nFEMALE\t*\n"
+                                      "== Ethnicity Profile\n"
+                                      "WHITE\t33.3\nBLACK\t*\nHISPANIC\t66.7\nASIAN\t*\nOTHER\t*\n"
+                                      "== Annual Income\n"
+                                      "< 15K\t33.3\n15K-25K\t*\n25K-35K\t66.7\n"
+                                      "== Education Profile\n"
+                                      "H.S. OR LESS\t33.3\nH.S. GRADUATE\t*\nSOME COLLEGE\t66.7\n"
+                                      "COLLEGE DEGREE\t*\nADVANCED DEGREE\t*\n"));
+}
+
+// The switches of the media profile, seen in page 0's information lines (and page 1's total
+// income where the mix-in changes it), and the choices the tool refuses.
+//   most often   WAAA is r0's most-often station: 100 persons, 10.0 %
+//   men          base r0, r2 (300); WAAA reaches both: 100.0 %
+//   combo        WAAA + NEWS reaches everyone: 1,000, 100.0 %
+//   mix-in       the outside set gives WAAA 500 of its 600 listeners: 50.0 %, total income
+//                500 x the mean income 21,250 = 10,625,000; NEWS is print: nothing changes
+//                (r2 and r3, 600 persons)
+TEST(KelvoReport, QuickProfileSwitchesAndRefusals)
+{
+    KTestQuick::QuickSurvey s({1, 7, 4, true});
+    const QStringList media = {"--survey", s.path, "--report", "Media Quick Profile"};
+    const struct
+    {
+        QStringList args;
+        QStringList lines;
+        QString totalIncome;
+    } runs[] = {
+        {{"--media", Codes({s.waaa}), "--most-often"}, {"Base Population: 1,000", "% in Media: 10.0",
+                                                        "Media Persons: 100"}, ""},
+        {{"--media", Codes({s.waaa}), "--gender", "1"}, {"Base Population: 300", "% in Media: 100.0",
+                                                         "Media Persons: 300"}, ""},
+        {{"--combo", QStringLiteral("PAIR=%1+%2").arg(s.waaa).arg(s.news)},
+         {"Base Population: 1,000", "% in Media: 100.0", "Media Persons: 1,000"}, ""},
+        {{"--media", Codes({s.waaa}), "--mixin"}, {"Base Population: 1,000", "% in Media: 50.0",
+                                                   "Media Persons: 500"}, "$10,625,000.0"},
+        {{"--media", Codes({s.news}), "--mixin"}, {"Base Population: 1,000", "% in Media: 60.0",
+                                                   "Media Persons: 600"}, ""},
+    };
+    for (const auto &r : runs) {
+        SCOPED_TRACE(r.args.join(' ').toStdString());
+        const ToolRun run = RunTool(media + r.args);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QMap<QString, QStringList> pages = Pages(run.out);
+        const QString first = r.args.contains("--most-often") ? "All Groups (Most Often)" : "All Groups (Cume)";
+        EXPECT_EQ(pages.value(first), r.lines);
+        if (!r.totalIncome.isEmpty())
+            EXPECT_EQ(pages.value("Audience Profile (Cume)").value(0), "Total Income:\t" + r.totalIncome);
+    }
+
+    const QStringList target = {"--survey", s.path, "--report", "Target Quick Profile"};
+    const struct
+    {
+        QStringList args;
+        const char *message;
+    } errors[] = {
+        {media + QStringList{"--media", Codes({s.waaa, s.news})}, "The report takes one item of its media"},
+        {media + QStringList{"--media", Codes({s.waaa}), "--combo", QStringLiteral("C=%1").arg(s.news)},
+         "one item"},
+        {media + QStringList{"--targets", Codes({s.male})}, "give them with --media"},
+        {target + QStringList{"--targets", Codes({s.male}), "--combo", QStringLiteral("C=%1").arg(s.news)},
+         "offers no combos"},
+        {target + QStringList{"--targets", Codes({s.female}), "--gender", "1"}, "0 population"},
+        {{"--survey", s.path, "--report", "Ranker Report", "--targets", Codes({s.male}), "--media",
+          Codes({s.waaa}), "--mean"},
+         "options of the Quick Profiles"},
+    };
+    for (const auto &e : errors) {
+        SCOPED_TRACE(e.args.join(' ').toStdString());
+        const ToolRun run = RunTool(e.args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, QString());
+        EXPECT_TRUE(run.err.contains(QLatin1String(e.message))) << run.err.toStdString();
     }
 }
