@@ -93,7 +93,10 @@ CChangeSurveyDlg::CChangeSurveyDlg(const CSurveyFileLocator &record, QWidget *pa
     connect(ok, &QPushButton::clicked, this, &CChangeSurveyDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &CChangeSurveyDlg::reject);
     connect(help, &QPushButton::clicked, this, &CChangeSurveyDlg::ShowHelp);
+    // A key moves the current row and its selection together; a mouse press makes the row
+    // current first and selects it afterwards, so the description follows both.
     connect(m_list, &QListWidget::currentRowChanged, this, [this] { ShowSurveyInfo(); });
+    connect(m_list, &QListWidget::itemSelectionChanged, this, [this] { ShowSurveyInfo(); });
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { accept(); });
 }
 

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -145,6 +146,47 @@ TEST(ChangeSurveyDlg, ListsDescribesAndHandsBackTheChoice)
     EXPECT_EQ(chosen.surveyPath.GetPath(), Folder(dir) + QStringLiteral("abd105.kelvo"));
     EXPECT_EQ(chosen.dataFolder, QStringLiteral("/untouched/"));
     CAppSettings().WriteBool(KConst::NoChangeSurveyOnStartup, false);
+}
+
+TEST(ChangeSurveyDlg, MousePickDescribesTheClickedSurveyAndOkTakesIt)
+{
+    // A mouse press makes the row current before it selects it: the description must
+    // follow the row all the same, from an empty start and from a described survey.
+    QTemporaryDir dir;
+    WriteSurvey(dir.path(), QStringLiteral("AAA105"), QStringLiteral("AAA Metro"));
+    WriteSurvey(dir.path(), QStringLiteral("BBB105"), QStringLiteral("BBB Metro"));
+    WriteHdm(dir.filePath(QStringLiteral("ccc105.hdm")), "CCC Metro");
+    CSurveyFileLocator record;
+    record.dataFolder = Folder(dir);
+    KTest::CRecordingNotifier notifier;
+    TestDlg dialog(record, nullptr, &notifier);
+    dialog.show();
+    Controls c(&dialog);
+    ASSERT_EQ(c.list->count(), 3);
+    const auto click = [&](int row) {
+        QTest::mouseClick(c.list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          c.list->visualItemRect(c.list->item(row)).center());
+    };
+    const struct
+    {
+        int row;
+        QString firstLine;
+        bool native;
+    } picks[] = {{1, QStringLiteral("BBB Metro"), true},
+                 {2, QStringLiteral("CCC Metro"), false},
+                 {0, QStringLiteral("AAA Metro"), true}};
+    for (const auto &pick : picks) {
+        click(pick.row);
+        EXPECT_EQ(c.info->toPlainText().section(QLatin1Char('\n'), 0, 0), pick.firstLine) << pick.row;
+        EXPECT_EQ(dialog.IsNativeSurvey(), pick.native) << pick.row;
+    }
+    c.ok->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(notifier.messages.isEmpty());
+    CSurveyFileLocator chosen;
+    dialog.GetChoice(chosen);
+    EXPECT_EQ(chosen.listIndex, 0);
+    EXPECT_EQ(chosen.surveyPath.GetPath(), Folder(dir) + QStringLiteral("AAA105.kelvo"));
 }
 
 TEST(ChangeSurveyDlg, RememberedIndexBeyondTheListSelectsNothing)
