@@ -347,21 +347,24 @@ void CMainDlg::ApplySurvey(const CSurveyFileLocator &record)
 
 bool CMainDlg::LoadSurveyFile(const QString &path)
 {
+    // The new survey is read before the current one is let go: a file that cannot be read
+    // leaves the survey the user had, with its commands, in place.
+    std::unique_ptr<CSurvey> opened;
+    QString reason;
     {
         std::unique_ptr<CBusyAnimationDlg> busy;
         if (isVisible())
             busy = std::make_unique<CBusyAnimationDlg>(QStringLiteral("Loading Data..."),
                                                        CBusyAnimationDlg::LoadingAnimation, this);
-        CloseSurvey();
         try {
-            m_survey = OpenSurvey(CSurveyPath(path), true);
+            opened = OpenSurvey(CSurveyPath(path), true);
         } catch (const CKelvoError &error) {
-            m_survey.reset();
-            busy.reset();
-            Notifier().ShowMessage(error.text());
+            reason = error.text();
         }
     }
-    if (m_survey) {
+    if (opened) {
+        CloseSurvey();
+        m_survey = std::move(opened);
         m_launcher.SetSurvey(m_survey.get());
         m_survey->AllAdults(m_launcher.Respondents());
         CBaseLabelDisplay &description = m_launcher.BaseDescription();
@@ -372,8 +375,9 @@ bool CMainDlg::LoadSurveyFile(const QString &path)
         UpdateCommandStates();
         return true;
     }
-    UpdateCommandStates();
-    Notifier().ShowMessage(QStringLiteral("Failed to Load: ") + path);
+    // One message for the one failure: the reader's reason, when it gave one, then the file.
+    const QString failed = QStringLiteral("Failed to Load: ") + path;
+    Notifier().ShowMessage(reason.isEmpty() ? failed : reason + QStringLiteral("\n\n") + failed);
     ChooseSurvey(QString());
     return false;
 }
@@ -417,8 +421,13 @@ void CMainDlg::ShowSurveyCaption()
 
 void CMainDlg::RefreshSurveyDisplay()
 {
-    if (!m_survey)
+    if (!m_survey) {
+        // Nothing of an earlier survey may stay on show once none is loaded.
+        m_captionTexts.clear();
+        m_captionPanel->SetTexts(QString(), QStringLiteral("No survey is open"), QString(), QString(), QString());
+        m_baseStrip->setText(QString());
         return;
+    }
     ShowSurveyCaption();
     RefreshBaseStrip();
     LoadLogo();

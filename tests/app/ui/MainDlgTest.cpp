@@ -219,14 +219,48 @@ TEST_F(MainDlgTest, FailedLoadReopensTheChoiceAndDisablesSurveyCommands)
     Remember(broken, true);
     CMainDlg dialog(services);
     dialog.Startup();
-    ASSERT_GE(notifier.messages.size(), 1);
-    EXPECT_EQ(notifier.messages.last(), QStringLiteral("Failed to Load: ") + broken);
+    ASSERT_EQ(notifier.messages.size(), 1) << "one message for the one failure";
+    EXPECT_TRUE(notifier.messages[0].endsWith(QStringLiteral("Failed to Load: ") + broken)) << notifier.messages[0].toStdString();
     EXPECT_EQ(chooser.offeredFolders.size(), 1);
     EXPECT_EQ(dialog.Survey(), nullptr);
+    EXPECT_TRUE(dialog.CaptionPanel()->CentreText().startsWith(QStringLiteral("No survey is open")));
+    EXPECT_TRUE(dialog.BaseStripText().isEmpty());
     EXPECT_FALSE(dialog.IsCommandAvailable(KMainCmd::SurveyFacts));
     EXPECT_FALSE(dialog.CommandButton(KMainCmd::SurveyFacts)->isEnabled());
     EXPECT_TRUE(dialog.CommandButton(KMainCmd::ChangeSurvey)->isEnabled());
     EXPECT_TRUE(dialog.CommandButton(KMainCmd::Quit)->isEnabled());
+}
+
+// Choosing a file that cannot be read, then cancelling the reopened choice, leaves the
+// survey the user had: loaded, shown, remembered, and its commands enabled.
+TEST_F(MainDlgTest, FailedChangeKeepsThePreviousSurvey)
+{
+    const QString broken = data.filePath(QStringLiteral("BAD105.kelvo"));
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a survey");
+    file.close();
+    Remember(first, true);
+    CMainDlg dialog(services);
+    ASSERT_TRUE(dialog.Startup());
+    const CSurvey *before = dialog.Survey();
+    const QString baseStrip = dialog.BaseStripText();
+
+    chooser.answers = {{true, broken, 2}};
+    dialog.RunCommand(KMainCmd::ChangeSurvey);
+    ASSERT_EQ(notifier.messages.size(), 1);
+    EXPECT_TRUE(notifier.messages[0].endsWith(QStringLiteral("Failed to Load: ") + broken));
+    EXPECT_EQ(chooser.offeredFolders.size(), 2) << "the choice is offered again, and cancelled";
+    EXPECT_EQ(dialog.Survey(), before);
+    EXPECT_EQ(dialog.CurrentRecord().surveyPath.GetPath(), first);
+    SurveyChoice stored;
+    CAppSettings().LoadCurrentSurvey(stored);
+    EXPECT_EQ(stored.surveyPath, first);
+    EXPECT_EQ(dialog.CaptionPanel()->RightText(), QStringLiteral("ABC105 "));
+    EXPECT_EQ(dialog.BaseStripText(), baseStrip);
+    EXPECT_EQ(dialog.Launcher().Respondents().Count(), 2);
+    EXPECT_TRUE(dialog.CommandButton(KMainCmd::SurveyFacts)->isEnabled());
+    EXPECT_TRUE(dialog.IsCommandAvailable(KMainCmd::CreateCombos));
 }
 
 TEST_F(MainDlgTest, SurveyOfTheOtherFormatGoesToItsReader)
