@@ -3,6 +3,7 @@
 #include "common/ui/BusyAnimationDlg.h"
 #include "common/ui/FolderBrowser.h"
 #include "common/ui/ProgressDlg.h"
+#include "common/ui/QtUserNotifier.h"
 #include "common/ui/TextPromptDlg.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 
@@ -195,4 +197,37 @@ TEST(FolderBrowser, FolderOnlyAfterASuccessfulRun)
     EXPECT_EQ(browser.GetFolder(), QStringLiteral("/data/surveys"));
     EXPECT_FALSE(browser.Run(QStringLiteral("Pick")));
     EXPECT_THROW(browser.GetFolder(), CKelvoError) << "a cancelled run leaves no folder to give";
+}
+
+// A message box centres over its parent's window when that is on screen, and over the screen
+// when there is no parent or the parent is not shown yet (never at a corner).
+TEST(QtUserNotifier, MessageBoxIsCentredOverItsShownParentOrTheScreen)
+{
+    QWidget shown;
+    shown.setGeometry(300, 200, 400, 300);
+    shown.show();
+    QWidget hidden;
+    hidden.resize(400, 300);
+    const QPoint screenCentre = QApplication::primaryScreen()->availableGeometry().center();
+    const struct
+    {
+        const char *name;
+        QWidget *parent;
+        QPoint centre;
+    } cases[] = {{"shown parent", &shown, shown.frameGeometry().center()},
+                 {"parent not shown yet", &hidden, screenCentre},
+                 {"no parent", nullptr, screenCentre}};
+    for (const auto &c : cases) {
+        CQtUserNotifier notifier(c.parent);
+        QRect seen;
+        QTimer::singleShot(50, [&seen] {
+            if (QWidget *box = QApplication::activeModalWidget()) {
+                seen = box->frameGeometry();
+                box->close();
+            }
+        });
+        notifier.ShowMessage(QStringLiteral("Failed to Load: /data/BAD105.kelvo"));
+        ASSERT_TRUE(seen.isValid()) << c.name;
+        EXPECT_LE((seen.center() - c.centre).manhattanLength(), 4) << c.name;
+    }
 }
