@@ -353,7 +353,11 @@ bool CGraphPanel::RunCommand(int command)
             m_host.RunGraphDialog(command);
         return true;
     case CmdExportGraph: {
-        const QString path = m_host.ChooseGraphFile(command, QString());
+        // The file is a bitmap whatever the user typed: a name without the ".bmp" the file
+        // dialog's filter shows gets it.
+        QString path = m_host.ChooseGraphFile(command, QString());
+        if (!path.isEmpty() && !path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
+            path += QLatin1String(".bmp");
         if (!path.isEmpty() && !m_graphs.empty())
             m_graphs.front()->ExportBitmap(path);
         return true;

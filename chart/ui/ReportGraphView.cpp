@@ -210,11 +210,11 @@ void CReportGraphView::OpenGraphMenu()
 
 QString CReportGraphView::ChooseGraphFile(int command, const QString &startFolder)
 {
-    if (command == KConst::CmdExportGraph)
-        return QFileDialog::getSaveFileName(window(), QString(), QString(), QStringLiteral("Bitmaps (*.bmp)"));
-    QFileDialog dialog(window(), QString(), startFolder, QStringLiteral("Kelvo Graph Settings (*.kgs)"));
-    dialog.setDefaultSuffix(QStringLiteral("kgs"));
-    if (command == KConst::CmdSaveGraphOptions) {
+    const bool bitmap = command == KConst::CmdExportGraph;
+    QFileDialog dialog(window(), QString(), startFolder,
+                       bitmap ? QStringLiteral("Bitmaps (*.bmp)") : QStringLiteral("Kelvo Graph Settings (*.kgs)"));
+    dialog.setDefaultSuffix(bitmap ? QStringLiteral("bmp") : QStringLiteral("kgs"));
+    if (bitmap || command == KConst::CmdSaveGraphOptions) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setOption(QFileDialog::ReadOnly, false);
     } else {

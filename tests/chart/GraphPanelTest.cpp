@@ -234,11 +234,20 @@ TEST(GraphPanel, DefaultsTemplateFilesAndExport)
     f.panel.RunCommand(CmdLoadGraphOptions);
     EXPECT_EQ(f.panel.Template().barGap, 33);
 
-    f.host.path = dir.filePath("graph.bmp");
-    f.panel.RunCommand(CmdExportGraph);
-    EXPECT_TRUE(QFile::exists(f.host.path));
-    EXPECT_EQ(f.host.fileCommands,
-              (QList<int>{CmdSaveGraphOptions, CmdLoadGraphOptions, CmdLoadGraphOptions, CmdExportGraph}));
+    // The exported bitmap is saved under the name given, with ".bmp" added when it lacks it.
+    const struct
+    {
+        const char *typed, *saved;
+    } names[] = {{"graph.bmp", "graph.bmp"}, {"Graph.BMP", "Graph.BMP"}, {"graph1", "graph1.bmp"}};
+    for (const auto &name : names) {
+        SCOPED_TRACE(name.typed);
+        f.host.path = dir.filePath(name.typed);
+        f.panel.RunCommand(CmdExportGraph);
+        EXPECT_TRUE(QFile::exists(dir.filePath(name.saved)));
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("graph1")));
+    EXPECT_EQ(f.host.fileCommands, (QList<int>{CmdSaveGraphOptions, CmdLoadGraphOptions, CmdLoadGraphOptions,
+                                               CmdExportGraph, CmdExportGraph, CmdExportGraph}));
     EXPECT_TRUE(f.host.messages.isEmpty());
 }
 
