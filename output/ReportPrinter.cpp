@@ -77,7 +77,8 @@ void CReportPrinter::StartPage()
 
 int CReportPrinter::LineHeight(double factor) const
 {
-    const QFontMetrics metrics(m_fonts[m_selected], &m_device);
+    // Text drawn in a font of its own (such as the ratings notice) is spaced by that font.
+    const QFontMetrics metrics(m_painter.isActive() ? m_painter.font() : m_fonts[m_selected], &m_device);
     return static_cast<int>(metrics.height() * factor * 1.25);
 }
 

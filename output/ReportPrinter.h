@@ -87,7 +87,8 @@ public:
     virtual int GetPageCount() const { return m_pageCount; }
     // Left, current line, right, bottom limit.
     virtual KEdges GetRect() const { return m_page; }
-    // The height of the selected font times factor times 1.25, truncated.
+    // The height of the font being drawn with (the selected font unless a caller set another on
+    // the painter) times factor times 1.25, truncated.
     virtual int LineHeight(double factor) const;
     virtual void SelectFont(int index);
     virtual void SetupGenderColumns();

@@ -547,9 +547,33 @@ TEST(ReportPrinterTest, PpmRatingsPageGetsTheNoticeOnItsOwnPage)
         CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
         const QString path = PrintToPdf(f, grid, false, nullptr, QStringLiteral("ppm%1.pdf").arg(n++));
         ASSERT_EQ(PdfPageCount(path), c.pages) << n;
-        if (c.pages == 2)
-            EXPECT_TRUE(PdfText(path, 2).contains(QLatin1String("The PPM ratings are based on audience estimates")));
-        else
+        if (c.pages == 2) {
+            // The four bold lines stand one under the other, in order, none reaching into the
+            // next: each line's first word ends above the next line's first word.
+            QProcess tool;
+            tool.start(QStringLiteral("pdftotext"), {"-bbox", "-f", "2", "-l", "2", path, "-"});
+            ASSERT_TRUE(tool.waitForFinished(30000));
+            const QString boxes = QString::fromUtf8(tool.readAllStandardOutput());
+            const QRegularExpression word(R"re(<word xMin="[^"]*" yMin="([^"]*)" xMax="[^"]*" yMax="([^"]*)">([^<]*)</word>)re");
+            QList<QPair<double, double>> tops; // yMin, yMax of each line's first word
+            qsizetype from = 0;
+            for (const QString &notice : CReportPageDrawer::PpmNoticeLines) {
+                if (notice.isEmpty())
+                    continue;
+                const QString first = notice.section(QLatin1Char(' '), 0, 0);
+                for (auto it = word.globalMatch(boxes, from); it.hasNext();) {
+                    const QRegularExpressionMatch m = it.next();
+                    if (m.captured(3) == first) {
+                        tops.append({m.captured(1).toDouble(), m.captured(2).toDouble()});
+                        from = m.capturedEnd();
+                        break;
+                    }
+                }
+            }
+            ASSERT_EQ(tops.size(), 4) << boxes.toStdString();
+            for (int i = 1; i < tops.size(); ++i)
+                EXPECT_GE(tops[i].first, tops[i - 1].second - 0.5) << i;
+        } else
             EXPECT_FALSE(PdfText(path).contains(QLatin1String("The PPM ratings")));
     }
 }
