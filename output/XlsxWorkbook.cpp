@@ -114,7 +114,9 @@ public:
             break;
         case CExcelStep::CellValue:
             if (Cell *cell = ActiveCell(step)) {
-                cell->value = step.text;
+                // Report texts come padded for the printed columns; the sheet shows them
+                // without the blanks around them, as the grid does.
+                cell->value = step.text.trimmed();
                 cell->formula.clear();
             }
             break;
@@ -343,15 +345,21 @@ void CXlsxWorkbook::Write(const CExcelScriptRecord &record, const QString &path)
             if (!step.plotByRows) {
                 // A first row of texts over the series (the column headings) names the series,
                 // as the spreadsheet reads such a row; the data start below it.
+                // A range that starts on its data rows takes the series' names from the
+                // headings just above it.
                 const Sheet &data = *sheetsById.value(entry.dataSheetId);
-                bool headed = first < last;
-                for (lxw_col_t column : values) {
-                    const Cell cell = data.cells.value(qMakePair(int(first) + 1, int(column) + 1));
+                auto isText = [&data](lxw_row_t row, lxw_col_t column) {
+                    const Cell cell = data.cells.value(qMakePair(int(row) + 1, int(column) + 1));
                     double number = 0;
                     QString unused;
-                    if (cell.value.trimmed().isEmpty() || !cell.formula.isEmpty()
-                        || ParseNumber(cell.value, &number, &unused))
-                        headed = false;
+                    return !cell.value.trimmed().isEmpty() && cell.formula.isEmpty()
+                           && !ParseNumber(cell.value, &number, &unused);
+                };
+                bool headed = first < last;
+                bool headedAbove = first > 0;
+                for (lxw_col_t column : values) {
+                    headed = headed && isText(first, column);
+                    headedAbove = headedAbove && isText(first - 1, column);
                 }
                 const lxw_row_t top = headed ? first + 1 : first;
                 for (lxw_col_t column : values) {
@@ -360,6 +368,8 @@ void CXlsxWorkbook::Write(const CExcelScriptRecord &record, const QString &path)
                     chart_series_set_values(series, dataName.constData(), top, column, last, column);
                     if (headed)
                         chart_series_set_name_range(series, dataName.constData(), first, column);
+                    else if (headedAbove)
+                        chart_series_set_name_range(series, dataName.constData(), first - 1, column);
                 }
             } else {
                 const lxw_col_t low = *std::min_element(values.cbegin(), values.cend());

@@ -19,7 +19,9 @@ CExportReportSource CExportReportWriter::SourceOf(CReportBase &report)
     report.GetSurveyInfo(header);
     source.surveyHeader1 = header.headerLine1;
     source.surveyHeader2 = header.headerLine2;
-    report.GetPageTitle(source.pageTitle, report.Pages().GetCurrentPage());
+    // The title the window shows for the page; GetPageTitle is the chart's title, which may carry
+    // the graphed value's word instead.
+    source.pageTitle = report.Pages().GetPage().text;
     source.genderLabel = report.Gender().GetLabel();
     report.GetSelectionLines(source.selectionLines);
     source.baseLabel = report.Bases().GetShortLabel();
@@ -61,8 +63,13 @@ void CExportReportWriter::WriteExport(const CExportReportSource &source, CExport
 {
     const QString title = ExportHeader(source, target);
     addChart(title);
-    if (!ExportGridRows(source, target))
+    if (!ExportGridRows(source, target)) {
+        // No total row closed the chart's data: it ends on the last row written, a data row
+        // unless the empty row after selected rows follows.
+        if (!source.selectedOnly)
+            target.SetChartHeaderRows(0);
         target.AddChart();
+    }
     target.AddFootnoteLines({source.extraFootnote});
 }
 

@@ -585,9 +585,16 @@ int CRankerReport::GetValueColumn(int)
 
 void CRankerReport::GetPageTitle(QString &out, int)
 {
-    const QString title = m_pages.GetPage(-1).text;
-    const qsizetype blank = title.indexOf(QLatin1Char(' '));
-    out = title.left(blank + 1) + m_options.View().GetViewText();
+    // The chart names the value it graphs in place of the title's last word when that word is
+    // one of the two graphed values ("Most Often Ratings" becomes "Most Often Persons"). The plan
+    // page and the outside-ratings pages end in other words and keep their own titles.
+    const CViewSwitch &view = m_options.View();
+    out = m_pages.GetPage(-1).text;
+    const QString lastWord = out.mid(out.lastIndexOf(QLatin1Char(' ')) + 1);
+    CViewSwitch otherView = view;
+    otherView.Toggle();
+    if (lastWord == view.GetViewText() || lastWord == otherView.GetViewText())
+        out = view.ReplaceViewWord(out);
 }
 
 int CRankerReport::GetGraphItemCount()

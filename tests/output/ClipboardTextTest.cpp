@@ -140,10 +140,10 @@ TEST_F(ExportFixture, ChartPlacementSelectedRowsAndColumnChoice)
           "row Total|1.5", "chart", "row WAAA|1.5", "row ", "footnotes "}},
         {"chart at the end without one", true, {0, 1}, false, false, 1,
          {"headings Station|Rating AQH", "mark kinds 1 values 1 label 0 CUME RATINGS",
-          "row WAAA|1.5", "row WBBB|*", "chart", "footnotes "}},
+          "row WAAA|1.5", "row WBBB|*", "header rows 0", "chart", "footnotes "}},
         {"respondents shown, two graphs", true, {0}, false, true, 2,
          {"headings Station|Resp|Rating AQH", "mark kinds 6 values 2,2 label 0 CUME RATINGS",
-          "row WAAA|120|1.5", "chart", "footnotes "}},
+          "row WAAA|120|1.5", "header rows 0", "chart", "footnotes "}},
     };
     for (const Case &c : cases) {
         table.Cell(2, 0).SetSortable(c.totalSortable);

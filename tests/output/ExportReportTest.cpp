@@ -77,35 +77,55 @@ TEST(ExportReport, ClipboardTextOfTheGridRowsOrOfTheSelection)
     EXPECT_EQ(selected.Text(), ExpectedHeader(report) + "WAAA\t1.5\t\n\nNOTE\n\n");
 }
 
-TEST(ExportReport, WorkbookChartCoversTheRowsBeforeTheTotal)
+// The chart reads the data rows: up to the row before the total where a total closes them,
+// else every row written (the empty row after selected rows left out).
+TEST(ExportReport, WorkbookChartCoversTheDataRows)
 {
-    KTest::CScopedTempFolder temp;
-    KTest::CRecordingOpener opener;
-    KTest::CRecordingNotifier notifier;
-    CExportTestReport report;
-    CExcelScriptBuilder builder(&opener, &notifier);
-    CExportReportWriter::ExportReport(report, builder);
-    builder.Finish();
+    const struct
+    {
+        const char *name;
+        bool total;
+        QList<int> selected;
+        int dataRows;
+    } cases[] = {
+        {"total row", true, {}, 2},
+        {"no total row", false, {}, 3},
+        {"selected rows", false, {0, 1}, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        KTest::CScopedTempFolder temp;
+        KTest::CRecordingOpener opener;
+        KTest::CRecordingNotifier notifier;
+        KTest::CScriptedReportHost host;
+        host.selectedRows = c.selected;
+        CExportTestReport report;
+        report.SetHost(&host);
+        report.Cells().Cell(2, 0).SetSortable(!c.total);
+        CExcelScriptBuilder builder(&opener, &notifier);
+        CExportReportWriter::ExportReport(report, builder);
+        builder.Finish();
 
-    // Title lines from row 17 (seven with a gender line, else six), an empty row, the headings;
-    // the data rows follow and the chart leaves out the total row it was placed after.
-    const int titleLines = report.Gender().GetLabel().isEmpty() ? 6 : 7;
-    const int firstData = 17 + titleLines + 2;
-    QList<CExcelChartStep> charts;
-    for (const CExcelStep &step : builder.Record().Steps()) {
-        if (step.kind == CExcelStep::Chart)
-            charts.append(step.chart);
+        // Title lines from row 17 (seven with a gender line, else six), an empty row, the
+        // headings; the data rows follow.
+        const int titleLines = report.Gender().GetLabel().isEmpty() ? 6 : 7;
+        const int firstData = 17 + titleLines + 2;
+        QList<CExcelChartStep> charts;
+        for (const CExcelStep &step : builder.Record().Steps()) {
+            if (step.kind == CExcelStep::Chart)
+                charts.append(step.chart);
+        }
+        ASSERT_EQ(charts.size(), 1);
+        EXPECT_EQ(charts[0].chartType, 51); // two graphs: clustered columns
+        EXPECT_EQ(charts[0].valueColumns, QList<int>({1, 1}));
+        EXPECT_EQ(charts[0].labelColumn, 0);
+        EXPECT_EQ(charts[0].firstRow, firstData);
+        EXPECT_EQ(charts[0].lastRow, firstData + c.dataRows - 1);
+        EXPECT_EQ(charts[0].title, "CUME RATINGS");
+        EXPECT_EQ(charts[0].locationName, "Corvane");
+        EXPECT_EQ(opener.opened, QStringList{builder.WorkbookFileName()});
+        EXPECT_TRUE(notifier.messages.isEmpty());
     }
-    ASSERT_EQ(charts.size(), 1);
-    EXPECT_EQ(charts[0].chartType, 51); // two graphs: clustered columns
-    EXPECT_EQ(charts[0].valueColumns, QList<int>({1, 1}));
-    EXPECT_EQ(charts[0].labelColumn, 0);
-    EXPECT_EQ(charts[0].firstRow, firstData);
-    EXPECT_EQ(charts[0].lastRow, firstData + 1);
-    EXPECT_EQ(charts[0].title, "CUME RATINGS");
-    EXPECT_EQ(charts[0].locationName, "Corvane");
-    EXPECT_EQ(opener.opened, QStringList{builder.WorkbookFileName()});
-    EXPECT_TRUE(notifier.messages.isEmpty());
 }
 
 } // namespace

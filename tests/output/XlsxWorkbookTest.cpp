@@ -71,7 +71,7 @@ TEST_F(XlsxWorkbook, CellsValuesColoursBoldAndFormulas)
     const QString sheet = Member(book, "xl/worksheets/sheet1.xml");
     const QString strings = Member(book, "xl/sharedStrings.xml");
     const QString styles = Member(book, "xl/styles.xml");
-    for (const char *text : {"REPORT BASE", " ADULTS ", "Station", "Persons",
+    for (const char *text : {"REPORT BASE", "<t>ADULTS</t>", "Station", "Persons",
                              "W\u201cA\u201d", "a b"})
         EXPECT_TRUE(strings.contains(QString::fromUtf8(text))) << text;
     // Numbers that the spreadsheet would read as numbers are stored as numbers.
@@ -139,6 +139,38 @@ TEST_F(XlsxWorkbook, ChartsOfTheGivenKindsAtTheirPlaces)
         corners.append(m.captured(1) + "," + m.captured(2));
     }
     EXPECT_EQ(corners, QStringList({"0,0", "5,0", "10,0"}));
+}
+
+// A report marks its chart below the column headings: the headings name the series, and the
+// cells hold their texts without the blanks around them.
+TEST_F(XlsxWorkbook, ChartMarkedUnderTheHeadingsIsNamedByThem)
+{
+    CExcelScriptBuilder builder(&opener, &notifier);
+    builder.EnableCharts(true);
+    builder.SetStartRow(17);
+    builder.AddSheet("Corvane");
+    builder.SelectSheet(0);
+    builder.AddTitleBlock({"T"});
+    builder.AddTextRow({"Station", "Rating"});
+    CExportSheet request;
+    request.append(1);
+    request.SetTitle("CUME");
+    request.SetLabelColumn(0);
+    request.SetValueColumns({1});
+    builder.MarkChartRow(request);
+    builder.AddRow(Row({" WAAA  ", "10"}));
+    builder.AddRow(Row({"WBBB", " 20 "}));
+    builder.SetChartHeaderRows(0);
+    builder.AddChart();
+    const QString book = Finish(builder);
+
+    const QString chart = Member(book, "xl/charts/chart1.xml");
+    EXPECT_TRUE(chart.contains("<c:f>Corvane!$A$20:$A$21</c:f>"));
+    EXPECT_TRUE(chart.contains("<c:f>Corvane!$B$20:$B$21</c:f>"));
+    EXPECT_TRUE(chart.contains("<c:f>Corvane!$B$19</c:f>"));
+    const QString strings = Member(book, "xl/sharedStrings.xml");
+    EXPECT_TRUE(strings.contains("<t>WAAA</t>")) << strings.toStdString();
+    EXPECT_TRUE(CellXml(Member(book, "xl/worksheets/sheet1.xml"), "B21").contains("<v>20</v>"));
 }
 
 TEST(XlsxNumbers, TextsTheSpreadsheetReadsAsNumbers)

@@ -1,5 +1,6 @@
 #include "reports/audience/RankerReport.h"
 
+#include "output/ClipboardText.h"
 #include "report/ExportReportWriter.h"
 #include "tests/reports/audience/RankerFixture.h"
 
@@ -228,18 +229,29 @@ TEST_F(RankerTest, OptionsSetColumnWidthsAndTheExportedColumns)
               QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
 
-TEST_F(RankerTest, ChartTitlesAndValueColumnsFollowTheGraphedValue)
+// The chart's title takes the graphed value's word in place of the page title's last word when
+// that word names a graphed value; the plan page and the outside-ratings pages keep their own
+// titles. The copied text always carries the page title the window shows.
+TEST(RankerTitles, ChartAndCopiedTitlesOfEveryKindOfPage)
 {
-    Choose(report, host, {"WAAA"}, "AGE 18-34");
+    RankerSurvey s(true);
+    CTestRanker report(s);
+    KTest::CScriptedReportHost host;
+    Choose(report, host, {"WAAA", "WBBB"}, "AGE 18-34");
+    const QString outside = report.Pages().GetPage(5).text;
+    ASSERT_TRUE(outside.contains(QStringLiteral("Cume Ratings: ")));
     const struct
     {
         int page;
-        const char *title, *toggled;
+        QString title, toggled;
+        int valueColumn;
     } cases[] = {
-        {0, "Cume Ratings", "Cume Persons"},
-        {1, "Most Ratings", "Most Persons"},
-        {2, "Cume Index", "Cume Composition"},
-        {4, "Media Index", "Media Composition"},
+        {0, "Cume Ratings", "Cume Persons", 4},
+        {1, "Most Often Ratings", "Most Often Persons", 4},
+        {2, "Cume Index", "Cume Composition", 4},
+        {3, "Most Often Index", "Most Often Composition", 4},
+        {4, "Media Plan/Buy Report", "Media Plan/Buy Report", 4},
+        {5, outside, outside, 3},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.page);
@@ -247,11 +259,16 @@ TEST_F(RankerTest, ChartTitlesAndValueColumnsFollowTheGraphedValue)
         QString title;
         report.GetPageTitle(title, 0);
         EXPECT_EQ(title, c.title);
-        EXPECT_EQ(report.GetValueColumn(0), 4);
+        EXPECT_EQ(report.GetValueColumn(0), c.valueColumn);
         report.Options().View().Toggle();
         report.GetPageTitle(title, 0);
         EXPECT_EQ(title, c.toggled);
-        EXPECT_EQ(report.GetValueColumn(0), 3);
+        EXPECT_EQ(report.GetValueColumn(0), c.valueColumn - 1);
+
+        CClipboardText text;
+        CExportReportWriter::ExportReport(report, text);
+        EXPECT_EQ(text.Text().split(QLatin1Char('\n')).value(1).section(QLatin1Char('\t'), 2),
+                  report.Pages().GetPage(c.page).text.toUpper());
         report.Options().View().Toggle();
     }
 }
