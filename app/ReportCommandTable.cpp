@@ -14,6 +14,7 @@
 #include "reports/planning/ReachFrequencyReport.h"
 #include "reports/profile/AgeDemoReport.h"
 #include "reports/profile/MediaProfileReports.h"
+#include "reports/profile/MediaDayAnalysisReport.h"
 #include "reports/profile/TargetProfileReports.h"
 #include "reports/profile/TargetVsMediaReports.h"
 #include "reports/tabulation/PdReport.h"
@@ -50,6 +51,7 @@ QHash<int, ReportMaker> Table()
     table.insert(KMainCmd::AgeDemo, Make<CAgeDemoReport>());
     table.insert(KMainCmd::MediaProfile, Make<CMediaProfileReport>());
     table.insert(KMainCmd::MediaVsMedia, Make<CMediaVsMediaReport>());
+    table.insert(KMainCmd::MediaDayReport, Make<CMediaDayAnalysisReport>());
     table.insert(KMainCmd::MediaTrending, Make<CMediaTrendingReport>());
     table.insert(KMainCmd::TargetTrending, Make<CTargetTrendingReport>());
     // The button stays hidden; the command opens the report when it is sent.

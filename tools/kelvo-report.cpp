@@ -51,6 +51,7 @@
 #include "reports/profile/AgeDemoReport.h"
 #include "reports/profile/MediaProfileReports.h"
 #include "reports/profile/QuickProfileModel.h"
+#include "reports/profile/MediaDayAnalysisReport.h"
 #include "reports/profile/TargetProfileReports.h"
 #include "reports/profile/TargetVsMediaReports.h"
 #include "reports/tabulation/PdReport.h"
@@ -113,6 +114,7 @@ QList<CToolReport> Reports()
         {QStringLiteral("Age Demo Analysis"), Make<CAgeDemoReport>()},
         {QStringLiteral("Media Profile Report"), Make<CMediaProfileReport>()},
         {QStringLiteral("Media vs. Media Report"), Make<CMediaVsMediaReport>()},
+        {QStringLiteral("Media Day Analysis"), Make<CMediaDayAnalysisReport>()},
         {QStringLiteral("PD Report"), Make<CPdReport>()},
         {QStringLiteral("Composition Reports"), Make<CCompositionReport>()},
         {QStringLiteral("Composition Reports -- Comparison to Market Total"), Make<CMarketComparisonReport>()},
