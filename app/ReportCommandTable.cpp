@@ -15,6 +15,7 @@
 #include "reports/profile/AgeDemoReport.h"
 #include "reports/profile/MediaProfileReports.h"
 #include "reports/profile/MediaDayAnalysisReport.h"
+#include "reports/profile/MediaDayTvReports.h"
 #include "reports/profile/TargetProfileReports.h"
 #include "reports/profile/TargetVsMediaReports.h"
 #include "reports/tabulation/PdReport.h"
@@ -52,6 +53,8 @@ QHash<int, ReportMaker> Table()
     table.insert(KMainCmd::MediaProfile, Make<CMediaProfileReport>());
     table.insert(KMainCmd::MediaVsMedia, Make<CMediaVsMediaReport>());
     table.insert(KMainCmd::MediaDayReport, Make<CMediaDayAnalysisReport>());
+    table.insert(KMainCmd::MediaDayTv, Make<CMediaDayTvReport>());
+    table.insert(KMainCmd::MediaDayTvOnly, Make<CMediaDayTvOnlyReport>());
     table.insert(KMainCmd::MediaTrending, Make<CMediaTrendingReport>());
     table.insert(KMainCmd::TargetTrending, Make<CTargetTrendingReport>());
     // The button stays hidden; the command opens the report when it is sent.

@@ -52,6 +52,7 @@
 #include "reports/profile/MediaProfileReports.h"
 #include "reports/profile/QuickProfileModel.h"
 #include "reports/profile/MediaDayAnalysisReport.h"
+#include "reports/profile/MediaDayTvReports.h"
 #include "reports/profile/TargetProfileReports.h"
 #include "reports/profile/TargetVsMediaReports.h"
 #include "reports/tabulation/PdReport.h"
@@ -115,6 +116,8 @@ QList<CToolReport> Reports()
         {QStringLiteral("Media Profile Report"), Make<CMediaProfileReport>()},
         {QStringLiteral("Media vs. Media Report"), Make<CMediaVsMediaReport>()},
         {QStringLiteral("Media Day Analysis"), Make<CMediaDayAnalysisReport>()},
+        {QStringLiteral("Media Day Analysis, TV Breakout"), Make<CMediaDayTvReport>()},
+        {QStringLiteral("Media Day Analysis, TV Only Breakout"), Make<CMediaDayTvOnlyReport>()},
         {QStringLiteral("PD Report"), Make<CPdReport>()},
         {QStringLiteral("Composition Reports"), Make<CCompositionReport>()},
         {QStringLiteral("Composition Reports -- Comparison to Market Total"), Make<CMarketComparisonReport>()},

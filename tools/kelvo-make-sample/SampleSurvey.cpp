@@ -134,8 +134,11 @@ std::vector<MediaDef> MarketMedia(int extraStations)
     return m;
 }
 
-const char *const kDayMeasures[] = {"HOURS TV YESTERDAY", "HOURS RADIO YESTERDAY", "MINUTES NEWSPAPER YESTERDAY",
-                                    "MILES DRIVEN YESTERDAY"};
+// The media-day measures: the medium before "[", the unit inside it. Television and radio are
+// drawn in hours and written in minutes; the billboards measure stays fourth.
+const char *const kDayMeasures[] = {"TELEVISION [MINUTES YESTERDAY]", "RADIO [MINUTES YESTERDAY]",
+                                    "NEWSPAPER [MINUTES YESTERDAY]", "BILLBOARDS [MILES DRIVEN PAST 7 DAYS]"};
+constexpr double kDayMeasureScale[] = {60.0, 60.0, 1.0, 1.0};
 
 const char *const kCategories[] = {"NEW & USED AUTOS", "AUTO REPAIR & PARTS", "DINING OUT", "GROCERIES",
                                    "HOME FURNISHINGS", "HOME IMPROVEMENT", "APPAREL", "ELECTRONICS",
@@ -250,7 +253,9 @@ private:
         }
         for (int i = 0; i < 4; ++i)
             Add(13, QLatin1String(kDayMeasures[i]), 4, [i](const Person &p) {
-                return p.dayHours[static_cast<size_t>(i)] > 0 ? KNum::Format("%.1f", p.dayHours[static_cast<size_t>(i)]) : QString();
+                const double value = p.dayHours[static_cast<size_t>(i)] * kDayMeasureScale[i];
+                // Whole numbers, as every drawn value is: 360 minutes fit the field.
+                return value > 0 ? KNum::Format("%.0f", value) : QString();
             });
         for (int c = 0; c < categories; ++c) {
             const QString name = c < static_cast<int>(std::size(kCategories))
@@ -273,7 +278,16 @@ private:
         Add(0, QStringLiteral("LISTEN RADIO AVERAGE WEEKDAY--DID NOT LISTEN"), 1, [radio](const Person &p) {
             return Flag(std::none_of(radio.begin(), radio.end(), [&p](size_t m) { return p.cume[m] != 0; }));
         });
+        // Two cable groups, spread over the people by their demographics (no random draws, so
+        // every earlier value stays as it was).
+        Add(0, QStringLiteral("DO NOT HAVE CABLE OR SATELLITE"), 1,
+            [](const Person &p) { return Flag(CableGroupOf(p) == 0); });
+        Add(0, QStringLiteral("HAVE SATELLITE TV SERVICE ONLY"), 1,
+            [](const Person &p) { return Flag(CableGroupOf(p) == 1); });
     }
+
+    // 0 no cable or satellite, 1 satellite only, else some other television service.
+    static int CableGroupOf(const Person &p) { return (p.age + 2 * p.income + 3 * p.education) % 5; }
 
     static int CityOf(int zip)
     {
