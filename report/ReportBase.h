@@ -117,6 +117,10 @@ public:
     // Targets of the arity into m_media (reports whose rows are targets), captioned with
     // option text 2; then GetPrimarySelection.
     virtual bool RunNamedSelection(int arity, QList<uint> &codes, QString &name);
+    // Targets into the result as the report's primary choice (a second choice of the same
+    // mode as its targets, told apart by the request's role), remembered in the target file
+    // of that arity; the caption names the choice. Cancel leaves the result unchanged.
+    bool RunPrimarySelection(int arity, const QString &caption, CItemList &result);
     // Media of one type into m_media; the name of the first and the codes of all of them.
     virtual bool ChooseMediaOfType(int type, QString *name, QList<uint> *codes);
     // With apply set: the codes of the chosen media and the name of the first, or, without

@@ -295,6 +295,21 @@ bool CReportBase::RunNamedSelection(int arity, QList<uint> &codes, QString &name
     return accepted;
 }
 
+bool CReportBase::RunPrimarySelection(int arity, const QString &caption, CItemList &result)
+{
+    CSelectionRequest request;
+    request.mode = CSelectionRequest::Targets;
+    request.role = CSelectionRequest::Primary;
+    request.caption = caption;
+    request.candidates = &m_targetCandidates;
+    request.arity = arity;
+    CSelectionReply reply;
+    if (!RunRememberedSelection(request, CDataFileNameSet::Targets().GetName(arity), reply))
+        return false;
+    result = reply.chosen;
+    return true;
+}
+
 bool CReportBase::ChooseMediaOfType(int type, QString *name, QList<uint> *codes)
 {
     CItemList media;
