@@ -1,5 +1,5 @@
 // kelvo-report --survey FILE --report TITLE [--targets CODES] [--media CODES] [--base CODES]
-//              [--combo NAME=C+C+...]... [--gender 0|1|2] [--filter] [--range FIRST-LAST]
+//              [--combo NAME=C+C+...]... [--gender 0|1|2] [--filter] [--hide-column] [--range FIRST-LAST]
 //              [--ratings FILE] [--periods FIRST,LAST] [--order P,P,...] [--primary CODES] [--mean]
 //              [--most-often] [--mixin]
 // Computes a report without a window, through the same report controller the report window
@@ -12,12 +12,14 @@
 // Without either the question is cancelled with a message naming them. Each --combo makes a combo of those media for this
 // run only, chosen after the media in the order given (the survey's own combos are neither
 // read nor written); --gender prints every page for total (0), men (1) or women (2); --filter
-// ticks the report's option that leaves out media without audience; --ratings takes the
+// ticks the report's option that leaves out media without audience, --hide-column the one that
+// hides a column (a difference column, say); --ratings takes the
 // outside ratings data set of the file in place of the one found for the survey. --order gives
 // the order in which the chosen items (media, then combos) are shown, as their positions from 1
 // in column order ("2,1" shows the second first); without it they keep the order chosen; an
-// order that is not the positions 1 to n stops the run. --primary answers a report's choice of
-// primary media among the chosen media. For every page in order it prints "== " and the page
+// order that is not the positions 1 to n stops the run. --primary answers a report's primary
+// choice: the primary media among the chosen media, or the primary targets of a report whose
+// rows are targets. For every page in order it prints "== " and the page
 // title, then each row of the page as the grid shows it (a top row shown as a line first) as
 // the display texts of all its columns separated by tabs. A report that asks for targets only
 // from its Targets button gets them from --targets after its pages, in one more block.
@@ -55,6 +57,7 @@
 #include "reports/profile/MediaDayTvReports.h"
 #include "reports/profile/TargetProfileReports.h"
 #include "reports/profile/TargetVsMediaReports.h"
+#include "reports/tabulation/CrossTargetReports.h"
 #include "reports/tabulation/PdReport.h"
 #include "reports/tabulation/TrendingReports.h"
 #include "selection/BaseLabelDisplay.h"
@@ -106,6 +109,9 @@ QList<CToolReport> Reports()
         {QStringLiteral("Composite Average Reports"), Make<CCompositeAverageReport>()},
         {QStringLiteral("Double Media Comparison Report"), Make<CDoubleMediaReport>()},
         {QStringLiteral("Multi Media Comparison Report"), Make<CMultiMediaComparisonReport>()},
+        {QStringLiteral("Quadrell Reports"), Make<CCrossTargetReport>()},
+        {QStringLiteral("Double Target Quadrell Reports"), Make<CDoubleTargetReport>()},
+        {QStringLiteral("Multi Target Report"), Make<CMultiTargetReport>()},
         {QStringLiteral("Position Finder"), Make<CPositionFinderReport>()},
         {QStringLiteral("Double Media Position Finder"), Make<CDoubleMediaPositionFinder>()},
         {QStringLiteral("Target Market Profile Report"), Make<CTargetMarketProfileReport>()},
@@ -359,13 +365,13 @@ void PrintMessages(const QStringList &messages)
         std::fprintf(stderr, "%s\n", message.toUtf8().constData());
 }
 
-// Ticks the report's option that leaves out media without audience, as the options dialog
-// would, keeping the other ticks.
-void TickFilterOption(CReportController &controller)
+// Ticks one option of the report (the one that leaves rows out, or the one that hides a
+// column), as the options dialog would, keeping the other ticks.
+void TickOption(CReportController &controller, CReportController::OptionItem::Kind kind)
 {
     QList<bool> ticks;
     for (const CReportController::OptionItem &item : controller.OptionItems())
-        ticks.append(item.kind == CReportController::OptionItem::FilterRows || item.tick);
+        ticks.append(item.kind == kind || item.tick);
     controller.ApplyOptions(ticks);
 }
 
@@ -474,14 +480,14 @@ int RunQuickProfile(const CSurvey &survey, const CRespondentSet &base, const CBa
 }
 
 const char *const kUsage = "usage: kelvo-report --survey FILE --report TITLE [--targets CODES] [--media CODES] "
-                           "[--base CODES] [--combo NAME=C+C+...]... [--gender 0|1|2] [--filter] "
+                           "[--base CODES] [--combo NAME=C+C+...]... [--gender 0|1|2] [--filter] [--hide-column] "
                            "[--range FIRST-LAST] [--ratings FILE] [--periods FIRST,LAST] [--order P,P,...] "
                            "[--primary CODES] [--mean] [--most-often] [--mixin]";
 
 int Run(const QStringList &args)
 {
     QString surveyPath, title, targetText, mediaText, baseText, ratingsPath;
-    bool haveTargets = false, haveMedia = false, filter = false;
+    bool haveTargets = false, haveMedia = false, filter = false, hideColumn = false;
     int gender = -1;
     CQuickSwitches quick;
     QList<CRunCombo> combos;
@@ -491,6 +497,7 @@ int Run(const QStringList &args)
     for (int i = 1; i < args.size(); ++i) {
         const QString &option = args[i];
         bool *const flag = option == QLatin1String("--filter")       ? &filter
+                           : option == QLatin1String("--hide-column") ? &hideColumn
                            : option == QLatin1String("--mean")       ? &quick.mean
                            : option == QLatin1String("--most-often") ? &quick.mostOften
                            : option == QLatin1String("--mixin")      ? &quick.mixIn
@@ -583,6 +590,8 @@ int Run(const QStringList &args)
     CReportController controller(std::move(made), host);
     if (filter && !controller.HasOptionItem(CReportController::OptionItem::FilterRows))
         throw CKelvoError(QStringLiteral("--filter: the report has no option that leaves rows out"));
+    if (hideColumn && !controller.HasOptionItem(CReportController::OptionItem::HideColumn))
+        throw CKelvoError(QStringLiteral("--hide-column: the report has no option that hides a column"));
     if (!controller.Open() || host.failed) {
         if (host.messages.isEmpty())
             host.messages.append(QStringLiteral("The report was not opened"));
@@ -594,7 +603,9 @@ int Run(const QStringList &args)
         throw CKelvoError(QStringLiteral("The report's media choice offers no combos"));
     }
     if (filter)
-        TickFilterOption(controller);
+        TickOption(controller, CReportController::OptionItem::FilterRows);
+    if (hideColumn)
+        TickOption(controller, CReportController::OptionItem::HideColumn);
     if (gender >= 0)
         controller.SetGender(gender);
 

@@ -5,6 +5,7 @@
 #include "tests/reports/planning/ReachFrequencyFixture.h"
 #include "tests/reports/profile/ProfileFixture.h"
 #include "tests/reports/audience/RankerFixture.h"
+#include "tests/reports/tabulation/CrossTargetFixture.h"
 #include "tests/reports/tabulation/PdFixture.h"
 #include "tests/reports/tabulation/TrendFixture.h"
 #include "tests/reports/profile/QuickProfileFixture.h"
@@ -920,6 +921,44 @@ TEST(KelvoReport, QuickProfileSwitchesAndRefusals)
     }
 
     const QStringList target = {"--survey", s.path, "--report", "Target Quick Profile"};
+// The cross-tabulation reports over the survey of their own tests (numbers worked out there):
+// primary P against T and P; P and Q, Q first, with the Difference hidden (its cells still
+// print); T, P and Q shown in the order Q, T, P.
+TEST(KelvoReport, PrintsTheCrossTargetReports)
+{
+    KTestCross::CrossSurvey s;
+    ToolRun run = RunTool({"--survey", s.path, "--report", "Quadrell Reports", "--targets", Codes({s.t, s.p}),
+                           "--primary", Codes({s.p})});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "== Cross Target Statistical\n"
+                       "T\t1\t200\t100\t50.0\t25.0\t125\n"
+                       "P\t2\t400\t400\t100.0\t100.0\t250\n"
+                       "== Cross Target Horizontal Percent\n"
+                       "T\t1\t200\t100\t50.0\t50.0\n"
+                       "P\t2\t400\t400\t100.0\t100.0\n"
+                       "== Cross Target Vertical Percent\n"
+                       "T\t1\t200\t100\t25.0\t25.0\n"
+                       "P\t2\t400\t400\t100.0\t100.0\n"
+                       "== Cross Target Target Index\n"
+                       "T\t1\t200\t100\t125\t125\n"
+                       "P\t2\t400\t400\t250\t250\n");
+
+    run = RunTool({"--survey", s.path, "--report", "Double Target Quadrell Reports", "--targets", Codes({s.t}),
+                   "--primary", Codes({s.p, s.q}), "--order", "2,1", "--hide-column"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "== Double Target Report -- Persons\nT\t50\t100\t50\n\t\t\t\n"
+                       "== Double Target Report -- Horizontal Percent\nT\t25.0\t50.0\t25.0\n\t\t\t\n"
+                       "== Double Target Report -- Vertical Percent\nT\t50.0\t25.0\t-25.0\n\t\t\t\n"
+                       "== Double Target Report -- Target Index\nT\t250\t125\t-125\n\t\t\t\n");
+
+    run = RunTool({"--survey", s.path, "--report", "Multi Target Report", "--targets", Codes({s.t}), "--primary",
+                   Codes({s.t, s.p, s.q}), "--order", "3,1,2"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "== Multi Target Report -- Persons\nT\t50\t200\t100\n\t\t\t\n"
+                       "== Multi Target Report -- Horizontal Percent\nT\t25.0\t100.0\t50.0\n\t\t\t\n"
+                       "== Multi Target Report -- Vertical Percent\nT\t50.0\t100.0\t25.0\n\t\t\t\n"
+                       "== Multi Target Report -- Target Index\nT\t250\t500\t125\n\t\t\t\n");
+
     const struct
     {
         QStringList args;
@@ -942,5 +981,20 @@ TEST(KelvoReport, QuickProfileSwitchesAndRefusals)
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.out, QString());
         EXPECT_TRUE(run.err.contains(QLatin1String(e.message))) << run.err.toStdString();
+    } refusals[] = {
+        {{"--report", "Quadrell Reports", "--targets", Codes({s.t})}, "give them with --primary"},
+        {{"--report", "Quadrell Reports", "--targets", Codes({s.t}), "--primary", Codes({s.p}), "--hide-column"},
+         "--hide-column: the report has no option that hides a column"},
+        {{"--report", "Double Target Quadrell Reports", "--targets", Codes({s.t}), "--primary", Codes({s.p})},
+         "You must select 2 items"},
+        {{"--report", "Multi Target Report", "--targets", Codes({s.t}), "--primary",
+          Codes({s.t, s.p, s.q, s.t, s.p, s.q})},
+         "You can only select a maximum of 5 items"},
+    };
+    for (const auto &r : refusals) {
+        SCOPED_TRACE(r.args.join(' ').toStdString());
+        run = RunTool(QStringList({"--survey", s.path}) + r.args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(QLatin1String(r.message))) << run.err.toStdString();
     }
 }
