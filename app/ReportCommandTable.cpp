@@ -18,6 +18,7 @@
 #include "reports/profile/MediaDayTvReports.h"
 #include "reports/profile/TargetProfileReports.h"
 #include "reports/profile/TargetVsMediaReports.h"
+#include "reports/tabulation/CrossTargetReports.h"
 #include "reports/tabulation/PdReport.h"
 #include "reports/tabulation/TrendingReports.h"
 #include "survey/Survey.h"
@@ -71,4 +72,14 @@ ReportMaker ReportMakerFor(int commandId)
 {
     static const QHash<int, ReportMaker> table = Table();
     return table.value(commandId);
+}
+
+ReportMaker QuadrellReportMakerFor(int buttonId)
+{
+    static const QHash<int, ReportMaker> table = {
+        {KQuadrellButton::CrossTarget, Make<CCrossTargetReport>()},
+        {KQuadrellButton::DoubleTarget, Make<CDoubleTargetReport>()},
+        {KQuadrellButton::MultiTarget, Make<CMultiTargetReport>()},
+    };
+    return table.value(buttonId);
 }

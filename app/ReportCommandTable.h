@@ -16,3 +16,21 @@ using ReportMaker = std::function<std::unique_ptr<CReportBase>(const CSurvey &su
 // The reports the main dialog's commands make. A command without a maker (its report is not
 // part of the program yet) is shown disabled. Each report adds its line to the table.
 ReportMaker ReportMakerFor(int commandId);
+
+// The buttons of the Quadrell Reports dialog, by their identifiers.
+namespace KQuadrellButton {
+enum : int {
+    CrossTarget = 1190,
+    DoubleTarget = 32957,
+    MultiTarget = 1192,
+    ZipCode = 1193,
+    Age = 32960,
+    Income = 1195,
+    HomeValue = 1196,
+    MilesDriven = 1197,
+};
+} // namespace KQuadrellButton
+
+// The reports the Quadrell Reports dialog's buttons make; a button without a maker is shown
+// disabled.
+ReportMaker QuadrellReportMakerFor(int buttonId);

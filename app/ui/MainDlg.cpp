@@ -6,6 +6,7 @@
 #include "app/ReportCommandTable.h"
 #include "common/ShellOpener.h"
 #include "app/StartupPlan.h"
+#include "app/ui/QuadrellReportsDlg.h"
 #include "app/ui/SurveyChooser.h"
 #include "common/Constants.h"
 #include "common/KelvoError.h"
@@ -101,7 +102,7 @@ bool IsBuiltUtility(int id)
     switch (id) {
     case ChangeSurvey: case Options: case AnotherFolder: case Preferences: case SurveyFacts: case Help:
     case Quit: case ManageSelections: case MixinOptions: case BaseStrip: case Base: case ReportOnMedia:
-    case CreateCombos: case UseSurveyLogo: case SelectLogo: case DisableLogo:
+    case CreateCombos: case UseSurveyLogo: case SelectLogo: case DisableLogo: case CrossTab:
         return true;
     default:
         return false;
@@ -588,6 +589,9 @@ void CMainDlg::RunCommand(int id)
         case KMainCmd::CreateCombos:
             CreateCombos();
             return;
+        case CrossTab:
+            ShowQuadrellReports();
+            return;
         case KMainCmd::UseSurveyLogo:
             UseSurveyLogo();
             return;
@@ -631,6 +635,14 @@ void CMainDlg::RunCommand(int id)
     } catch (const std::exception &error) {
         Notifier().ShowMessage(QString::fromLocal8Bit(error.what()));
     }
+}
+
+void CMainDlg::ShowQuadrellReports()
+{
+    // Its windows go into the program's registry: they close with the survey, not with it.
+    CQuadrellReportsDlg dialog(m_survey.get(), m_logo, m_launcher.Respondents(), m_launcher.BaseDescription(),
+                               m_registry, Notifier(), m_launcher.WindowFactory(), this);
+    RunDialog(dialog);
 }
 
 void CMainDlg::ChooseFromAnotherFolder()

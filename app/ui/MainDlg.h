@@ -125,6 +125,8 @@ private:
     void ChangeBase();
     void ReportOnMedia();
     void CreateCombos();
+    // The Quadrell Reports dialog over the current survey, base and description.
+    void ShowQuadrellReports();
     void UseSurveyLogo();
     void SelectNewLogoImage();
     void DisableLogo();

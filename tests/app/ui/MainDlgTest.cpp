@@ -1,4 +1,7 @@
 #include "app/ui/MainDlg.h"
+#include "app/ui/QuadrellReportsDlg.h"
+#include "app/ReportCommandTable.h"
+#include "report/ReportBase.h"
 
 #include "app/MainCommands.h"
 #include "app/ui/SurveyChooser.h"
@@ -23,6 +26,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QPushButton>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -480,6 +484,7 @@ TEST_F(MainDlgTest, UtilitiesOpenTheirDialogs)
         {KMainCmd::BaseStrip, "CQueryResultsDlg", true},
         {KMainCmd::ReportOnMedia, "CReportOnMediaDlg", true},
         {KMainCmd::CreateCombos, "CComboBuilderDlg", true},
+        {KMainCmd::CrossTab, "CQuadrellReportsDlg", true},
     };
     QStringList opened;
     QList<QWidget *> parents;
@@ -705,3 +710,81 @@ TEST_F(MainDlgTest, HelpAndFactsOpenThroughTheDesktop)
 }
 
 } // namespace
+
+namespace {
+
+// Makes a window that stays open and notes its title; the report is dropped.
+class TitleWindowFactory : public IReportWindowFactory
+{
+public:
+    class Window : public IReportWindow
+    {
+    public:
+        Window(QString title, QStringList &log) : m_title(std::move(title)), m_log(log) {}
+        QString Title() const override { return m_title; }
+        bool IsOpen() const override { return true; }
+        void Raise() override {}
+        void Close() override { m_log.append(QStringLiteral("close ") + m_title); }
+
+    private:
+        QString m_title;
+        QStringList &m_log;
+    };
+
+    std::unique_ptr<IReportWindow> CreateReportWindow(std::unique_ptr<CReportBase> report,
+                                                      const CReportWindowContext &) override
+    {
+        log.append(QStringLiteral("open ") + report->GetTitle());
+        return std::make_unique<Window>(report->GetTitle(), log);
+    }
+
+    QStringList log;
+};
+
+} // namespace
+
+// The Quadrell Reports dialog opens each enabled report once; its windows live in the
+// program's registry, outlast the dialog and close when the survey changes.
+TEST_F(MainDlgTest, QuadrellReportsOpenTheirWindowsIntoTheProgramsRegistry)
+{
+    TitleWindowFactory factory;
+    services.windowFactory = &factory;
+    QStringList enabled, captions;
+    services.runDialog = [&](QDialog &shown) {
+        auto *quadrell = qobject_cast<CQuadrellReportsDlg *>(&shown);
+        if (!quadrell)
+            return int(QDialog::Rejected);
+        captions.append(shown.windowTitle());
+        for (QPushButton *button : shown.findChildren<QPushButton *>()) {
+            if (button->isEnabled())
+                enabled.append(button->objectName());
+        }
+        for (int id : {KQuadrellButton::CrossTarget, KQuadrellButton::DoubleTarget, KQuadrellButton::MultiTarget,
+                       KQuadrellButton::CrossTarget})
+            quadrell->Button(id)->click();
+        return int(QDialog::Accepted);
+    };
+    Remember(first, true);
+    CMainDlg dialog(services);
+    ASSERT_TRUE(dialog.Startup());
+    EXPECT_TRUE(dialog.CommandButton(KMainCmd::CrossTab)->isEnabled());
+    dialog.RunCommand(KMainCmd::CrossTab);
+
+    EXPECT_EQ(captions, QStringList{"Quadrell Reports"});
+    enabled.sort();
+    EXPECT_EQ(enabled, QStringList({"crossTargetButton", "doubleTargetButton", "multiTargetButton", "quitButton"}));
+    EXPECT_EQ(factory.log, QStringList({"open Quadrell Reports", "open Double Target Quadrell Reports",
+                                        "open Multi Target Report"}));
+    EXPECT_EQ(notifier.messages, QStringList{"Quadrell Reports is already open"});
+    // The dialog is gone; its windows are not.
+    EXPECT_EQ(dialog.Registry().Titles(), QStringList({"Double Target Quadrell Reports", "Multi Target Report",
+                                                       "Quadrell Reports"}));
+
+    chooser.answers.append({true, second, 1, true});
+    dialog.RunCommand(KMainCmd::ChangeSurvey);
+    EXPECT_TRUE(dialog.Registry().IsEmpty());
+    QStringList closed = factory.log.mid(3);
+    closed.sort();
+    EXPECT_EQ(closed, QStringList({"close Double Target Quadrell Reports", "close Multi Target Report",
+                                   "close Quadrell Reports"}));
+}
