@@ -921,6 +921,31 @@ TEST(KelvoReport, QuickProfileSwitchesAndRefusals)
     }
 
     const QStringList target = {"--survey", s.path, "--report", "Target Quick Profile"};
+    const struct
+    {
+        QStringList args;
+        const char *message;
+    } errors[] = {
+        {media + QStringList{"--media", Codes({s.waaa, s.news})}, "The report takes one item of its media"},
+        {media + QStringList{"--media", Codes({s.waaa}), "--combo", QStringLiteral("C=%1").arg(s.news)},
+         "one item"},
+        {media + QStringList{"--targets", Codes({s.male})}, "give them with --media"},
+        {target + QStringList{"--targets", Codes({s.male}), "--combo", QStringLiteral("C=%1").arg(s.news)},
+         "offers no combos"},
+        {target + QStringList{"--targets", Codes({s.female}), "--gender", "1"}, "0 population"},
+        {{"--survey", s.path, "--report", "Ranker Report", "--targets", Codes({s.male}), "--media",
+          Codes({s.waaa}), "--mean"},
+         "options of the Quick Profiles"},
+    };
+    for (const auto &e : errors) {
+        SCOPED_TRACE(e.args.join(' ').toStdString());
+        const ToolRun run = RunTool(e.args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, QString());
+        EXPECT_TRUE(run.err.contains(QLatin1String(e.message))) << run.err.toStdString();
+    }
+}
+
 // The cross-tabulation reports over the survey of their own tests (numbers worked out there):
 // primary P against T and P; P and Q, Q first, with the Difference hidden (its cells still
 // print); T, P and Q shown in the order Q, T, P.
@@ -963,24 +988,6 @@ TEST(KelvoReport, PrintsTheCrossTargetReports)
     {
         QStringList args;
         const char *message;
-    } errors[] = {
-        {media + QStringList{"--media", Codes({s.waaa, s.news})}, "The report takes one item of its media"},
-        {media + QStringList{"--media", Codes({s.waaa}), "--combo", QStringLiteral("C=%1").arg(s.news)},
-         "one item"},
-        {media + QStringList{"--targets", Codes({s.male})}, "give them with --media"},
-        {target + QStringList{"--targets", Codes({s.male}), "--combo", QStringLiteral("C=%1").arg(s.news)},
-         "offers no combos"},
-        {target + QStringList{"--targets", Codes({s.female}), "--gender", "1"}, "0 population"},
-        {{"--survey", s.path, "--report", "Ranker Report", "--targets", Codes({s.male}), "--media",
-          Codes({s.waaa}), "--mean"},
-         "options of the Quick Profiles"},
-    };
-    for (const auto &e : errors) {
-        SCOPED_TRACE(e.args.join(' ').toStdString());
-        const ToolRun run = RunTool(e.args);
-        EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.out, QString());
-        EXPECT_TRUE(run.err.contains(QLatin1String(e.message))) << run.err.toStdString();
     } refusals[] = {
         {{"--report", "Quadrell Reports", "--targets", Codes({s.t})}, "give them with --primary"},
         {{"--report", "Quadrell Reports", "--targets", Codes({s.t}), "--primary", Codes({s.p}), "--hide-column"},
