@@ -2,6 +2,7 @@
 //              [--combo NAME=C+C+...]... [--gender 0|1|2] [--filter] [--hide-column] [--range FIRST-LAST]
 //              [--ratings FILE] [--periods FIRST,LAST] [--order P,P,...] [--primary CODES] [--mean]
 //              [--most-often] [--mixin]
+//              [--ads N,N,...] [--costs X,X,...] [--exposure E,E,...]
 // Computes a report without a window, through the same report controller the report window
 // uses, answering its questions from the command line: the media and targets are the survey
 // item codes given (separated by commas), the base the respondents who have all of the base
@@ -19,7 +20,10 @@
 // in column order ("2,1" shows the second first); without it they keep the order chosen; an
 // order that is not the positions 1 to n stops the run. --primary answers a report's primary
 // choice: the primary media among the chosen media, or the primary targets of a report whose
-// rows are targets. For every page in order it prints "== " and the page
+// rows are targets. --ads, --costs and --exposure edit a schedule's rows, one
+// entry a medium in --media order, as the user does: the medium's row is right-clicked and its
+// edit answered with the entries given (an empty entry keeps the edit's own text); a medium the
+// report dropped is passed over. For every page in order it prints "== " and the page
 // title, then each row of the page as the grid shows it (a top row shown as a line first) as
 // the display texts of all its columns separated by tabs. A report that asks for targets only
 // from its Targets button gets them from --targets after its pages, in one more block.
@@ -66,6 +70,7 @@
 #include "survey/Survey.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstdio>
@@ -311,6 +316,20 @@ public:
         return static_cast<int>(order.first());
     }
     bool ChooseOrder(const QStringList &names, QList<uint> &order) override { return Order(names, order); }
+    bool EditScheduleRow(const CScheduleRowRequest &request, CScheduleRowReply &reply) override
+    {
+        if (!rowTexts)
+            return false;
+        // The edit opens with the row's values as whole numbers.
+        auto shown = [](double value) { return KNum::Format("%3.0f", value).trimmed(); };
+        reply.ads = rowTexts->ads.isEmpty() ? shown(request.ads) : rowTexts->ads;
+        reply.costPerAd = rowTexts->costPerAd.isEmpty() ? shown(request.costPerAd) : rowTexts->costPerAd;
+        reply.exposureIndex = rowTexts->exposureIndex.isEmpty() ? shown(request.exposureIndex)
+                                                                 : rowTexts->exposureIndex;
+        rowTexts.reset();
+        rowEdited = true;
+        return true;
+    }
     void ShowMessage(const QString &text) override { messages.append(text); }
     void ShowItemList(const QString &caption, const QStringList &names) override
     {
@@ -324,6 +343,9 @@ public:
     bool combosChosen = false;
     // Whether an answer the command line gave did not fit its question.
     bool failed = false;
+    // The texts the next row edit is answered with, and whether one was answered.
+    std::optional<CScheduleRowReply> rowTexts;
+    bool rowEdited = false;
 
 private:
     // The order of --order for the items, or the order they came in without it; false (with
@@ -479,10 +501,59 @@ int RunQuickProfile(const CSurvey &survey, const CRespondentSet &base, const CBa
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
+// The entries of a schedule option, each empty or a text the row edit takes: digits only, at
+// most nine of them.
+QStringList ParseRowTexts(const QString &option, const QString &text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{0,9}$"));
+    const QStringList entries = text.split(QLatin1Char(','));
+    for (const QString &entry : entries) {
+        if (!digits.match(entry).hasMatch())
+            throw CKelvoError(option + QStringLiteral(": \"") + entry
+                              + QStringLiteral("\" is not a whole number of at most nine digits"));
+    }
+    return entries;
+}
+
+// The schedule options: entry k of each list answers the row edit of medium k of --media.
+struct CRowEdits
+{
+    QStringList ads, costs, exposure;
+
+    bool IsEmpty() const { return ads.isEmpty() && costs.isEmpty() && exposure.isEmpty(); }
+    int Count() const { return static_cast<int>(std::max({ads.size(), costs.size(), exposure.size()})); }
+    CScheduleRowReply Texts(int k) const { return {ads.value(k), costs.value(k), exposure.value(k)}; }
+};
+
+// Right-clicks the row of each medium with an entry and answers its edit, as the user would.
+void EditRows(CReportController &controller, CCommandLineHost &host, const QList<uint> &media, const CRowEdits &edits)
+{
+    if (edits.Count() > media.size())
+        throw CKelvoError(KNum::Format("--ads, --costs, --exposure: more entries than the %d media of --media",
+                                       static_cast<int>(media.size())));
+    CReportBase &report = controller.Report();
+    for (int k = 0; k < edits.Count(); ++k) {
+        const CScheduleRowReply texts = edits.Texts(k);
+        if (texts.ads.isEmpty() && texts.costPerAd.isEmpty() && texts.exposureIndex.isEmpty())
+            continue;
+        const int row = report.Media().Codes().indexOf(media[k]);
+        if (row < 0)
+            continue; // dropped by the report
+        host.rowTexts = texts;
+        host.rowEdited = false;
+        if (report.AcceptsRowClick(row, 0, 0))
+            report.OnRowClicked(row, 0.0);
+        if (!host.rowEdited)
+            throw CKelvoError(QStringLiteral("--ads, --costs, --exposure: the report has no schedule row to edit"));
+        host.rowTexts.reset();
+    }
+}
+
 const char *const kUsage = "usage: kelvo-report --survey FILE --report TITLE [--targets CODES] [--media CODES] "
                            "[--base CODES] [--combo NAME=C+C+...]... [--gender 0|1|2] [--filter] [--hide-column] "
                            "[--range FIRST-LAST] [--ratings FILE] [--periods FIRST,LAST] [--order P,P,...] "
-                           "[--primary CODES] [--mean] [--most-often] [--mixin]";
+                           "[--primary CODES] [--mean] [--most-often] [--mixin] [--ads N,N,...] "
+                           "[--costs X,X,...] [--exposure E,E,...]";
 
 int Run(const QStringList &args)
 {
@@ -494,6 +565,7 @@ int Run(const QStringList &args)
     std::optional<CRange> range;
     std::optional<QStringList> periods;
     std::optional<QList<uint>> order, primary;
+    CRowEdits rowEdits;
     for (int i = 1; i < args.size(); ++i) {
         const QString &option = args[i];
         bool *const flag = option == QLatin1String("--filter")       ? &filter
@@ -529,6 +601,12 @@ int Run(const QStringList &args)
             range = ParseRange(value);
         else if (option == QLatin1String("--ratings"))
             ratingsPath = value;
+        else if (option == QLatin1String("--ads"))
+            rowEdits.ads = ParseRowTexts(option, value);
+        else if (option == QLatin1String("--costs"))
+            rowEdits.costs = ParseRowTexts(option, value);
+        else if (option == QLatin1String("--exposure"))
+            rowEdits.exposure = ParseRowTexts(option, value);
         else if (option == QLatin1String("--combo"))
             combos.append(ParseCombo(value));
         else if (option == QLatin1String("--gender") && QStringList{"0", "1", "2"}.contains(value))
@@ -602,6 +680,8 @@ int Run(const QStringList &args)
         PrintMessages(host.messages);
         throw CKelvoError(QStringLiteral("The report's media choice offers no combos"));
     }
+    if (!rowEdits.IsEmpty())
+        EditRows(controller, host, media.value_or(QList<uint>()), rowEdits);
     if (filter)
         TickOption(controller, CReportController::OptionItem::FilterRows);
     if (hideColumn)

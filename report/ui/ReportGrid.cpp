@@ -1,6 +1,7 @@
 #include "report/ui/ReportGrid.h"
 
 #include "common/AppSettings.h"
+#include "common/KelvoError.h"
 #include "common/UserNotifier.h"
 #include "report/ReportGridGeometry.h"
 #include "report/ReportOptions.h"
@@ -17,6 +18,7 @@
 #include <QStyledItemDelegate>
 
 #include <cmath>
+#include <exception>
 
 const QString CReportGrid::SortChangedMessage = QStringLiteral(
     "This report's sort order was changed.  To\navoid confusion while editing, the sort order will\n"
@@ -238,8 +240,18 @@ void CReportGrid::mousePressEvent(QMouseEvent *event)
     const QModelIndex index = indexAt(pos);
     m_rightClickedRow = index.isValid() ? index.row() : -1;
     event->accept();
-    if (m_rightClickedRow >= 0 && m_source && m_source->AcceptsRowClick(m_rightClickedRow, pos.x(), pos.y()))
-        RunRowAction(m_rightClickedRow, 0.0);
+    if (m_rightClickedRow < 0 || !m_source)
+        return;
+    // A row action may raise (a file it cannot write, say): the user is told here, since no
+    // error may leave an event handler.
+    try {
+        if (m_source->AcceptsRowClick(m_rightClickedRow, pos.x(), pos.y()))
+            RunRowAction(m_rightClickedRow, 0.0);
+    } catch (const CKelvoError &e) {
+        m_source->ShowMessage(e.text());
+    } catch (const std::exception &e) {
+        m_source->ShowMessage(QString::fromLocal8Bit(e.what()));
+    }
 }
 
 void CReportGrid::PaintCell(QPainter &painter, const QStyleOptionViewItem &option, const QModelIndex &index)

@@ -22,6 +22,7 @@ public:
     void OnRowClicked(int row, double value) override { m_report.OnRowClicked(row, value); }
     void SetCurrentRowItem(int tableRow) override { m_report.SetCurrentRowItem(tableRow); }
     void RequestRecompute() override { m_report.GetHost().RequestRecompute(); }
+    void ShowMessage(const QString &text) override { m_report.GetHost().ShowMessage(text); }
 
     CReportBase &Report() const { return m_report; }
 

@@ -31,4 +31,6 @@ public:
     virtual void SetCurrentRowItem(int tableRow) = 0;
     // Asks the report's window to recompute and refill the grid.
     virtual void RequestRecompute() = 0;
+    // Shows the user an error raised by a row action.
+    virtual void ShowMessage(const QString &text) = 0;
 };

@@ -4,6 +4,7 @@
 #include "common/Numbers.h"
 #include "report/ReportSelections.h"
 #include "reports/planning/CombinedReach.h"
+#include "reports/planning/RfScheduleEdit.h"
 #include "survey/SurveyBase.h"
 
 #include <algorithm>
@@ -295,6 +296,78 @@ void CReachFrequencyReport::ComputeRow(int row, CRfMediaItem &item)
 void CReachFrequencyReport::SaveSettings()
 {
     m_settings.Write(m_items, m_costPoint);
+}
+
+// ---- Editing the schedule ----
+
+void CReachFrequencyReport::GetOptionLabels(QStringList &out)
+{
+    out = {QStringLiteral("Options"), QStringLiteral("Cost Per Point"), QStringLiteral("&Restore Defaults"),
+           QStringLiteral("Right click on a row to change spots, etc...")};
+}
+
+void CReachFrequencyReport::SetOption(int option)
+{
+    if (option == 0)
+        ApplyCostPoint();
+    else if (option == 1)
+        RestoreDefaults();
+}
+
+bool CReachFrequencyReport::AcceptsRowClick(int row, int, int y)
+{
+    if (row < 0 || row >= m_items.GetCount() || !EditSpots(row, y))
+        return false;
+    SaveSettingsOrTell();
+    return true;
+}
+
+bool CReachFrequencyReport::EditSpots(int row, int y)
+{
+    CRfMediaItem &item = *m_items.GetAt(row);
+    CScheduleRowReply texts;
+    if (!GetHost().EditScheduleRow(ScheduleRowRequest(item, row, y), texts))
+        return false;
+    const SScheduleRowValues values = ScheduleRowValues(item, texts);
+    CRfScheduleLine &line = item.GetLine();
+    line.SetAds(values.ads);
+    line.SetCostPerAd(values.costPerAd);
+    line.SetExposureIndex(values.exposureIndex);
+    return true;
+}
+
+void CReachFrequencyReport::ApplyCostPoint()
+{
+    CCostPointReply reply;
+    if (!GetHost().ChooseCostPointObjective(reply))
+        return;
+    for (int row : GetHost().GetGridRows(!reply.applyToAll)) {
+        if (row < 0 || row >= m_items.GetCount())
+            continue;
+        CRfMediaItem &item = *m_items.GetAt(row);
+        // Whole units, as the cost is shown.
+        const QString cost = KNum::Format("%3.0f", item.GetCostPerAdForObjective(reply.objective));
+        item.GetLine().SetCostPerAd(KNum::Atof(cost));
+    }
+}
+
+bool CReachFrequencyReport::RestoreDefaults()
+{
+    if (!GetHost().AskYesNo(QStringLiteral("Restore Defaults?")))
+        return false;
+    m_costPoint.Reset();
+    BuildMediaItems();
+    SaveSettingsOrTell();
+    return true;
+}
+
+void CReachFrequencyReport::SaveSettingsOrTell()
+{
+    try {
+        SaveSettings();
+    } catch (const CKelvoError &e) {
+        GetHost().ShowMessage(e.text());
+    }
 }
 
 // ---- The page ----

@@ -37,6 +37,14 @@ public:
     int GetNoteLineCount(bool withNote) override;
     // Heads the ads column by what the rows count: ads, days (websites) or both.
     void PrepareCompute() override;
+    // "Options", then "Cost Per Point" (option 0), "&Restore Defaults" (option 1) and the hint
+    // on the right click (option 2, which does nothing).
+    void GetOptionLabels(QStringList &out) override;
+    void SetOption(int option) override;
+    // A right click on a schedule row edits it (EditSpots) and, on OK, remembers the schedule;
+    // true when the row changed. The blank and summary rows below the schedule open nothing.
+    // A schedule that cannot be saved is named to the user; the row keeps the edit.
+    bool AcceptsRowClick(int row, int x, int y) override;
 
     // Column of each quantity; a derived report may lay out its columns otherwise.
     virtual double GetAdsColumnWidth();
@@ -71,6 +79,16 @@ public:
     virtual void SummaryText(int firstRow, const CRfScheduleTotals &totals);
     // Writes the remembered schedule.
     virtual void SaveSettings();
+    // The user's edit of the row's ads, cost per ad and exposure index, placed by the click's
+    // height y; true for OK, with the row's line changed as the edit's texts give it.
+    virtual bool EditSpots(int row, int y);
+    // Sets the cost per ad of every grid row, or of the selected ones, to what meets the
+    // objective the user gives, in whole units; the blank and summary rows are passed over.
+    // The remembered schedule is not written.
+    virtual void ApplyCostPoint();
+    // On the user's Yes, every row goes back to its kind's starting values and the objective
+    // to its default, and the schedule is remembered so; returns whether Yes was chosen.
+    virtual bool RestoreDefaults();
     // The reach model of a radio kind (the general model for other kinds, which ignore it).
     virtual std::unique_ptr<CReachCurveModel> CreateCurveModel(int kind);
     // The survey's media that a schedule row can be made of.
@@ -95,6 +113,8 @@ protected:
     // kept. media: the media to check.
     void CheckAudience(const CItemList &media, CItemList &kept);
     int OnlineDataOf(const QString &name) const;
+    // SaveSettings, with a schedule that cannot be saved named to the user.
+    void SaveSettingsOrTell();
 
     CRfMediaItemList m_items;
     CCostPointObjective m_costPoint;

@@ -710,6 +710,56 @@ TEST(KelvoReport, PrintsTheReachAndFrequencyScheduleAndListsDroppedMedia)
     EXPECT_EQ(run.err, "Audience Too Small to Analyze:\n\tCABLE ONE\n");
 }
 
+// The schedule given on the command line: WAAA-FM at 2 ads of 150 shows the row worked in the
+// report's tests; DAILY NEWS takes 4 ads and keeps its cost; the cable network is dropped, so its
+// entries are passed over. Each run starts without a remembered schedule.
+TEST(KelvoReport, EditsTheScheduleRowsGiven)
+{
+    KTestRf::ScheduleSurvey s;
+    const int cable = s.waaa + 2, print = s.waaa + 6;
+    const QString saved = CReachFrequencyReport(s.survey.get(), s.adults, s.bases).Settings().GetPath();
+    auto run = [&](const QStringList &edits) {
+        QFile::remove(saved);
+        return RunTool(QStringList{"--survey", s.path, "--report", "Reach and Frequency Report", "--targets",
+                                   Codes({s.target}), "--media", Codes({s.waaa, print, cable})}
+                       + edits);
+    };
+    const ToolRun plain = run({});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err.toStdString();
+    const QStringList before = Pages(plain.out).value("Reach and Frequency Report");
+    ASSERT_GE(before.size(), 2);
+    const QString printCost = before[1].split('\t').value(2);
+
+    ToolRun edited = run({"--ads", "2,4,7", "--costs", "150,"});
+    ASSERT_EQ(edited.exitCode, 0) << edited.err.toStdString();
+    QStringList rows = Pages(edited.out).value("Reach and Frequency Report");
+    EXPECT_EQ(rows.value(0), "WAAA-FM\t2\t150\t300\t20.0\t0.6\t1.3%\t1.0\t1.29\t232.76\t25.76");
+    EXPECT_EQ(rows.value(1).split('\t').mid(0, 3), QStringList({"DAILY NEWS", "4", printCost}));
+    EXPECT_TRUE(QFile::exists(saved));
+
+    edited = run({"--ads", ",3"});
+    ASSERT_EQ(edited.exitCode, 0) << edited.err.toStdString();
+    rows = Pages(edited.out).value("Reach and Frequency Report");
+    EXPECT_EQ(rows.value(0), before[0]);
+    EXPECT_EQ(rows.value(1).split('\t').value(1), "3");
+
+    struct Refused
+    {
+        QStringList edits;
+        QString message;
+    };
+    const Refused refused[] = {
+        {{"--ads", "1,1,1,1"}, "more entries than the 3 media of --media"},
+        {{"--costs", "12.5"}, "--costs: \"12.5\" is not a whole number of at most nine digits"},
+        {{"--exposure", "1234567890"}, "is not a whole number of at most nine digits"},
+    };
+    for (const Refused &r : refused) {
+        const ToolRun bad = run(r.edits);
+        EXPECT_EQ(bad.exitCode, 1) << r.edits.join(' ').toStdString();
+        EXPECT_TRUE(bad.err.contains(r.message)) << bad.err.toStdString();
+    }
+}
+
 // The comparison reports over the builder survey of their own tests (numbers worked out
 // there). Men (r0 1,000 and r2 2,000 persons): most often WAAA has r0, the combo BC = WBBB +
 // WCCC r2; "--order 2,1" shows BC first.

@@ -1,3 +1,4 @@
+#include "common/KelvoError.h"
 #include "report/ReportOptions.h"
 #include "report/ui/GridHeaderCtrl.h"
 #include "report/ui/NumericEdit.h"
@@ -54,10 +55,16 @@ public:
     int GetOptionFlags() const override { return m_flags; }
     KColorRef GetBarColor(int) override { return MakeColorRef(0, 0, 255); }
     CRange GetHighlightRows() const override { return m_highlight; }
-    bool AcceptsRowClick(int row, int, int) override { return m_acceptedRows.contains(row); }
+    bool AcceptsRowClick(int row, int, int) override
+    {
+        if (row == m_raisingRow)
+            throw CKelvoError(QStringLiteral("Could not save to /x/settings.frq"));
+        return m_acceptedRows.contains(row);
+    }
     void OnRowClicked(int row, double value) override { clicks.append({row, value}); }
     void SetCurrentRowItem(int tableRow) override { currentRow = tableRow; }
     void RequestRecompute() override { ++recomputes; }
+    void ShowMessage(const QString &text) override { messages.append(text); }
 
     CColumnArray m_columns;
     CGridTable m_table;
@@ -66,6 +73,8 @@ public:
     int m_flags = 0;
     CRange m_highlight;
     QList<int> m_acceptedRows;
+    int m_raisingRow = -1;
+    QStringList messages;
 
     QList<QPair<int, double>> clicks;
     int currentRow = -2;
@@ -305,6 +314,15 @@ TEST_F(ReportGridTest, RightClickLeadsToRecomputeWhenAccepted)
     Click(3, 0, Qt::RightButton);
     grid.OnGetRow();
     EXPECT_EQ(report.currentRow, 0);
+}
+
+TEST_F(ReportGridTest, AnErrorOfARightClickIsShownAndGoesNoFurther)
+{
+    report.m_raisingRow = 1;
+    Click(1, 0, Qt::RightButton);
+    EXPECT_EQ(report.messages, QStringList{"Could not save to /x/settings.frq"});
+    EXPECT_TRUE(report.clicks.isEmpty());
+    EXPECT_EQ(report.recomputes, 0);
 }
 
 TEST_F(ReportGridTest, HighlightedMediumMatchesWhateverItsCase)
