@@ -5,6 +5,7 @@
 #include "selection/CaptionArea.h"
 #include "survey/Survey.h"
 #include "tests/support/SurveyBuilder.h"
+#include "tests/reports/audience/RankerFixture.h"
 #include "tests/support/TempHome.h"
 
 #include <QTemporaryDir>
@@ -27,7 +28,7 @@ namespace KTestPd {
 //          Marks: walk r1 (100), r2 (300 passed over), then the listeners r1, r2, r3: r3 (200).
 // WBBB-AM: P = 200; D = 100, O = 400, X = trunc(100 x (100 / 400) / (200 / 900)) = 112; term 112;
 //          estimate 0.5 x (200 + 112) - 25 = 131; rating 14.6. Marks: r1 (100); r3 would pass 131.
-struct PdSurvey
+struct PdSurvey : KTestRanker::LoadedSurvey
 {
     explicit PdSurvey(bool withListeningItem = true, int listeningItems = 1, bool extraChild = false)
     {
@@ -66,20 +67,9 @@ struct PdSurvey
         b.SetValue(first + 2, wbbb, 1);
         for (int code : listening)
             b.SetValue(first + 3, code, 1);
-        path = b.WriteTo(dir.path(), QStringLiteral("ABC105"));
-        survey = std::make_unique<CSurvey>(path, true);
-        survey->AllAdults(adults);
-        bases.SetNames({QStringLiteral("ADULTS AGE 18+")});
-        bases.Build(&wideArea, 0);
+        Load(b);
     }
 
-    const CMeasuredCaptionArea wideArea{[](const QString &) { return 0; }, 1};
-    KTest::CTempHome home;
-    QTemporaryDir dir;
-    QString path;
-    std::unique_ptr<CSurvey> survey;
-    CRespondentSet adults;
-    CBaseLabelDisplay bases;
     int target = 0, nobody = 0, waaa = 0, wbbb = 0;
 };
 
