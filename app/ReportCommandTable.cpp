@@ -1,6 +1,7 @@
 #include "app/ReportCommandTable.h"
 
 #include "app/MainCommands.h"
+#include "app/ReportWindowRegistry.h"
 #include "report/ReportBase.h"
 #include "reports/audience/CompositeAverageReport.h"
 #include "reports/audience/CompositionReport.h"
@@ -16,6 +17,7 @@
 #include "reports/profile/MediaProfileReports.h"
 #include "reports/profile/MediaDayAnalysisReport.h"
 #include "reports/profile/MediaDayTvReports.h"
+#include "reports/profile/QuickProfileKind.h"
 #include "reports/profile/TargetProfileReports.h"
 #include "reports/profile/TargetVsMediaReports.h"
 #include "reports/tabulation/CrossTargetReports.h"
@@ -82,4 +84,18 @@ ReportMaker QuadrellReportMakerFor(int buttonId)
         {KQuadrellButton::MultiTarget, Make<CMultiTargetReport>()},
     };
     return table.value(buttonId);
+}
+
+CQuickProfileCommand QuickProfileCommandFor(int commandId)
+{
+    switch (commandId) {
+    case KMainCmd::MediaQuickProfile:
+        return {CReportWindowRegistry::MediaQuickProfile,
+                [] { return std::unique_ptr<CQuickProfileKind>(std::make_unique<CQuickMediaKind>()); }};
+    case KMainCmd::TargetQuickProfile:
+        return {CReportWindowRegistry::TargetQuickProfile,
+                [] { return std::unique_ptr<CQuickProfileKind>(std::make_unique<CQuickTargetKind>()); }};
+    default:
+        return {};
+    }
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 class CBaseLabelDisplay;
+class CQuickProfileKind;
 class CReportBase;
 class CRespondentSet;
 class CSurvey;
@@ -34,3 +35,13 @@ enum : int {
 // The reports the Quadrell Reports dialog's buttons make; a button without a maker is shown
 // disabled.
 ReportMaker QuadrellReportMakerFor(int buttonId);
+
+// The Quick Profile of a main dialog command: the window slot it opens in and the kind it
+// profiles. Not a report of the table above: its window computes its own figures.
+struct CQuickProfileCommand
+{
+    int slot = -1;
+    std::function<std::unique_ptr<CQuickProfileKind>()> makeKind;
+    explicit operator bool() const { return bool(makeKind); }
+};
+CQuickProfileCommand QuickProfileCommandFor(int commandId);

@@ -3,6 +3,7 @@
 #include "common/KelvoError.h"
 #include "common/UserNotifier.h"
 #include "report/ReportBase.h"
+#include "reports/profile/QuickProfileKind.h"
 #include "survey/Survey.h"
 
 CReportLauncher::CReportLauncher(CReportWindowRegistry &registry, IUserNotifier &notifier)
@@ -28,12 +29,7 @@ bool CReportLauncher::OpenReport(std::unique_ptr<CReportBase> report)
     CloseReport(title);
     if (!m_factory)
         return false;
-    CReportWindowContext context;
-    context.survey = m_survey;
-    context.respondents = &m_respondents;
-    context.baseDescription = &m_baseDescription;
-    context.logo = m_logo;
-    context.hasInternetMedia = m_survey && m_survey->HasInternetMedia();
+    const CReportWindowContext context = Context();
     std::unique_ptr<IReportWindow> window;
     try {
         window = m_factory->CreateReportWindow(std::move(report), context);
@@ -67,6 +63,25 @@ bool CReportLauncher::OpenQuickProfile(int slot, const std::function<std::unique
         return false;
     m_registry.SetSlot(slot, std::move(window));
     return true;
+}
+
+bool CReportLauncher::OpenQuickProfile(int slot, std::unique_ptr<CQuickProfileKind> kind)
+{
+    if (!m_factory || !m_survey || !kind)
+        return false;
+    auto owned = std::make_shared<std::unique_ptr<CQuickProfileKind>>(std::move(kind));
+    return OpenQuickProfile(slot, [this, owned] { return m_factory->CreateQuickProfileWindow(std::move(*owned), Context()); });
+}
+
+CReportWindowContext CReportLauncher::Context() const
+{
+    CReportWindowContext context;
+    context.survey = m_survey;
+    context.respondents = &m_respondents;
+    context.baseDescription = &m_baseDescription;
+    context.logo = m_logo;
+    context.hasInternetMedia = m_survey && m_survey->HasInternetMedia();
+    return context;
 }
 
 bool CReportLauncher::CloseReport(const QString &title)

@@ -8,6 +8,7 @@
 #include <memory>
 
 class CLogoImage;
+class CQuickProfileKind;
 class CReportBase;
 class CSurvey;
 class IUserNotifier;
@@ -33,6 +34,15 @@ public:
     // a choice); it is registered all the same.
     virtual std::unique_ptr<IReportWindow> CreateReportWindow(std::unique_ptr<CReportBase> report,
                                                               const CReportWindowContext &context) = 0;
+    // A modeless Quick Profile window of the kind, opened at once (its first item choice and
+    // computation); one that closed itself at once is kept all the same. None by default.
+    virtual std::unique_ptr<IReportWindow> CreateQuickProfileWindow(std::unique_ptr<CQuickProfileKind> kind,
+                                                                    const CReportWindowContext &context)
+    {
+        (void)kind;
+        (void)context;
+        return nullptr;
+    }
 };
 
 // Turns a freshly made report into an open report window, at most one per report title, and
@@ -55,6 +65,8 @@ public:
     // while the slot's window is open. A message raised by the maker is shown and the slot
     // stays empty. Returns whether a window was stored.
     virtual bool OpenQuickProfile(int slot, const std::function<std::unique_ptr<IReportWindow>()> &maker);
+    // The same, with the window of the kind made by the window factory.
+    bool OpenQuickProfile(int slot, std::unique_ptr<CQuickProfileKind> kind);
     // Destroys the window registered under the title; true when there was one.
     virtual bool CloseReport(const QString &title);
     // Destroys every window of the registry.
@@ -71,6 +83,8 @@ public:
     IUserNotifier &Notifier() const { return m_notifier; }
 
 private:
+    CReportWindowContext Context() const;
+
     CReportWindowRegistry &m_registry;
     IUserNotifier &m_notifier;
     IReportWindowFactory *m_factory = nullptr;

@@ -4,6 +4,7 @@
 #include "app/MainCommands.h"
 #include "app/Preferences.h"
 #include "app/ReportCommandTable.h"
+#include "reports/profile/QuickProfileKind.h"
 #include "common/ShellOpener.h"
 #include "app/StartupPlan.h"
 #include "app/ui/QuadrellReportsDlg.h"
@@ -524,7 +525,7 @@ bool CMainDlg::IsCommandAvailable(int id) const
         }
         return false;
     }
-    return IsBuiltUtility(id) || bool(ReportMakerFor(id));
+    return IsBuiltUtility(id) || bool(ReportMakerFor(id)) || bool(QuickProfileCommandFor(id));
 }
 
 void CMainDlg::UpdateCommandStates()
@@ -627,6 +628,10 @@ void CMainDlg::RunCommand(int id)
         }
         if (m_menus.contains(id)) {
             ShowMenu(id);
+            return;
+        }
+        if (const CQuickProfileCommand quick = QuickProfileCommandFor(id)) {
+            m_launcher.OpenQuickProfile(quick.slot, quick.makeKind());
             return;
         }
         OpenReportOf(id);

@@ -2,16 +2,19 @@
 
 #include "common/AppSettings.h"
 #include "report/ReportBase.h"
+#include "reports/profile/QuickProfileKind.h"
+#include "reports/profile/ui/QuickProfileDlg.h"
 #include "window/ui/ReportDlg.h"
 #include "survey/SurveyFileLocator.h"
 
 namespace {
 
-// A report window as the window registry sees it.
+// A report window (or a Quick Profile window) as the window registry sees it.
+template <class Window>
 class CReportWindowEntry : public IReportWindow
 {
 public:
-    CReportWindowEntry(std::unique_ptr<CReportDlg> window, const QString &title)
+    CReportWindowEntry(std::unique_ptr<Window> window, const QString &title)
         : m_window(std::move(window)), m_title(title)
     {
     }
@@ -31,7 +34,7 @@ public:
     }
 
 private:
-    std::unique_ptr<CReportDlg> m_window;
+    std::unique_ptr<Window> m_window;
     QString m_title;
 };
 
@@ -65,5 +68,19 @@ std::unique_ptr<IReportWindow> CReportWindowFactory::CreateReportWindow(std::uni
     auto window = std::make_unique<CReportDlg>(std::move(report), bases, SettingsLogo(), context.hasInternetMedia,
                                                nullptr, m_notifier);
     window->Open();
-    return std::make_unique<CReportWindowEntry>(std::move(window), title);
+    return std::make_unique<CReportWindowEntry<CReportDlg>>(std::move(window), title);
+}
+
+std::unique_ptr<IReportWindow> CReportWindowFactory::CreateQuickProfileWindow(std::unique_ptr<CQuickProfileKind> kind,
+                                                                              const CReportWindowContext &context)
+{
+    if (!kind || !context.survey || !context.respondents)
+        return nullptr;
+    const QString title = kind->GetNoun() + QStringLiteral(" Quick Profile");
+    const CBaseLabelDisplay none;
+    const CBaseLabelDisplay &bases = context.baseDescription ? *context.baseDescription : none;
+    auto window = std::make_unique<CQuickProfileDlg>(*context.survey, *context.respondents, bases, SettingsLogo(),
+                                                     std::move(kind), nullptr, m_notifier);
+    window->Open();
+    return std::make_unique<CReportWindowEntry<CQuickProfileDlg>>(std::move(window), title);
 }

@@ -15,6 +15,8 @@ public:
 
     std::unique_ptr<IReportWindow> CreateReportWindow(std::unique_ptr<CReportBase> report,
                                                       const CReportWindowContext &context) override;
+    std::unique_ptr<IReportWindow> CreateQuickProfileWindow(std::unique_ptr<CQuickProfileKind> kind,
+                                                            const CReportWindowContext &context) override;
 
 private:
     IUserNotifier *m_notifier;

@@ -17,6 +17,8 @@
 #include "selection/ui/SmallSelectionDialogs.h"
 #include "survey/Survey.h"
 
+#include "reports/profile/ui/QuickProfileDlg.h"
+#include "tests/reports/profile/QuickProfileFixture.h"
 #include "tests/support/FakeShell.h"
 #include "tests/support/RecordingNotifier.h"
 #include "tests/support/SurveyBuilder.h"
@@ -787,4 +789,101 @@ TEST_F(MainDlgTest, QuadrellReportsOpenTheirWindowsIntoTheProgramsRegistry)
     closed.sort();
     EXPECT_EQ(closed, QStringList({"close Double Target Quadrell Reports", "close Multi Target Report",
                                    "close Quadrell Reports"}));
+}
+
+namespace {
+
+// Makes Quick Profile windows whose questions a scripted host answers: the first candidate,
+// or Cancel when the test says so.
+class QuickWindowFactory : public NoWindowFactory
+{
+public:
+    class Entry : public IReportWindow
+    {
+    public:
+        explicit Entry(std::unique_ptr<CQuickProfileDlg> window) : m_window(std::move(window)) {}
+        QString Title() const override { return m_window->Model().Kind().GetNoun(); }
+        bool IsOpen() const override { return m_window->IsOpen(); }
+        void Raise() override {}
+        void Close() override { m_window->RunCommand(CQuickProfileDlg::ExitButton); }
+
+    private:
+        std::unique_ptr<CQuickProfileDlg> m_window;
+    };
+
+    std::unique_ptr<IReportWindow> CreateQuickProfileWindow(std::unique_ptr<CQuickProfileKind> kind,
+                                                            const CReportWindowContext &context) override
+    {
+        auto window = std::make_unique<CQuickProfileDlg>(*context.survey, *context.respondents,
+                                                         *context.baseDescription, CLogoImage(), std::move(kind),
+                                                         &host);
+        KTest::CScriptedReportHost::SelectionAnswer answer;
+        answer.accept = accept;
+        answer.reply.chosen.AddFrom(window->Model().Candidates(), 0);
+        answer.reply.positions = {0};
+        host.selections.append(answer);
+        window->Open();
+        windows.append(window.get());
+        return std::make_unique<Entry>(std::move(window));
+    }
+
+    KTest::CScriptedReportHost host;
+    bool accept = true;
+    QList<CQuickProfileDlg *> windows;
+};
+
+} // namespace
+
+// The two Quick Profile commands open one window per kind: a second request while it is open
+// is refused, one after it closed (or cancelled its first choice) replaces it, and a survey
+// change closes both.
+TEST_F(MainDlgTest, QuickProfileWindowsOnePerKind)
+{
+    KTestQuick::QuickSurvey quick;
+    Remember(quick.path, true);
+    QuickWindowFactory factory;
+    services.windowFactory = &factory;
+    CMainDlg dialog(services);
+    ASSERT_TRUE(dialog.Startup());
+    CPopupMenu *menu = dialog.ReportMenu(KMainCmd::QuickProfile);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(dialog.CommandButton(KMainCmd::QuickProfile)->isEnabled());
+    for (int id : {KMainCmd::MediaQuickProfile, KMainCmd::TargetQuickProfile})
+        EXPECT_TRUE(menu->Action(id)->isEnabled()) << id;
+
+    dialog.RunCommand(KMainCmd::MediaQuickProfile);
+    ASSERT_EQ(factory.windows.size(), 1);
+    CQuickProfileDlg *media = factory.windows[0];
+    EXPECT_TRUE(media->IsOpen());
+    EXPECT_EQ(media->Model().ChosenName(), "WAAA");
+    EXPECT_EQ(media->Model().AudiencePersons(), 600);
+    dialog.RunCommand(KMainCmd::MediaQuickProfile);
+    EXPECT_EQ(factory.windows.size(), 1);
+    EXPECT_EQ(notifier.messages, QStringList{"Already running"});
+    EXPECT_EQ(dialog.Registry().Slot(CReportWindowRegistry::MediaQuickProfile)->IsOpen(), true);
+
+    // The other kind has its own window.
+    dialog.RunCommand(KMainCmd::TargetQuickProfile);
+    ASSERT_EQ(factory.windows.size(), 2);
+    EXPECT_TRUE(factory.windows[1]->IsOpen());
+    EXPECT_FALSE(factory.windows[1]->Model().Kind().IsMedia());
+
+    // Closed, the media window is replaced at the next request; one whose first choice was
+    // cancelled is closed at once and replaced in turn.
+    media->RunCommand(CQuickProfileDlg::ExitButton);
+    factory.accept = false;
+    dialog.RunCommand(KMainCmd::MediaQuickProfile);
+    ASSERT_EQ(factory.windows.size(), 3);
+    EXPECT_FALSE(factory.windows[2]->IsOpen());
+    factory.accept = true;
+    dialog.RunCommand(KMainCmd::MediaQuickProfile);
+    ASSERT_EQ(factory.windows.size(), 4);
+    EXPECT_TRUE(factory.windows[3]->IsOpen());
+    EXPECT_EQ(notifier.messages.size(), 1);
+
+    // A survey change closes both windows before the survey goes.
+    chooser.answers = {{true, first, 0}};
+    dialog.RunCommand(KMainCmd::ChangeSurvey);
+    EXPECT_EQ(dialog.Registry().Slot(CReportWindowRegistry::MediaQuickProfile), nullptr);
+    EXPECT_EQ(dialog.Registry().Slot(CReportWindowRegistry::TargetQuickProfile), nullptr);
 }
