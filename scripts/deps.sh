@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need (Debian 12).
+#   --sanitize  also what the sanitizer build needs (ccache)
+#   --fuzz      also what the fuzz targets need (clang and its libFuzzer runtime, ccache)
 set -euo pipefail
 packages=(
   build-essential cmake git pkg-config
@@ -8,6 +10,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core locales-all poppler-utils xdg-utils unzip
 )
+case "${1:-}" in
+  --sanitize) packages+=(ccache) ;;
+  --fuzz) packages+=(ccache clang libclang-rt-dev) ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
