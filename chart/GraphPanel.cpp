@@ -181,6 +181,9 @@ void CGraphPanel::CreateGraphs()
         std::unique_ptr<CReportGraph> graph(m_report.CreateGraph());
         if (!graph)
             graph = std::make_unique<CReportChart>(&m_host);
+        // The page may chart in a kind of its own.
+        if (const int kind = m_report.GetPageGraphKind(); kind >= 0)
+            m_template.graphKind = kind;
         record.report = &m_report;
         graph->Create(record);
         graph->SetSeriesCopyFlag(options.HasFlag(CReportOptions::GraphsCopySeries));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/NamedListItem.h"
+
 #include <QLatin1String>
 
 // Fixed texts, numbers and small tables shared across the program. They are read-only;
@@ -110,6 +112,9 @@ inline constexpr QLatin1String ShowNonRadioInMixIn("Show Non-Radio in Third Part
 inline constexpr QLatin1String AdultsBaseLabel("ADULTS AGE 18+");
 inline constexpr QLatin1String PdNote("[PD] = Media projected via the PD algorithm.");
 inline constexpr QLatin1String TotalCombinedNetReach("TOTAL COMBINED NET REACH");
+// The blank row of a net reach listing: a text row without name, persons or rating. Copies
+// of it separate the groups and the combo definitions.
+inline const CNamedListItem BlankListRow(1, QString(), 0, 0.0);
 inline constexpr QLatin1String UserMediaRating("User\nMedia\nRating");
 inline constexpr QLatin1String HomeOwnerItem("HOME OWNER--DWELLING UNIT--OWNED");
 inline constexpr QLatin1String ScreenCaptureMenuText("&Screen Capture");

@@ -490,6 +490,11 @@ CReportGraph *CReportBase::CreateGraph()
     return nullptr;
 }
 
+int CReportBase::GetPageGraphKind()
+{
+    return -1;
+}
+
 void CReportBase::ComputePage(int) {}
 
 void CReportBase::GetTrendRange(int *first, int *last)

@@ -246,6 +246,9 @@ public:
     virtual int GetGraphValueDivisor();
     // A graph of the report's own; null lets the window make its standard chart.
     virtual CReportGraph *CreateGraph();
+    // The chart kind the window gives the graphs it makes for the current page (0 pie,
+    // 1 vertical bars, 2 horizontal bars, 3 stacked bar, 4 line); -1 keeps the window's kind.
+    virtual int GetPageGraphKind();
     virtual void ComputePage(int graph);
     virtual void GetTrendRange(int *first, int *last);
     // The grid row that chart item item shows.

@@ -1,9 +1,12 @@
 #include "output/ClipboardText.h"
 #include "report/ExportReportWriter.h"
+#include "tests/output/ExportTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using KTest::CRecordingTarget;
 
 // A small ranker-like page: station, respondents, rating and its bars; a total row at the end.
 class ExportFixture : public ::testing::Test
@@ -69,44 +72,6 @@ TEST(ClipboardText, RowsLinesAndTitleBlock)
     EXPECT_FALSE(text.ChartsRequested());
     EXPECT_EQ(text.Text(), "A\tB\tC\t\nX\nY\n\nH1\tH2\nOne\nTwo\nThree\n");
 }
-
-// Records the calls a report's export makes, one text per call.
-class CRecordingTarget : public CExportTarget
-{
-public:
-    void AddTitleBlock(const QStringList &lines) override { log << "title " + lines.join("|"); }
-    void AddTextRow(const QStringList &texts) override { log << "headings " + texts.join("|"); }
-    void AddRow(const CExportRow &row) override
-    {
-        QStringList texts;
-        for (const CExportCell &cell : row)
-            texts << cell.GetText();
-        log << "row " + texts.join("|");
-    }
-    void AddSheet(const QString &name) override { log << "sheet " + name; }
-    void SelectSheet(int index) override { log << QString("select %1").arg(index); }
-    void SetStartRow(int row) override { log << QString("start %1").arg(row); }
-    void SetChartHeaderRows(int count) override { log << QString("header rows %1").arg(count); }
-    bool ChartsRequested() const override { return requested; }
-    void EnableCharts(bool enable) override { log << QString("charts %1").arg(enable); }
-    void MarkChartRow(const CExportSheet &request) override
-    {
-        QStringList kinds, values;
-        for (uint kind : request)
-            kinds << QString::number(kind);
-        for (uint column : request.ValueColumns())
-            values << QString::number(column);
-        log << QString("mark kinds %1 values %2 label %3 %4")
-                   .arg(kinds.join(","), values.join(","))
-                   .arg(request.GetLabelColumn())
-                   .arg(request.GetTitle());
-    }
-    void AddChart() override { log << "chart"; }
-    void AddFootnoteLines(const QStringList &lines) override { log << "footnotes " + lines.join("|"); }
-
-    QStringList log;
-    bool requested = false;
-};
 
 TEST_F(ExportFixture, ExportCallsAndChartRequest)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/ExportOpener.h"
+#include "report/ExportTarget.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -74,5 +75,43 @@ inline QStringList ZipMembers(const QString &zipPath)
         return {};
     return QString::fromUtf8(unzip.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
+
+// Records the calls a report's export makes, one text per call.
+class CRecordingTarget : public CExportTarget
+{
+public:
+    void AddTitleBlock(const QStringList &lines) override { log << "title " + lines.join("|"); }
+    void AddTextRow(const QStringList &texts) override { log << "headings " + texts.join("|"); }
+    void AddRow(const CExportRow &row) override
+    {
+        QStringList texts;
+        for (const CExportCell &cell : row)
+            texts << cell.GetText();
+        log << "row " + texts.join("|");
+    }
+    void AddSheet(const QString &name) override { log << "sheet " + name; }
+    void SelectSheet(int index) override { log << QString("select %1").arg(index); }
+    void SetStartRow(int row) override { log << QString("start %1").arg(row); }
+    void SetChartHeaderRows(int count) override { log << QString("header rows %1").arg(count); }
+    bool ChartsRequested() const override { return requested; }
+    void EnableCharts(bool enable) override { log << QString("charts %1").arg(enable); }
+    void MarkChartRow(const CExportSheet &request) override
+    {
+        QStringList kinds, values;
+        for (uint kind : request)
+            kinds << QString::number(kind);
+        for (uint column : request.ValueColumns())
+            values << QString::number(column);
+        log << QString("mark kinds %1 values %2 label %3 %4")
+                   .arg(kinds.join(","), values.join(","))
+                   .arg(request.GetLabelColumn())
+                   .arg(request.GetTitle());
+    }
+    void AddChart() override { log << "chart"; }
+    void AddFootnoteLines(const QStringList &lines) override { log << "footnotes " + lines.join("|"); }
+
+    QStringList log;
+    bool requested = false;
+};
 
 } // namespace KTest

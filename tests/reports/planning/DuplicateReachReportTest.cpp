@@ -1,0 +1,163 @@
+// Duplicate Reach: the duplicated and unduplicated reach of two items, its grid, heading,
+// views and export.
+#include "tests/reports/planning/NetReachFixture.h"
+
+#include "reports/planning/DupReachChart.h"
+#include "reports/planning/DuplicateReachReport.h"
+#include "reports/planning/DuplicationGraph.h"
+#include "tests/output/ExportTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace KTestNetReach;
+using KTestRanker::PageTexts;
+using KTestRanker::Pick;
+using KTestRanker::ShowPage;
+
+namespace {
+
+struct DuplicateFixture
+{
+    DuplicateFixture() : report(s.survey.get(), s.adults, s.bases)
+    {
+        report.AddOwnCombo(QStringLiteral("C"), s.ComboMembers());
+        report.SetHost(&host);
+    }
+
+    // Chooses the pair (and the target the first time) and computes page 0.
+    bool Choose(const QStringList &media, const QList<uint> &combos = {})
+    {
+        host.selections.append({true, Pick(report.MediaCandidates(), media, combos)});
+        if (!report.ChooseMedia())
+            return false;
+        if (report.Targets().GetCount() == 0) {
+            host.selections.append({true, Pick(report.TargetCandidates(), {"TARGET"})});
+            report.ChooseTargets();
+        }
+        ShowPage(report, 0);
+        return true;
+    }
+
+    NetReachSurvey s;
+    KTest::CScriptedReportHost host;
+    CDuplicateReachReport report;
+};
+
+} // namespace
+
+// Over the 750-person target. A (r0, r1: 200) and B (r1, r2: 250) reach r0 to r2 together
+// (N = 350) and share r1 (D = 100): A alone 100 = 28.6 %, both 28.6 %, B alone 150 = 42.9 %.
+// B and the combo C (r2, r3: 350) reach r1 to r3 (450) and share r2 (150): 100 = 22.2 %,
+// 33.3 %, 200 = 44.4 %. X (r3: 200) lies inside C: N = 350, D = 200, X alone 0, 57.1 %,
+// C alone 150 = 42.9 %. The total's share is over the target: 350 / 750 = 46.7 %.
+TEST(DuplicateReach, SharesOfTheCombinedReach)
+{
+    struct Case
+    {
+        QStringList media;
+        QList<uint> combos;
+        QStringList names;
+        QList<double> persons;
+        QList<double> shares;
+        QStringList values;
+    };
+    const Case cases[] = {
+        {{"A", "B"}, {}, {"A", "DUPLICATED", "B", "TOTAL COMBINED NET REACH"}, {100, 100, 150, 350},
+         {28.6, 28.6, 42.9, 46.7}, {"28.6", "28.6", "42.9"}},
+        {{"B"}, {0}, {"B", "DUPLICATED", "C", "TOTAL COMBINED NET REACH"}, {100, 150, 200, 450},
+         {22.2, 33.3, 44.4, 60.0}, {"22.2", "33.3", "44.4"}},
+        {{"X"}, {0}, {"X", "DUPLICATED", "C", "TOTAL COMBINED NET REACH"}, {0, 200, 150, 350},
+         {0.0, 57.1, 42.9, 46.7}, {"*", "57.1", "42.9"}},
+    };
+    for (const Case &c : cases) {
+        DuplicateFixture f;
+        ASSERT_TRUE(f.Choose(c.media, c.combos));
+        for (int k = 0; k < 4; ++k) {
+            const CDuplicationRecord &record = f.report.Record(k);
+            EXPECT_EQ(record.name, c.names[k]) << k;
+            EXPECT_EQ(record.persons, c.persons[k]) << c.names[k].toStdString();
+            EXPECT_NEAR(record.share, c.shares[k], 0.05) << c.names[k].toStdString();
+        }
+        const QList<QStringList> texts = PageTexts(f.report);
+        ASSERT_EQ(texts.size(), 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(texts[i], (QStringList{c.names[i], c.values[i]})) << c.names[i].toStdString();
+    }
+}
+
+// One or three items are refused with the dialog's message, and the pair chosen before stays.
+TEST(DuplicateReach, TakesExactlyTwoItems)
+{
+    DuplicateFixture f;
+    ASSERT_TRUE(f.Choose({"A", "B"}));
+    for (const QPair<QStringList, QList<uint>> &choice :
+         {QPair<QStringList, QList<uint>>{{"A"}, {}}, QPair<QStringList, QList<uint>>{{"A", "B"}, {0}}}) {
+        f.host.messages.clear();
+        EXPECT_FALSE(f.Choose(choice.first, choice.second));
+        EXPECT_EQ(f.host.messages, QStringList{"You must select 2 items"});
+    }
+    ShowPage(f.report, 0);
+    EXPECT_EQ(f.report.Record(3).persons, 350);
+    EXPECT_EQ(f.report.Record(0).name, QStringLiteral("A"));
+}
+
+// The heading: the total and the three parts with their persons; every page has one title.
+TEST(DuplicateReach, HeadingAndTitle)
+{
+    DuplicateFixture f;
+    ASSERT_TRUE(f.Choose({"A", "B"}));
+    QStringList heading;
+    f.report.GetHeadingInfo(heading);
+    EXPECT_EQ(heading, (QStringList{"UNDUPLICATED", "TOTAL COMBINED NET REACH: 350", "UNDUPLICATED", "\nA: 100",
+                                    "\nDUPLICATED: 100", "\nB: 150"}));
+    for (int page = 0; page < CDuplicateReachReport::kPageCount; ++page) {
+        QString title;
+        f.report.GetPageTitle(title, page);
+        EXPECT_EQ(title, QStringLiteral("Duplicate Reach Analysis"));
+    }
+}
+
+// Each page is a view of its own: the drawn Venn diagram and bars, the stacked bar and the pie
+// of the report's chart, and plain horizontal and vertical bars, each page's chart kind set.
+TEST(DuplicateReach, EachPageItsView)
+{
+    DuplicateFixture f;
+    ASSERT_TRUE(f.Choose({"A", "B"}));
+    struct Case
+    {
+        int page;
+        const char *view;
+        int kind;
+    };
+    const Case cases[] = {{0, "venn", -1}, {1, "bars", -1}, {2, "stacked", 3},
+                          {3, "pie", 0},   {4, "chart", 2}, {5, "chart", 1}};
+    for (const Case &c : cases) {
+        f.report.Pages().SetCurrentPage(c.page);
+        std::unique_ptr<CReportGraph> graph(f.report.CreateGraph());
+        ASSERT_NE(graph, nullptr);
+        const QString view = QLatin1String(c.view);
+        auto *chart = dynamic_cast<CDupReachChart *>(graph.get());
+        if (view == "venn")
+            EXPECT_NE(dynamic_cast<CVennGraphWnd *>(graph.get()), nullptr);
+        else if (view == "bars")
+            EXPECT_NE(dynamic_cast<COverlapBarsGraphWnd *>(graph.get()), nullptr);
+        else if (view == "chart")
+            EXPECT_TRUE(dynamic_cast<CReportChart *>(graph.get()) && !chart);
+        else
+            EXPECT_TRUE(chart && chart->IsStacked() == (view == "stacked") && chart->IsPie() == (view == "pie"));
+        EXPECT_EQ(f.report.GetPageGraphKind(), c.kind) << c.page;
+    }
+}
+
+// The spreadsheet export: a sheet of its own, two headings, a chart request of the shares
+// (stacked bar, pie and line over column 1, labelled by column 0) and the three lines.
+TEST(DuplicateReach, ExportsTheThreeLines)
+{
+    DuplicateFixture f;
+    ASSERT_TRUE(f.Choose({"X"}, {0}));
+    KTest::CRecordingTarget target;
+    f.report.ExportReport(target);
+    EXPECT_EQ(target.log, (QStringList{"header rows 0", "start 17", "sheet Duplicate Reach Report",
+                                      "headings Medium|Unduplicated Reach", "mark kinds 3,0,4 values 1 label 0 Share",
+                                      "row X|*", "row DUPLICATED|57.1", "row C|42.9", "chart"}));
+}
