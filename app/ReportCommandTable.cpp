@@ -12,6 +12,8 @@
 #include "reports/audience/PositionFinderReport.h"
 #include "reports/audience/MixinCompositionReport.h"
 #include "reports/audience/RankerReport.h"
+#include "reports/planning/ComboNetReachReport.h"
+#include "reports/planning/DuplicateReachReport.h"
 #include "reports/planning/ReachFrequencyReport.h"
 #include "reports/profile/AgeDemoReport.h"
 #include "reports/profile/MediaProfileReports.h"
@@ -66,6 +68,8 @@ QHash<int, ReportMaker> Table()
     table.insert(KMainCmd::MarketComparison, Make<CMarketComparisonReport>());
     table.insert(KMainCmd::MixinComposition, Make<CMixinCompositionReport>());
     table.insert(KMainCmd::ReachFrequency, Make<CReachFrequencyReport>());
+    table.insert(KMainCmd::ComboNetReach, Make<CComboNetReachReport>());
+    table.insert(KMainCmd::DuplicateReach, Make<CDuplicateReachReport>());
     return table;
 }
 } // namespace

@@ -397,9 +397,10 @@ TEST_F(MainDlgTest, MenusOfTheSurveyAndCommandsWithoutTheirReportsDisabled)
 
     // A command is enabled once its report is part of the program (the Ranker, the Market Index
     // reports behind their button's menu, the Composite Average, the composition and comparison
-    // reports, the Position Finders are);
-    // the others are disabled.
-    for (int id : {KMainCmd::Ranker, KMainCmd::MarketIndex, KMainCmd::CompositeAverage, KMainCmd::PositionFinder})
+    // reports, the Position Finders, Duplicate Reach, the Combo Builder are); the others are
+    // disabled.
+    for (int id : {KMainCmd::Ranker, KMainCmd::MarketIndex, KMainCmd::CompositeAverage, KMainCmd::PositionFinder,
+                   KMainCmd::DuplicateReach})
         EXPECT_TRUE(dialog.CommandButton(id)->isEnabled()) << id;
     for (int id : {KMainCmd::SingleMediaComposition, KMainCmd::DoubleMediaComparison, KMainCmd::MultiMediaComparison,
                    KMainCmd::MarketComparison})
@@ -408,7 +409,10 @@ TEST_F(MainDlgTest, MenusOfTheSurveyAndCommandsWithoutTheirReportsDisabled)
     ASSERT_NE(positions, nullptr);
     for (int id : {KMainCmd::SingleMediaPositionFinder, KMainCmd::DoubleMediaPositionFinder})
         EXPECT_TRUE(positions->Action(id)->isEnabled()) << id;
-    EXPECT_FALSE(dialog.CommandButton(KMainCmd::DuplicateReach)->isEnabled());
+    CPopupMenu *planning = dialog.ReportMenu(KMainCmd::AdCampaignPlanner);
+    ASSERT_NE(planning, nullptr);
+    EXPECT_TRUE(planning->Action(KMainCmd::ComboNetReach)->isEnabled());
+    EXPECT_FALSE(dialog.CommandButton(KMainCmd::Zarn)->isEnabled());
     // The demographic profiles: three buttons and four entries of the Special Reports menu.
     for (int id : {KMainCmd::TargetProfile, KMainCmd::AgeDemo, KMainCmd::MediaProfile})
         EXPECT_TRUE(dialog.CommandButton(id)->isEnabled()) << id;
