@@ -2,12 +2,14 @@
 
 #include "common/FileList.h"
 
-// Advances a progress display by one step.
+// Advances a progress display by one step, and tells whether the user asked to stop.
 class IProgressStep
 {
 public:
     virtual ~IProgressStep() = default;
     virtual void StepIt() = 0;
+    // True once the user cancelled; copying stops before the next file.
+    virtual bool CancelRequested() const { return false; }
 };
 
 // Handles every event waiting for the thread, so the installer's window repaints and its
@@ -27,6 +29,7 @@ public:
     // replacing what is there (a read-only file too), and handles pending events after each
     // one. Folders and symbolic links are passed over, and a file that cannot be copied is
     // left out without a message. Then the progress, when given, advances one step, also for
-    // an empty list.
-    void CopyTo(const QString &targetFolder, IProgressStep *progress) const;
+    // an empty list. When the progress reports a cancel after a file, the rest is left and no
+    // step is taken. Returns the target paths of the files that could not be copied.
+    QStringList CopyTo(const QString &targetFolder, IProgressStep *progress) const;
 };

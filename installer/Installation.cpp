@@ -13,6 +13,7 @@
 #include "common/UserFolders.h"
 #include "common/UserNotifier.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -24,6 +25,25 @@ namespace {
 const char kSourceFolderFile[] = "CDPath.dat";
 const char kCdNumberFile[] = "cd.id";
 const char kAbortQuestion[] = "This will abort the installation.  Are you sure?";
+const char kCompleteMessage[] = "Installation Complete";
+const char kCancelledMessage[] = "Installation Cancelled";
+// The programs installed from the distribution, each with ".exe".
+const char *const kProgramNames[] = {"kelvo32", "kelvo32_sr", "qdrl32"};
+const char kFooterPicture[] = "footer.bmp";
+const char kHelpFolder[] = "help";
+// The most failures the last message names one by one.
+constexpr qsizetype kFailuresShown = 20;
+
+// Thrown between two files once the user cancelled; the run catches it.
+struct CRunCancelled {};
+
+// Handles waiting events (the Cancel button among them) and stops the run after a cancel.
+void BetweenFiles(const IInstallProgress &progress)
+{
+    DispatchPendingMessages();
+    if (progress.CancelRequested())
+        throw CRunCancelled();
+}
 
 bool IsChartingLibraryFile(const QString &name)
 {
@@ -121,7 +141,9 @@ void CInstallation::InstallProgram(const QString &name)
                                    .arg(target)
                                    .arg(errno));
     }
-    CopyWholeFile(SourcePath(file), target, true);
+    const QString source = SourcePath(file);
+    if (!CopyWholeFile(source, target, true) && QFileInfo::exists(source))
+        m_failures.append(target);
 }
 
 void CInstallation::CopyIfAbsent(const QString &name, const QString &folder)
@@ -157,7 +179,8 @@ void CInstallation::MakeShortcut(const QString &target, const QString &link,
         m_notifier.ShowMessage(target + QLatin1String(" does not exist!"));
         return;
     }
-    CreateShortcut(program, link, description);
+    if (!CreateShortcut(program, link, description))
+        m_failures.append(link + QLatin1String(".desktop"));
 }
 
 void CInstallation::CreateShortcuts(const QString &desktopFolder)
@@ -171,6 +194,12 @@ void CInstallation::CreateShortcuts(const QString &desktopFolder)
             return;
         }
     }
+    if (!QFileInfo(desktop).isDir()) {
+        m_notifier.ShowMessage(QStringLiteral("Could not find the desktop folder %1\n"
+                                              "The desktop launchers were not made.")
+                                   .arg(desktop));
+        return;
+    }
     desktop = WithTrailingSeparator(desktop);
     struct Launcher { QLatin1String program; const char *name; const char *description; };
     const Launcher launchers[] = {
@@ -183,4 +212,92 @@ void CInstallation::CreateShortcuts(const QString &desktopFolder)
                      QLatin1String(launcher.description));
         QFile::remove(link + QLatin1String(" 2.desktop"));
     }
+}
+
+void CInstallation::InstallMarketFiles(const CSurveyRecordArray &surveys,
+                                       IInstallProgress &progress)
+{
+    progress.SetStatusText(QStringLiteral("Installing Market Files"));
+    CMarketCodeSet done;
+    for (const CSurveyRecord &survey : surveys) {
+        const QString code = CSurveyFileInfo(survey.GetFileName()).MarketCode();
+        if (done.Contains(code))
+            continue;
+        done.Add(code);
+        m_failures += CFileCopyList(m_sourceFolder + code + QLatin1String("*.*"))
+                          .CopyTo(m_installFolder, &progress);
+        BetweenFiles(progress);
+    }
+}
+
+bool CInstallation::InstallSurveys(const CSurveyRecordArray &surveys, IInstallProgress &progress)
+{
+    progress.SetStatusText(QStringLiteral("Installing Surveys"));
+    int currentCd = 1;
+    for (const CSurveyRecord &survey : surveys) {
+        if (!WaitForSurveyCd(survey, currentCd))
+            return false;
+        m_failures += CFileCopyList(m_sourceFolder + survey.GetFileName() + QLatin1String(".*"))
+                          .CopyTo(m_installFolder, &progress);
+        BetweenFiles(progress);
+    }
+    return true;
+}
+
+QString CInstallation::CompletionMessage() const
+{
+    QString text = QLatin1String(kCompleteMessage);
+    if (m_failures.isEmpty())
+        return text;
+    text += QStringLiteral(", except for these files, which could not be written:\n");
+    text += m_failures.mid(0, kFailuresShown).join(QLatin1Char('\n'));
+    if (m_failures.size() > kFailuresShown)
+        text += QStringLiteral("\n... and %1 more").arg(m_failures.size() - kFailuresShown);
+    return text;
+}
+
+KInstallEnd CInstallation::RunInstallSteps(const CSurveyRecordArray &surveys,
+                                           IInstallProgress &progress,
+                                           const QString &desktopFolder)
+{
+    m_failures.clear();
+    try {
+        progress.SetRange(30 + 2 * static_cast<int>(surveys.size()));
+
+        progress.SetStatusText(QStringLiteral("Creating Folders"));
+        if (!QDir().mkpath(m_installFolder)) {
+            m_notifier.ShowMessage(QStringLiteral("Could not create the installation folder %1\n"
+                                                  "Nothing was installed.")
+                                       .arg(m_installFolder));
+            return KInstallEnd::FolderNotCreated;
+        }
+        const QString help = m_installFolder + QLatin1String(kHelpFolder);
+        if (!QDir().mkpath(help))
+            m_failures.append(WithTrailingSeparator(help));
+        progress.StepIt();
+
+        progress.SetStatusText(QStringLiteral("Installing Application Files"));
+        for (const char *program : kProgramNames) {
+            InstallProgram(QLatin1String(program));
+            BetweenFiles(progress);
+        }
+        const QString footer = SourcePath(QLatin1String(kFooterPicture));
+        const QString footerTarget = m_installFolder + QLatin1String(kFooterPicture);
+        if (!CopyWholeFile(footer, footerTarget) && QFileInfo::exists(footer))
+            m_failures.append(footerTarget);
+        BetweenFiles(progress);
+
+        InstallMarketFiles(surveys, progress);
+        if (!InstallSurveys(surveys, progress))
+            return KInstallEnd::DiscWaitAborted;
+
+        progress.SetStatusText(QStringLiteral("Creating Shortcuts"));
+        CreateShortcuts(desktopFolder);
+    } catch (const CRunCancelled &) {
+        m_notifier.ShowMessage(QLatin1String(kCancelledMessage));
+        return KInstallEnd::Cancelled;
+    }
+    progress.SetFull();
+    m_notifier.ShowMessage(CompletionMessage());
+    return KInstallEnd::Completed;
 }

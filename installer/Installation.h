@@ -1,9 +1,12 @@
 #pragma once
 
+#include "installer/FileCopyList.h"
+
 #include <QString>
 #include <QStringList>
 
 class CSurveyRecord;
+class CSurveyRecordArray;
 class IDiscWaiter;
 class IUserNotifier;
 
@@ -28,6 +31,25 @@ inline constexpr char kNewerInstallationQuestion[] =
 bool CheckInstalledVersion(const QString &programFile, const QString &sourceFolder,
                            const QString &installFolder, const QString &question,
                            IUserNotifier &notifier);
+
+// The progress window of an installation run: a status line and a bar.
+class IInstallProgress : public IProgressStep
+{
+public:
+    // The bar runs from 0 to maximum and stands at 0.
+    virtual void SetRange(int maximum) = 0;
+    virtual void SetStatusText(const QString &text) = 0;
+    // The bar stands at the end of its range.
+    virtual void SetFull() = 0;
+};
+
+// How the installation steps ended.
+enum class KInstallEnd {
+    Completed,          // every step ran; "Installation Complete" was shown
+    Cancelled,          // the user cancelled between two files; "Installation Cancelled" was shown
+    DiscWaitAborted,    // the user gave up waiting for a disc
+    FolderNotCreated,   // the installation folder could not be created; nothing was copied
+};
 
 // What an installation does file by file: from the distribution (the source folder) into the
 // installation folder, telling the user through the notifier and waiting for discs through
@@ -56,6 +78,7 @@ public:
     // Installs the program name + ".exe" over any installed one and makes it executable. An
     // installed copy whose owner write permission cannot be set is reported with the system's
     // error code; the copy is tried all the same. The charting library's program is skipped.
+    // A copy that fails although the program is in the distribution is kept among the failures.
     void InstallProgram(const QString &name);
 
     // Copies the file from the source folder into the folder unless it is there already. The
@@ -74,13 +97,33 @@ public:
 
     // The launchers "Corvane" of our program and "Quadrell" of the sibling program in the
     // desktop folder (the user's desktop unless given); each one's older copy "<name> 2" goes.
+    // A desktop folder that cannot be found is told to the user and gets no launchers; a
+    // launcher that cannot be written is kept among the failures.
     void CreateShortcuts(const QString &desktopFolder = QString());
+
+    // The installation steps for the chosen surveys, in order: the installation folder (with
+    // its parents) and its empty "help" folder; the programs and the footer picture; the
+    // files of each distinct market; each survey's files, after its disc is in the drive; the
+    // desktop launchers. The bar gets 30 + 2 per survey, one step for the folders, one per
+    // market and one per survey, and is full at the end. Events are handled after every file,
+    // so a cancel takes effect between two files; what was copied stays. The last message
+    // lists the files and launchers that could not be written.
+    KInstallEnd RunInstallSteps(const CSurveyRecordArray &surveys, IInstallProgress &progress,
+                                const QString &desktopFolder = QString());
+
+    // The target paths of the files and launchers that could not be written, although their
+    // sources were there.
+    const QStringList &GetFailures() const { return m_failures; }
 
 private:
     QString SourcePath(const QString &name) const;
+    void InstallMarketFiles(const CSurveyRecordArray &surveys, IInstallProgress &progress);
+    bool InstallSurveys(const CSurveyRecordArray &surveys, IInstallProgress &progress);
+    QString CompletionMessage() const;
 
     IUserNotifier &m_notifier;
     IDiscWaiter &m_discWaiter;
     QString m_sourceFolder;
     QString m_installFolder;
+    QStringList m_failures;
 };

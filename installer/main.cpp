@@ -1,0 +1,27 @@
+// Kelvosetup: installs the report program, its sibling programs and the chosen surveys from
+// the distribution folder named in "CDPath.dat" beside this program, and makes the desktop
+// launchers. It reads no command line; its exit code is the installation's.
+#include "installer/ui/CdWaitDlg.h"
+#include "installer/ui/InstallProgressDlg.h"
+
+#include "common/ShellOpener.h"
+#include "common/ui/FolderBrowser.h"
+#include "common/ui/QtUserNotifier.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kelvosetup"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/installer/kelvosetup.svg")));
+
+    CQtUserNotifier notifier(nullptr, QApplication::applicationName(), true);
+    CCdWaitDialogWaiter discWaiter;
+    CDesktopShellOpener opener;
+    CFolderBrowser folderBrowser;
+    CInstallProgressDlg window({notifier, discWaiter, opener, folderBrowser, QString()});
+    notifier.SetParent(&window);
+    return window.exec();
+}

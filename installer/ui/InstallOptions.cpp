@@ -1,0 +1,269 @@
+#include "installer/ui/InstallOptions.h"
+
+#include "common/PathName.h"
+#include "common/ShellOpener.h"
+#include "common/UserNotifier.h"
+#include "common/ui/FolderBrowser.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+const char kNetworkTipsFile[] = "NetTips.htm";
+const char kDefaultFolderName[] = "kelvo";
+
+QLabel *WrappedLabel(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+// The wizard's pages go only forwards: each page but the last is a commit page, which leaves
+// Back disabled on the page after it, and its commit button reads like Next.
+void MakeForwardOnly(QWizardPage *page)
+{
+    page->setCommitPage(true);
+    page->setButtonText(QWizard::CommitButton, QStringLiteral("&Next >"));
+}
+
+} // namespace
+
+COptionsPage::COptionsPage(const QString &sourceFolder, IShellOpener &opener, QWidget *parent)
+    : QWizardPage(parent), m_sourceFolder(sourceFolder), m_opener(opener)
+{
+    setObjectName(QStringLiteral("optionsPage"));
+    setWindowTitle(QStringLiteral("Software & Data Installation Utility"));
+    MakeForwardOnly(this);
+
+    auto *welcome = new QLabel(QStringLiteral("Welcome to Corvane Installation Utility"));
+    welcome->setAlignment(Qt::AlignCenter);
+    QFont bold = welcome->font();
+    bold.setBold(true);
+    welcome->setFont(bold);
+
+    m_typical = new QRadioButton(QStringLiteral("Typical Install:"));
+    m_typical->setObjectName(QStringLiteral("typicalInstallRadio"));
+    m_typical->setChecked(true);
+    m_network = new QRadioButton(QStringLiteral("Full Install to Network:"));
+    m_network->setObjectName(QStringLiteral("networkInstallRadio"));
+    auto *client = new QRadioButton(QStringLiteral("Client Install:"));
+    client->setObjectName(QStringLiteral("clientInstallRadio"));
+
+    auto *line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+
+    auto *group = new QGroupBox(QStringLiteral("Please select your installation option"));
+    auto *grid = new QGridLayout(group);
+    grid->addWidget(m_typical, 0, 0, Qt::AlignTop);
+    auto *typicalText = new QVBoxLayout;
+    typicalText->addWidget(WrappedLabel(QStringLiteral("Installs Kelvo on this computer")));
+    typicalText->addWidget(WrappedLabel(QStringLiteral("(Recommended for most users).")));
+    grid->addLayout(typicalText, 0, 1);
+    grid->addWidget(line, 1, 0, 1, 2);
+    grid->addWidget(WrappedLabel(QStringLiteral("ADVANCED/NETWORK OPTIONS")), 2, 0, 1, 2);
+    grid->addWidget(m_network, 3, 0, Qt::AlignTop);
+    grid->addWidget(
+        WrappedLabel(QStringLiteral("Installs Kelvo on a specified folder on a network.")), 3, 1);
+    grid->addWidget(client, 4, 0, Qt::AlignTop);
+    grid->addWidget(WrappedLabel(QStringLiteral(
+                        "Provides desktop shortcuts and support files to allow this computer to "
+                        "run Kelvo already installed on a network.")),
+                    4, 1);
+    grid->setColumnStretch(1, 1);
+
+    auto *tips = new QPushButton(QStringLiteral("&Network Installation Tips"));
+    tips->setObjectName(QStringLiteral("networkTipsButton"));
+    connect(tips, &QPushButton::clicked, this, &COptionsPage::ShowNetworkTips);
+    auto *tipsRow = new QHBoxLayout;
+    tipsRow->addStretch();
+    tipsRow->addWidget(tips);
+    tipsRow->addStretch();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(welcome);
+    layout->addWidget(group);
+    layout->addLayout(tipsRow);
+    layout->addStretch();
+    layout->addWidget(WrappedLabel(QStringLiteral("Please click Next continue with the installation.")));
+}
+
+void COptionsPage::ShowNetworkTips()
+{
+    const QString tips =
+        ResolvePathCase(WithTrailingSeparator(m_sourceFolder) + QLatin1String(kNetworkTipsFile));
+    if (QFileInfo(tips).isFile())
+        m_opener.OpenUrl(QUrl::fromLocalFile(tips));
+}
+
+bool COptionsPage::validatePage()
+{
+    m_option = m_typical->isChecked() ? KInstallTypical
+             : m_network->isChecked() ? KInstallNetwork
+                                      : KInstallClient;
+    return true;
+}
+
+CDataPage::CDataPage(const CSurveyRecordArray &surveyIndex, CFolderBrowser &folderBrowser,
+                     IUserNotifier &notifier, QWidget *parent)
+    : QWizardPage(parent), m_surveyIndex(surveyIndex), m_folderBrowser(folderBrowser),
+      m_notifier(notifier)
+{
+    setObjectName(QStringLiteral("dataPage"));
+    setWindowTitle(QStringLiteral("Data Installation"));
+    MakeForwardOnly(this);
+
+    m_list = new QTreeWidget;
+    m_list->setObjectName(QStringLiteral("surveyList"));
+    m_list->setHeaderLabels({QStringLiteral("Type"), QStringLiteral("Survey"), QStringLiteral("File")});
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_list->setTextElideMode(Qt::ElideRight);
+    m_list->header()->setSectionsMovable(false);
+    m_list->header()->setStretchLastSection(true);
+    // The widths of the heads stand in the proportions of the original columns.
+    const int unit = m_list->fontMetrics().averageCharWidth();
+    m_list->setColumnWidth(0, 10 * unit);
+    m_list->setColumnWidth(1, 34 * unit);
+    m_list->setMinimumWidth(62 * unit);
+
+    auto *selectAll = new QPushButton(QStringLiteral("&Select All"));
+    selectAll->setObjectName(QStringLiteral("selectAllButton"));
+    connect(selectAll, &QPushButton::clicked, m_list, &QTreeWidget::selectAll);
+    auto *clearAll = new QPushButton(QStringLiteral("&Clear All"));
+    clearAll->setObjectName(QStringLiteral("clearAllButton"));
+    connect(clearAll, &QPushButton::clicked, m_list, &QTreeWidget::clearSelection);
+
+    auto *surveys = new QGroupBox(QStringLiteral("Please select the data files to install"));
+    auto *surveysLayout = new QVBoxLayout(surveys);
+    surveysLayout->addWidget(m_list);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(selectAll);
+    buttons->addWidget(clearAll);
+    buttons->addStretch();
+    surveysLayout->addLayout(buttons);
+
+    m_folder = new QLineEdit(QDir::homePath() + kPathSeparator + QLatin1String(kDefaultFolderName));
+    m_folder->setObjectName(QStringLiteral("folderEdit"));
+    auto *browse = new QPushButton(QStringLiteral("&Browse"));
+    browse->setObjectName(QStringLiteral("browseButton"));
+    connect(browse, &QPushButton::clicked, this, &CDataPage::Browse);
+    auto *folderGroup = new QGroupBox(QStringLiteral("Installation Folder"));
+    auto *folderLayout = new QHBoxLayout(folderGroup);
+    folderLayout->addWidget(m_folder, 1);
+    folderLayout->addWidget(browse);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(surveys, 1);
+    layout->addWidget(folderGroup);
+    layout->addWidget(WrappedLabel(QStringLiteral("Please click Next to continue.")));
+
+    FillSurveyList();
+    m_list->selectAll();
+}
+
+QStringList CDataPage::RowTexts(const CSurveyRecord &survey)
+{
+    return {survey.IsSiblingSurvey() ? QStringLiteral("Quadrell") : QStringLiteral("Kelvo"),
+            survey.GetDescription(), survey.GetFileName()};
+}
+
+void CDataPage::FillSurveyList()
+{
+    for (const CSurveyRecord &survey : m_surveyIndex) {
+        auto *item = new QTreeWidgetItem(m_list, RowTexts(survey));
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    }
+}
+
+void CDataPage::Browse()
+{
+    if (!m_folderBrowser.Run(QStringLiteral("Select Installation Folder")))
+        return;
+    m_folder->setText(WithTrailingSeparator(m_folderBrowser.GetFolder()));
+}
+
+QString CDataPage::GetFolderText() const
+{
+    return m_folder->text();
+}
+
+bool CDataPage::validatePage()
+{
+    if (m_folder->text().trimmed().isEmpty()) {
+        m_notifier.ShowMessage(QStringLiteral("Please enter the folder to install into."));
+        m_folder->setFocus();
+        return false;
+    }
+    m_collected.clear();
+    for (int i = 0; i < m_list->topLevelItemCount() && i < m_surveyIndex.size(); ++i) {
+        if (m_list->topLevelItem(i)->isSelected())
+            m_collected.append(m_surveyIndex.at(i));
+    }
+    return true;
+}
+
+CFinishedPage::CFinishedPage(QWidget *parent) : QWizardPage(parent)
+{
+    setObjectName(QStringLiteral("finishedPage"));
+    setWindowTitle(QStringLiteral("Installation Complete"));
+    auto *layout = new QVBoxLayout(this);
+    for (const char *text : {
+             "The installation has been successfully completed!",
+             "To launch Corvane, please use the icons that have been installed on your desktop.",
+             "If you have any problems with the installation, please call the Corvane technical "
+             "support department toll-free at 1-800-555-0142.",
+             "Visit the Corvane web site at https://www.corvane.example/ for program updates, "
+             "news releases and information for our clients.",
+         }) {
+        layout->addWidget(WrappedLabel(QLatin1String(text)));
+    }
+    layout->addStretch();
+}
+
+CInstallOptions::CInstallOptions(const QString &sourceFolder,
+                                 const CSurveyRecordArray &surveyIndex, IShellOpener &opener,
+                                 CFolderBrowser &folderBrowser, IUserNotifier &notifier,
+                                 QWidget *parent)
+    : m_wizard(parent),
+      m_optionsPage(new COptionsPage(sourceFolder, opener)),
+      m_dataPage(new CDataPage(surveyIndex, folderBrowser, notifier))
+{
+    m_wizard.setObjectName(QStringLiteral("installWizard"));
+    m_wizard.setWizardStyle(QWizard::ClassicStyle);
+    m_wizard.addPage(m_optionsPage);
+    m_wizard.addPage(m_dataPage);
+    m_wizard.addPage(new CFinishedPage);
+    // The wizard has no caption of its own: the title bar shows the current page's.
+    QObject::connect(&m_wizard, &QWizard::currentIdChanged, &m_wizard, [this](int) {
+        if (QWizardPage *page = m_wizard.currentPage())
+            m_wizard.setWindowTitle(page->windowTitle());
+    });
+}
+
+bool CInstallOptions::Run()
+{
+    if (m_wizard.exec() != QDialog::Accepted)
+        return false;
+    m_option = m_optionsPage->GetOption();
+    m_installFolder = WithTrailingSeparator(m_dataPage->GetFolderText());
+    m_selected = m_dataPage->GetCollectedSurveys();
+    return true;
+}

@@ -1,0 +1,13 @@
+# Fails when the program's dynamic section needs the compression library, or cannot be read.
+if(NOT READELF)
+  message(FATAL_ERROR "no readelf to read ${PROGRAM}")
+endif()
+execute_process(COMMAND ${READELF} -d ${PROGRAM} OUTPUT_VARIABLE dynamic RESULT_VARIABLE failed)
+string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*\\[([^]\n]+)\\]" needed "${dynamic}")
+if(failed OR NOT needed MATCHES "libQt6Widgets")
+  message(FATAL_ERROR "could not read the libraries ${PROGRAM} needs:\n${dynamic}")
+endif()
+if(needed MATCHES "libz\\.")
+  message(FATAL_ERROR "${PROGRAM} needs the compression library:\n${needed}")
+endif()
+message(STATUS "${PROGRAM} needs: ${needed}")
