@@ -103,7 +103,6 @@ int CInstallProgressDlg::RunInstallation()
         if (CheckInstalledVersion(KConst::ProgramFileName, installation.GetSourceFolder(),
                                   installation.GetInstallFolder(),
                                   QLatin1String(kNewerInstallationQuestion), notifier)) {
-            m_cancelRequested = false;
             if (installation.RunInstallSteps(selected, *this) != KInstallEnd::Completed)
                 return 0;
         }

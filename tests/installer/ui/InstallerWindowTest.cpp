@@ -1,0 +1,394 @@
+#include "installer/ui/CdWaitDlg.h"
+#include "installer/ui/InstallOptions.h"
+#include "installer/ui/InstallProgressDlg.h"
+#include "common/ui/FolderBrowser.h"
+#include "tests/installer/FakeDistribution.h"
+#include "tests/support/FakeShell.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QWizard>
+
+#include <functional>
+
+namespace {
+
+using KTest::CFakeDistribution;
+
+const QString kAbortQuestion = QStringLiteral("This will abort the installation.  Are you sure?");
+
+// A folder picker that answers from a script instead of asking.
+class CScriptedFolderBrowser : public CFolderBrowser
+{
+public:
+    std::optional<QString> answer; // none: the user cancels
+    QStringList titles;
+
+protected:
+    bool AskUser(const QString &title, QString &folder) override
+    {
+        titles.append(title);
+        if (!answer)
+            return false;
+        folder = *answer;
+        return true;
+    }
+};
+
+// Runs a scripted action whenever the installer waits for a disc.
+class CActingDiscWaiter : public IDiscWaiter
+{
+public:
+    KDiscWait WaitForDevice() override
+    {
+        ++waits;
+        if (!act) {
+            ADD_FAILURE() << "unexpected wait for a disc";
+            return KDiscWait::CancelPressed;
+        }
+        return act();
+    }
+
+    std::function<KDiscWait()> act;
+    int waits = 0;
+};
+
+template <typename T>
+T *Child(QWidget &parent, const char *name)
+{
+    T *child = parent.findChild<T *>(QLatin1String(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+class CInstallerWindow : public CFakeDistribution
+{
+protected:
+    void SetUp() override
+    {
+        CFakeDistribution::SetUp();
+        m_desktop = QDir::homePath() + QStringLiteral("/Desktop/");
+        ASSERT_TRUE(QDir().mkpath(m_desktop));
+    }
+    void TearDown() override
+    {
+        QDir(m_desktop).removeRecursively();
+        QDir(QDir::homePath() + QStringLiteral("/kelvo")).removeRecursively();
+    }
+
+    // Shows the installer's window with the fake distribution's "bin" as its folder and
+    // drives the wizard once it is up; returns the exit code.
+    int RunWindow(std::function<void(QWizard &)> drive)
+    {
+        CInstallProgressDlg window(
+            {m_notifier, m_waiter, m_shell, m_browser, Path("bin")});
+        m_window = &window;
+        auto *poll = new QTimer(&window);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, drive] {
+            if (auto *wizard = qobject_cast<QWizard *>(QApplication::activeModalWidget())) {
+                poll->stop();
+                drive(*wizard);
+            }
+        });
+        poll->start(5);
+        const int code = window.exec();
+        m_status = Child<QLabel>(window, "statusText")->text();
+        auto *bar = Child<QProgressBar>(window, "progressBar");
+        m_barValue = bar->value();
+        m_barMaximum = bar->maximum();
+        m_window = nullptr;
+        return code;
+    }
+
+    // Next on the first two pages with the folder set, then Finish.
+    static std::function<void(QWizard &)> Through(const QString &folder,
+                                                  std::function<void(QWizard &)> onData = {})
+    {
+        return [folder, onData](QWizard &wizard) {
+            wizard.next();
+            Child<QLineEdit>(wizard, "folderEdit")->setText(folder);
+            if (onData)
+                onData(wizard);
+            wizard.next();
+            wizard.accept();
+        };
+    }
+
+    QString m_desktop;
+    KTest::CFakeShell m_shell;
+    CScriptedFolderBrowser m_browser;
+    CActingDiscWaiter m_waiter;
+    CInstallProgressDlg *m_window = nullptr;
+    QString m_status;
+    int m_barValue = -1;
+    int m_barMaximum = -1;
+};
+
+TEST_F(CInstallerWindow, WizardThenEverySurveyWithTheSecondDiscWaitedFor)
+{
+    // "xyz0401 extra" is on disc 2 between surveys on disc 1: the drive gets disc 2 at the
+    // first wait and disc 1 back at the second.
+    m_waiter.act = [this] {
+        Write("dist/cd.id", m_waiter.waits == 1 ? "2\n" : "1\n");
+        return KDiscWait::DeviceArrived;
+    };
+    QStringList captions;
+    bool backEverEnabled = false;
+    const int code = RunWindow([&](QWizard &wizard) {
+        EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Kelvo Installation"));
+        EXPECT_FALSE(m_window->windowFlags() & Qt::WindowCloseButtonHint);
+        for (int page = 0; page < 3; ++page) {
+            captions.append(wizard.windowTitle());
+            backEverEnabled = backEverEnabled || wizard.button(QWizard::BackButton)->isEnabled();
+            if (page == 1)
+                Child<QLineEdit>(wizard, "folderEdit")->setText(Install());
+            if (page < 2)
+                wizard.next();
+        }
+        wizard.accept();
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(captions, QStringList({"Software & Data Installation Utility", "Data Installation",
+                                     "Installation Complete"}));
+    EXPECT_FALSE(backEverEnabled);
+    EXPECT_EQ(m_waiter.waits, 2);
+    EXPECT_EQ(m_notifier.messages, QStringList{"Installation Complete"});
+    EXPECT_EQ(m_status, QStringLiteral("Installation Complete"));
+    // Four surveys: 30 + 2 x 4, full at the end.
+    EXPECT_EQ(m_barMaximum, 38);
+    EXPECT_EQ(m_barValue, 38);
+    for (const char *file : {"xyz0401 extra.kelvo", "xyz.dat", "abc0302.kelvo", "qdrl32.exe"})
+        EXPECT_TRUE(QFileInfo::exists(Install() + QLatin1String(file))) << file;
+    EXPECT_EQ(Entries(m_desktop), QStringList({"Corvane.desktop", "Quadrell.desktop"}));
+}
+
+TEST_F(CInstallerWindow, CancelOnAnyWizardPageEndsWithoutWritingOrMessage)
+{
+    for (int page = 0; page < 3; ++page) {
+        const int code = RunWindow([page](QWizard &wizard) {
+            for (int i = 0; i < page; ++i)
+                wizard.next();
+            wizard.reject();
+        });
+        EXPECT_EQ(code, 0) << page;
+        EXPECT_TRUE(m_notifier.messages.isEmpty()) << page;
+        EXPECT_EQ(Entries(Install()), QStringList{"abc0301.kelvo"}) << page;
+        EXPECT_TRUE(Entries(m_desktop).isEmpty()) << page;
+    }
+}
+
+TEST_F(CInstallerWindow, UnreadableDistributionFilesEndBeforeTheWizard)
+{
+    struct Case {
+        const char *remove;
+        int code;
+        QString message;
+    };
+    const Case cases[] = {
+        {"dist/surveys.idx", 3,
+         QStringLiteral("Error opening ") + Dist()
+             + QStringLiteral("surveys.idx\nInstallation will be aborted.\n"
+                              "Please contact technical support for assistance.")},
+        {"bin/CDPath.dat", 0, QStringLiteral("Error opening ") + Path("bin/CDPath.dat")},
+    };
+    for (const Case &c : cases) {
+        QFile::remove(Path(c.remove));
+        m_notifier.messages.clear();
+        EXPECT_EQ(RunWindow([](QWizard &) { ADD_FAILURE() << "wizard shown"; }), c.code);
+        EXPECT_EQ(m_notifier.messages, QStringList{c.message}) << c.remove;
+        EXPECT_EQ(Entries(Install()), QStringList{"abc0301.kelvo"});
+    }
+}
+
+TEST_F(CInstallerWindow, NoToTheNewerInstallationQuestionWritesNothing)
+{
+    Write("install/kelvo32.exe", "installed", 0555, KTest::kProgramTime + 60);
+    m_notifier.answers = {false};
+    EXPECT_EQ(RunWindow(Through(Install())), 0);
+    EXPECT_EQ(m_notifier.questions, QStringList{QLatin1String(kNewerInstallationQuestion)});
+    EXPECT_TRUE(m_notifier.messages.isEmpty());
+    EXPECT_EQ(Entries(Install()), QStringList({"abc0301.kelvo", "kelvo32.exe"}));
+    EXPECT_TRUE(Entries(m_desktop).isEmpty());
+    EXPECT_EQ(m_status, QStringLiteral("Installation Complete"));
+}
+
+TEST_F(CInstallerWindow, ClearAllInstallsOnlyProgramsAndLaunchers)
+{
+    const int code = RunWindow(Through(Install(), [](QWizard &wizard) {
+        Child<QPushButton>(wizard, "clearAllButton")->click();
+    }));
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Entries(Install()), QStringList({"abc0301.kelvo", "footer.bmp", "help",
+                                               "kelvo32.exe", "kelvo32_sr.exe", "qdrl32.exe"}));
+    EXPECT_EQ(Entries(m_desktop), QStringList({"Corvane.desktop", "Quadrell.desktop"}));
+    EXPECT_EQ(m_barMaximum, 30);
+    EXPECT_EQ(m_barValue, 30);
+}
+
+TEST_F(CInstallerWindow, DefaultFolderIsKelvoInTheHomeFolder)
+{
+    const QString home = QDir::homePath() + QStringLiteral("/kelvo/");
+    EXPECT_EQ(RunWindow([](QWizard &wizard) {
+                  wizard.next();
+                  Child<QPushButton>(wizard, "clearAllButton")->click();
+                  wizard.next();
+                  wizard.accept();
+              }),
+              0);
+    EXPECT_TRUE(QFileInfo::exists(home + QStringLiteral("kelvo32.exe")));
+}
+
+TEST_F(CInstallerWindow, CancelDuringTheRunOrAtTheDiscWaitEnds)
+{
+    // The window's Cancel is pressed while the run waits for disc 2; the run stops after the
+    // next file. Giving up the disc wait ends the program quietly.
+    struct Case {
+        const char *what;
+        bool pressCancel;
+        QStringList messages;
+        QStringList questions;
+    };
+    const Case cases[] = {
+        {"Cancel on the window", true, {"Installation Cancelled"}, {}},
+        {"disc wait given up", false, {}, {kAbortQuestion}},
+    };
+    for (const Case &c : cases) {
+        m_notifier.messages.clear();
+        m_notifier.questions.clear();
+        m_notifier.answers = {true};
+        Write("dist/cd.id", "1\n");
+        m_waiter.act = [this, &c] {
+            if (!c.pressCancel)
+                return KDiscWait::CancelPressed;
+            Child<QPushButton>(*m_window, "cancelButton")->click();
+            Write("dist/cd.id", "2\n");
+            return KDiscWait::DeviceArrived;
+        };
+        EXPECT_EQ(RunWindow(Through(Install())), 0) << c.what;
+        EXPECT_EQ(m_notifier.messages, c.messages) << c.what;
+        EXPECT_EQ(m_notifier.questions, c.questions) << c.what;
+        // The surveys before the wait are in; no launcher, no temporary file.
+        EXPECT_TRUE(QFileInfo::exists(Install() + QStringLiteral("abc0302.kelvo"))) << c.what;
+        EXPECT_TRUE(Entries(m_desktop).isEmpty()) << c.what;
+        for (const QString &entry : Entries(Install()))
+            EXPECT_FALSE(entry.startsWith(QLatin1Char('.'))) << qPrintable(entry);
+    }
+}
+
+TEST_F(CFakeDistribution, OptionPageRecordsTheChoiceAndOpensTheTips)
+{
+    KTest::CFakeShell shell;
+    COptionsPage page(Dist(), shell);
+    EXPECT_TRUE(Child<QRadioButton>(page, "typicalInstallRadio")->isChecked());
+    const struct { const char *radio; int option; } choices[] = {
+        {"networkInstallRadio", KInstallNetwork},
+        {"clientInstallRadio", KInstallClient},
+        {"typicalInstallRadio", KInstallTypical},
+    };
+    for (const auto &choice : choices) {
+        Child<QRadioButton>(page, choice.radio)->setChecked(true);
+        EXPECT_TRUE(page.validatePage());
+        EXPECT_EQ(page.GetOption(), choice.option) << choice.radio;
+    }
+
+    // The tips open through the desktop; without them in the distribution nothing happens.
+    Child<QPushButton>(page, "networkTipsButton")->click();
+    EXPECT_EQ(shell.opened, QStringList{QUrl::fromLocalFile(Dist() + "NetTips.htm").toString()});
+    QFile::remove(Dist() + QStringLiteral("NetTips.htm"));
+    Child<QPushButton>(page, "networkTipsButton")->click();
+    EXPECT_EQ(shell.opened.size(), 1);
+    EXPECT_TRUE(m_notifier.messages.isEmpty());
+}
+
+TEST_F(CFakeDistribution, DataPageListsSurveysAndCollectsTheChosenInIndexOrder)
+{
+    const CSurveyRecordArray index = {
+        {"ABC TOWN SPRING", "abc0301", false, 1},
+        {"QUADRELL SURVEY WITH A DESCRIPTION FAR TOO LONG FOR ITS COLUMN", "abc0302", true, 1},
+        {"XYZ CITY", "xyz0401", false, 2},
+    };
+    CScriptedFolderBrowser browser;
+    CDataPage page(index, browser, m_notifier);
+    auto *list = Child<QTreeWidget>(page, "surveyList");
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    EXPECT_EQ(list->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(list->headerItem()->text(0) + list->headerItem()->text(1) + list->headerItem()->text(2),
+              QStringLiteral("TypeSurveyFile"));
+    const QStringList types = {"Kelvo", "Quadrell", "Kelvo"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(list->topLevelItem(i)->isSelected()) << i;
+        EXPECT_EQ(list->topLevelItem(i)->text(0), types.at(i));
+        EXPECT_EQ(list->topLevelItem(i)->text(1), index.at(i).GetDescription());
+        EXPECT_EQ(list->topLevelItem(i)->text(2), index.at(i).GetFileName());
+    }
+
+    // Chosen in reverse order, collected in index order.
+    list->clearSelection();
+    list->topLevelItem(2)->setSelected(true);
+    list->topLevelItem(0)->setSelected(true);
+    ASSERT_TRUE(page.validatePage());
+    EXPECT_EQ(page.GetCollectedSurveys(), CSurveyRecordArray({index.at(0), index.at(2)}));
+    Child<QPushButton>(page, "selectAllButton")->click();
+    ASSERT_TRUE(page.validatePage());
+    EXPECT_EQ(page.GetCollectedSurveys(), index);
+    Child<QPushButton>(page, "clearAllButton")->click();
+    ASSERT_TRUE(page.validatePage());
+    EXPECT_TRUE(page.GetCollectedSurveys().isEmpty());
+}
+
+TEST_F(CFakeDistribution, DataPageFolderBrowseAndEmptyText)
+{
+    CScriptedFolderBrowser browser;
+    CDataPage page(CSurveyRecordArray(), browser, m_notifier);
+    auto *folder = Child<QLineEdit>(page, "folderEdit");
+    EXPECT_EQ(folder->text(), QDir::homePath() + QStringLiteral("/kelvo"));
+
+    // Browse: a chosen folder gets one final "/", a cancel leaves the text.
+    struct Case { std::optional<QString> answer; QString text; };
+    const Case cases[] = {
+        {Path("chosen"), Path("chosen/")},
+        {std::nullopt, Path("chosen/")},
+        {QStringLiteral("/"), QStringLiteral("/")},
+    };
+    for (const Case &c : cases) {
+        browser.answer = c.answer;
+        Child<QPushButton>(page, "browseButton")->click();
+        EXPECT_EQ(folder->text(), c.text);
+    }
+    EXPECT_EQ(browser.titles.first(), QStringLiteral("Select Installation Folder"));
+
+    // An empty folder text keeps the page open with a message.
+    for (const char *text : {"", "   "}) {
+        folder->setText(QLatin1String(text));
+        EXPECT_FALSE(page.validatePage());
+    }
+    EXPECT_EQ(m_notifier.messages, QStringList(2, "Please enter the folder to install into."));
+    folder->setText(Install());
+    EXPECT_TRUE(page.validatePage());
+}
+
+TEST(CdWaitDlg, EndsWhenAVolumeArrivesOrOnCancel)
+{
+    int looks = 0;
+    CCdWaitDlg arrived(nullptr, 5, [&looks] {
+        return ++looks < 3 ? QStringList{"/"} : QStringList{"/", "/media/disc"};
+    });
+    EXPECT_EQ(arrived.windowTitle(), QStringLiteral("Waiting for Next CD..."));
+    EXPECT_TRUE(Child<QLabel>(arrived, "messageText")->text().isEmpty());
+    EXPECT_EQ(arrived.exec(), QDialog::Accepted);
+
+    CCdWaitDlg cancelled(nullptr, 5, [] { return QStringList{"/"}; });
+    QTimer::singleShot(20, &cancelled, [&cancelled] {
+        Child<QPushButton>(cancelled, "cancelButton")->click();
+    });
+    EXPECT_EQ(cancelled.exec(), QDialog::Rejected);
+}
+
+} // namespace
