@@ -4,7 +4,8 @@
 # The folders, lowest first. A file may include its own folder and the folders before it, with
 # two exceptions: chartlib and installer stand on common alone. An X/ui/ folder may also include
 # X/ and the ui/ folders of X and of the folders before X; a folder outside ui/ never includes a
-# ui/ header (app/, which is built into the widget library, excepted).
+# ui/ header (app/, which is built into the widget library, excepted, and the installer's program
+# file, which sets up its windows).
 cmake_minimum_required(VERSION 3.25)
 set(order common survey selection report chartlib chart output window reports app tools installer)
 set(only_common chartlib installer)
@@ -45,6 +46,9 @@ foreach(dir IN LISTS order)
   file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${dir}/*.cpp ${SOURCE_DIR}/${dir}/*.h)
   foreach(f IN LISTS files)
     folder_of(${f} top ui)
+    if(f STREQUAL "installer/main.cpp")
+      set(ui TRUE)
+    endif()
     list(FIND order ${top} rank)
     file(STRINGS ${SOURCE_DIR}/${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
     foreach(line IN LISTS includes)

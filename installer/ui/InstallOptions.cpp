@@ -71,10 +71,9 @@ COptionsPage::COptionsPage(const QString &sourceFolder, IShellOpener &opener, QW
     auto *group = new QGroupBox(QStringLiteral("Please select your installation option"));
     auto *grid = new QGridLayout(group);
     grid->addWidget(m_typical, 0, 0, Qt::AlignTop);
-    auto *typicalText = new QVBoxLayout;
-    typicalText->addWidget(WrappedLabel(QStringLiteral("Installs Kelvo on this computer")));
-    typicalText->addWidget(WrappedLabel(QStringLiteral("(Recommended for most users).")));
-    grid->addLayout(typicalText, 0, 1);
+    grid->addWidget(WrappedLabel(QStringLiteral("Installs Kelvo on this computer\n"
+                                                "(Recommended for most users).")),
+                    0, 1);
     grid->addWidget(line, 1, 0, 1, 2);
     grid->addWidget(WrappedLabel(QStringLiteral("ADVANCED/NETWORK OPTIONS")), 2, 0, 1, 2);
     grid->addWidget(m_network, 3, 0, Qt::AlignTop);
