@@ -2,6 +2,7 @@
 
 #include "common/KelvoError.h"
 #include "common/Numbers.h"
+#include "report/BusyScope.h"
 #include "report/ExportReportWriter.h"
 #include "survey/Survey.h"
 #include "survey/SurveyBase.h"
@@ -12,19 +13,6 @@
 namespace {
 
 const char *const kWeekdayRadioPrefix = "LISTEN RADIO AVERAGE WEEKDAY--BETWEEN ";
-
-// Ends the host's busy indication however the computation ends.
-class CBusyScope
-{
-public:
-    explicit CBusyScope(IReportHost &host) : m_host(host) { m_host.BeginBusy(); }
-    ~CBusyScope() { m_host.EndBusy(); }
-    CBusyScope(const CBusyScope &) = delete;
-    CBusyScope &operator=(const CBusyScope &) = delete;
-
-private:
-    IReportHost &m_host;
-};
 
 QString CellText(const QString &format, double value)
 {

@@ -4,6 +4,7 @@
 #include "common/Constants.h"
 #include "common/KelvoError.h"
 #include "common/TextHelpers.h"
+#include "report/BusyScope.h"
 #include "report/ReportBase.h"
 
 namespace {
@@ -19,27 +20,6 @@ IReportControllerView &NoView()
     static IReportControllerView view;
     return view;
 }
-
-// Pairs the host's busy indication, also when a computation raises.
-class CBusyScope
-{
-public:
-    explicit CBusyScope(IReportHost &host) : m_host(host) { m_host.BeginBusy(); }
-    ~CBusyScope() { End(); }
-    void End()
-    {
-        if (m_open) {
-            m_open = false;
-            m_host.EndBusy();
-        }
-    }
-    CBusyScope(const CBusyScope &) = delete;
-    CBusyScope &operator=(const CBusyScope &) = delete;
-
-private:
-    IReportHost &m_host;
-    bool m_open = true;
-};
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "output/ui/KelvoPrintDialog.h"
 #include "output/ui/ReportOutput.h"
 #include "output/ui/WindowCapture.h"
+#include "report/BusyScope.h"
 #include "report/ui/FooterTextDlg.h"
 #include "report/ui/ReportInfoBox.h"
 #include "report/ui/SelectionRequestRunner.h"
@@ -93,19 +94,6 @@ private:
 };
 
 namespace {
-
-// Opens the host's busy indication for as long as it lives.
-class CBusyScope
-{
-public:
-    explicit CBusyScope(IReportHost &host) : m_host(host) { m_host.BeginBusy(); }
-    ~CBusyScope() { m_host.EndBusy(); }
-    CBusyScope(const CBusyScope &) = delete;
-    CBusyScope &operator=(const CBusyScope &) = delete;
-
-private:
-    IReportHost &m_host;
-};
 
 // The fill of the printed chart area under the light background.
 const QColor kLightFill(255, 254, 223);

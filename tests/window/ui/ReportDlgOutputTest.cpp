@@ -9,18 +9,18 @@
 #include "tests/support/FakeShell.h"
 #include "tests/chart/ChartFixture.h"
 #include "tests/output/ExportTestSupport.h"
+#include "tests/support/PopupCloser.h"
 #include "tests/output/PrintFixture.h"
 #include "tests/support/ScriptedReportHost.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTimer>
 
 #include <functional>
 
@@ -91,15 +91,6 @@ bool ClipboardHasImage()
     return data && data->hasImage();
 }
 
-// Closes the clip menu as soon as it is open, as a user pressing Escape would.
-void CloseMenuWhenOpen()
-{
-    QTimer::singleShot(0, [] {
-        if (QWidget *popup = QApplication::activePopupWidget())
-            popup->close();
-    });
-}
-
 } // namespace
 
 TEST(ReportDlgOutputTest, EveryOutputCommandIsRoutedInTheWindow)
@@ -119,7 +110,7 @@ TEST(ReportDlgOutputTest, EveryOutputCommandIsRoutedInTheWindow)
              EXPECT_TRUE(text.contains(QLatin1String("ROW 039")));
              EXPECT_TRUE(f.host.messages.isEmpty());
          }},
-        {11, "clip button: capture, then its menu", [](WindowFixture &) { CloseMenuWhenOpen(); },
+        {11, "clip button: capture, then its menu", [](WindowFixture &) { KTest::CloseMenuWhenOpen(); },
          [](WindowFixture &f) {
              // The capture is ready for the screen-capture command.
              f.window->RunCommand(33004);

@@ -8,20 +8,20 @@
 #include "survey/DemoGroupTable.h"
 #include "window/ui/ReportDlgOutput.h"
 #include "tests/output/ExportTestSupport.h"
+#include "tests/support/PopupCloser.h"
 #include "tests/output/PrintFixture.h"
 #include "tests/reports/profile/QuickProfileFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTimer>
 
 using namespace KTestQuick;
 
@@ -90,15 +90,6 @@ struct WindowFixture
     bool kindIsMedia = true;
     std::unique_ptr<ScriptedQuickProfileDlg> window;
 };
-
-// Closes a popup menu as soon as it is open, as a user pressing Escape would.
-void CloseMenuWhenOpen()
-{
-    QTimer::singleShot(0, [] {
-        if (QWidget *popup = QApplication::activePopupWidget())
-            popup->close();
-    });
-}
 
 } // namespace
 
@@ -282,7 +273,7 @@ TEST(QuickProfileDlgTest, AveragingNoticeAtOpeningAndWhileMixedIn)
     EXPECT_EQ(f.host.messages, QStringList{note});
 
     f.host.messages.clear();
-    CloseMenuWhenOpen();
+    KTest::CloseMenuWhenOpen();
     w.RunCommand(CQuickProfileDlg::ClipButton);
     w.RunCommand(CQuickProfileDlg::ScreenCaptureCommand);
     w.RunCommand(CQuickProfileDlg::ExportCommand);
