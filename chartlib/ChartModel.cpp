@@ -1,5 +1,6 @@
 #include "chartlib/ChartModel.h"
 
+#include "chartlib/ChartColors.h"
 #include "chartlib/ChartRenderer.h"
 
 #include <QHash>
@@ -121,6 +122,12 @@ QHash<int, QPainter *> &Devices()
 int g_nextDevice = 1;
 
 } // namespace
+
+QColor CChartModel::IndexColor(int index, const QColor &fallback) const
+{
+    const auto own = m_indexColors.constFind(index);
+    return own != m_indexColors.constEnd() ? *own : KChartColor::IndexColor(index, fallback);
+}
 
 CChartModel::CChartModel(QObject *parent) : QObject(parent)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -143,6 +145,12 @@ public:
     static int RegisterDevice(QPainter *painter);
     static void UnregisterDevice(int handle);
 
+    // The colour a chart colour index is drawn in: the one this chart was given for it, else
+    // the palette's; `fallback` for an index outside the palette.
+    QColor IndexColor(int index, const QColor &fallback = Qt::black) const;
+    // Draws the index in a shade of this chart's own in place of the palette's colour.
+    void SetIndexColor(int index, const QColor &color) { m_indexColors.insert(index, color); }
+
     // The window that shows this chart, if any (set by the window factory).
     QObject *Window() const { return m_window; }
     void SetWindow(QObject *window) { m_window = window; }
@@ -166,6 +174,7 @@ private:
     int m_clickedSet = -1;
     int m_clickedPoint = -1;
     int m_exportResult = 0;
+    QHash<int, QColor> m_indexColors;
     QPointer<QObject> m_window;
 };
 

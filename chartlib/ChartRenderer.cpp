@@ -168,7 +168,7 @@ QColor CChartRenderer::ElementColor(int element) const
     else if (element == 11 || element == 12)
         fallback = 4;
     const int index = m_model.Has(ElementColorIndex, element) ? m_model.Int(ElementColorIndex, element) : fallback;
-    return KChartColor::IndexColor(index, Qt::black);
+    return m_model.IndexColor(index, Qt::black);
 }
 
 QFont CChartRenderer::ChartFont(int index) const
@@ -188,8 +188,8 @@ QColor CChartRenderer::SeriesColor(int set, int point) const
     // One data set colours its points; several data sets colour each set.
     const int i = (m_layout.sets > 1 && !m_layout.pie) ? set : point;
     if (!m_model.Has(PointColor, i))
-        return KChartColor::IndexColor(kDefaultColors[i % std::size(kDefaultColors)]);
-    return KChartColor::IndexColor(m_model.Int(PointColor, i), Qt::black);
+        return m_model.IndexColor(kDefaultColors[i % std::size(kDefaultColors)]);
+    return m_model.IndexColor(m_model.Int(PointColor, i), Qt::black);
 }
 
 int CChartRenderer::SeriesPattern(int set, int point) const
@@ -420,7 +420,7 @@ void CChartRenderer::Paint(QPainter &painter)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    const QColor background = KChartColor::IndexColor(m_model.Int(Background, 0), Qt::white);
+    const QColor background = m_model.IndexColor(m_model.Int(Background, 0), Qt::white);
     painter.fillRect(m_layout.chart, background);
     PaintBorder(painter, m_layout.chart.adjusted(1, 1, -1, -1), m_model.Int(BorderStyle, 0), QColor());
     PaintTitles(painter);
@@ -428,7 +428,7 @@ void CChartRenderer::Paint(QPainter &painter)
         PaintPie(painter);
     } else {
         const QColor plotColor = m_model.Has(Background, 1)
-                                     ? KChartColor::IndexColor(m_model.Int(Background, 1), background)
+                                     ? m_model.IndexColor(m_model.Int(Background, 1), background)
                                      : background;
         const QRectF frame = m_layout.plot.united(m_layout.plot.translated(m_layout.depth));
         PaintBorder(painter, frame, m_model.Int(BorderStyle, 1), plotColor);
@@ -464,7 +464,7 @@ void CChartRenderer::PaintBorder(QPainter &p, const QRectF &r, int style, const 
         break;
     case 2:
         p.fillRect(r.translated(4, 4), Qt::black);
-        p.fillRect(r, fill.isValid() ? fill : KChartColor::IndexColor(m_model.Int(Background, 0), Qt::white));
+        p.fillRect(r, fill.isValid() ? fill : m_model.IndexColor(m_model.Int(Background, 0), Qt::white));
         p.setPen(QPen(Qt::black, 1));
         p.drawRect(r);
         break;
@@ -929,8 +929,8 @@ void CChartRenderer::PaintLines(QPainter &p)
         return;
     const double width = std::clamp(m_model.Has(LineWidth) ? m_model.Int(LineWidth) : 6, 1, 50) / 10.0 / 25.4 * 96.0;
     for (int s = 0; s < l.sets; ++s) {
-        const QColor lineColor = s == 0 ? KChartColor::IndexColor(m_model.Has(LineColor) ? m_model.Int(LineColor) : 9)
-                                        : KChartColor::IndexColor(kDefaultColors[s % std::size(kDefaultColors)]);
+        const QColor lineColor = s == 0 ? m_model.IndexColor(m_model.Has(LineColor) ? m_model.Int(LineColor) : 9)
+                                        : m_model.IndexColor(kDefaultColors[s % std::size(kDefaultColors)]);
         QPolygonF poly;
         for (int j = 0; j < l.points; ++j)
             poly << CategoryCentre(s, j);

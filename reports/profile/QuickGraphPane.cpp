@@ -42,6 +42,8 @@ void CQuickGraphPane::Setup(const QRect &rect, QObject *owner, const CQuickGraph
 {
     using namespace KChartProp;
     m_table.CreateChart(0, kPaneStyle, rect, owner, controlId);
+    if (CChartModel *chart = m_table.GetHandle())
+        chart->SetIndexColor(LightBackgroundIndex, LightBackgroundColor());
     m_table.Prop(kLook139).SetInt(1);
     m_table.Prop(kLook94).SetInt(1);
     m_table.Prop(DataLabelMode).SetInt(4);

@@ -3,6 +3,7 @@
 #include "chartlib/ChartPropertyTable.h"
 #include "reports/profile/QuickGraphLayout.h"
 
+#include <QColor>
 #include <QList>
 #include <QRect>
 
@@ -19,6 +20,12 @@ class QPainter;
 class CQuickGraphPane
 {
 public:
+    // The light background colour index the panes start with, and the cream it is drawn in:
+    // the same as the printed page's ground, on which the dark bold labels stay readable (the
+    // palette's colour of that index is a dark red).
+    static constexpr int LightBackgroundIndex = 126;
+    static QColor LightBackgroundColor() { return QColor(255, 254, 223); }
+
     // Sets the chart up on the rectangle of the owner window (none: a chart without window)
     // and charts the figures whose value is greater than 0. Small panes are those of the
     // overview page.

@@ -95,9 +95,6 @@ private:
 
 namespace {
 
-// The fill of the printed chart area under the light background.
-const QColor kLightFill(255, 254, 223);
-
 // The gender menu item of each gender (total, male, female).
 int GenderCommand(int gender)
 {
@@ -566,7 +563,7 @@ void CQuickProfileDlg::PrintGraphs(CReportPrinter &printer)
     const KEdges page = printer.GetRect();
     const QRect area(QPoint(page.left, page.top), QPoint(page.right, page.bottom));
     if (m_background == LightBackground)
-        printer.Painter().fillRect(area, kLightFill);
+        printer.Painter().fillRect(area, CQuickGraphPane::LightBackgroundColor());
     m_panes.PrintInto(printer.Painter(), area);
 }
 

@@ -55,7 +55,7 @@ public:
         ExportCommand = 32980,
     };
     // The background colour indexes the Options menu switches between.
-    enum : int { LightBackground = 126, PlainBackground = 15 };
+    enum : int { LightBackground = CQuickGraphPane::LightBackgroundIndex, PlainBackground = 15 };
 
     static const QString Caption;
     static const QString FooterFileName;

@@ -230,6 +230,34 @@ QImage FineImage(int width, int height)
 
 } // namespace
 
+// The light background is drawn in the cream of the printed page (the palette's colour of its
+// index is a dark red that hides the bold black labels); the plain one in white. On screen and
+// on paper alike.
+TEST(QuickGraphTest, LightBackgroundIsCream)
+{
+    const struct
+    {
+        int background;
+        QColor shown;
+    } cases[] = {{126, QColor(255, 254, 223)}, {15, QColor(Qt::white)}};
+    for (const auto &c : cases) {
+        Pane pane(Percentages({10, 20}), ColumnLayout(), false, c.background);
+        QImage image = FineImage(400, 300);
+        {
+            QPainter painter(&image);
+            pane.pane.PrintInto(painter, QRect(0, 0, 400, 300));
+        }
+        EXPECT_EQ(image.pixelColor(396, 8), c.shown) << c.background;
+        QImage screen(400, 300, QImage::Format_RGB32);
+        screen.fill(Qt::black);
+        {
+            QPainter painter(&screen);
+            pane.Chart().Draw(painter, QRectF(0, 0, 400, 300));
+        }
+        EXPECT_EQ(screen.pixelColor(396, 8), c.shown) << c.background;
+    }
+}
+
 // Printing draws with the fonts at 90 and sets them back to 100; the text panel keeps its
 // axis in the background colour.
 TEST(QuickGraphTest, PrintingDrawsWithSmallerFonts)
