@@ -16,6 +16,7 @@
 #include "reports/planning/DuplicateReachReport.h"
 #include "reports/planning/ReachFrequencyReport.h"
 #include "reports/profile/AgeDemoReport.h"
+#include "reports/profile/GenericMediaProfileReport.h"
 #include "reports/profile/MediaProfileReports.h"
 #include "reports/profile/MediaDayAnalysisReport.h"
 #include "reports/profile/MediaDayTvReports.h"
@@ -57,6 +58,7 @@ QHash<int, ReportMaker> Table()
     table.insert(KMainCmd::AgeDemo, Make<CAgeDemoReport>());
     table.insert(KMainCmd::MediaProfile, Make<CMediaProfileReport>());
     table.insert(KMainCmd::MediaVsMedia, Make<CMediaVsMediaReport>());
+    table.insert(KMainCmd::GenericMediaProfile, Make<CGenericMediaProfileReport>());
     table.insert(KMainCmd::MediaDayReport, Make<CMediaDayAnalysisReport>());
     table.insert(KMainCmd::MediaDayTv, Make<CMediaDayTvReport>());
     table.insert(KMainCmd::MediaDayTvOnly, Make<CMediaDayTvOnlyReport>());

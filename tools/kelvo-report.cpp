@@ -55,6 +55,7 @@
 #include "reports/audience/RankerReport.h"
 #include "reports/planning/ReachFrequencyReport.h"
 #include "reports/profile/AgeDemoReport.h"
+#include "reports/profile/GenericMediaProfileReport.h"
 #include "reports/profile/MediaProfileReports.h"
 #include "reports/profile/QuickProfileModel.h"
 #include "reports/profile/MediaDayAnalysisReport.h"
@@ -126,6 +127,7 @@ QList<CToolReport> Reports()
         {QStringLiteral("Age Demo Analysis"), Make<CAgeDemoReport>()},
         {QStringLiteral("Media Profile Report"), Make<CMediaProfileReport>()},
         {QStringLiteral("Media vs. Media Report"), Make<CMediaVsMediaReport>()},
+        {QStringLiteral("Generic Media Profile Report"), Make<CGenericMediaProfileReport>()},
         {QStringLiteral("Media Day Analysis"), Make<CMediaDayAnalysisReport>()},
         {QStringLiteral("Media Day Analysis, TV Breakout"), Make<CMediaDayTvReport>()},
         {QStringLiteral("Media Day Analysis, TV Only Breakout"), Make<CMediaDayTvOnlyReport>()},

@@ -3,6 +3,7 @@
 #include "tests/reports/audience/CompositionFixture.h"
 #include "tests/reports/audience/MarketIndexFixture.h"
 #include "tests/reports/planning/ReachFrequencyFixture.h"
+#include "tests/reports/profile/ExposureFixture.h"
 #include "tests/reports/profile/ProfileFixture.h"
 #include "tests/reports/audience/RankerFixture.h"
 #include "tests/reports/tabulation/CrossTargetFixture.h"
@@ -595,6 +596,21 @@ TEST(KelvoReport, PrintsMediaVsMediaInTheOrderGiven)
     run = RunTool({"--survey", s.path, "--report", "Media vs. Media Report", "--media", Codes({s.waaa})});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("You must pick 2 items!")) << run.err.toStdString();
+}
+
+// The exposure groups' survey (see the profile reports' fixture) over all adults, r4 (0.6)
+// included: base 81.1, divisor 81; target 9.5, divisor 9. EXP 01 has 72 of the market, 88.9,
+// and 7.4 -> 7 of the target, 77.8; index 87.5 -> 87. No media are asked.
+TEST(KelvoReport, PrintsTheGenericMediaProfile)
+{
+    KTestProfile::ExposureSurvey s;
+    ToolRun run = RunTool({"--survey", s.path, "--report", "Generic Media Profile Report", "--targets",
+                           Codes({s.target})});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList rows = Pages(run.out).value("Generic Media Profile Report");
+    ASSERT_EQ(rows.size(), 57);
+    EXPECT_EQ(Head(rows[0], 1), "RADIO EXPOSURE:");
+    EXPECT_EQ(rows[2], "   EXP 01\t88.9\t77.8\t87\t87");
 }
 
 // The age groups of the Age Demo test survey, the range given from 1 in either order.

@@ -413,15 +413,14 @@ TEST_F(MainDlgTest, MenusOfTheSurveyAndCommandsWithoutTheirReportsDisabled)
     ASSERT_NE(planning, nullptr);
     EXPECT_TRUE(planning->Action(KMainCmd::ComboNetReach)->isEnabled());
     EXPECT_FALSE(dialog.CommandButton(KMainCmd::Zarn)->isEnabled());
-    // The demographic profiles: three buttons and four entries of the Special Reports menu.
+    // The profiles: three buttons and five entries of the Special Reports menu.
     for (int id : {KMainCmd::TargetProfile, KMainCmd::AgeDemo, KMainCmd::MediaProfile})
         EXPECT_TRUE(dialog.CommandButton(id)->isEnabled()) << id;
     CPopupMenu *special = dialog.ReportMenu(KMainCmd::SpecialReports);
     ASSERT_NE(special, nullptr);
     for (int id : {KMainCmd::TargetMarketProfile, KMainCmd::TargetVsMediaDiff, KMainCmd::TargetVsMediaBar,
-                   KMainCmd::MediaVsMedia})
+                   KMainCmd::MediaVsMedia, KMainCmd::GenericMediaProfile})
         EXPECT_TRUE(special->Action(id)->isEnabled()) << id;
-    EXPECT_FALSE(special->Action(KMainCmd::GenericMediaProfile)->isEnabled());
     EXPECT_TRUE(dialog.CommandButton(KMainCmd::SurveyFacts)->isEnabled());
     EXPECT_TRUE(dialog.CommandButton(KMainCmd::Help)->isEnabled());
     EXPECT_FALSE(dialog.CommandButton(KMainCmd::PdReport)->isVisibleTo(&dialog));
