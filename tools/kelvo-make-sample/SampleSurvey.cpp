@@ -100,7 +100,75 @@ struct MediaDef
     double male;     // > 1 leans male
     int pdMark = 0;
     int pdClass = 0;
+    // An exposure item's audience, taken from what the person already has instead of drawn,
+    // so that adding exposure items leaves every drawn value as it was. Empty for a medium.
+    std::function<bool(const Person &)> exposure = {};
 };
+
+// One band of an exposure measure: the item's label and the measure's range, both ends in.
+struct ExposureBand
+{
+    const char *label;
+    double low, high;
+};
+
+// One exposure item "PREFIX--LABEL" per band of the measure.
+void AddExposureBands(std::vector<MediaDef> &m, int type, const char *prefix,
+                      const std::function<double(const Person &)> &measure, std::initializer_list<ExposureBand> bands)
+{
+    for (const ExposureBand &band : bands) {
+        m.push_back({QStringLiteral("%1--%2").arg(QLatin1String(prefix), QLatin1String(band.label)), type, 0, 1, 1, 0,
+                     0, [measure, band](const Person &p) {
+                         const double value = measure(p);
+                         return value >= band.low && value <= band.high;
+                     }});
+    }
+}
+
+// 0 no cable or satellite, 1 satellite only, 2 and 3 local cable only, 4 local cable and satellite.
+int CableGroupOf(const Person &p)
+{
+    return (p.age + 2 * p.income + 3 * p.education) % 5;
+}
+
+double TvHours(const Person &p) { return p.dayHours[0]; }
+double RadioHours(const Person &p) { return p.dayHours[1]; }
+double NewspaperMinutes(const Person &p) { return p.dayHours[2]; }
+double MilesDriven(const Person &p) { return p.dayHours[3]; }
+double InternetHours(const Person &p) { return p.internetHours; }
+
+// The market's exposure items, in the order of the exposure profile's groups: radio yesterday,
+// television on an average weekday, newspaper yesterday, weekend television and radio, cable,
+// miles driven (billboards), internet use, the radio, television and newspaper exposure
+// groups and the internet exposure groups. Types 5 (exposure) and 8 (exposure groups).
+void AddExposureMedia(std::vector<MediaDef> &m)
+{
+    constexpr double kMore = 1e9;
+    AddExposureBands(m, 5, "RADIO YESTERDAY", RadioHours, {{"LISTENED", 0.5, kMore}, {"DID NOT LISTEN", 0, 0}});
+    AddExposureBands(m, 5, "TV AVERAGE WEEKDAY", TvHours,
+                     {{"NONE", 0, 0}, {"1/2 HOUR", 0.5, 0.5}, {"1 HOUR", 1, 1}, {"1 1/2 HOURS", 1.5, 1.5},
+                      {"2 HOURS", 2, 2}, {"2 1/2-3 HOURS", 2.5, 3}, {"3 1/2-4 HOURS", 3.5, 4},
+                      {"4 1/2-5 HOURS", 4.5, 5}, {"5 1/2 HOURS OR MORE", 5.5, kMore}});
+    AddExposureBands(m, 5, "NEWSPAPER YESTERDAY", NewspaperMinutes,
+                     {{"NONE", 0, 0}, {"UNDER 15 MINUTES", 1, 14}, {"15-29 MINUTES", 15, 29},
+                      {"30-44 MINUTES", 30, 44}, {"45 MINUTES OR MORE", 45, kMore}});
+    AddExposureBands(m, 5, "TV WEEKEND", TvHours, {{"NONE", 0, 0}, {"LIGHT", 0.5, 1.5}, {"HEAVY", 2, kMore}});
+    AddExposureBands(m, 5, "RADIO WEEKEND", RadioHours, {{"NONE", 0, 0}, {"LIGHT", 0.5, 1}, {"HEAVY", 1.5, kMore}});
+    m.push_back({QStringLiteral("CABLE TV--LOCAL CABLE SUBSCRIBER"), 5, 0, 1, 1, 0, 0,
+                 [](const Person &p) { return CableGroupOf(p) >= 2; }});
+    AddExposureBands(m, 5, "MILES DRIVEN PAST 7 DAYS", MilesDriven,
+                     {{"NONE", 0, 0}, {"1-29", 1, 29}, {"30-59", 30, 59}, {"60 OR MORE", 60, kMore}});
+    AddExposureBands(m, 5, "INTERNET USE", InternetHours,
+                     {{"ANY", 0.5, kMore}, {"1 HOUR OR MORE", 1, kMore}, {"3 HOURS OR MORE", 3, kMore}, {"NONE", 0, 0}});
+    AddExposureBands(m, 8, "RADIO EXPOSURE GROUP", RadioHours,
+                     {{"HEAVY", 3, kMore}, {"MEDIUM HEAVY", 2, 2.5}, {"MEDIUM LIGHT", 1, 1.5}, {"LIGHT", 0, 0.5}});
+    AddExposureBands(m, 8, "TV EXPOSURE GROUP", TvHours,
+                     {{"HEAVY", 4, kMore}, {"MEDIUM HEAVY", 2.5, 3.5}, {"MEDIUM LIGHT", 1, 2}, {"LIGHT", 0, 0.5}});
+    AddExposureBands(m, 8, "NEWSPAPER EXPOSURE GROUP", NewspaperMinutes,
+                     {{"HEAVY", 40, kMore}, {"MEDIUM HEAVY", 25, 39}, {"MEDIUM LIGHT", 10, 24}, {"LIGHT", 0, 9}});
+    AddExposureBands(m, 8, "INTERNET EXPOSURE GROUP", InternetHours,
+                     {{"HEAVY", 3.5, kMore}, {"MEDIUM", 2, 3}, {"LIGHT", 0.5, 1.5}, {"NONE", 0, 0}});
+}
 
 std::vector<MediaDef> MarketMedia(int extraStations)
 {
@@ -131,6 +199,7 @@ std::vector<MediaDef> MarketMedia(int extraStations)
                      0.02 + 0.1 * ((i * 37) % 11) / 11.0, 0.5 + ((i * 13) % 10) / 7.0, 0.7 + ((i * 7) % 6) / 6.0, 0,
                      1 + i % 3});
     }
+    AddExposureMedia(m);
     return m;
 }
 
@@ -245,7 +314,9 @@ private:
             for (size_t m = 0; m < media.size(); ++m) {
                 const MediaDef &d = media[m];
                 const QString label = QStringLiteral("%1 |-1 -1 %2 %3 %4").arg(d.name).arg(d.pdMark).arg(d.pdClass).arg(d.type);
-                if (pass == 0)
+                if (pass == 0 && d.exposure)
+                    Add(11, label, 1, [exposure = d.exposure](const Person &p) { return Flag(exposure(p)); });
+                else if (pass == 0)
                     Add(11, label, 1, [m](const Person &p) { return Flag(p.cume[m]); });
                 else
                     Add(11, label, 1, [m](const Person &p) { return Flag(p.mst[m]); });
@@ -284,10 +355,12 @@ private:
             [](const Person &p) { return Flag(CableGroupOf(p) == 0); });
         Add(0, QStringLiteral("HAVE SATELLITE TV SERVICE ONLY"), 1,
             [](const Person &p) { return Flag(CableGroupOf(p) == 1); });
+        Add(0, QStringLiteral("HAVE CABLE AND/OR SATELLITE"), 1, [](const Person &p) { return Flag(CableGroupOf(p) != 0); });
+        Add(0, QStringLiteral("HAVE LOCAL CABLE (MAY ALSO HAVE SATELLITE)"), 1,
+            [](const Person &p) { return Flag(CableGroupOf(p) >= 2); });
+        Add(0, QStringLiteral("HAVE SATELLITE (MAY ALSO HAVE LOCAL CABLE)"), 1,
+            [](const Person &p) { return Flag(CableGroupOf(p) == 1 || CableGroupOf(p) == 4); });
     }
-
-    // 0 no cable or satellite, 1 satellite only, else some other television service.
-    static int CableGroupOf(const Person &p) { return (p.age + 2 * p.income + 3 * p.education) % 5; }
 
     static int CityOf(int zip)
     {
@@ -318,6 +391,8 @@ private:
         std::vector<size_t> radio;
         for (size_t m = 0; m < media.size(); ++m) {
             const MediaDef &d = media[m];
+            if (d.exposure)
+                continue;
             const double ageFactor = std::pow(d.youthful, youth - 0.7);
             const double genderFactor = p.gender == 0 ? d.male : 2.0 - d.male;
             const double chance = std::min(0.95, d.reach * ageFactor * std::max(0.1, genderFactor));
