@@ -1,10 +1,12 @@
-// The demographic profile reports over the generated 20,000-respondent survey: every page of
-// each computed once, for the target ADULTS 25-54 and the station WCDB-FM (the reports with a
-// medium), the age range 25-34 to 45-54.
+// The profile reports over the generated 20,000-respondent survey: every page of each computed
+// once, for the target ADULTS 25-54 and the station WCDB-FM (the reports with a medium; KHVN-FM
+// beside it in Media vs. Media), the age range 25-34 to 45-54.
 #include "BenchSurvey.h"
 
 #include "report/ReportHost.h"
 #include "reports/profile/AgeDemoReport.h"
+#include "reports/profile/GenericMediaProfileReport.h"
+#include "reports/profile/MediaProfileReports.h"
 #include "reports/profile/TargetProfileReports.h"
 #include "reports/profile/TargetVsMediaReports.h"
 
@@ -22,17 +24,21 @@ class CBenchHost : public CNullReportHost
 public:
     bool RunSelection(const CSelectionRequest &request, CSelectionReply &reply) override
     {
-        const QString name = request.mode == CSelectionRequest::Media ? QStringLiteral("WCDB-FM")
-                                                                      : QStringLiteral("ADULTS 25-54");
+        QStringList names = {QStringLiteral("ADULTS 25-54")};
+        if (request.mode == CSelectionRequest::Media)
+            names = request.arity == 2 ? QStringList{QStringLiteral("WCDB-FM"), QStringLiteral("KHVN-FM")}
+                                       : QStringList{QStringLiteral("WCDB-FM")};
         reply = CSelectionReply();
-        for (int i = 0; i < request.candidates->GetCount(); ++i) {
-            if (request.candidates->GetName(i) == name) {
-                reply.chosen.AddFrom(*request.candidates, i);
-                reply.positions.append(static_cast<uint>(i));
-                return true;
+        for (const QString &name : names) {
+            for (int i = 0; i < request.candidates->GetCount(); ++i) {
+                if (request.candidates->GetName(i) == name) {
+                    reply.chosen.AddFrom(*request.candidates, i);
+                    reply.positions.append(static_cast<uint>(i));
+                    break;
+                }
             }
         }
-        return false;
+        return reply.chosen.GetCount() == names.size();
     }
     bool ChooseRange(const QString &, const QStringList &, CRange &range) override
     {
@@ -61,6 +67,9 @@ BENCHMARK(ComputeAllPages<CTargetProfileReport>)->Name("BM_TargetProfile")->Unit
 BENCHMARK(ComputeAllPages<CTargetVsMediaDiffReport>)->Name("BM_TargetVsMediaDiff")->Unit(benchmark::kMillisecond);
 BENCHMARK(ComputeAllPages<CTargetVsMediaBarReport>)->Name("BM_TargetVsMediaBar")->Unit(benchmark::kMillisecond);
 BENCHMARK(ComputeAllPages<CAgeDemoReport>)->Name("BM_AgeDemo")->Unit(benchmark::kMillisecond);
+BENCHMARK(ComputeAllPages<CMediaProfileReport>)->Name("BM_MediaProfile")->Unit(benchmark::kMillisecond);
+BENCHMARK(ComputeAllPages<CMediaVsMediaReport>)->Name("BM_MediaVsMedia")->Unit(benchmark::kMillisecond);
+BENCHMARK(ComputeAllPages<CGenericMediaProfileReport>)->Name("BM_GenericMediaProfile")->Unit(benchmark::kMillisecond);
 
 } // namespace
 
