@@ -15,6 +15,7 @@
 #include "reports/planning/ComboNetReachReport.h"
 #include "reports/planning/DuplicateReachReport.h"
 #include "reports/planning/ReachFrequencyReport.h"
+#include "reports/planning/ZarnReport.h"
 #include "reports/profile/AgeDemoReport.h"
 #include "reports/profile/GenericMediaProfileReport.h"
 #include "reports/profile/MediaProfileReports.h"
@@ -72,6 +73,7 @@ QHash<int, ReportMaker> Table()
     table.insert(KMainCmd::ReachFrequency, Make<CReachFrequencyReport>());
     table.insert(KMainCmd::ComboNetReach, Make<CComboNetReachReport>());
     table.insert(KMainCmd::DuplicateReach, Make<CDuplicateReachReport>());
+    table.insert(KMainCmd::ZarnReport, Make<CZarnReport>());
     return table;
 }
 } // namespace

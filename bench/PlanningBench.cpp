@@ -4,6 +4,7 @@
 #include "BenchSurvey.h"
 
 #include "reports/planning/ReachFrequencyReport.h"
+#include "reports/planning/ZarnReport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,6 +44,32 @@ void BM_ReachFrequency(benchmark::State &state)
     state.counters["rows"] = report.Items().GetCount();
 }
 BENCHMARK(BM_ReachFrequency)->Unit(benchmark::kMillisecond);
+
+// The Zarn report over every radio, television and cable medium of the survey, each priced,
+// against the first broad demographic.
+class CBenchZarn : public CZarnReport
+{
+public:
+    explicit CBenchZarn(const BenchSurvey &b) : CZarnReport(b.survey.get(), b.adults, b.bases)
+    {
+        m_targets.RemoveAll();
+        m_targets.AddFrom(m_targetCandidates, 2); // past the two genders
+        ListProjectMedia(m_media);
+        for (int i = 0; i < m_media.GetCount(); ++i) {
+            m_rates.append(100.0 + i);
+            m_ratings.append(1.0 + i % 10);
+        }
+    }
+};
+
+void BM_Zarn(benchmark::State &state)
+{
+    CBenchZarn report(Bench(0));
+    ComputeEveryPage(state, report);
+    state.counters["media"] = report.Media().GetCount();
+    state.counters["rows"] = report.GetPageRowCount();
+}
+BENCHMARK(BM_Zarn)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -326,6 +326,7 @@ void CReportController::BuildOptionItems()
     add(OptionItem::SetLogo, QStringLiteral("Set Logo"), false, true);
     add(OptionItem::HideColumn, options.GetText(6), false, true);
     add(OptionItem::FilterRows, options.GetText(7), false, true);
+    add(OptionItem::ReportAction, options.GetText(8), false, true);
     add(OptionItem::RespondentColumn, options.GetText(9), settings.GetShowRespondentColumn(), true);
     add(OptionItem::NonRadioMedia, options.GetText(10), settings.GetShowNonRadioInMixIn(), true);
 }
@@ -403,6 +404,13 @@ bool CReportController::ApplyOptionsAndRecompute()
                     m_report->FilterRows();
                 else
                     m_report->ShowAllRows();
+                break;
+            case OptionItem::ReportAction:
+                // An action of the report's own, run once per tick: the tick is not kept.
+                if (item.tick) {
+                    item.tick = false;
+                    m_report->SetOption(0);
+                }
                 break;
             case OptionItem::RespondentColumn:
                 m_report->SetShowRespondentColumn(item.tick);

@@ -56,7 +56,8 @@ public:
     // One check item of the options dialog, as the controller offers it.
     struct OptionItem
     {
-        enum Kind { SampleSize, GridLines, SetLogo, HideColumn, FilterRows, RespondentColumn, NonRadioMedia };
+        enum Kind { SampleSize, GridLines, SetLogo, HideColumn, FilterRows, RespondentColumn, NonRadioMedia,
+                    ReportAction };
         Kind kind;
         QString text;
         bool tick = false;

@@ -101,6 +101,28 @@ struct CCostPointReply
     bool applyToAll = true;
 };
 
+// What a report hands its host when the user edits the buying values of one medium: its name,
+// cost per ad, rating and number of ads, which fields are shown, and the lowest rating
+// allowed (-1 for none).
+struct CZarnDataRequest
+{
+    QString mediaName;
+    double cost = 0.0;
+    double rating = 0.0;
+    int ads = 0;
+    bool showAds = false;
+    bool showRating = true;
+    double minimumRating = -1.0;
+};
+
+// The values the user confirmed; a field that was not shown keeps the request's value.
+struct CZarnDataReply
+{
+    double cost = 0.0;
+    double rating = 0.0;
+    int ads = 0;
+};
+
 // Everything a report needs from the user and from the window that shows it. The report
 // window implements it; a report built only to be checked gets the null host, which answers
 // "cancel"; tests script it.
@@ -137,6 +159,8 @@ public:
     virtual bool EditScheduleRow(const CScheduleRowRequest &request, CScheduleRowReply &reply) = 0;
     // The cost-per-point objective; false for Cancel.
     virtual bool ChooseCostPointObjective(CCostPointReply &reply) = 0;
+    // The edit of one medium's buying values; true for OK with the checked values in the reply.
+    virtual bool EditZarnData(const CZarnDataRequest &request, CZarnDataReply &reply) = 0;
 
     // A message with an OK button, and a Yes/No question (true for Yes).
     virtual void ShowMessage(const QString &text) = 0;
@@ -176,6 +200,7 @@ public:
     void ShowItemList(const QString &, const QStringList &) override {}
     bool EditScheduleRow(const CScheduleRowRequest &, CScheduleRowReply &) override { return false; }
     bool ChooseCostPointObjective(CCostPointReply &) override { return false; }
+    bool EditZarnData(const CZarnDataRequest &, CZarnDataReply &) override { return false; }
     int ChooseFirstMedia(const QString &, const QString &) override { return -1; }
     bool ChooseOrder(const QStringList &, QList<uint> &) override { return false; }
     void ShowMessage(const QString &) override {}

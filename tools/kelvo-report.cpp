@@ -2,7 +2,8 @@
 //              [--combo NAME=C+C+...]... [--gender 0|1|2] [--filter] [--hide-column] [--range FIRST-LAST]
 //              [--ratings FILE] [--periods FIRST,LAST] [--order P,P,...] [--primary CODES] [--mean]
 //              [--most-often] [--mixin]
-//              [--ads N,N,...] [--costs X,X,...] [--exposure E,E,...]
+//              [--ads N,N,...] [--costs X,X,...] [--exposure E,E,...] [--user-ratings R,R,...]
+//              [--project NAME]
 // Computes a report without a window, through the same report controller the report window
 // uses, answering its questions from the command line: the media and targets are the survey
 // item codes given (separated by commas), the base the respondents who have all of the base
@@ -23,7 +24,11 @@
 // rows are targets. --ads, --costs and --exposure edit a schedule's rows, one
 // entry a medium in --media order, as the user does: the medium's row is right-clicked and its
 // edit answered with the entries given (an empty entry keeps the edit's own text); a medium the
-// report dropped is passed over. For every page in order it prints "== " and the page
+// report dropped is passed over. For the Zarn report, --costs (spot rates) and --user-ratings
+// are entered the same way, through the medium's row on a buying page (a medium without a row
+// is passed over), and an entry the edit refuses stops the run with the edit's message;
+// --project loads the saved project of that name in place of the media (and target) choice.
+// For every page in order it prints "== " and the page
 // title, then each row of the page as the grid shows it (a top row shown as a line first) as
 // the display texts of all its columns separated by tabs. A report that asks for targets only
 // from its Targets button gets them from --targets after its pages, in one more block.
@@ -54,6 +59,8 @@
 #include "reports/audience/PositionFinderReport.h"
 #include "reports/audience/RankerReport.h"
 #include "reports/planning/ReachFrequencyReport.h"
+#include "reports/planning/ZarnReport.h"
+#include "report/ZarnDataEntry.h"
 #include "reports/profile/AgeDemoReport.h"
 #include "reports/profile/GenericMediaProfileReport.h"
 #include "reports/profile/MediaProfileReports.h"
@@ -136,6 +143,7 @@ QList<CToolReport> Reports()
         {QStringLiteral("Composition Reports -- Comparison to Market Total"), Make<CMarketComparisonReport>()},
         {QStringLiteral("Arbitron Composition Reports"), Make<CMixinCompositionReport>(), true},
         {QStringLiteral("Reach and Frequency Report"), Make<CReachFrequencyReport>()},
+        {QStringLiteral("Zarn Report"), Make<CZarnReport>()},
     };
 }
 
@@ -235,6 +243,14 @@ public:
         m_asked.append(question);
         if (!request.candidates)
             return false;
+        if (project && request.mode == CSelectionRequest::Media) {
+            if (!request.showLoadProject) {
+                messages.append(QStringLiteral("--project: the report offers no saved projects"));
+                return false;
+            }
+            reply.loadProjectChosen = true;
+            return false;
+        }
 
         // The primary media are chosen among the chosen media.
         const bool primary = request.role == CSelectionRequest::Primary;
@@ -332,6 +348,29 @@ public:
         rowEdited = true;
         return true;
     }
+    int ChooseFromList(const QString &caption, const QStringList &names) override
+    {
+        if (!project || caption != QLatin1String("Available Projects"))
+            return -1;
+        const qsizetype chosen = names.indexOf(project->trimmed().toUpper());
+        if (chosen < 0)
+            messages.append(QStringLiteral("--project: no project ") + *project + QStringLiteral(" among ")
+                            + names.join(QStringLiteral(", ")));
+        return static_cast<int>(chosen);
+    }
+    bool EditZarnData(const CZarnDataRequest &request, CZarnDataReply &reply) override
+    {
+        if (!zarnTexts)
+            return false;
+        // An empty entry keeps the text the edit opens with.
+        const CZarnDataTexts shown = KZarnData::InitialTexts(request);
+        const CZarnDataTexts texts{zarnTexts->cost.isEmpty() ? shown.cost : zarnTexts->cost,
+                                   zarnTexts->rating.isEmpty() ? shown.rating : zarnTexts->rating,
+                                   zarnTexts->ads.isEmpty() ? shown.ads : zarnTexts->ads};
+        zarnTexts.reset();
+        zarnRefusal = KZarnData::Check(request, texts, reply);
+        return zarnRefusal.isEmpty();
+    }
     void ShowMessage(const QString &text) override { messages.append(text); }
     void ShowItemList(const QString &caption, const QStringList &names) override
     {
@@ -348,6 +387,11 @@ public:
     // The texts the next row edit is answered with, and whether one was answered.
     std::optional<CScheduleRowReply> rowTexts;
     bool rowEdited = false;
+    // The saved project that answers the media choice.
+    std::optional<QString> project;
+    // The texts the next buying-values edit is answered with, and its refusal.
+    std::optional<CZarnDataTexts> zarnTexts;
+    QString zarnRefusal;
 
 private:
     // The order of --order for the items, or the order they came in without it; false (with
@@ -503,12 +547,11 @@ int RunQuickProfile(const CSurvey &survey, const CRespondentSet &base, const CBa
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
-// The entries of a schedule option, each empty or a text the row edit takes: digits only, at
-// most nine of them.
-QStringList ParseRowTexts(const QString &option, const QString &text)
+// Each entry of a schedule option is empty or a text the row edit takes: digits only, at most
+// nine of them.
+QStringList CheckRowTexts(const QString &option, const QStringList &entries)
 {
     static const QRegularExpression digits(QStringLiteral("^[0-9]{0,9}$"));
-    const QStringList entries = text.split(QLatin1Char(','));
     for (const QString &entry : entries) {
         if (!digits.match(entry).hasMatch())
             throw CKelvoError(option + QStringLiteral(": \"") + entry
@@ -517,22 +560,69 @@ QStringList ParseRowTexts(const QString &option, const QString &text)
     return entries;
 }
 
-// The schedule options: entry k of each list answers the row edit of medium k of --media.
+// The row options: entry k of each list answers the row edit of medium k of --media.
 struct CRowEdits
 {
-    QStringList ads, costs, exposure;
+    QStringList ads, costs, exposure, ratings;
 
-    bool IsEmpty() const { return ads.isEmpty() && costs.isEmpty() && exposure.isEmpty(); }
-    int Count() const { return static_cast<int>(std::max({ads.size(), costs.size(), exposure.size()})); }
+    bool IsEmpty() const { return ads.isEmpty() && costs.isEmpty() && exposure.isEmpty() && ratings.isEmpty(); }
+    int Count() const
+    {
+        return static_cast<int>(std::max({ads.size(), costs.size(), exposure.size(), ratings.size()}));
+    }
     CScheduleRowReply Texts(int k) const { return {ads.value(k), costs.value(k), exposure.value(k)}; }
 };
+
+// Refuses more entries than media.
+void CheckEntryCount(const CRowEdits &edits, const QList<uint> &media, const char *options)
+{
+    if (edits.Count() > media.size())
+        throw CKelvoError(QLatin1String(options)
+                          + KNum::Format(": more entries than the %d media of --media", static_cast<int>(media.size())));
+}
+
+// Right-clicks the row of each medium with an entry on the Cume Buying page and answers its
+// buying-values edit, as the user would; an entry the edit refuses stops the run.
+void EditZarnRows(CReportController &controller, CCommandLineHost &host, const QList<uint> &media,
+                  const CRowEdits &edits)
+{
+    if (!edits.ads.isEmpty() || !edits.exposure.isEmpty())
+        throw CKelvoError(QStringLiteral("--ads, --exposure: the report has no schedule"));
+    CheckEntryCount(edits, media, "--costs, --user-ratings");
+    CReportBase &report = controller.Report();
+    report.Pages().SetCurrentPage(CZarnReport::CumeBuyingPage);
+    for (int k = 0; k < edits.Count(); ++k) {
+        const CZarnDataTexts texts{edits.costs.value(k), edits.ratings.value(k), QString()};
+        if (texts.cost.isEmpty() && texts.rating.isEmpty())
+            continue;
+        if (!controller.Recompute())
+            throw CKelvoError(QStringLiteral("The report could not be computed"));
+        const int medium = static_cast<int>(report.Media().Codes().indexOf(media[k]));
+        int row = -1;
+        for (int r = 0; r < report.GetPageRowCount() && row < 0 && medium >= 0; ++r) {
+            if (report.Cells().Cell(r, 1).GetValue() == medium)
+                row = r;
+        }
+        if (row < 0)
+            continue; // no row: no audience in the target
+        report.SetCurrentRowItem(row);
+        host.zarnTexts = texts;
+        host.zarnRefusal.clear();
+        if (report.AcceptsRowClick(row, 0, 0))
+            report.OnRowClicked(row, 0.0);
+        else if (!host.zarnRefusal.isEmpty())
+            throw CKelvoError(host.zarnRefusal);
+        host.zarnTexts.reset();
+    }
+}
 
 // Right-clicks the row of each medium with an entry and answers its edit, as the user would.
 void EditRows(CReportController &controller, CCommandLineHost &host, const QList<uint> &media, const CRowEdits &edits)
 {
-    if (edits.Count() > media.size())
-        throw CKelvoError(KNum::Format("--ads, --costs, --exposure: more entries than the %d media of --media",
-                                       static_cast<int>(media.size())));
+    if (!edits.ratings.isEmpty())
+        throw CKelvoError(QStringLiteral("--user-ratings: the report has no user ratings"));
+    CheckRowTexts(QStringLiteral("--costs"), edits.costs);
+    CheckEntryCount(edits, media, "--ads, --costs, --exposure");
     CReportBase &report = controller.Report();
     for (int k = 0; k < edits.Count(); ++k) {
         const CScheduleRowReply texts = edits.Texts(k);
@@ -555,7 +645,7 @@ const char *const kUsage = "usage: kelvo-report --survey FILE --report TITLE [--
                            "[--base CODES] [--combo NAME=C+C+...]... [--gender 0|1|2] [--filter] [--hide-column] "
                            "[--range FIRST-LAST] [--ratings FILE] [--periods FIRST,LAST] [--order P,P,...] "
                            "[--primary CODES] [--mean] [--most-often] [--mixin] [--ads N,N,...] "
-                           "[--costs X,X,...] [--exposure E,E,...]";
+                           "[--costs X,X,...] [--exposure E,E,...] [--user-ratings R,R,...] [--project NAME]";
 
 int Run(const QStringList &args)
 {
@@ -568,6 +658,7 @@ int Run(const QStringList &args)
     std::optional<QStringList> periods;
     std::optional<QList<uint>> order, primary;
     CRowEdits rowEdits;
+    std::optional<QString> project;
     for (int i = 1; i < args.size(); ++i) {
         const QString &option = args[i];
         bool *const flag = option == QLatin1String("--filter")       ? &filter
@@ -604,11 +695,15 @@ int Run(const QStringList &args)
         else if (option == QLatin1String("--ratings"))
             ratingsPath = value;
         else if (option == QLatin1String("--ads"))
-            rowEdits.ads = ParseRowTexts(option, value);
+            rowEdits.ads = CheckRowTexts(option, value.split(QLatin1Char(',')));
         else if (option == QLatin1String("--costs"))
-            rowEdits.costs = ParseRowTexts(option, value);
+            rowEdits.costs = value.split(QLatin1Char(','));
         else if (option == QLatin1String("--exposure"))
-            rowEdits.exposure = ParseRowTexts(option, value);
+            rowEdits.exposure = CheckRowTexts(option, value.split(QLatin1Char(',')));
+        else if (option == QLatin1String("--user-ratings"))
+            rowEdits.ratings = value.split(QLatin1Char(','));
+        else if (option == QLatin1String("--project"))
+            project = value;
         else if (option == QLatin1String("--combo"))
             combos.append(ParseCombo(value));
         else if (option == QLatin1String("--gender") && QStringList{"0", "1", "2"}.contains(value))
@@ -667,6 +762,7 @@ int Run(const QStringList &args)
         return 1;
     }
     CCommandLineHost host(media, targets, static_cast<int>(combos.size()), range, periods, order, primary);
+    host.project = project;
     CReportController controller(std::move(made), host);
     if (filter && !controller.HasOptionItem(CReportController::OptionItem::FilterRows))
         throw CKelvoError(QStringLiteral("--filter: the report has no option that leaves rows out"));
@@ -682,7 +778,9 @@ int Run(const QStringList &args)
         PrintMessages(host.messages);
         throw CKelvoError(QStringLiteral("The report's media choice offers no combos"));
     }
-    if (!rowEdits.IsEmpty())
+    if (!rowEdits.IsEmpty() && dynamic_cast<CZarnReport *>(&controller.Report()))
+        EditZarnRows(controller, host, media.value_or(QList<uint>()), rowEdits);
+    else if (!rowEdits.IsEmpty())
         EditRows(controller, host, media.value_or(QList<uint>()), rowEdits);
     if (filter)
         TickOption(controller, CReportController::OptionItem::FilterRows);

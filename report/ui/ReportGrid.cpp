@@ -243,8 +243,10 @@ void CReportGrid::mousePressEvent(QMouseEvent *event)
     if (m_rightClickedRow < 0 || !m_source)
         return;
     // A row action may raise (a file it cannot write, say): the user is told here, since no
-    // error may leave an event handler.
+    // error may leave an event handler. The clicked row becomes the report's current row
+    // first: a report whose rows the user re-sorted reads the clicked row's cells from it.
     try {
+        OnGetRow();
         if (m_source->AcceptsRowClick(m_rightClickedRow, pos.x(), pos.y()))
             RunRowAction(m_rightClickedRow, 0.0);
     } catch (const CKelvoError &e) {

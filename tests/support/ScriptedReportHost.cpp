@@ -62,6 +62,15 @@ bool CScriptedReportHost::EditScheduleRow(const CScheduleRowRequest &request, CS
     return answer.has_value();
 }
 
+bool CScriptedReportHost::EditZarnData(const CZarnDataRequest &request, CZarnDataReply &reply)
+{
+    zarnDataRequests.append(request);
+    const std::optional<CZarnDataReply> answer = zarnData.isEmpty() ? std::nullopt : zarnData.takeFirst();
+    if (answer)
+        reply = *answer;
+    return answer.has_value();
+}
+
 bool CScriptedReportHost::ChooseCostPointObjective(CCostPointReply &reply)
 {
     ++costPointRequests;

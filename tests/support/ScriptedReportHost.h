@@ -40,6 +40,7 @@ public:
     }
     bool EditScheduleRow(const CScheduleRowRequest &request, CScheduleRowReply &reply) override;
     bool ChooseCostPointObjective(CCostPointReply &reply) override;
+    bool EditZarnData(const CZarnDataRequest &request, CZarnDataReply &reply) override;
     int ChooseFirstMedia(const QString &first, const QString &second) override;
     bool ChooseOrder(const QStringList &names, QList<uint> &order) override;
     void ShowMessage(const QString &text) override { messages.append(text); }
@@ -66,6 +67,8 @@ public:
     // Schedule row edits and cost-per-point objectives; an empty answer is Cancel.
     QList<std::optional<CScheduleRowReply>> scheduleRows;
     QList<std::optional<CCostPointReply>> costPoints;
+    // Edits of a medium's buying values; an empty answer is Cancel.
+    QList<std::optional<CZarnDataReply>> zarnData;
     // The grid: its rows in order, and which of them are selected.
     QList<int> gridRows;
     QList<int> selectedRows;
@@ -92,6 +95,7 @@ public:
     QList<RangeQuestion> rangeQuestions;
     QList<CScheduleRowRequest> scheduleRowRequests;
     int costPointRequests = 0;
+    QList<CZarnDataRequest> zarnDataRequests;
     QList<QStringList> firstMediaNames; // the two names of each first-media question
     QList<QStringList> orderNames;      // the names of each order question
     QStringList progressTexts;

@@ -4,6 +4,7 @@
 #include "tests/reports/audience/MarketIndexFixture.h"
 #include "tests/reports/planning/ReachFrequencyFixture.h"
 #include "tests/reports/profile/ExposureFixture.h"
+#include "tests/reports/planning/ZarnFixture.h"
 #include "tests/reports/profile/ProfileFixture.h"
 #include "tests/reports/audience/RankerFixture.h"
 #include "tests/reports/tabulation/CrossTargetFixture.h"
@@ -774,6 +775,78 @@ TEST(KelvoReport, EditsTheScheduleRowsGiven)
         EXPECT_EQ(bad.exitCode, 1) << r.edits.join(' ').toStdString();
         EXPECT_TRUE(bad.err.contains(r.message)) << bad.err.toStdString();
     }
+}
+
+// The Zarn report over the builder survey of its own tests (figures worked out there): WAAA at
+// 500 and rating 5; WZZZ, without target persons, has no row and its entries are passed over;
+// WBBB keeps rate and rating 0. An entry the edit refuses stops the run with its message.
+TEST(KelvoReport, PrintsTheZarnReportWithTheBuyingValuesGiven)
+{
+    KTestZarn::ZarnSurvey s;
+    auto run = [&](const QStringList &more) {
+        return RunTool(QStringList{"--survey", s.path, "--report", "Zarn Report", "--targets", Codes({s.target})}
+                       + more);
+    };
+    const QString media = Codes({s.waaa, s.wzzz, s.wbbb});
+    ToolRun zarn = run({"--media", media, "--costs", "500,700,", "--user-ratings", "5,1"});
+    ASSERT_EQ(zarn.exitCode, 0) << zarn.err.toStdString();
+    EXPECT_EQ(PageOf(zarn.out, "Total Summary Report"),
+              "1\tWBBB\t150,000\t75.0\t500\t375.0\t\t150,000\t75.0\t500\t375.0\n"
+              "2\tWAAA\t50,000\t25.0\t166\t41.5\t\t50,000\t25.0\t166\t41.5\n");
+    const QString buying = "1\tWBBB\t150,000\t75.0\t500\t375.0\t0.00\t*\t0.00\t0.00\n"
+                           "2\tWAAA\t50,000\t25.0\t166\t41.5\t500.00\t5.0\t50.00\t120.48\n";
+    EXPECT_EQ(PageOf(zarn.out, "Cume Buying Report"), buying);
+    EXPECT_EQ(PageOf(zarn.out, "Most Often Buying Report"), buying);
+
+    struct Refused
+    {
+        QStringList edits;
+        QString message;
+    };
+    const Refused refused[] = {
+        {{"--costs", "500", "--user-ratings", "150"}, "Rating must be > 0 and <= 100"},
+        {{"--costs", "500"}, "Rating must be > 0 and <= 100"}, // the edit opens without a rating
+        {{"--costs", "1e999", "--user-ratings", "5"}, "All values must be > 0"},
+        {{"--costs", "1,2,3,4"}, "more entries than the 3 media of --media"},
+        {{"--ads", "2"}, "the report has no schedule"},
+    };
+    for (const Refused &r : refused) {
+        const ToolRun bad = run(QStringList{"--media", media} + r.edits);
+        EXPECT_EQ(bad.exitCode, 1) << r.edits.join(' ').toStdString();
+        EXPECT_TRUE(bad.err.contains(r.message)) << bad.err.toStdString();
+    }
+}
+
+// A saved project answers the media and target choice: its media, rates and ratings are shown.
+// A name that is not listed stops the run.
+TEST(KelvoReport, LoadsTheZarnProjectNamed)
+{
+    KTestZarn::ZarnSurvey s;
+    {
+        KTest::CScriptedReportHost host;
+        CZarnReport report(s.survey.get(), s.adults, s.bases);
+        report.SetHost(&host);
+        CItemList candidates;
+        report.ListProjectMedia(candidates);
+        host.selections.append({true, KTestRanker::Pick(candidates, {"WAAA"})});
+        host.selections.append({true, KTestRanker::Pick(report.TargetCandidates(), {"ADULTS 25-54"})});
+        ASSERT_TRUE(report.ChooseMedia());
+        ASSERT_TRUE(report.ChooseTargets());
+        KTestRanker::ShowPage(report, CZarnReport::CumeBuyingPage);
+        host.zarnData.append(CZarnDataReply{500, 5, 0});
+        report.SetCurrentRowItem(0);
+        ASSERT_TRUE(report.AcceptsRowClick(0, 0, 0));
+        host.prompts.append("spring");
+        report.SaveProject();
+    }
+    const ToolRun loaded = RunTool({"--survey", s.path, "--report", "Zarn Report", "--project", "spring"});
+    ASSERT_EQ(loaded.exitCode, 0) << loaded.err.toStdString();
+    EXPECT_EQ(PageOf(loaded.out, "Cume Buying Report"),
+              "1\tWAAA\t50,000\t25.0\t166\t41.5\t500.00\t5.0\t50.00\t120.48\n");
+
+    const ToolRun unknown = RunTool({"--survey", s.path, "--report", "Zarn Report", "--project", "autumn"});
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_TRUE(unknown.err.contains("--project: no project autumn among SPRING")) << unknown.err.toStdString();
 }
 
 // The comparison reports over the builder survey of their own tests (numbers worked out

@@ -14,6 +14,7 @@
 #include "selection/ui/SmallSelectionDialogs.h"
 #include "report/ui/SelectionRequestRunner.h"
 #include "report/ui/SpotsDlg.h"
+#include "report/ui/ZarnDataDlg.h"
 
 #include <QInputDialog>
 #include <QItemSelectionModel>
@@ -130,6 +131,18 @@ bool CReportDlgHost::ChooseCostPointObjective(CCostPointReply &reply)
         return false;
     reply.objective = dialog.GetObjective();
     reply.applyToAll = result == CCostPointDlg::ApplyToAll;
+    return true;
+}
+
+bool CReportDlgHost::EditZarnData(const CZarnDataRequest &request, CZarnDataReply &reply)
+{
+    if (m_dialogs)
+        return m_dialogs->EditZarnData(request, reply);
+    CZarnDataDlg dialog(request, &m_window, &m_notifier);
+    dialog.setWindowModality(Qt::WindowModal);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    reply = dialog.GetValues();
     return true;
 }
 

@@ -33,6 +33,7 @@ public:
     // Opens the row edit next to the clicked row, which is selected alone while it is open.
     bool EditScheduleRow(const CScheduleRowRequest &request, CScheduleRowReply &reply) override;
     bool ChooseCostPointObjective(CCostPointReply &reply) override;
+    bool EditZarnData(const CZarnDataRequest &request, CZarnDataReply &reply) override;
     int ChooseFirstMedia(const QString &first, const QString &second) override;
     // "Use Original Order" keeps the order given (true); Escape cancels.
     bool ChooseOrder(const QStringList &names, QList<uint> &order) override;
