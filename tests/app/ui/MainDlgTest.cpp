@@ -412,7 +412,9 @@ TEST_F(MainDlgTest, MenusOfTheSurveyAndCommandsWithoutTheirReportsDisabled)
     CPopupMenu *planning = dialog.ReportMenu(KMainCmd::AdCampaignPlanner);
     ASSERT_NE(planning, nullptr);
     EXPECT_TRUE(planning->Action(KMainCmd::ComboNetReach)->isEnabled());
-    EXPECT_FALSE(dialog.CommandButton(KMainCmd::Zarn)->isEnabled());
+    CPopupMenu *zarn = dialog.ReportMenu(KMainCmd::Zarn);
+    ASSERT_NE(zarn, nullptr);
+    EXPECT_TRUE(zarn->Action(KMainCmd::ZarnReport)->isEnabled());
     // The profiles: three buttons and five entries of the Special Reports menu.
     for (int id : {KMainCmd::TargetProfile, KMainCmd::AgeDemo, KMainCmd::MediaProfile})
         EXPECT_TRUE(dialog.CommandButton(id)->isEnabled()) << id;
