@@ -14,6 +14,7 @@
 #include "reports/audience/RankerReport.h"
 #include "reports/planning/ComboNetReachReport.h"
 #include "reports/planning/DuplicateReachReport.h"
+#include "reports/planning/ReorderComboReport.h"
 #include "reports/planning/ReachFrequencyReport.h"
 #include "reports/planning/ZarnReport.h"
 #include "reports/profile/AgeDemoReport.h"
@@ -74,6 +75,7 @@ QHash<int, ReportMaker> Table()
     table.insert(KMainCmd::ComboNetReach, Make<CComboNetReachReport>());
     table.insert(KMainCmd::DuplicateReach, Make<CDuplicateReachReport>());
     table.insert(KMainCmd::ZarnReport, Make<CZarnReport>());
+    table.insert(KMainCmd::ReorderCombo, Make<CReorderComboReport>());
     return table;
 }
 } // namespace

@@ -3,7 +3,7 @@
 //              [--ratings FILE] [--periods FIRST,LAST] [--order P,P,...] [--primary CODES] [--mean]
 //              [--most-often] [--mixin]
 //              [--ads N,N,...] [--costs X,X,...] [--exposure E,E,...] [--user-ratings R,R,...]
-//              [--project NAME]
+//              [--project NAME] [--group CODES[/NAME,...]]...
 // Computes a report without a window, through the same report controller the report window
 // uses, answering its questions from the command line: the media and targets are the survey
 // item codes given (separated by commas), the base the respondents who have all of the base
@@ -28,6 +28,9 @@
 // are entered the same way, through the medium's row on a buying page (a medium without a row
 // is passed over), and an entry the edit refuses stops the run with the edit's message;
 // --project loads the saved project of that name in place of the media (and target) choice.
+// Reports that build groups of media take the first group from --media and the --combos; each
+// --group answers Yes to "Select More Media?" and is the next group: the media of its codes and
+// the run's combos it names (the last question is answered No).
 // For every page in order it prints "== " and the page
 // title, then each row of the page as the grid shows it (a top row shown as a line first) as
 // the display texts of all its columns separated by tabs. A report that asks for targets only
@@ -58,9 +61,12 @@
 #include "reports/audience/MediaComparisonReports.h"
 #include "reports/audience/PositionFinderReport.h"
 #include "reports/audience/RankerReport.h"
+#include "reports/planning/ComboNetReachReport.h"
+#include "reports/planning/DuplicateReachReport.h"
 #include "reports/planning/ReachFrequencyReport.h"
 #include "reports/planning/ZarnReport.h"
 #include "report/ZarnDataEntry.h"
+#include "reports/planning/ReorderComboReport.h"
 #include "reports/profile/AgeDemoReport.h"
 #include "reports/profile/GenericMediaProfileReport.h"
 #include "reports/profile/MediaProfileReports.h"
@@ -144,6 +150,9 @@ QList<CToolReport> Reports()
         {QStringLiteral("Arbitron Composition Reports"), Make<CMixinCompositionReport>(), true},
         {QStringLiteral("Reach and Frequency Report"), Make<CReachFrequencyReport>()},
         {QStringLiteral("Zarn Report"), Make<CZarnReport>()},
+        {QStringLiteral("Combo Builder -- Net Media Reach Report"), Make<CComboNetReachReport>()},
+        {QStringLiteral("Re-Orderable Combo Builder"), Make<CReorderComboReport>()},
+        {QStringLiteral("Duplicate Reach Report"), Make<CDuplicateReachReport>()},
     };
 }
 
@@ -202,6 +211,37 @@ CItemList ComboMembers(const CSurvey &survey, const CRunCombo &combo)
     return members;
 }
 
+// A further group of media for the reports that ask "Select More Media?": the codes of its
+// media and the store positions of its combos.
+struct CRunGroup
+{
+    QList<uint> codes;
+    QList<uint> combos;
+};
+
+// "CODES[/NAME,...]": media codes, then after "/" the names of run combos.
+CRunGroup ParseGroup(const QString &text, const QList<CRunCombo> &combos)
+{
+    const qsizetype slash = text.indexOf(QLatin1Char('/'));
+    CRunGroup group;
+    group.codes = ParseCodes(QStringLiteral("--group"), slash < 0 ? text : text.left(slash));
+    const QString names = slash < 0 ? QString() : text.mid(slash + 1);
+    for (const QString &name : names.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        int found = -1;
+        for (int i = 0; i < combos.size() && found < 0; ++i) {
+            if (combos[i].name.compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+                found = i;
+        }
+        if (found < 0)
+            throw CKelvoError(QStringLiteral("--group: no --combo is named \"") + name.trimmed()
+                              + QStringLiteral("\""));
+        group.combos.append(static_cast<uint>(found));
+    }
+    if (group.codes.isEmpty() && group.combos.isEmpty())
+        throw CKelvoError(QStringLiteral("--group: \"") + text + QStringLiteral("\" names no media and no combos"));
+    return group;
+}
+
 // "FIRST-LAST" of --range: two positions counted from 1.
 CRange ParseRange(const QString &text)
 {
@@ -228,9 +268,10 @@ public:
     // keep the order chosen.
     CCommandLineHost(const std::optional<QList<uint>> &media, const std::optional<QList<uint>> &targets, int combos,
                      const std::optional<CRange> &range, const std::optional<QStringList> &periods,
-                     const std::optional<QList<uint>> &order, const std::optional<QList<uint>> &primary)
+                     const std::optional<QList<uint>> &order, const std::optional<QList<uint>> &primary,
+                     const QList<CRunGroup> &groups = {})
         : m_media(media), m_targets(targets), m_comboCount(combos), m_range(range), m_periods(periods),
-          m_order(order), m_primary(primary)
+          m_order(order), m_primary(primary), m_groups(groups)
     {
     }
 
@@ -258,7 +299,12 @@ public:
         const QString what = primary ? QStringLiteral("primary media") : media ? QStringLiteral("media")
                                                                                 : QStringLiteral("targets");
         const QString option = primary ? QStringLiteral("primary") : what;
-        const std::optional<QList<uint>> &given = primary ? m_primary : media ? m_media : m_targets;
+        // After a Yes to "Select More Media?" the media are those of the next --group.
+        const bool grouped = media && groupsUsed > 0;
+        const std::optional<QList<uint>> given = grouped ? std::optional<QList<uint>>(m_groups[groupsUsed - 1].codes)
+                                                 : primary ? m_primary
+                                                 : media   ? m_media
+                                                           : m_targets;
         if (!given && !(media && m_comboCount > 0)) {
             messages.append(QStringLiteral("The report asks for its ") + what + QStringLiteral(": give them with --")
                             + option);
@@ -283,8 +329,12 @@ public:
                 messages.append(QStringLiteral("The report's media choice offers no combos"));
                 return false;
             }
-            for (int i = 0; i < m_comboCount; ++i)
-                reply.chosenCombos.append(static_cast<uint>(i));
+            if (grouped) {
+                reply.chosenCombos = m_groups[groupsUsed - 1].combos;
+            } else {
+                for (int i = 0; i < m_comboCount; ++i)
+                    reply.chosenCombos.append(static_cast<uint>(i));
+            }
             combosChosen = true;
         }
 
@@ -333,7 +383,24 @@ public:
         }
         return static_cast<int>(order.first());
     }
-    bool ChooseOrder(const QStringList &names, QList<uint> &order) override { return Order(names, order); }
+    bool ChooseOrder(const QStringList &names, QList<uint> &order) override
+    {
+        if (Order(names, order))
+            return true;
+        failed = true;
+        return false;
+    }
+    // "Select More Media?" is Yes while a --group is left; the next media choice is then asked
+    // afresh. Every other question is No.
+    bool AskYesNo(const QString &text) override
+    {
+        if (text != QLatin1String(CComboNetReachReport::kMoreMediaQuestion) || groupsUsed >= m_groups.size())
+            return false;
+        ++groupsUsed;
+        const QString media = QString::number(CSelectionRequest::Media) + QLatin1Char(':');
+        m_asked.removeIf([&media](const QString &question) { return question.startsWith(media); });
+        return true;
+    }
     bool EditScheduleRow(const CScheduleRowRequest &request, CScheduleRowReply &reply) override
     {
         if (!rowTexts)
@@ -392,6 +459,8 @@ public:
     // The texts the next buying-values edit is answered with, and its refusal.
     std::optional<CZarnDataTexts> zarnTexts;
     QString zarnRefusal;
+    // The --groups that answered "Select More Media?".
+    qsizetype groupsUsed = 0;
 
 private:
     // The order of --order for the items, or the order they came in without it; false (with
@@ -424,6 +493,7 @@ private:
     std::optional<QStringList> m_periods;
     std::optional<QList<uint>> m_order;
     std::optional<QList<uint>> m_primary;
+    QList<CRunGroup> m_groups;
     QStringList m_asked;
 };
 
@@ -645,7 +715,8 @@ const char *const kUsage = "usage: kelvo-report --survey FILE --report TITLE [--
                            "[--base CODES] [--combo NAME=C+C+...]... [--gender 0|1|2] [--filter] [--hide-column] "
                            "[--range FIRST-LAST] [--ratings FILE] [--periods FIRST,LAST] [--order P,P,...] "
                            "[--primary CODES] [--mean] [--most-often] [--mixin] [--ads N,N,...] "
-                           "[--costs X,X,...] [--exposure E,E,...] [--user-ratings R,R,...] [--project NAME]";
+                           "[--costs X,X,...] [--exposure E,E,...] [--user-ratings R,R,...] [--project NAME] "
+                           "[--group CODES[/NAME,...]]...";
 
 int Run(const QStringList &args)
 {
@@ -654,6 +725,7 @@ int Run(const QStringList &args)
     int gender = -1;
     CQuickSwitches quick;
     QList<CRunCombo> combos;
+    QStringList groupTexts;
     std::optional<CRange> range;
     std::optional<QStringList> periods;
     std::optional<QList<uint>> order, primary;
@@ -690,6 +762,8 @@ int Run(const QStringList &args)
             order = ParseCodes(option, value, QStringLiteral("a position"));
         else if (option == QLatin1String("--primary"))
             primary = ParseCodes(option, value);
+        else if (option == QLatin1String("--group"))
+            groupTexts.append(value);
         else if (option == QLatin1String("--range"))
             range = ParseRange(value);
         else if (option == QLatin1String("--ratings"))
@@ -761,7 +835,10 @@ int Run(const QStringList &args)
         PrintMessages({refusal});
         return 1;
     }
-    CCommandLineHost host(media, targets, static_cast<int>(combos.size()), range, periods, order, primary);
+    QList<CRunGroup> groups;
+    for (const QString &text : std::as_const(groupTexts))
+        groups.append(ParseGroup(text, combos));
+    CCommandLineHost host(media, targets, static_cast<int>(combos.size()), range, periods, order, primary, groups);
     host.project = project;
     CReportController controller(std::move(made), host);
     if (filter && !controller.HasOptionItem(CReportController::OptionItem::FilterRows))
@@ -777,6 +854,10 @@ int Run(const QStringList &args)
     if (!combos.isEmpty() && !host.combosChosen) {
         PrintMessages(host.messages);
         throw CKelvoError(QStringLiteral("The report's media choice offers no combos"));
+    }
+    if (host.groupsUsed < groups.size()) {
+        PrintMessages(host.messages);
+        throw CKelvoError(QStringLiteral("--group: the report asks for no further group of media"));
     }
     if (!rowEdits.IsEmpty() && dynamic_cast<CZarnReport *>(&controller.Report()))
         EditZarnRows(controller, host, media.value_or(QList<uint>()), rowEdits);
@@ -813,7 +894,7 @@ int Run(const QStringList &args)
     };
     for (int page = 0; page < report.Pages().GetPageCount(); ++page) {
         report.Pages().SetCurrentPage(page);
-        if (!controller.Recompute())
+        if (!controller.Recompute() || host.failed)
             return stop();
         printPage(report.Pages().GetPage(page).text);
     }

@@ -2,6 +2,7 @@
 #include "tests/reports/audience/CompositeAverageFixture.h"
 #include "tests/reports/audience/CompositionFixture.h"
 #include "tests/reports/audience/MarketIndexFixture.h"
+#include "tests/reports/planning/NetReachFixture.h"
 #include "tests/reports/planning/ReachFrequencyFixture.h"
 #include "tests/reports/profile/ExposureFixture.h"
 #include "tests/reports/planning/ZarnFixture.h"
@@ -1142,5 +1143,62 @@ TEST(KelvoReport, PrintsTheCrossTargetReports)
         run = RunTool(QStringList({"--survey", s.path}) + r.args);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_TRUE(run.err.contains(QLatin1String(r.message))) << run.err.toStdString();
+    }
+}
+
+// The net reach reports over the listing's survey, with the run's combo C = X + Y (numbers
+// worked out in the listing's and the reports' tests): the Combo Builder of A, B and C, then
+// (one --group) D and C; the re-orderable report with A, B and C numbered 3, 1, 2; Duplicate
+// Reach of A and B. A bad order, a group the report does not ask for and a pair that is not
+// two items stop the run.
+TEST(KelvoReport, PrintsTheNetReachReports)
+{
+    KTestNetReach::NetReachSurvey s;
+    const QStringList common = {"--survey", s.path, "--targets", Codes({s.target}), "--media", Codes({s.a, s.bb}),
+                                "--combo", QStringLiteral("C=%1+%2").arg(s.x).arg(s.y)};
+    const QString definitions = QStringLiteral("C =\t\t\t\n   X\t\t\t\n   Y\t\t\t\n\t\t\t\n");
+
+    const ToolRun combo = RunTool(common + QStringList{"--report", "Combo Builder -- Net Media Reach Report",
+                                                       "--group", Codes({s.d}) + QStringLiteral("/C")});
+    ASSERT_EQ(combo.exitCode, 0) << combo.err.toStdString();
+    EXPECT_EQ(PageOf(combo.out, QStringLiteral("Total Combined Net Reach Cume Ratings")),
+              QStringLiteral("  A\t200\t26.7\t26.7\n  B\t250\t33.3\t33.3\n   C\t350\t46.7\t46.7\n"
+                             "TOTAL COMBINED NET REACH 1\t550\t73.3\t73.3\n\t\t\t\n"
+                             "  D\t300\t40.0\t40.0\n   C\t350\t46.7\t46.7\n"
+                             "TOTAL COMBINED NET REACH 2\t650\t86.7\t86.7\n\t\t\t\n")
+                  + definitions);
+
+    const ToolRun reordered =
+        RunTool(common + QStringList{"--report", "Re-Orderable Combo Builder", "--order", "2,3,1"});
+    ASSERT_EQ(reordered.exitCode, 0) << reordered.err.toStdString();
+    EXPECT_EQ(PageOf(reordered.out, QStringLiteral("Total Combined Net Reach Cume Ratings")),
+              QStringLiteral("  B\t250\t33.3\t33.3\n   C\t350\t46.7\t46.7\n  A\t200\t26.7\t26.7\n"
+                             "TOTAL COMBINED NET REACH 1\t550\t73.3\t73.3\n\t\t\t\n")
+                  + definitions);
+
+    const ToolRun pair = RunTool({"--survey", s.path, "--targets", Codes({s.target}), "--media",
+                                  Codes({s.a, s.bb}), "--report", "Duplicate Reach Report"});
+    ASSERT_EQ(pair.exitCode, 0) << pair.err.toStdString();
+    EXPECT_TRUE(pair.out.contains(QStringLiteral("28.6"))) << pair.out.toStdString();
+    EXPECT_TRUE(pair.out.contains(QStringLiteral("42.9")));
+
+    const struct
+    {
+        QStringList args;
+        const char *message;
+    } cases[] = {
+        {common + QStringList{"--report", "Re-Orderable Combo Builder", "--order", "1,1,2"}, "--order: not the positions"},
+        {common + QStringList{"--report", "Re-Orderable Combo Builder", "--group", Codes({s.d})}, "no further group"},
+        {common + QStringList{"--report", "Combo Builder -- Net Media Reach Report", "--group", "/E"},
+         "no --combo is named"},
+        {{"--survey", s.path, "--targets", Codes({s.target}), "--media", Codes({s.a}), "--report",
+          "Duplicate Reach Report"},
+         "You must select 2 items"},
+    };
+    for (const auto &t : cases) {
+        SCOPED_TRACE(t.args.join(' ').toStdString());
+        const ToolRun run = RunTool(t.args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(QLatin1String(t.message))) << run.err.toStdString();
     }
 }

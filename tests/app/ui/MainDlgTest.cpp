@@ -411,7 +411,8 @@ TEST_F(MainDlgTest, MenusOfTheSurveyAndCommandsWithoutTheirReportsDisabled)
         EXPECT_TRUE(positions->Action(id)->isEnabled()) << id;
     CPopupMenu *planning = dialog.ReportMenu(KMainCmd::AdCampaignPlanner);
     ASSERT_NE(planning, nullptr);
-    EXPECT_TRUE(planning->Action(KMainCmd::ComboNetReach)->isEnabled());
+    for (int id : {KMainCmd::ComboNetReach, KMainCmd::ReorderCombo})
+        EXPECT_TRUE(planning->Action(id)->isEnabled()) << id;
     CPopupMenu *zarn = dialog.ReportMenu(KMainCmd::Zarn);
     ASSERT_NE(zarn, nullptr);
     EXPECT_TRUE(zarn->Action(KMainCmd::ZarnReport)->isEnabled());

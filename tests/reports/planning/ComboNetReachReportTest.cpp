@@ -3,6 +3,7 @@
 
 #include "report/ReportController.h"
 #include "reports/planning/ComboNetReachReport.h"
+#include "reports/planning/ReorderComboReport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,12 @@ using KTestRanker::ShowPage;
 
 namespace {
 
-// A Combo Builder over the fixture survey whose one user combo is C = X + Y.
+// A Combo Builder (or its re-orderable form) over the fixture survey whose one user combo is
+// C = X + Y.
+template <class Report = CComboNetReachReport>
 struct ComboFixture
 {
-    ComboFixture() : report(std::make_unique<CComboNetReachReport>(s.survey.get(), s.adults, s.bases))
+    ComboFixture() : report(std::make_unique<Report>(s.survey.get(), s.adults, s.bases))
     {
         report->AddOwnCombo(QStringLiteral("C"), s.ComboMembers());
         report->SetHost(&host);
@@ -37,8 +40,9 @@ struct ComboFixture
 
     NetReachSurvey s;
     KTest::CScriptedReportHost host;
-    std::unique_ptr<CComboNetReachReport> report;
+    std::unique_ptr<Report> report;
 };
+using ReorderFixture = ComboFixture<CReorderComboReport>;
 
 QStringList Line(const char *name, const char *persons, const char *rating)
 {
@@ -57,7 +61,7 @@ QStringList TextLine(const char *name)
 // its columns and counts the most-often lines.
 TEST(ComboNetReachReport, OneGroupOnBothPages)
 {
-    ComboFixture f;
+    ComboFixture<> f;
     f.Pass({"A", "B"}, {0});
     f.host.yesNo = {false};
     ASSERT_TRUE(f.report->ChooseMedia());
@@ -83,7 +87,7 @@ TEST(ComboNetReachReport, OneGroupOnBothPages)
 // file "u.med0"); the files are gone once the report is.
 TEST(ComboNetReachReport, SecondPassStartsFromTheFirst)
 {
-    ComboFixture f;
+    ComboFixture<> f;
     f.Pass({"A", "B"}, {0});
     f.Pass({"D"}, {0});
     f.host.yesNo = {true, false};
@@ -123,7 +127,7 @@ TEST(ComboNetReachReport, SecondPassStartsFromTheFirst)
 // had, and at opening, with none, the window closes.
 TEST(ComboNetReachReport, CancelKeepsTheGroupsItHad)
 {
-    ComboFixture f;
+    ComboFixture<> f;
     f.Pass({"A", "B"}, {0});
     f.host.yesNo = {false};
     ASSERT_TRUE(f.report->ChooseMedia());
@@ -136,10 +140,115 @@ TEST(ComboNetReachReport, CancelKeepsTheGroupsItHad)
     f.report->Listing().Groups().GetGroupItems(0, media);
     EXPECT_EQ(media.Names(), (QStringList{"A", "B"}));
 
-    ComboFixture opening;
+    ComboFixture<> opening;
     opening.Pass({"A"});
     opening.host.yesNo = {true};
     CReportController controller(std::move(opening.report), opening.host);
     EXPECT_FALSE(controller.Open());
     EXPECT_FALSE(controller.IsAlive());
+}
+
+// The re-orderable report takes one group without asking "Select More Media?". Numbering A, B
+// and C 3, 1 and 2 shows B, C, A; the total, the blank line and C's definition stay. The order
+// holds on the most-often page (counts from the Combo Builder's test above) without a second
+// question.
+TEST(ReorderComboReport, NumberedLinesShowInTheirNewOrder)
+{
+    ReorderFixture f;
+    f.Pass({"A", "B"}, {0});
+    ASSERT_TRUE(f.report->ChooseMedia());
+    EXPECT_TRUE(f.host.questions.isEmpty());
+    EXPECT_EQ(f.report->Listing().Groups().GetCount(), 1);
+    f.ChooseTarget();
+
+    f.host.orders = {{1, 2, 0}};
+    ShowPage(*f.report, 0);
+    EXPECT_EQ(f.host.orderNames, (QList<QStringList>{{"  A", "  B", "   C"}}));
+    EXPECT_EQ(PageTexts(*f.report),
+              (QList<QStringList>{Line("  B", "250", "33.3"), Line("   C", "350", "46.7"), Line("  A", "200", "26.7"),
+                                  Line("TOTAL COMBINED NET REACH 1", "550", "73.3"), TextLine(""), TextLine("C ="),
+                                  TextLine("   X"), TextLine("   Y"), TextLine("")}));
+
+    ShowPage(*f.report, 1);
+    EXPECT_EQ(f.host.orderNames.size(), 1);
+    EXPECT_EQ(PageTexts(*f.report).mid(0, 4),
+              (QList<QStringList>{Line("  B", "150", "20.0"), Line("   C", "350", "46.7"), Line("  A", "100", "13.3"),
+                                  Line("TOTAL COMBINED NET REACH 1", "450", "60.0")}));
+
+    // New media forget the order: the next computation asks again.
+    f.Pass({"D"}, {0});
+    ASSERT_TRUE(f.report->ChooseMedia());
+    EXPECT_TRUE(f.report->Order().isEmpty());
+    ShowPage(*f.report, 0);
+    EXPECT_EQ(f.host.orderNames.last(), (QStringList{"  D", "   C"}));
+}
+
+// Cancelling the order keeps the listing's order and asks again at the next computation; an
+// answer that is not an order of the lines is not taken.
+TEST(ReorderComboReport, CancelledOrderIsAskedAgain)
+{
+    ReorderFixture f;
+    f.Pass({"A", "B", "D"});
+    ASSERT_TRUE(f.report->ChooseMedia());
+    f.ChooseTarget();
+    ShowPage(*f.report, 0);
+    EXPECT_EQ(PageTexts(*f.report)[0], Line("  A", "200", "26.7"));
+
+    // A line placed twice, or a line left out, is not an order of the lines.
+    f.host.orders = {{0, 0, 1}, {1, 0}};
+    ShowPage(*f.report, 1);
+    EXPECT_EQ(f.host.orderNames.size(), 2);
+    EXPECT_TRUE(f.report->Order().isEmpty());
+    EXPECT_EQ(PageTexts(*f.report)[0], Line("  A", "100", "13.3"));
+    ShowPage(*f.report, 0);
+    EXPECT_EQ(f.host.orderNames.size(), 3);
+    EXPECT_TRUE(f.report->Order().isEmpty());
+    EXPECT_EQ(PageTexts(*f.report)[1], Line("  B", "250", "33.3"));
+
+    f.host.orders = {{2, 0, 1}};
+    ShowPage(*f.report, 0);
+    EXPECT_EQ(f.host.orderNames.size(), 4);
+    EXPECT_EQ(PageTexts(*f.report).mid(0, 3),
+              (QList<QStringList>{Line("  D", "300", "40.0"), Line("  A", "200", "26.7"), Line("  B", "250", "33.3")}));
+}
+
+// The media choice takes 1 to 10 media and combos: eleven are refused with a message, and the
+// group and order the report had stay.
+TEST(ReorderComboReport, ElevenItemsAreRefused)
+{
+    ReorderFixture f;
+    for (const char *name : {"C2", "C3", "C4", "C5", "C6"})
+        f.report->AddOwnCombo(QString::fromLatin1(name), f.s.ComboMembers());
+    f.Pass({"A", "B"});
+    ASSERT_TRUE(f.report->ChooseMedia());
+    f.ChooseTarget();
+    f.host.orders = {{1, 0}};
+    ShowPage(*f.report, 0);
+    ASSERT_EQ(f.report->Order(), (QList<uint>{1, 0}));
+
+    struct Case
+    {
+        QStringList media;
+        QList<uint> combos;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {{"A", "B", "X", "Y", "D"}, {0, 1, 2, 3, 4, 5}, false},
+        {{"A", "B", "X", "Y", "D"}, {0, 1, 2, 3, 4}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.combos.size());
+        f.host.messages.clear();
+        f.Pass(c.media, c.combos);
+        EXPECT_EQ(f.report->ChooseMedia(), c.accepted);
+        EXPECT_EQ(f.host.messages,
+                  c.accepted ? QStringList() : QStringList{QStringLiteral("You must pick between 1 and 10 items")});
+        CItemList media;
+        QList<uint> combos;
+        f.report->Listing().Groups().GetGroupItems(0, media);
+        f.report->Listing().Groups().GetGroupCombos(0, combos);
+        EXPECT_EQ(media.GetCount() + combos.size(), c.accepted ? 10 : 2);
+        EXPECT_EQ(f.report->Order().isEmpty(), c.accepted);
+    }
+    EXPECT_EQ(f.host.selectionRequests.last().arity, 10);
 }
