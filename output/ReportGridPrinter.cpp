@@ -84,7 +84,67 @@ int CReportGridPrinter::GetColumnAdvance(int column, int totalWidth) const
 {
     if (column <= 0 || column - 1 >= m_report.Columns().size())
         return 0;
+    if (m_fittedTotal == totalWidth && column - 1 < m_widths.size())
+        return m_widths[column - 1];
     return m_report.Columns().at(column - 1).GetPixelWidth(totalWidth);
+}
+
+QList<int> CReportGridPrinter::FitColumnWidths(const QFontMetrics &metrics, int totalWidth, int gap) const
+{
+    const CColumnArray &columns = m_report.Columns();
+    QList<int> widths;
+    long long sum = 0;
+    for (const CColumnItem &column : columns) {
+        widths.append(std::max(0, column.GetPixelWidth(totalWidth)));
+        sum += widths.last();
+    }
+    if (widths.isEmpty())
+        return widths;
+    // The shares and the gaps between the columns must end at the right edge of the page:
+    // when they would run past it, every share shrinks by the same factor.
+    const long long room = totalWidth - static_cast<long long>(gap) * (widths.size() - 1);
+    if (sum > room && sum > 0) {
+        const double factor = std::max(0.0, static_cast<double>(room) / static_cast<double>(sum));
+        sum = 0;
+        for (int &w : widths) {
+            w = static_cast<int>(w * factor);
+            sum += w;
+        }
+    }
+
+    // The label column widens to its longest text, first into the room left at the right
+    // of the page, then at the cost of up to half of each bar column (a shorter bar loses
+    // nothing; a cut name does).
+    const int label = columns.GetLabelColumn();
+    if (label < 0 || label >= widths.size() || columns.at(label).IsBarColumn() || !m_grid.IsColumnVisible(label)
+        || widths[label] <= 0)
+        return widths;
+    int longest = 0;
+    for (int item = 0; item < m_grid.ItemCount(); ++item) {
+        const CReportCell cell = m_grid.Cells(static_cast<uint>(item)).value(label);
+        if (cell.GetSeparatorKind() != 0)
+            continue;
+        QString text = cell.CellDisplayText();
+        while (text.endsWith(QLatin1Char(' ')))
+            text.chop(1);
+        longest = std::max(longest, metrics.horizontalAdvance(text) + 1);
+    }
+    int wanted = longest - widths[label];
+    if (wanted <= 0)
+        return widths;
+    const int spare = static_cast<int>(std::max<long long>(0, room - sum));
+    const int fromSpare = std::min(wanted, spare);
+    widths[label] += fromSpare;
+    wanted -= fromSpare;
+    for (int i = 0; i < widths.size() && wanted > 0; ++i) {
+        if (!columns.at(i).IsBarColumn())
+            continue;
+        const int taken = std::min(wanted, widths[i] / 2);
+        widths[i] -= taken;
+        widths[label] += taken;
+        wanted -= taken;
+    }
+    return widths;
 }
 
 void CReportGridPrinter::GetRowTexts(const CReportCellArray &cells, QStringList &texts, QList<int> &separators) const
@@ -132,6 +192,8 @@ void CReportGridPrinter::PrintHeading(CReportPrinter &printer, bool printBars, Q
     const KEdges area = printer.GetRect();
     const int gap = 3 * QFontMetrics(painter.font(), painter.device()).averageCharWidth();
     const int width = area.Width();
+    m_widths = FitColumnWidths(painter.fontMetrics(), width, gap);
+    m_fittedTotal = width;
     const CColumnArray &columns = m_report.Columns();
     int x = area.left;
     for (int i = 0; i < columns.size(); ++i) {
@@ -189,6 +251,10 @@ void CReportGridPrinter::PrintRow(CReportPrinter &printer, uint item, bool print
     }
 
     const int lineHeight = printer.LineHeight(1.0);
+    // Bars keep 10 units off the line above and below. A page of coarse resolution (the
+    // picture of a page when no printer is set up) has lines only a few tens of units high,
+    // where those insets would leave no bar at all: there they shrink with the line.
+    const int barInset = std::min(10, lineHeight / 5);
     for (int i = 0; i < columns.size() && i < layout.size(); ++i) {
         if (!m_grid.IsColumnVisible(i))
             continue;
@@ -197,7 +263,7 @@ void CReportGridPrinter::PrintRow(CReportPrinter &printer, uint item, bool print
         if (separators.value(i) != 0) {
             KGridGeom::DrawSeparator(painter, cellRect, separators[i]);
         } else if (columns.at(i).IsBarColumn() && !cell.IsExcluded()) {
-            const KEdges bar{cellRect.left, area.top + 10, cellRect.right, area.top + lineHeight - 10};
+            const KEdges bar{cellRect.left, area.top + barInset, cellRect.right, area.top + lineHeight - barInset};
             if (printBars && !bar.IsEmpty()) {
                 KGridGeom::DrawReferenceLines(painter, bar, m_report.Options().TopRow(), m_report.AxisScale());
                 KGridGeom::DrawBar(painter, bar, m_report.AxisScale(), cell.GetValue(), cell.IsGreen(), barColour);

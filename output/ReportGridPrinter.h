@@ -10,6 +10,7 @@
 
 class CReportBase;
 class CReportPrinter;
+class QFontMetrics;
 class QPainter;
 
 // The rows a report grid shows, as printing reads them: one cell row per grid item in the
@@ -64,8 +65,13 @@ public:
     virtual void PrintHeadingText(QPainter &painter, const QString &text, KEdges rect, int alignment);
     // The height of the tallest upper-cased column label, measured 1000 units wide.
     virtual int GetHeadingHeight(QPainter &painter) const;
-    // 0 for column 0, else the width of the column before it.
+    // 0 for column 0, else the width of the column before it (as fitted to the page by the
+    // last heading printed on that width).
     virtual int GetColumnAdvance(int column, int totalWidth) const;
+    // Each column's printed width on a page totalWidth wide with gap between columns: the
+    // columns' shares of the width, shrunk together when they and the gaps would run past
+    // the page, and the label column widened towards its longest text where room is left.
+    QList<int> FitColumnWidths(const QFontMetrics &metrics, int totalWidth, int gap) const;
     // Each column's display text without trailing blanks, and its separator kind.
     virtual void GetRowTexts(const CReportCellArray &cells, QStringList &texts, QList<int> &separators) const;
 
@@ -79,4 +85,6 @@ private:
     KEdges m_frame;
     bool m_frameOpen = false;
     QList<int> m_rightEdges;
+    QList<int> m_widths;
+    int m_fittedTotal = -1;
 };

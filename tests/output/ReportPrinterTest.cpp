@@ -323,6 +323,92 @@ TEST(ReportPrinterTest, ClipboardPictureLeavesFootersOutWhenAsked)
     EXPECT_FALSE(svg.contains(QLatin1String("TEST FOOTNOTE")));
 }
 
+TEST(ReportPrinterTest, ClipboardPictureDrawsTheBarsOfABarColumn)
+{
+    // Rows ROW 000 to ROW 005 with values 0 to 5 against a bar column; the test report's bars
+    // are blue. A picture is laid out for the default printer, or the coarse fallback page
+    // when there is none: the bars belong in both.
+    PrintFixture f(6);
+    f.report.m_columns[1] = CColumnItem(0.4, 1);
+    f.report.Recompute();
+    CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
+    CReportPageRenderer renderer(f.report, f.Heading(), grid, CMediaRef());
+    const KPageMetrics references[] = {KPageMetrics(), KPageMetrics{600, 600, 4800, 6300}};
+    for (const KPageMetrics &reference : references) {
+        CReportPicture picture;
+        picture.Render(CReportPicture::Reference(reference),
+                       [&](CReportPrinter &printer) { renderer.RenderPage(printer, false, false); });
+        ASSERT_TRUE(picture.IsValid());
+        // The bar column is the right 40 % of the text area; count the blue pixels of each
+        // pixel row there. Five rows have a value above 0, each a bar several pixels high.
+        const QImage image = picture.Image().convertToFormat(QImage::Format_RGB32);
+        int barRows = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            int blue = 0;
+            for (int x = image.width() / 2; x < image.width(); ++x)
+                blue += image.pixel(x, y) == qRgb(0, 0, 255) ? 1 : 0;
+            barRows += blue > 0 ? 1 : 0;
+        }
+        EXPECT_GE(barRows, 5 * 4) << reference.dpiX;
+        EXPECT_TRUE(picture.Svg().contains("#0000ff")) << reference.dpiX;
+    }
+}
+
+TEST(ReportPrinterTest, GridColumnsFitThePrintableWidthAndNamesTakeTheRoomLeft)
+{
+    // A page 7.5 inches wide at 1200 dpi (9000 units); the gap between columns is three
+    // average characters of the body font.
+    struct Case
+    {
+        const char *name;
+        QList<double> fractions; // a negative fraction is a bar column
+        QString longName;
+        bool nameFits;
+    } cases[] = {
+        // Eleven columns whose shares (0.83) and ten gaps run past the page.
+        {"crowded", {0.05, 0.2, 0.09, 0.05, 0.05, 0.05, 0.09, 0.05, 0.05, 0.05, 0.1}, QString(), true},
+        // Room at the right: the name column takes what its longest name needs.
+        {"room left", {0.15, 0.1}, QStringLiteral("CALDER BAY HERALD (SUNDAY EDITION)"), true},
+        // No room left: the bar column gives up to half of its width.
+        {"from the bars", {0.15, -0.85}, QStringLiteral("CALDER BAY HERALD (SUNDAY EDITION)"), true},
+        // More than the page can give: the name is cut, the columns still end on the page.
+        {"too long", {0.2, 0.8}, QString(200, QLatin1Char('W')), false},
+    };
+    for (const Case &c : cases) {
+        PrintFixture f(3);
+        f.report.m_columns.clear();
+        for (int i = 0; i < c.fractions.size(); ++i) {
+            const double fraction = c.fractions[i];
+            f.report.m_columns.append(fraction < 0 ? CColumnItem(-fraction, 1)
+                                                   : CColumnItem(fraction, QStringLiteral("Col %1").arg(i), i == 0 ? 0 : 2, false));
+        }
+        if (!c.longName.isEmpty())
+            f.report.rows[1] = c.longName;
+        f.report.Recompute();
+        CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
+        QImage device(1, 1, QImage::Format_RGB32);
+        CReportPrinter printer(device, false, KPageMetrics{1200, 1200, 9600, 12600});
+        printer.StartPage();
+        const KEdges area = printer.GetRect();
+        CReportGridPrinter gridPrinter(f.report, grid, CMediaRef());
+        QList<KEdges> layout;
+        gridPrinter.PrintHeading(printer, true, layout);
+        ASSERT_EQ(layout.size(), c.fractions.size()) << c.name;
+        EXPECT_GE(layout.first().left, area.left) << c.name;
+        EXPECT_LE(layout.last().right, area.right) << c.name;
+        for (int i = 1; i < layout.size(); ++i)
+            EXPECT_GT(layout[i].left, layout[i - 1].right) << c.name << " column " << i;
+        if (!c.longName.isEmpty()) {
+            const int needed = printer.Painter().fontMetrics().horizontalAdvance(c.longName);
+            EXPECT_EQ(layout[0].Width() >= needed, c.nameFits) << c.name;
+        }
+        if (c.fractions.last() < 0) {
+            // The bar column keeps at least half of its share.
+            EXPECT_GE(layout.last().Width(), static_cast<int>(-c.fractions.last() * area.Width()) / 2 - 1) << c.name;
+        }
+    }
+}
+
 TEST(ReportPrinterTest, BaseNamesGetAPageOfTheirOwn)
 {
     PrintFixture f;
