@@ -3,6 +3,7 @@
 #include "common/UserNotifier.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -20,6 +21,31 @@ private:
     std::unique_ptr<QPrinter> m_printer;
 };
 
+// The PDF file chosen for the last print job of this run; empty before the first.
+QString g_lastOutputFile;
+
+QString DefaultOutputFile()
+{
+    if (!g_lastOutputFile.isEmpty())
+        return g_lastOutputFile;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(folder).filePath(QStringLiteral("Kelvo Report.pdf"));
+}
+
+// The dialog's printer, set up before the dialog reads it: where no printer is set up it
+// writes a PDF file, the one chosen last or a report file in the documents folder.
+QPrinter *MakePrinter()
+{
+    auto *printer = new QPrinter(QPrinter::HighResolution);
+    printer->setCopyCount(1);
+    printer->setPageOrientation(QPageLayout::Portrait);
+    if (!CKelvoPrintDialog::HasPrinters()) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(DefaultOutputFile());
+    }
+    return printer;
+}
+
 } // namespace
 
 const QString CKelvoPrintDialog::LandscapeMessage =
@@ -27,13 +53,11 @@ const QString CKelvoPrintDialog::LandscapeMessage =
 const QString CKelvoPrintDialog::JobName = QStringLiteral("Kelvo Print Job");
 
 CKelvoPrintDialog::CKelvoPrintDialog(bool setupOnly, int flags, QWidget *parent)
-    : QPrintDialog(new QPrinter(QPrinter::HighResolution), parent)
+    : QPrintDialog(MakePrinter(), parent)
 {
     m_printer = printer();
     new CPrinterOwner(m_printer, this);
     setObjectName(QStringLiteral("printDialog"));
-    m_printer->setCopyCount(1);
-    m_printer->setPageOrientation(QPageLayout::Portrait);
     setOption(QAbstractPrintDialog::PrintToFile, true);
     setOption(QAbstractPrintDialog::PrintSelection, !(flags & NoSelection));
     // Every page of a report is printed; a page range is not offered.
@@ -41,29 +65,41 @@ CKelvoPrintDialog::CKelvoPrintDialog(bool setupOnly, int flags, QWidget *parent)
     setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     if (setupOnly)
         setOption(QAbstractPrintDialog::PrintShowPageSize, true);
-    if (!HasPrinters()) {
-        m_printer->setOutputFormat(QPrinter::PdfFormat);
-        SetFallbackFileName(QString());
-    }
 }
 
 CKelvoPrintDialog::~CKelvoPrintDialog() = default;
+
+void CKelvoPrintDialog::setVisible(bool visible)
+{
+    QPrintDialog::setVisible(visible);
+    if (!visible)
+        return;
+    // Every page of a report is printed: the choices of a page range, of page numbers and
+    // of the current page would print nothing different, so they are not shown. The dialog
+    // sets up its choices each time it is shown, hence here.
+    for (const char *name : {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit", "printCurrentPage"}) {
+        if (auto *widget = findChild<QWidget *>(QLatin1String(name)))
+            widget->hide();
+    }
+    if (auto *widget = findChild<QWidget *>(QStringLiteral("to")))
+        if (auto *box = widget->parentWidget()) {
+            // The "to" between the two page numbers.
+            for (QLabel *label : box->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+                if (label->buddy() == widget || label->text() == QLatin1String("to"))
+                    label->hide();
+        }
+}
+
+QString CKelvoPrintDialog::LastOutputFile()
+{
+    return g_lastOutputFile;
+}
 
 bool CKelvoPrintDialog::HasPrinters()
 {
     return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
-void CKelvoPrintDialog::SetFallbackFileName(const QString &path)
-{
-    QString file = path;
-    if (file.isEmpty()) {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        file = QDir(folder).filePath(QStringLiteral("Kelvo Report.pdf"));
-    }
-    if (m_printer->outputFormat() == QPrinter::PdfFormat)
-        m_printer->setOutputFileName(file);
-}
 
 void CKelvoPrintDialog::SetPageRange(int from, int to)
 {
@@ -76,6 +112,8 @@ QPrinter *CKelvoPrintDialog::StartPrintJob(IUserNotifier &notifier)
     if (m_printer->pageLayout().orientation() == QPageLayout::Landscape)
         ForcePortrait(true, notifier);
     m_printer->setDocName(JobName);
+    if (m_printer->outputFormat() == QPrinter::PdfFormat && !m_printer->outputFileName().isEmpty())
+        g_lastOutputFile = m_printer->outputFileName();
     return m_printer;
 }
 

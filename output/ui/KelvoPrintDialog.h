@@ -10,7 +10,8 @@ class QPrinter;
 // The print dialog of the report windows, over a printer of its own: pages always print in
 // portrait, and the "Selection" choice is offered only when rows are selected. Where no
 // printer is set up, the printer starts out writing a PDF file (the usual way of printing a
-// report on Linux).
+// report on Linux): the file chosen last in this run, else "Kelvo Report.pdf" in the
+// documents folder. Page ranges are not offered: every page of a report is printed.
 class CKelvoPrintDialog : public QPrintDialog
 {
     Q_OBJECT
@@ -32,10 +33,14 @@ public:
     // Switches the printer to portrait; with warn the user is told first.
     virtual void ForcePortrait(bool warn, IUserNotifier &notifier);
 
+    // Hides the page choices after the dialog has set up its widgets for showing.
+    void setVisible(bool visible) override;
+
     // Whether the user chose to print the selected rows only.
     bool IsSelectionChosen() const;
-    // The PDF file written when no printer is set up.
-    void SetFallbackFileName(const QString &path);
+    // The PDF file chosen for the last print job of this run (the file the dialog offers
+    // next); empty before the first.
+    static QString LastOutputFile();
     QPrinter &Printer() const { return *m_printer; }
 
     // "Prints the Current Report\n(to <printer>)".

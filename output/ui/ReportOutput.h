@@ -61,8 +61,6 @@ public:
     void SetDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
     // The page a picture is laid out for; the default printer's (or the fallback) unless set.
     void SetPictureReference(const KPageMetrics &reference) { m_reference = reference; m_hasReference = true; }
-    // The PDF file written when no printer is set up.
-    void SetFallbackFileName(const QString &path) { m_fallbackFile = path; }
 
     // Print (command 7): false when the dialog was cancelled or printing failed.
     bool Print();
@@ -96,7 +94,6 @@ private:
     DialogRunner m_runDialog;
     KPageMetrics m_reference;
     bool m_hasReference = false;
-    QString m_fallbackFile;
     QStringList m_summary;
     QString m_printerName;
 };
