@@ -5,10 +5,39 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 
 bool CDesktopShellOpener::OpenUrl(const QUrl &url)
 {
-    return QDesktopServices::openUrl(url);
+    if (!url.isValid() || url.isEmpty())
+        return false;
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (program.isEmpty())
+        return QDesktopServices::openUrl(url);
+    const QString argument = url.isLocalFile() ? QFileInfo(url.toLocalFile()).absoluteFilePath()
+                                               : url.toString(QUrl::FullyEncoded);
+    // Never an argument the opener could take for an option of its own.
+    if (argument.startsWith(QLatin1Char('-')))
+        return false;
+    auto *process = new QProcess;
+    process->setProgram(program);
+    process->setArguments({argument});
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    process->start();
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    if (process->waitForFinished(OpenerWaitMs)) {
+        const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+        delete process;
+        return opened;
+    }
+    // Still running: it waits for the program it started. The process object goes when the
+    // opener ends; it is never destroyed earlier, as that would end the opener and its program.
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    return true;
 }
 
 bool CDesktopShellOpener::StartProgram(const QString &path)

@@ -16,10 +16,16 @@ public:
     virtual bool StartProgram(const QString &path) = 0;
 };
 
-// The desktop: QDesktopServices for documents and pages, QProcess for programs.
+// The desktop: its opener program (xdg-open) for documents and pages, whose exit status says
+// whether anything could open them (QDesktopServices where there is no such program), and
+// QProcess for programs.
 class CDesktopShellOpener : public IShellOpener
 {
 public:
+    // How long the opener is waited for. One still running then has started a program that
+    // shows the address and waits for it: the address counts as opened.
+    static constexpr int OpenerWaitMs = 2500;
+
     bool OpenUrl(const QUrl &url) override;
     bool StartProgram(const QString &path) override;
 };

@@ -250,7 +250,9 @@ QString CExcelScriptBuilder::WriteWorkbook()
 {
     QString name;
     try {
-        name = MakeTempFileName(QStringLiteral(".xlsx"));
+        name = m_workbookFolder.isEmpty()
+                   ? MakeTempFileName(QStringLiteral(".xlsx"))
+                   : MakeFreeFileName(m_workbookFolder, m_workbookTitle, QStringLiteral(".xlsx"));
         CXlsxWorkbook::Write(m_record, name);
         m_workbookFile = name;
         Script().SetOpenedFile(name);

@@ -41,8 +41,9 @@ private:
 
 // Turns a report's export calls into a script that builds the workbook in the spreadsheet
 // program, and, from the same recorded steps, into an .xlsx file that the desktop opens in
-// its place. Finishing (at the latest on destruction) writes both files to new temporary
-// files and opens the workbook.
+// its place. Finishing (at the latest on destruction) writes the script to a new temporary
+// file and the workbook to the place set (a new temporary file unless one is set), and opens
+// the workbook.
 class CExcelScriptBuilder : public CExportTarget, public CAutomationScript
 {
 public:
@@ -67,6 +68,13 @@ public:
     void Finish() override;
 
     const CExcelScriptRecord &Record() const { return m_record; }
+    // Finish writes the workbook into the folder, named after the title (MakeFreeFileName),
+    // instead of a temporary file.
+    void SetWorkbookPlace(const QString &folder, const QString &title)
+    {
+        m_workbookFolder = folder;
+        m_workbookTitle = title;
+    }
     // The workbook written by Finish; empty before, or when it could not be written.
     QString WorkbookFileName() const { return m_workbookFile; }
     int CurrentRow() const { return m_row; }
@@ -99,5 +107,7 @@ private:
     int m_activeSheet = 1;
     CExcelScriptRecord m_record;
     QString m_workbookFile;
+    QString m_workbookFolder;
+    QString m_workbookTitle;
     bool m_finishing = false;
 };

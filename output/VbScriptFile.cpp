@@ -104,6 +104,34 @@ QString MakeTempFileName(const QString &extension)
     return name;
 }
 
+QString MakeFreeFileName(const QString &folder, const QString &title, const QString &extension)
+{
+    QString base;
+    for (const QChar c : title) {
+        const bool unfit = c.unicode() < 0x20 || c.unicode() == 0x7F || QStringLiteral("/\\:*?\"<>|").contains(c);
+        base += unfit ? QLatin1Char(' ') : c;
+    }
+    // Leading dots would hide the file (or, alone, name the folder or its parent).
+    base = base.simplified();
+    while (base.startsWith(QLatin1Char('.')) || base.startsWith(QLatin1Char(' ')))
+        base.remove(0, 1);
+    if (base.isEmpty())
+        base = QStringLiteral("Kelvo Report");
+    const QDir dir(folder);
+    for (int n = 1; n < 1000; ++n) {
+        const QString name = dir.filePath(n == 1 ? base + extension
+                                                 : QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(extension));
+        QFile file(name);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            file.close();
+            return name;
+        }
+        if (!file.exists())
+            break;
+    }
+    throw CKelvoError(QStringLiteral("Could not save to ") + QDir::cleanPath(folder) + QLatin1Char('/'));
+}
+
 CVbScriptFile::CVbScriptFile(const QString &program, const QString &extension,
                              IExportOpener *opener, IUserNotifier *notifier)
     : m_commandPrefix(program.isEmpty() ? QString() : program + QLatin1Char(' ')),

@@ -30,6 +30,15 @@ QString FromWindows1252Latin1(const QString &text);
 // caller to fill. Raises "Could not save to " and the folder when no file can be created.
 QString MakeTempFileName(const QString &extension);
 
+// Creates a new empty file in the folder named after the title, exclusively, and returns its
+// name: the title with the characters a file name cannot hold (separators, wildcards, control
+// characters) turned into blanks and without leading dots, "Kelvo Report" when nothing is
+// left, then the extension
+// (with its dot); when that file exists, " (2)", " (3)" and so on go before the extension, so
+// no file already there is touched. Raises "Could not save to " and the folder when no file
+// can be created.
+QString MakeFreeFileName(const QString &folder, const QString &title, const QString &extension);
+
 // The lines of a script, written to a new temporary file and handed to the desktop.
 class CVbScriptFile : public CTextList
 {

@@ -2,6 +2,7 @@
 
 #include "common/ShellOpener.h"
 #include "common/KelvoError.h"
+#include "common/UserFolders.h"
 #include "common/UserNotifier.h"
 #include "output/ClipboardText.h"
 #include "output/ExcelScriptBuilder.h"
@@ -80,8 +81,6 @@ bool CReportOutput::Print()
     QList<uint> selected;
     const bool hasSelection = m_grid.GetRowIndexes(true, selected) > 0;
     CKelvoPrintDialog dialog(false, hasSelection ? 0 : CKelvoPrintDialog::NoSelection, m_window);
-    if (!m_fallbackFile.isEmpty())
-        dialog.SetFallbackFileName(m_fallbackFile);
     const bool accepted = m_runDialog ? m_runDialog(dialog) : dialog.exec() == QDialog::Accepted;
     if (!accepted)
         return false;
@@ -125,6 +124,12 @@ void CReportOutput::ExportToExcel()
 {
     m_report.ThirdParty().ShowAverageNote(m_report.Pages().PageHas(CPageList::OutsideRatingsPage), Notifier());
     CExcelScriptBuilder builder(m_exportOpener ? m_exportOpener : AppExportOpener(), &Notifier());
+    // The workbook stays where the user finds it again: the documents folder, named after the
+    // report. Without a documents folder it goes to the temporary folder like the script.
+    try {
+        builder.SetWorkbookPlace(GetSpecialFolderPath(KFolderDocuments, true), m_report.GetTitle());
+    } catch (const CKelvoError &) {
+    }
     m_report.ExportReport(builder);
     builder.Finish();
 }

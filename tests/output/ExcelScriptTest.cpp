@@ -366,4 +366,29 @@ TEST(AutomationScript, OpensItsOwnScriptWithOpeningAndClosingLines)
     EXPECT_NE(MakeTempFileName(".txt"), data);
 }
 
+TEST(FreeFileName, TitlesBecomeNamesInsideTheFolder)
+{
+    // Separators and wildcards cannot lead out of the folder or into a name the desktop
+    // refuses, leading dots would hide the file; a title of nothing usable gets the
+    // program's own name.
+    const struct
+    {
+        QString title;
+        QString name;
+    } cases[] = {
+        {QStringLiteral("Ranker"), QStringLiteral("Ranker.xlsx")},
+        {QStringLiteral("Media Plan/Buy"), QStringLiteral("Media Plan Buy.xlsx")},
+        {QStringLiteral("../../x*?\\"), QStringLiteral("x.xlsx")},
+        {QStringLiteral(".."), QStringLiteral("Kelvo Report.xlsx")},
+        {QStringLiteral("  \t "), QStringLiteral("Kelvo Report.xlsx")},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        const QString made = MakeFreeFileName(dir.path(), c.title, QStringLiteral(".xlsx"));
+        EXPECT_EQ(made, dir.filePath(c.name)) << c.title.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(made));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{c.name});
+    }
+}
+
 } // namespace

@@ -14,9 +14,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
+#include <QDir>
 #include <QItemSelectionModel>
+#include <QStandardPaths>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QWidget>
 
 using namespace KTestPrint;
@@ -119,6 +124,35 @@ TEST(ReportOutputTest, LandscapeIsPrintedInPortraitAfterAMessage)
     }
 }
 
+TEST(ReportOutputTest, PrintDialogOffersNoPageChoicesAndOffersTheFileChosenLast)
+{
+    if (CKelvoPrintDialog::HasPrinters())
+        GTEST_SKIP() << "a printer is set up: the dialog starts on it, not on a file";
+    QTemporaryDir dir;
+    const QString chosen = dir.filePath(QStringLiteral("chosen.pdf"));
+    {
+        CKelvoPrintDialog first(false, 0);
+        first.Printer().setOutputFileName(chosen);
+        KTest::CRecordingNotifier notifier;
+        first.StartPrintJob(notifier);
+    }
+    CKelvoPrintDialog second(false, 0);
+    second.show();
+    EXPECT_EQ(second.Printer().outputFileName(), chosen);
+    const auto *file = second.findChild<QLineEdit *>(QStringLiteral("filename"));
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->text(), chosen);
+    // All rows or the selected ones; no page numbers, which would print the same.
+    for (const char *name : {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit", "printCurrentPage"}) {
+        const auto *widget = second.findChild<QWidget *>(QLatin1String(name));
+        EXPECT_TRUE(widget == nullptr || widget->isHidden()) << name;
+    }
+    const auto *selection = second.findChild<QWidget *>(QStringLiteral("printSelection"));
+    ASSERT_NE(selection, nullptr);
+    EXPECT_FALSE(selection->isHidden());
+    second.hide();
+}
+
 TEST(ReportOutputTest, CancelledPrintWritesNothing)
 {
     PrintFixture f(3);
@@ -167,10 +201,21 @@ TEST(ReportOutputTest, ClipAsTextPutsTheRowsOnTheClipboard)
     EXPECT_TRUE(text.contains(QLatin1String("ROW 002\t12\t")));
 }
 
-TEST(ReportOutputTest, ExportHandsTheWorkbookToTheDesktop)
+TEST(ReportOutputTest, ExportSavesTheWorkbookInTheDocumentsFolderUnderTheReportsTitle)
 {
+    // Three exports of "Paged Test": the first takes the plain name, the next ones the next
+    // free names, and the user's own file of that name is left as it was. When the desktop
+    // cannot open the workbook, a message names it.
     KTest::CScopedTempFolder temp;
-    PrintFixture f(3);
+    PrintFixture f(3); // with a home of its own
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir().mkpath(documents);
+    const QString userFile = documents + QStringLiteral("/Paged Test (2).xlsx");
+    {
+        QFile file(userFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the user's own");
+    }
     CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
     CReportOutput output(nullptr, f.report, f.Heading(), grid, CMediaRef());
     KTest::CRecordingOpener opener;
@@ -178,9 +223,24 @@ TEST(ReportOutputTest, ExportHandsTheWorkbookToTheDesktop)
     output.SetExportOpener(&opener);
     output.SetNotifier(&notifier);
     output.ExportToExcel();
-    ASSERT_EQ(opener.opened.size(), 1);
-    EXPECT_TRUE(opener.opened[0].endsWith(QLatin1String(".xlsx")));
+    output.ExportToExcel();
+    const QStringList expected = {documents + QStringLiteral("/Paged Test.xlsx"),
+                                  documents + QStringLiteral("/Paged Test (3).xlsx")};
+    EXPECT_EQ(opener.opened, expected);
     EXPECT_TRUE(notifier.messages.isEmpty());
+    for (const QString &path : expected)
+        EXPECT_TRUE(KTest::ReadFileBytes(path).startsWith("PK")) << path.toStdString();
+    EXPECT_EQ(KTest::ReadFileBytes(userFile), QByteArray("the user's own"));
+    // The temporary folder holds the script only.
+    for (const QString &name : temp.Files())
+        EXPECT_TRUE(name.endsWith(QLatin1String(".vbs"))) << name.toStdString();
+
+    opener.accept = false;
+    output.ExportToExcel();
+    const QString fourth = documents + QStringLiteral("/Paged Test (4).xlsx");
+    ASSERT_EQ(notifier.messages.size(), 1);
+    EXPECT_TRUE(notifier.messages[0].contains(fourth)) << notifier.messages[0].toStdString();
+    EXPECT_TRUE(QFileInfo::exists(fourth));
 }
 
 TEST(ReportOutputTest, HelpOpensThePageNamedAfterTheTitle)

@@ -1,0 +1,73 @@
+#include "common/ShellOpener.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// Puts a stand-in for the desktop's opener program first on the search path for the life of
+// the object; the stand-in runs the shell script given and records its argument.
+class CFakeOpenerProgram
+{
+public:
+    explicit CFakeOpenerProgram(const QByteArray &body) : m_savedPath(qgetenv("PATH"))
+    {
+        QFile script(m_dir.filePath(QStringLiteral("xdg-open")));
+        script.open(QIODevice::WriteOnly);
+        script.write("#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/argument\"\n" + body + "\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", QFile::encodeName(m_dir.path()) + ':' + m_savedPath);
+    }
+    ~CFakeOpenerProgram() { qputenv("PATH", m_savedPath); }
+
+    QString Argument() const
+    {
+        QFile file(m_dir.filePath(QStringLiteral("argument")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_savedPath;
+};
+
+} // namespace
+
+TEST(DesktopShellOpener, TheOpenersExitStatusSaysWhetherTheAddressWasOpened)
+{
+    // The opener program ends with status 3 when no program can show the address, 0 when one
+    // did; one still running after the wait has started a program and waits for it.
+    struct Case
+    {
+        const char *body;
+        bool opened;
+    } cases[] = {
+        {"exit 0", true},
+        {"exit 3", false},
+        {"sleep 4", true},
+    };
+    for (const Case &c : cases) {
+        CFakeOpenerProgram program(c.body);
+        CDesktopShellOpener opener;
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(opener.OpenUrl(QUrl(QStringLiteral("https://help.example/page.htm"))), c.opened) << c.body;
+        EXPECT_LT(timer.elapsed(), CDesktopShellOpener::OpenerWaitMs + 1000) << c.body;
+        EXPECT_EQ(program.Argument(), QStringLiteral("https://help.example/page.htm")) << c.body;
+    }
+}
+
+TEST(DesktopShellOpener, LocalFilesArePassedAsTheirPath)
+{
+    CFakeOpenerProgram program("exit 0");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Media Report.xlsx"));
+    CDesktopShellOpener opener;
+    EXPECT_TRUE(opener.OpenUrl(QUrl::fromLocalFile(path)));
+    EXPECT_EQ(program.Argument(), path);
+}
