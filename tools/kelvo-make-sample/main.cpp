@@ -1,5 +1,7 @@
 // kelvo-make-sample FOLDER [--respondents N] [--default-choice]
-// Writes the sample surveys of the fictional market into FOLDER, one output kind after another.
+// Writes the sample surveys of the fictional market into FOLDER, one output kind after another:
+// the surveys, the facts document of each, the outside ratings files.
+#include "SampleDocument.h"
 #include "SampleRatings.h"
 #include "SampleSurvey.h"
 
@@ -7,6 +9,7 @@
 #include "common/Numbers.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QStringList>
 
 #include <cstdio>
@@ -34,6 +37,12 @@ int main(int argc, char **argv)
         const QStringList surveys = WriteSampleSurveys(folder, respondents);
         for (const QString &path : surveys)
             std::printf("%s\n", qPrintable(path));
+        const QList<SamplePeriod> periods = SamplePeriods();
+        for (const SamplePeriod &period : periods) {
+            const QString path = QDir(folder).filePath(period.title + QStringLiteral(".pdf"));
+            WriteSurveyFacts(path, period.season, respondents);
+            std::printf("%s\n", qPrintable(path));
+        }
         for (const QString &path : KSample::WriteOutsideRatings(surveys, defaultChoice))
             std::printf("%s\n", qPrintable(path));
     } catch (const CKelvoError &e) {
