@@ -38,15 +38,6 @@ double NiceStep(double raw)
     return nice * power;
 }
 
-QString AxisNumber(double v, double step)
-{
-    int decimals = 0;
-    while (decimals < 4 && std::fabs(step * std::pow(10.0, decimals) - std::round(step * std::pow(10.0, decimals))) > 1e-6)
-        ++decimals;
-    if (std::fabs(v) < step * 1e-9)
-        v = 0.0;
-    return QString::number(v, 'f', decimals);
-}
 
 // Least-squares polynomial of the given degree through (x, y); coefficients from the
 // constant term up. Empty when the system is singular.
@@ -101,6 +92,19 @@ Qt::PenStyle GridPenStyle(int gridStyle)
     case 4: return Qt::DashDotDotLine;
     default: return Qt::NoPen;
     }
+}
+
+QString ChartAxisNumber(double value, double step)
+{
+    int decimals = 0;
+    while (decimals < 4 && std::fabs(step * std::pow(10.0, decimals) - std::round(step * std::pow(10.0, decimals))) > 1e-6)
+        ++decimals;
+    if (std::fabs(value) < step * 1e-9)
+        value = 0.0;
+    QString format = QStringLiteral("#,##0");
+    if (decimals > 0)
+        format += QLatin1Char('.') + QString(decimals, QLatin1Char('0'));
+    return FormatChartNumber(value, format);
 }
 
 QString FormatChartNumber(double value, const QString &format)
@@ -349,7 +353,7 @@ void CChartRenderer::ComputeLayout(const QRectF &rect)
     const double step = (l.axisMax - l.axisMin) / l.divisions;
     double numberWidth = 0;
     for (int k = 0; k <= l.divisions; ++k)
-        numberWidth = std::max(numberWidth, KChartFont::Width(valueFont, AxisNumber(l.axisMin + k * step, step)));
+        numberWidth = std::max(numberWidth, KChartFont::Width(valueFont, ChartAxisNumber(l.axisMin + k * step, step)));
     const double numberHeight = KChartFont::LineHeight(valueFont);
     const double catHeight = KChartFont::LineHeight(catFont);
     const double dataLabelRoom = m_model.Int(DataLabelMode) != 0 ? KChartFont::LineHeight(ChartFont(3)) + 2 : 0;
@@ -648,7 +652,7 @@ void CChartRenderer::PaintAxes(QPainter &p)
                     p.drawLine(QPointF(r.left() - mout, mpos), QPointF(r.left() + min, mpos));
             }
         }
-        const QString text = AxisNumber(v, step);
+        const QString text = ChartAxisNumber(v, step);
         if (l.horizontal)
             p.drawText(QRectF(pos - 60, r.bottom() + 8, 120, nh), Qt::AlignHCenter | Qt::AlignTop, text);
         else

@@ -49,6 +49,9 @@ Qt::PenStyle GridPenStyle(int gridStyle);
 // '.' the decimal point, ',' thousands grouping; other characters before and after the
 // placeholders are kept as they stand.
 QString FormatChartNumber(double value, const QString &format);
+// A value of the value axis: as many decimals as the step between ticks has, thousands
+// grouped.
+QString ChartAxisNumber(double value, double step);
 
 // One drawing routine for every device. Coordinates are chart units (1/96 inch) in the
 // painter's current transformation.

@@ -120,14 +120,12 @@ QList<int> CReportGridPrinter::FitColumnWidths(const QFontMetrics &metrics, int 
         || widths[label] <= 0)
         return widths;
     int longest = 0;
+    QStringList texts;
+    QList<int> separators;
     for (int item = 0; item < m_grid.ItemCount(); ++item) {
-        const CReportCell cell = m_grid.Cells(static_cast<uint>(item)).value(label);
-        if (cell.GetSeparatorKind() != 0)
-            continue;
-        QString text = cell.CellDisplayText();
-        while (text.endsWith(QLatin1Char(' ')))
-            text.chop(1);
-        longest = std::max(longest, metrics.horizontalAdvance(text) + 1);
+        GetRowTexts(m_grid.Cells(static_cast<uint>(item)), texts, separators);
+        if (separators.value(label) == 0)
+            longest = std::max(longest, metrics.horizontalAdvance(texts.value(label)) + 1);
     }
     int wanted = longest - widths[label];
     if (wanted <= 0)

@@ -14,7 +14,7 @@ CWindowCapture::CWindowCapture(QWidget *window, QWidget *infoBox, int bottom, QW
         return;
     const QRect box(infoBox->mapTo(window, QPoint(0, 0)), infoBox->size());
     int captureBottom = bottom;
-    if (control && showSampleSize)
+    if (control && showSampleSize && !control->isHidden())
         captureBottom = control->mapTo(window, QPoint(0, control->height())).y();
     m_area = QRect(QPoint(box.left(), box.top()), QPoint(box.right(), captureBottom - 1));
     if (m_area.width() <= 0 || m_area.height() <= 0)

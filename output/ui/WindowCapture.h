@@ -8,7 +8,7 @@ class IUserNotifier;
 class QWidget;
 
 // A picture of part of a report window: from the top of the description box down to the
-// given bottom (or, with "Show Sample Size" on, to the bottom of the given control), across
+// given bottom (or, with "Show Sample Size" on and the control shown, to its bottom), across
 // the description box's width. It goes on the clipboard as an image, or into a BMP file.
 class CWindowCapture
 {

@@ -2,8 +2,11 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 CCheckOptionsDlg::CCheckOptionsDlg(QWidget *parent) : QDialog(parent)
 {
@@ -62,6 +65,13 @@ void CCheckOptionsDlg::Fill()
         }
     }
     m_noteLabel->setText(m_note);
+    // The note's own line breaks lay it out: the label is at least as wide as its longest line
+    // (up to a cap, past which long lines wrap), so no line is broken a second time mid-way.
+    const QFontMetrics metrics(m_noteLabel->font());
+    int widest = 0;
+    for (const QString &line : m_note.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    m_noteLabel->setMinimumWidth(std::min(widest + 2 * m_noteLabel->margin() + 2, MaxNoteWidth));
 }
 
 void CCheckOptionsDlg::accept()

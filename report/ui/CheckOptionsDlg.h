@@ -14,6 +14,8 @@ class CCheckOptionsDlg : public QDialog
     Q_OBJECT
 public:
     static constexpr int MaxOptions = 7;
+    // The widest the note makes the dialog, in pixels; longer note lines wrap.
+    static constexpr int MaxNoteWidth = 900;
 
     explicit CCheckOptionsDlg(QWidget *parent = nullptr);
 

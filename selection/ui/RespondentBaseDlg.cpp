@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -92,6 +93,9 @@ CRespondentBaseDlg::CRespondentBaseDlg(const CItemList &items, const QString &su
     heads->addStretch();
     heads->addWidget(lowBase);
     heads->addWidget(baseLabel);
+    // The heads end where the counts end: 10 pixels inside the list's items, which stop at
+    // the frame and the scroll bar.
+    heads->addSpacing(m_list->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list) + 10);
     layout->addLayout(heads);
     layout->addWidget(m_list);
     auto *searchRow = new QHBoxLayout;

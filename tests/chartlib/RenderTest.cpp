@@ -391,6 +391,20 @@ TEST(ChartNumberFormat, Placeholders)
             << c.format << " " << c.value;
 }
 
+TEST(ChartNumberFormat, ValueAxisNumbersTakeTheStepsDecimalsAndGroupThousands)
+{
+    const struct
+    {
+        double value, step;
+        const char *text;
+    } cases[] = {
+        {12000, 2000, "12,000"}, {1250000, 250000, "1,250,000"}, {-5000, 2500, "-5,000"},
+        {2.5, 0.5, "2.5"},       {1e-12, 0.25, "0.00"},          {999, 1, "999"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ChartAxisNumber(c.value, c.step), QString::fromLatin1(c.text)) << c.value;
+}
+
 TEST(ChartFonts, SizesFromLogicalHeights)
 {
     EXPECT_EQ(KChartFont::PointsToChartSize(16), 101);

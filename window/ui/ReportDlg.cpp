@@ -498,6 +498,8 @@ void CReportDlg::OnRecomputed()
         m_summaryList->Refill();
     }
     m_noteBox->setText(m_controller->NoteText().toUpper());
+    // Without a note (no sample size shown, no projected media) the box would stand empty.
+    m_noteBox->setVisible(!m_noteBox->text().isEmpty());
     m_grid->Fill();
     if (const int page = m_controller->CheckedPageCommand())
         m_pageMenu.CheckItem(page);

@@ -81,6 +81,21 @@ TEST(CheckOptionsDlgTest, FirstSizeShowsEveryBoxAndTheWholeNote)
     EXPECT_LE(last->geometry().bottom(), note->geometry().top());
 }
 
+TEST(CheckOptionsDlgTest, NoteLinesKeepTheirOwnBreaksOnly)
+{
+    // A note laid out in lines of its own: each line fits the label, so none is broken again.
+    const QStringList lines = {QStringLiteral("These settings are for the current report only and are not saved.  However, some"),
+                               QStringLiteral("of the settings can be activated (and saved) for all reports.  To access"),
+                               QStringLiteral("menu.")};
+    CCheckOptionsDlg dialog;
+    dialog.SetNote(lines.join(QLatin1Char('\n')));
+    dialog.AddOption(QStringLiteral("Short"), false);
+    dialog.show();
+    QLabel *note = dialog.NoteLabel();
+    for (const QString &line : lines)
+        EXPECT_GE(note->contentsRect().width(), note->fontMetrics().horizontalAdvance(line)) << line.toStdString();
+}
+
 namespace {
 
 class CScriptedFooterDlg : public CFooterTextDlg

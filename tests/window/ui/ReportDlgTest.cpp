@@ -624,12 +624,16 @@ TEST(ReportDlgTest, MediaTargetsAndBaseButtonsRunTheirChoices)
     }
 }
 
-TEST(ReportDlgTest, NoteBoxShowsTheNotesInCapitals)
+TEST(ReportDlgTest, NoteBoxShowsTheNotesInCapitalsAndNoEmptyBox)
 {
-    WindowFixture f;
-    f.report->pdMedia = true;
-    CReportDlg &window = f.Open();
-    EXPECT_EQ(window.NoteBox()->text(), QStringLiteral("[PD] = MEDIA PROJECTED VIA THE PD ALGORITHM."));
+    for (bool pdMedia : {true, false}) {
+        WindowFixture f;
+        f.report->pdMedia = pdMedia;
+        CReportDlg &window = f.Open();
+        EXPECT_EQ(window.NoteBox()->text(),
+                  pdMedia ? QStringLiteral("[PD] = MEDIA PROJECTED VIA THE PD ALGORITHM.") : QString());
+        EXPECT_EQ(window.NoteBox()->isHidden(), !pdMedia);
+    }
 }
 
 TEST(ReportDlgTest, FactoryOpensAWindowTheRegistryCanClose)
