@@ -34,9 +34,15 @@ bool CDesktopShellOpener::OpenUrl(const QUrl &url)
         delete process;
         return opened;
     }
-    // Still running: it waits for the program it started. The process object goes when the
-    // opener ends; it is never destroyed earlier, as that would end the opener and its program.
-    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    // Still running: it is searching on, or waits for the program it started. The process
+    // object goes when the opener ends; it is never destroyed earlier, as that would end the
+    // opener and its program. An opener that ends without having opened the address is told.
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, url, report = m_lateFailure](int exitCode, QProcess::ExitStatus status) {
+                         if ((status != QProcess::NormalExit || exitCode != 0) && report)
+                             report(url);
+                         process->deleteLater();
+                     });
     return true;
 }
 
@@ -48,7 +54,7 @@ bool CDesktopShellOpener::StartProgram(const QString &path)
     return QProcess::startDetached(info.absoluteFilePath(), {}, info.absolutePath());
 }
 
-IShellOpener &DesktopShellOpener()
+CDesktopShellOpener &DesktopShellOpener()
 {
     static CDesktopShellOpener opener;
     return opener;

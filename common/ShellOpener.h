@@ -3,6 +3,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 // How the program hands a document, a web page or a program to the desktop. The main dialog
 // uses the desktop's own; tests record the requests.
 class IShellOpener
@@ -25,13 +27,20 @@ public:
     // How long the opener is waited for. One still running then has started a program that
     // shows the address and waits for it: the address counts as opened.
     static constexpr int OpenerWaitMs = 2500;
+    // Told about an address that counted as opened when the opener, still running at the end
+    // of the wait, ends later without having opened it.
+    using LateFailure = std::function<void(const QUrl &url)>;
 
     bool OpenUrl(const QUrl &url) override;
     bool StartProgram(const QString &path) override;
+    void SetLateFailure(LateFailure report) { m_lateFailure = std::move(report); }
+
+private:
+    LateFailure m_lateFailure;
 };
 
 // The opener shared by the running program.
-IShellOpener &DesktopShellOpener();
+CDesktopShellOpener &DesktopShellOpener();
 
 // The address of a web help page: the help site, "data/help/", the page name and ".htm".
 QString HelpPageAddress(const QString &pageName);

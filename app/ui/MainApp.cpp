@@ -5,10 +5,12 @@
 #include "app/ui/MainDlg.h"
 #include "app/ui/ReportWindowFactory.h"
 #include "common/ui/QtUserNotifier.h"
+#include "common/ShellOpener.h"
 #include "common/UserNotifier.h"
 #include "chartlib/ui/ChartWidget.h"
 #include "output/ExportOpener.h"
 
+#include <QDir>
 #include <QPalette>
 
 CMainApp::CMainApp(int &argc, char **argv) : QApplication(argc, argv)
@@ -44,6 +46,12 @@ bool CMainApp::InitInstance()
     // Finished exports open in the desktop's reader; charts made over a window are widgets.
     m_exportOpener = std::make_unique<CDesktopExportOpener>();
     SetAppExportOpener(m_exportOpener.get());
+    // A file the desktop turns out not to open after all (its opener searched on past the
+    // wait) is told as a refused file is; web pages are not.
+    DesktopShellOpener().SetLateFailure([](const QUrl &url) {
+        if (url.isLocalFile())
+            AppNotifier().ShowMessage(QDir::toNativeSeparators(url.toLocalFile()) + QStringLiteral(" failed"));
+    });
     CChartWidget::InstallWindowFactory();
 
     CMainDlgServices services;

@@ -62,6 +62,22 @@ TEST(DesktopShellOpener, TheOpenersExitStatusSaysWhetherTheAddressWasOpened)
     }
 }
 
+TEST(DesktopShellOpener, AnOpenerThatGivesUpAfterTheWaitIsToldLater)
+{
+    // Still searching at the end of the wait, the opener finds nothing at last.
+    CFakeOpenerProgram program("sleep 4; exit 3");
+    CDesktopShellOpener opener;
+    QList<QUrl> failed;
+    opener.SetLateFailure([&failed](const QUrl &url) { failed.append(url); });
+    const QUrl address(QStringLiteral("https://help.example/page.htm"));
+    EXPECT_TRUE(opener.OpenUrl(address));
+    QElapsedTimer timer;
+    timer.start();
+    while (failed.isEmpty() && timer.elapsed() < 15000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    EXPECT_EQ(failed, QList<QUrl>{address});
+}
+
 TEST(DesktopShellOpener, LocalFilesArePassedAsTheirPath)
 {
     CFakeOpenerProgram program("exit 0");
