@@ -27,6 +27,8 @@
 #include <QScopeGuard>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char *kComboHint = "Create combos via 'Combo Builder' in Utilities";
@@ -418,6 +420,14 @@ void CSelectionDlg::SelectPositions(const QList<int> &positions)
 void CSelectionDlg::FillComboList()
 {
     m_comboHead->setText(tr("User Defined Combos"));
+    // The head takes the width its text needs, as far as the combo list's right edge (or the
+    // column heads, when they are shown), so that a larger font does not cut it.
+    QRect head = m_comboHead->geometry();
+    int limit = m_comboList->geometry().right();
+    if (!m_cumeHead->isHidden())
+        limit = std::min(limit, m_cumeHead->geometry().left() - 4);
+    head.setWidth(std::max(head.width(), std::min(m_comboHead->sizeHint().width(), limit - head.left())));
+    m_comboHead->setGeometry(head);
     if (m_callerCombos->GetCount() == 0) {
         m_comboList->clear();
         m_comboList->addItem(QString::fromLatin1(kComboHint));

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -79,6 +80,25 @@ TEST(RespondentBaseDlgTest, GeneralBasesRefuseTooManyAndDropNotWhenCombined)
     EXPECT_EQ(choice.names, QStringList({"MALE", "EMPLOYED"}));
     EXPECT_FALSE(choice.notFlag);
     EXPECT_TRUE(description.IsCombination());
+}
+
+TEST(RespondentBaseDlgTest, CountHeadEndsAboveTheCountsNotOverTheScrollBar)
+{
+    QStringList names;
+    for (int i = 0; i < 60; ++i)
+        names << QStringLiteral("Base %1").arg(i);
+    CScriptedBaseDlg dlg(Items(0, names), "ABC105", nullptr, nullptr);
+    dlg.show();
+    QLabel *head = nullptr;
+    for (QLabel *label : dlg.findChildren<QLabel *>())
+        if (label->text() == QLatin1String("Base"))
+            head = label;
+    ASSERT_NE(head, nullptr);
+    // The counts end 10 pixels inside the items, which end at the list's viewport.
+    QWidget *viewport = dlg.GetBaseList()->viewport();
+    const int itemsRight = viewport->mapTo(&dlg, QPoint(viewport->width(), 0)).x();
+    EXPECT_LE(head->geometry().right(), itemsRight);
+    EXPECT_GE(head->geometry().right(), itemsRight - 20);
 }
 
 TEST(RespondentBaseDlgTest, CitySetsAreSavedChosenAndCaptionedByName)

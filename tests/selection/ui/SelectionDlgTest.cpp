@@ -239,7 +239,9 @@ TEST_F(SelectionDlgTest, CombosAndOneItemExcludeEachOther)
     auto *single = dialog->Find<QListWidget>("singleList");
     auto *comboList = dialog->Find<QListWidget>("comboList");
     ASSERT_TRUE(comboList->isVisible());
-    EXPECT_EQ(dialog->Find<QLabel>("comboHead")->text(), "User Defined Combos");
+    auto *head = dialog->Find<QLabel>("comboHead");
+    EXPECT_EQ(head->text(), "User Defined Combos");
+    EXPECT_GE(head->width(), std::min(head->sizeHint().width(), comboList->geometry().right() - head->x()));
     ASSERT_EQ(comboList->count(), 2);
 
     single->setCurrentRow(0);
