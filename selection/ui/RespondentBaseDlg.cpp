@@ -115,6 +115,16 @@ CRespondentBaseDlg::CRespondentBaseDlg(const CItemList &items, const QString &su
         auto *item = new QListWidgetItem(name, m_list);
         item->setData(CountRole, int(m_items.GetItemCount(i)));
     }
+    // The list is as wide as its longest name and the count beside it, so that the counts
+    // at the items' right edge never scroll out of sight.
+    const QFontMetrics metrics(m_list->font());
+    int widest = m_prompt->sizeHint().width();
+    for (const QString &name : m_names)
+        widest = std::max(widest, metrics.horizontalAdvance(name) + 8);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setMinimumWidth(widest + lowBase->sizeHint().width() + metrics.horizontalAdvance(QStringLiteral("000000"))
+                            + 10 + 2 * m_list->frameWidth()
+                            + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list));
     m_not->setText(m_mode->NotCaption());
     if (m_mode->UsesSets()) {
         m_sets->addItem(QStringLiteral("Click Here to Pick a Selection Set..."));

@@ -82,13 +82,19 @@ TEST(RespondentBaseDlgTest, GeneralBasesRefuseTooManyAndDropNotWhenCombined)
     EXPECT_TRUE(description.IsCombination());
 }
 
-TEST(RespondentBaseDlgTest, CountHeadEndsAboveTheCountsNotOverTheScrollBar)
+TEST(RespondentBaseDlgTest, NamesAndCountsFitAndTheCountHeadStandsAboveTheCounts)
 {
     QStringList names;
     for (int i = 0; i < 60; ++i)
         names << QStringLiteral("Base %1").arg(i);
+    const QString longName = QStringLiteral("HH INCOME--$100,000-$149,999 WITH CHILDREN UNDER 18 AT HOME");
+    names << longName;
     CScriptedBaseDlg dlg(Items(0, names), "ABC105", nullptr, nullptr);
     dlg.show();
+    // The longest name and a count fit in the list without scrolling sideways.
+    const QFontMetrics metrics(dlg.GetBaseList()->font());
+    EXPECT_GE(dlg.GetBaseList()->viewport()->width(),
+              metrics.horizontalAdvance(longName) + metrics.horizontalAdvance(QStringLiteral("3000")) + 10);
     QLabel *head = nullptr;
     for (QLabel *label : dlg.findChildren<QLabel *>())
         if (label->text() == QLatin1String("Base"))
