@@ -11,6 +11,17 @@
 
 #include <algorithm>
 
+namespace {
+
+// A column's head as printed: upper case, but letters after an apostrophe stay lower case up
+// to the next blank or line break (the possessive "s").
+QString PrintedHead(const CColumnItem &column)
+{
+    return ChangeCaseByMarkers(column.GetLabel(), QStringLiteral(" \n"), QStringLiteral("'"));
+}
+
+} // namespace
+
 CPrintedGrid CPrintedGrid::FromReport(CReportBase &report)
 {
     CPrintedGrid grid;
@@ -142,6 +153,23 @@ QList<int> CReportGridPrinter::FitColumnWidths(const QFontMetrics &metrics, int 
         widths[label] += taken;
         wanted -= taken;
     }
+    // Then the other text columns give what they do not need for their heads and cells.
+    for (int i = 0; i < widths.size() && wanted > 0; ++i) {
+        if (i == label || columns.at(i).IsBarColumn() || widths[i] <= 0)
+            continue;
+        int needed = 0;
+        for (const QString &line : PrintedHead(columns.at(i)).split(QLatin1Char('\n')))
+            needed = std::max(needed, metrics.horizontalAdvance(line) + 1);
+        for (int item = 0; item < m_grid.ItemCount(); ++item) {
+            GetRowTexts(m_grid.Cells(static_cast<uint>(item)), texts, separators);
+            if (separators.value(i) == 0)
+                needed = std::max(needed, metrics.horizontalAdvance(texts.value(i)) + 1);
+        }
+        const int taken = std::min(wanted, std::max(0, widths[i] - needed));
+        widths[i] -= taken;
+        widths[label] += taken;
+        wanted -= taken;
+    }
     return widths;
 }
 
@@ -207,7 +235,7 @@ void CReportGridPrinter::PrintHeading(CReportPrinter &printer, bool printBars, Q
                 if (printBars)
                     PrintScaleHeading(printer, rect, headingHeight);
             } else {
-                const QString text = ChangeCaseByMarkers(column.GetLabel(), QStringLiteral(" \n"), QStringLiteral("'"));
+                const QString text = PrintedHead(column);
                 PrintHeadingText(painter, text, rect, column.GetAlignment());
             }
         }

@@ -70,7 +70,8 @@ public:
     virtual int GetColumnAdvance(int column, int totalWidth) const;
     // Each column's printed width on a page totalWidth wide with gap between columns: the
     // columns' shares of the width, shrunk together when they and the gaps would run past
-    // the page, and the label column widened towards its longest text where room is left.
+    // the page, and the label column widened towards its longest text where room is left,
+    // where a bar column can give up to half its width, or a text column more than its texts need.
     QList<int> FitColumnWidths(const QFontMetrics &metrics, int totalWidth, int gap) const;
     // Each column's display text without trailing blanks, and its separator kind.
     virtual void GetRowTexts(const CReportCellArray &cells, QStringList &texts, QList<int> &separators) const;

@@ -371,6 +371,8 @@ TEST(ReportPrinterTest, GridColumnsFitThePrintableWidthAndNamesTakeTheRoomLeft)
         {"room left", {0.15, 0.1}, QStringLiteral("CALDER BAY HERALD (SUNDAY EDITION)"), true},
         // No room left: the bar column gives up to half of its width.
         {"from the bars", {0.15, -0.85}, QStringLiteral("CALDER BAY HERALD (SUNDAY EDITION)"), true},
+        // No room left, no bars: the figure columns give what their short texts do not need.
+        {"from the figures", {0.15, 0.45, 0.4}, QStringLiteral("CALDER BAY HERALD (SUNDAY EDITION)"), true},
         // More than the page can give: the name is cut, the columns still end on the page.
         {"too long", {0.2, 0.8}, QString(200, QLatin1Char('W')), false},
     };
