@@ -1,12 +1,15 @@
 // The profile reports over the generated 20,000-respondent survey: every page of each computed
 // once, for the target ADULTS 25-54 and the station WCDB-FM (the reports with a medium; KHVN-FM
-// beside it in Media vs. Media), the age range 25-34 to 45-54.
+// beside it in Media vs. Media), the age range 25-34 to 45-54. The Media Day reports ask for the
+// target alone.
 #include "BenchSurvey.h"
 
 #include "report/ReportHost.h"
 #include "reports/profile/AgeDemoReport.h"
 #include "reports/profile/GenericMediaProfileReport.h"
 #include "reports/profile/MediaProfileReports.h"
+#include "reports/profile/MediaDayAnalysisReport.h"
+#include "reports/profile/MediaDayTvReports.h"
 #include "reports/profile/TargetProfileReports.h"
 #include "reports/profile/TargetVsMediaReports.h"
 
@@ -54,6 +57,11 @@ void ComputeAllPages(benchmark::State &state)
     CBenchHost host;
     Report report(b.survey.get(), b.adults, b.bases);
     report.SetHost(&host);
+    QString refusal;
+    if (report.GetRunError(refusal)) {
+        state.SkipWithError(refusal.toStdString().c_str());
+        return;
+    }
     if (!report.ChooseMedia() || !report.ChooseTargets()) {
         state.SkipWithError("the choices were refused");
         return;
@@ -70,6 +78,9 @@ BENCHMARK(ComputeAllPages<CAgeDemoReport>)->Name("BM_AgeDemo")->Unit(benchmark::
 BENCHMARK(ComputeAllPages<CMediaProfileReport>)->Name("BM_MediaProfile")->Unit(benchmark::kMillisecond);
 BENCHMARK(ComputeAllPages<CMediaVsMediaReport>)->Name("BM_MediaVsMedia")->Unit(benchmark::kMillisecond);
 BENCHMARK(ComputeAllPages<CGenericMediaProfileReport>)->Name("BM_GenericMediaProfile")->Unit(benchmark::kMillisecond);
+BENCHMARK(ComputeAllPages<CMediaDayAnalysisReport>)->Name("BM_MediaDayAnalysis")->Unit(benchmark::kMillisecond);
+BENCHMARK(ComputeAllPages<CMediaDayTvReport>)->Name("BM_MediaDayTvBreakout")->Unit(benchmark::kMillisecond);
+BENCHMARK(ComputeAllPages<CMediaDayTvOnlyReport>)->Name("BM_MediaDayTvOnly")->Unit(benchmark::kMillisecond);
 
 } // namespace
 

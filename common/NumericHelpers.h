@@ -30,3 +30,9 @@ inline double Quotient(double value, double divisor)
 {
     return divisor == 0.0 ? 0.0 : value / divisor;
 }
+
+// part as a percentage of whole, or 0 when the whole is 0.
+inline double Percent(double part, double whole)
+{
+    return Quotient(part, whole) * 100.0;
+}

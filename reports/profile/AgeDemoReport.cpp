@@ -1,5 +1,6 @@
 #include "reports/profile/AgeDemoReport.h"
 
+#include "common/NumericHelpers.h"
 #include "survey/SurveyBase.h"
 
 #include <cmath>
@@ -22,11 +23,6 @@ struct AgeSums
     int mediaPersons = 0;
     double mediaPercent = 0.0;
 };
-
-double Percent(double part, double whole)
-{
-    return whole != 0.0 ? part / whole * 100.0 : 0.0;
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "reports/profile/MediaDayAnalysisReport.h"
 
 #include "common/Constants.h"
+#include "common/NumericHelpers.h"
 #include "common/TextHelpers.h"
 #include "report/ExportTarget.h"
 #include "survey/SurveyBase.h"
@@ -30,11 +31,6 @@ constexpr int kGridRowsPerMedium = 4;
 
 constexpr int kOptionFlags = CReportOptions::GraphsAllowed | CReportOptions::PrintWithoutGraphTables
                            | CReportOptions::OverviewPage;
-
-double Percent(double part, double whole)
-{
-    return whole != 0.0 ? part / whole * 100.0 : 0.0;
-}
 
 } // namespace
 

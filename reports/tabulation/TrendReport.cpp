@@ -1,6 +1,7 @@
 #include "reports/tabulation/TrendReport.h"
 
 #include "common/KelvoError.h"
+#include "common/NumericHelpers.h"
 #include "common/PathName.h"
 #include "report/ExportReportWriter.h"
 #include "reports/tabulation/TrendPeriods.h"
@@ -20,11 +21,6 @@ QString PeriodPath(QString folder, const QString &period)
     if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder + period + kSurveyExtension;
-}
-
-double Percent(double value, double base)
-{
-    return base != 0.0 ? value / base * 100.0 : 0.0;
 }
 
 // Closes the host's progress indication however the gathering ends.

@@ -6,6 +6,7 @@
 #include "tests/reports/planning/ReachFrequencyFixture.h"
 #include "tests/reports/profile/ExposureFixture.h"
 #include "tests/reports/planning/ZarnFixture.h"
+#include "tests/reports/profile/MediaDayFixture.h"
 #include "tests/reports/profile/ProfileFixture.h"
 #include "tests/reports/audience/RankerFixture.h"
 #include "tests/reports/tabulation/CrossTargetFixture.h"
@@ -652,6 +653,56 @@ TEST(KelvoReport, PrintsTheAgeDemoAnalysisWithItsRange)
     run = RunTool({"--survey", s.path, "--report", "Age Demo Analysis", "--targets", Codes({s.target})});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("give them with --media")) << run.err.toStdString();
+}
+
+// The Media Day reports over the television survey of their own tests (numbers worked out
+// there) with three idle items more, on its base r0..r2 (ALL ADULTS) for the target ALL
+// ADULTS: television 90 minutes, radio 30 (r0 alone listens), so 75 / 25 percent; the breakout splits the television row,
+// TV Only shows the three parts as shares of the 90 minutes.
+TEST(KelvoReport, PrintsTheMediaDayReports)
+{
+    KTestProfile::TvSurvey s(3);
+    const QString all = Codes({s.all});
+    const QString blank = QStringLiteral(" \t \t \t \t \t \t ");
+    const QString radio = QStringLiteral("Radio \t30.00\t30.00\t25.0\t25.0\t100\t100");
+    const struct
+    {
+        const char *title;
+        QStringList percents;
+    } cases[] = {
+        {"Media Day Analysis",
+         {"Television \t90.00\t90.00\t75.0\t75.0\t100\t100", radio, blank,
+          "Total\t120.00\t120.00\t100.00\t100.00\t\t*"}},
+        {"Media Day Analysis, TV Breakout",
+         {"Broadcast TV\t38.89\t38.89\t32.4\t32.4\t100\t100", "Local Cable\t34.56\t34.56\t28.8\t28.8\t100\t100",
+          "Satellite TV\t16.55\t16.55\t13.8\t13.8\t100\t100", radio, blank,
+          "Total\t120.00\t120.00\t100.00\t100.00\t\t*"}},
+        {"Media Day Analysis, TV Only Breakout",
+         {"Broadcast TV\t38.89\t38.89\t43.2\t43.2\t100\t100", "Local Cable\t34.56\t34.56\t38.4\t38.4\t100\t100",
+          "Satellite TV\t16.55\t16.55\t18.4\t18.4\t100\t100", blank,
+          "Total\t90.00\t90.00\t100.00\t100.00\t\t*"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.title);
+        const ToolRun run = RunTool({"--survey", s.path, "--report", c.title, "--base", all, "--targets", all});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QMap<QString, QStringList> pages = Pages(run.out);
+        EXPECT_EQ(pages.size(), 9);
+        EXPECT_EQ(pages.value("Media Exposure (Percents)"), c.percents);
+    }
+
+    // On the base r0 alone the target outweighs the base: refused, and asked again, cancelled.
+    ToolRun run = RunTool({"--survey", s.path, "--report", "Media Day Analysis, TV Breakout", "--base",
+                           Codes({s.lowIncome}), "--targets", all});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("The selected target has more people than the base.")) << run.err.toStdString();
+
+    // Three media-day items: the survey is refused before the report opens.
+    KTestProfile::MinutesSurvey three;
+    run = RunTool({"--survey", three.path, "--report", "Media Day Analysis", "--targets", Codes({three.target})});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("This Report is Only Supported on Newer Surveys")) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
 }
 
 // The trend reports over the four-period market of their own tests (numbers worked out there):
