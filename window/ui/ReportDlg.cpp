@@ -1,5 +1,6 @@
 #include "window/ui/ReportDlg.h"
 
+#include "common/ui/WindowHelpers.h"
 #include "common/AppSettings.h"
 #include "common/KelvoError.h"
 #include "common/UserNotifier.h"
@@ -262,15 +263,19 @@ void CReportDlg::AddToolTips()
 
 // ---- Opening and closing ----
 
-// Centred on the screen before anything is asked, so that the choices asked before the
-// window shows open over the place where it will be.
+// The desktop's work area (up to 1400 by 950 pixels), centred, before anything is asked, so
+// that the choices asked before the window shows open over the place where it will be. The
+// grid's columns are shares of its width: a small window cuts their numbers short.
 void CReportDlg::PlaceWindow()
 {
     m_layout->activate();
+    const QRect area = KWindow::GetWorkAreaRect();
+    if (area.isValid())
+        resize(area.size().boundedTo(QSize(1400, 950)).expandedTo(size()));
     resize(size().expandedTo(minimumSizeHint()));
-    if (const QScreen *display = screen()) {
+    if (area.isValid()) {
         QRect frame(QPoint(0, 0), size());
-        frame.moveCenter(display->availableGeometry().center());
+        frame.moveCenter(area.center());
         move(frame.topLeft());
     }
 }
