@@ -52,6 +52,7 @@
 #include "report/ReportController.h"
 #include "report/ReportHeading.h"
 #include "report/ReportHost.h"
+#include "report/ScheduleEditText.h"
 #include "reports/audience/CompositeAverageReport.h"
 #include "reports/audience/CompositionReport.h"
 #include "reports/audience/MarketComparisonReport.h"
@@ -405,11 +406,10 @@ public:
     {
         if (!rowTexts)
             return false;
-        // The edit opens with the row's values as whole numbers.
-        auto shown = [](double value) { return KNum::Format("%3.0f", value).trimmed(); };
-        reply.ads = rowTexts->ads.isEmpty() ? shown(request.ads) : rowTexts->ads;
-        reply.costPerAd = rowTexts->costPerAd.isEmpty() ? shown(request.costPerAd) : rowTexts->costPerAd;
-        reply.exposureIndex = rowTexts->exposureIndex.isEmpty() ? shown(request.exposureIndex)
+        // The edit opens with the row's values as the window's does.
+        reply.ads = rowTexts->ads.isEmpty() ? ScheduleEditText(request.ads) : rowTexts->ads;
+        reply.costPerAd = rowTexts->costPerAd.isEmpty() ? ScheduleEditText(request.costPerAd) : rowTexts->costPerAd;
+        reply.exposureIndex = rowTexts->exposureIndex.isEmpty() ? ScheduleEditText(request.exposureIndex)
                                                                  : rowTexts->exposureIndex;
         rowTexts.reset();
         rowEdited = true;

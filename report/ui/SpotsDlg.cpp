@@ -4,6 +4,7 @@
 #include "common/ui/NumberEntryDlg.h"
 #include "common/ui/QtUserNotifier.h"
 #include "common/ui/WindowHelpers.h"
+#include "report/ScheduleEditText.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -16,13 +17,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-
-namespace {
-
-// The largest number a digit edit shows.
-constexpr double kLargestShown = 999999999.0;
-
-} // namespace
 
 QLineEdit *MakeDigitsEdit(const QString &objectName, QWidget *parent)
 {
@@ -101,9 +95,8 @@ CSpotsDlg::~CSpotsDlg() = default;
 
 void CSpotsDlg::SetNumber(QLineEdit *edit, double value)
 {
-    // The whole number without the blanks a field width would add: the edits are right-aligned
-    // and take digits only.
-    edit->setText(KNum::Format("%3.0f", std::min(value, kLargestShown)).trimmed());
+    // The edits are right-aligned and take digits only.
+    edit->setText(ScheduleEditText(value));
 }
 
 void CSpotsDlg::PlaceAt(int clickY, int lineHeight)
