@@ -15,9 +15,22 @@
 
 #include <sys/mman.h>
 
+// Whether AddressSanitizer instruments the build (GCC and clang say so differently).
+#if defined(__SANITIZE_ADDRESS__)
+#define KELVO_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KELVO_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifndef KELVO_ADDRESS_SANITIZER
+#define KELVO_ADDRESS_SANITIZER 0
+#endif
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -156,6 +169,14 @@ double ParseWeight100(const char *p, int width)
 
 CBigBuffer::CBigBuffer(size_t bytes)
 {
+#if KELVO_ADDRESS_SANITIZER
+    // The exact size from the sanitizer's allocator, so that a read past the end is caught
+    // rather than landing in the rest of a mapped page.
+    void *p = std::calloc(std::max<size_t>(bytes, 1), 1);
+    if (!p)
+        throw std::bad_alloc();
+    const size_t mapped = 0;
+#else
     constexpr size_t page = size_t(2) << 20;
     const size_t mapped = std::max(page, (bytes + page - 1) / page * page);
     void *p = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -164,6 +185,7 @@ CBigBuffer::CBigBuffer(size_t bytes)
 #ifdef MADV_HUGEPAGE
     madvise(p, mapped, MADV_HUGEPAGE);
 #endif
+#endif
     m_data = static_cast<char *>(p);
     m_size = bytes;
     m_mapped = mapped;
@@ -171,8 +193,19 @@ CBigBuffer::CBigBuffer(size_t bytes)
 
 CBigBuffer::~CBigBuffer()
 {
-    if (m_data)
-        munmap(m_data, m_mapped);
+    Release();
+}
+
+void CBigBuffer::Release()
+{
+    if (!m_data)
+        return;
+#if KELVO_ADDRESS_SANITIZER
+    std::free(m_data);
+#else
+    munmap(m_data, m_mapped);
+#endif
+    m_data = nullptr;
 }
 
 CBigBuffer::CBigBuffer(CBigBuffer &&other) noexcept
@@ -184,8 +217,7 @@ CBigBuffer::CBigBuffer(CBigBuffer &&other) noexcept
 CBigBuffer &CBigBuffer::operator=(CBigBuffer &&other) noexcept
 {
     if (this != &other) {
-        if (m_data)
-            munmap(m_data, m_mapped);
+        Release();
         m_data = std::exchange(other.m_data, nullptr);
         m_size = std::exchange(other.m_size, 0);
         m_mapped = std::exchange(other.m_mapped, 0);

@@ -29,6 +29,8 @@ public:
     size_t size() const { return m_size; }
 
 private:
+    void Release();
+
     char *m_data = nullptr;
     size_t m_size = 0;
     size_t m_mapped = 0;
