@@ -21,12 +21,10 @@ fi
 
 bash scripts/deps.sh --sanitize
 build=${KELVO_SANITIZE_BUILD_DIR:-build-sanitize}
-# ccache keys on paths relative to the clone, so another clone of the same sources reuses it.
-export CCACHE_BASEDIR=$PWD
 flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
 KELVO_BUILD_DIR=$build bash scripts/build.sh -DCMAKE_BUILD_TYPE=Sanitize \
   "-DCMAKE_CXX_FLAGS_SANITIZE=-O1 -g1" "-DCMAKE_CXX_FLAGS=$flags" \
-  "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+  "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
 cd "$build"
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
