@@ -6,6 +6,8 @@
 #include <QIODevice>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace ComboFile {
 
 namespace {
@@ -91,7 +93,14 @@ private:
 
 bool ReadLines(QIODevice &device, QStringList &lines, QString *error)
 {
-    const QByteArray bytes = device.read(kMaxFileSize + 1);
+    // Read in pieces, so that a small file costs a small buffer, up to one byte past the limit.
+    QByteArray bytes;
+    while (bytes.size() <= kMaxFileSize) {
+        const QByteArray piece = device.read(std::min<qint64>(64 * 1024, kMaxFileSize + 1 - bytes.size()));
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+    }
     if (bytes.size() > kMaxFileSize) {
         if (error)
             *error = QStringLiteral("The file is too large.");
