@@ -21,12 +21,15 @@ fi
 
 bash scripts/deps.sh --sanitize
 build=${KELVO_SANITIZE_BUILD_DIR:-build-sanitize}
-flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+flags="-fsanitize=address,undefined -fno-omit-frame-pointer"
 KELVO_BUILD_DIR=$build bash scripts/build.sh -DCMAKE_BUILD_TYPE=Sanitize \
   "-DCMAKE_CXX_FLAGS_SANITIZE=-O1 -g1" "-DCMAKE_CXX_FLAGS=$flags" \
   "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
+root=$PWD
 cd "$build"
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-export LSAN_OPTIONS=suppressions=$PWD/../scripts/lsan.supp:print_suppressions=0
+# Undefined behaviour stops the test at once too; scripts/ubsan.supp names the few reports that
+# come from the Qt headers rather than from this program.
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=$root/scripts/ubsan.supp
+export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs"
