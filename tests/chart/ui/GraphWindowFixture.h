@@ -30,11 +30,16 @@ public:
         view->BuildGraphMenu();
         controller.SetView(this);
     }
-    // The graph view goes before the controller and its report, as in the report window.
+    // The graph view and the grid go before the controller and its report, as in the report
+    // window: the controller, a member, ends before the widget closes, and a grid still there
+    // would read the ended report while it hides.
     ~CGraphWindow() override
     {
         controller.SetView(nullptr);
         delete view;
+        view = nullptr;
+        delete grid;
+        grid = nullptr;
     }
 
     void OnRecomputed() override { grid->Fill(); }
