@@ -12,6 +12,7 @@
 #include "reports/audience/PositionFinderReport.h"
 #include "reports/audience/MixinCompositionReport.h"
 #include "reports/audience/RankerReport.h"
+#include "reports/planning/AdCampaignPlannerReport.h"
 #include "reports/planning/ComboNetReachReport.h"
 #include "reports/planning/DuplicateReachReport.h"
 #include "reports/planning/ReorderComboReport.h"
@@ -71,6 +72,7 @@ QHash<int, ReportMaker> Table()
     table.insert(KMainCmd::SingleMediaComposition, Make<CCompositionReport>());
     table.insert(KMainCmd::MarketComparison, Make<CMarketComparisonReport>());
     table.insert(KMainCmd::MixinComposition, Make<CMixinCompositionReport>());
+    table.insert(KMainCmd::AdCampaignPlannerReport, Make<CAdCampaignPlannerReport>());
     table.insert(KMainCmd::ReachFrequency, Make<CReachFrequencyReport>());
     table.insert(KMainCmd::ComboNetReach, Make<CComboNetReachReport>());
     table.insert(KMainCmd::DuplicateReach, Make<CDuplicateReachReport>());

@@ -1,8 +1,9 @@
 // The planning reports over the generated 20,000-respondent survey: every page computed once.
 // The Reach and Frequency schedule holds every medium the report offers (a website only with
-// its online item), against the first broad demographic.
+// its online item), against the first broad demographic; so does the Ad Campaign Planner's mix.
 #include "BenchSurvey.h"
 
+#include "reports/planning/AdCampaignPlannerReport.h"
 #include "reports/planning/ReachFrequencyReport.h"
 #include "reports/planning/ZarnReport.h"
 
@@ -70,6 +71,28 @@ void BM_Zarn(benchmark::State &state)
     state.counters["rows"] = report.GetPageRowCount();
 }
 BENCHMARK(BM_Zarn)->Unit(benchmark::kMillisecond);
+
+// Every medium of the survey in the mix, in its category.
+class CBenchAdCampaignPlanner : public CAdCampaignPlannerReport
+{
+public:
+    explicit CBenchAdCampaignPlanner(const BenchSurvey &b)
+        : CAdCampaignPlannerReport(b.survey.get(), b.adults, b.bases)
+    {
+        m_targets.RemoveAll();
+        m_targets.AddFrom(m_targetCandidates, 2);
+        m_media = m_mediaCandidates;
+        AssignCategories();
+    }
+};
+
+void BM_AdCampaignPlanner(benchmark::State &state)
+{
+    CBenchAdCampaignPlanner report(Bench(0));
+    ComputeEveryPage(state, report);
+    state.counters["rows"] = report.GetRowCount();
+}
+BENCHMARK(BM_AdCampaignPlanner)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

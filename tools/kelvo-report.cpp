@@ -62,6 +62,7 @@
 #include "reports/audience/MediaComparisonReports.h"
 #include "reports/audience/PositionFinderReport.h"
 #include "reports/audience/RankerReport.h"
+#include "reports/planning/AdCampaignPlannerReport.h"
 #include "reports/planning/ComboNetReachReport.h"
 #include "reports/planning/DuplicateReachReport.h"
 #include "reports/planning/ReachFrequencyReport.h"
@@ -149,6 +150,7 @@ QList<CToolReport> Reports()
         {QStringLiteral("Composition Reports"), Make<CCompositionReport>()},
         {QStringLiteral("Composition Reports -- Comparison to Market Total"), Make<CMarketComparisonReport>()},
         {QStringLiteral("Arbitron Composition Reports"), Make<CMixinCompositionReport>(), true},
+        {QStringLiteral("Ad Campaign Planner"), Make<CAdCampaignPlannerReport>()},
         {QStringLiteral("Reach and Frequency Report"), Make<CReachFrequencyReport>()},
         {QStringLiteral("Zarn Report"), Make<CZarnReport>()},
         {QStringLiteral("Combo Builder -- Net Media Reach Report"), Make<CComboNetReachReport>()},

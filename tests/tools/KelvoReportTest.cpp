@@ -3,6 +3,7 @@
 #include "tests/reports/audience/CompositionFixture.h"
 #include "tests/reports/audience/MarketIndexFixture.h"
 #include "tests/reports/planning/NetReachFixture.h"
+#include "tests/reports/planning/PlannerFixture.h"
 #include "tests/reports/planning/ReachFrequencyFixture.h"
 #include "tests/reports/profile/ExposureFixture.h"
 #include "tests/reports/planning/ZarnFixture.h"
@@ -777,6 +778,23 @@ TEST(KelvoReport, PrintsTheReachAndFrequencyScheduleAndListsDroppedMedia)
     EXPECT_EQ(rows[0], "WAAA-FM\t10\t100\t1,000\t20.0\t0.6\t2.0%\t3.0\t5.94\t168.45\t17.18");
     EXPECT_EQ(rows[4], "Persons Reached\t9,943\t\t\t\t\t\t\t\t\t");
     EXPECT_EQ(run.err, "Audience Too Small to Analyze:\n\tCABLE ONE\n");
+}
+
+// The Ad Campaign Planner over the survey of the report's own tests (numbers worked out there):
+// it asks nothing beyond the media and the target.
+TEST(KelvoReport, PrintsTheAdCampaignPlanner)
+{
+    KTestPlanner::PlannerSurvey s;
+    const ToolRun run = RunTool({"--survey", s.path, "--report", "Ad Campaign Planner", "--targets",
+                                 Codes({s.target}), "--media", Codes({s.wbbb, s.news, s.cnn, s.waaa})});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(PageOf(run.out, QStringLiteral("Ad Campaign Planner")),
+              QStringLiteral("WAAA\t300\t30.0\t30.0\t30.0\nWBBB\t200\t20.0\t40.0\t40.0\n \t \t \t \t \n"
+                             "NEWS\t500\t50.0\t50.0\t50.0\n \t \t \t \t \nCNN\t*\t*\t*\t*\n \t \t \t \t \n"
+                             "Radio\t400\t40.0\t40.0\t40.0\nPrint\t500\t50.0\t50.0\t50.0\nCable\t*\t*\t*\t*\n"
+                             " \t \t \t \t \nTOTAL COMBINED NET REACH %\t\t\t90.0\t90.0\n"
+                             "TOTAL COMBINED NET REACH PERSONS\t900\t\t\t\nGRPs\t\t100.0\t\t\n"));
+    EXPECT_EQ(run.err, "");
 }
 
 // The schedule given on the command line: WAAA-FM at 2 ads of 150 shows the row worked in the

@@ -411,6 +411,7 @@ TEST_F(MainDlgTest, MenusOfTheSurveyAndCommandsWithoutTheirReportsDisabled)
         EXPECT_TRUE(positions->Action(id)->isEnabled()) << id;
     CPopupMenu *planning = dialog.ReportMenu(KMainCmd::AdCampaignPlanner);
     ASSERT_NE(planning, nullptr);
+    EXPECT_TRUE(planning->Action(KMainCmd::AdCampaignPlannerReport)->isEnabled());
     for (int id : {KMainCmd::ComboNetReach, KMainCmd::ReorderCombo})
         EXPECT_TRUE(planning->Action(id)->isEnabled()) << id;
     CPopupMenu *zarn = dialog.ReportMenu(KMainCmd::Zarn);
