@@ -267,7 +267,7 @@ CRange ParseRange(const QString &text)
 class CCommandLineHost : public CNullReportHost
 {
 public:
-    // No media, targets, range or primary media: the option was not given. No order: the items
+    // No media, targets, range or primary items: the option was not given. No order: the items
     // keep the order chosen.
     CCommandLineHost(const std::optional<QList<uint>> &media, const std::optional<QList<uint>> &targets, int combos,
                      const std::optional<CRange> &range, const std::optional<QStringList> &periods,
@@ -296,10 +296,11 @@ public:
             return false;
         }
 
-        // The primary media are chosen among the chosen media.
+        // The primary choice is made among the chosen media (a position finder) or among the
+        // report's targets (a cross-tabulation), both asked in target mode.
         const bool primary = request.role == CSelectionRequest::Primary;
         const bool media = request.mode == CSelectionRequest::Media && !primary;
-        const QString what = primary ? QStringLiteral("primary media") : media ? QStringLiteral("media")
+        const QString what = primary ? QStringLiteral("primary items") : media ? QStringLiteral("media")
                                                                                 : QStringLiteral("targets");
         const QString option = primary ? QStringLiteral("primary") : what;
         // After a Yes to "Select More Media?" the media are those of the next --group.
@@ -320,7 +321,7 @@ public:
                     found = i;
             }
             if (found < 0) {
-                messages.append(primary ? KNum::Format("--primary: item %u is not among the chosen media", code)
+                messages.append(primary ? KNum::Format("--primary: item %u is not among the items offered", code)
                                         : KNum::Format("Item %u is not among the report's ", code) + what);
                 return false;
             }

@@ -47,6 +47,12 @@ bool CCompositionReport::ChooseMedia()
 {
     if (!CReportBase::ChooseMedia())
         return false;
+    TakeChosenMedium();
+    return true;
+}
+
+void CCompositionReport::TakeChosenMedium()
+{
     QList<uint> codes;
     QString name;
     GetPrimarySelection(true, codes, name);
@@ -54,7 +60,6 @@ bool CCompositionReport::ChooseMedia()
         m_mediumCodes = codes;
         m_mediumName = name;
     }
-    return true;
 }
 
 // ---- Computation ----

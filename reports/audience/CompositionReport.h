@@ -71,6 +71,9 @@ public:
     const QString &MediumName() const { return m_mediumName; }
 
 protected:
+    // The chosen medium (or, without one, the first chosen combo) becomes the report's
+    // medium; a choice that names nothing leaves it as it was.
+    void TakeChosenMedium();
     // A cell showing the value in the format, with thousands separators.
     void SetNumberCell(int row, int column, const QString &format, double value);
     // A cell showing the text as it stands, with the value kept for sorting.

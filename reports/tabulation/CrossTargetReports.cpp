@@ -50,13 +50,7 @@ bool CCrossTargetReport::ChooseMedia()
 {
     if (!RunPrimarySelection(1, m_options.GetText(2), m_media))
         return false;
-    QList<uint> codes;
-    QString name;
-    GetPrimarySelection(true, codes, name);
-    if (!codes.isEmpty()) {
-        m_mediumCodes = codes;
-        m_mediumName = name;
-    }
+    TakeChosenMedium();
     return true;
 }
 

@@ -1198,7 +1198,10 @@ TEST(KelvoReport, PrintsTheCrossTargetReports)
         QStringList args;
         const char *message;
     } refusals[] = {
-        {{"--report", "Quadrell Reports", "--targets", Codes({s.t})}, "give them with --primary"},
+        {{"--report", "Quadrell Reports", "--targets", Codes({s.t})},
+         "The report asks for its primary items: give them with --primary"},
+        {{"--report", "Quadrell Reports", "--targets", Codes({s.t}), "--primary", "9999"},
+         "--primary: item 9999 is not among the items offered"},
         {{"--report", "Quadrell Reports", "--targets", Codes({s.t}), "--primary", Codes({s.p}), "--hide-column"},
          "--hide-column: the report has no option that hides a column"},
         {{"--report", "Double Target Quadrell Reports", "--targets", Codes({s.t}), "--primary", Codes({s.p})},

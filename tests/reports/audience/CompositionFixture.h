@@ -22,6 +22,7 @@ namespace KTestComposition {
 using KTestRanker::Heads;
 using KTestRanker::PageTexts;
 using KTestRanker::ShowPage;
+using KTestRanker::Widths;
 
 // Ten respondents of weight 1 (100 persons each): the base, all adults, is W = 1000.
 //

@@ -8,14 +8,6 @@ using namespace KTestComposition;
 
 namespace {
 
-QList<double> Widths(const CReportBase &report)
-{
-    QList<double> widths;
-    for (const CColumnItem &column : report.Columns())
-        widths.append(column.GetWidthFraction());
-    return widths;
-}
-
 class CompositionTest : public ::testing::Test
 {
 protected:

@@ -212,6 +212,15 @@ inline QStringList Heads(const CReportBase &report)
     return heads;
 }
 
+// The width fractions of the report's columns, in order.
+inline QList<double> Widths(const CReportBase &report)
+{
+    QList<double> widths;
+    for (const CColumnItem &column : report.Columns())
+        widths.append(column.GetWidthFraction());
+    return widths;
+}
+
 // One column of rows of texts.
 inline QStringList Column(const QList<QStringList> &rows, int column)
 {

@@ -10,14 +10,6 @@ using KTestCross::CrossSurvey;
 
 namespace {
 
-QList<double> Widths(const CReportBase &report)
-{
-    QList<double> widths;
-    for (const CColumnItem &column : report.Columns())
-        widths.append(column.GetWidthFraction());
-    return widths;
-}
-
 QStringList Heading(CReportBase &report)
 {
     QStringList lines;
