@@ -13,8 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <type_traits>
 
@@ -104,12 +102,3 @@ void BM_DoubleMediaPositionFinder(benchmark::State &state)
 BENCHMARK(BM_DoubleMediaPositionFinder)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -6,8 +6,6 @@
 #include "reports/planning/ComboNetReachReport.h"
 #include "reports/planning/DuplicateReachReport.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 
 namespace {
@@ -81,12 +79,3 @@ void BM_DuplicateReach(benchmark::State &state)
 BENCHMARK(BM_DuplicateReach)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -9,8 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-
 namespace {
 
 // The report with its media and target chosen and its schedule built, as the choice dialogs
@@ -95,12 +93,3 @@ void BM_AdCampaignPlanner(benchmark::State &state)
 BENCHMARK(BM_AdCampaignPlanner)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -15,8 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-
 #include <memory>
 
 namespace {
@@ -83,12 +81,3 @@ BENCHMARK(ComputeAllPages<CMediaDayTvReport>)->Name("BM_MediaDayTvBreakout")->Un
 BENCHMARK(ComputeAllPages<CMediaDayTvOnlyReport>)->Name("BM_MediaDayTvOnly")->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

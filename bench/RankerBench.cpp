@@ -8,8 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-
 namespace {
 
 // The Ranker with every medium of the survey and one target chosen, as the choice dialogs
@@ -40,12 +38,3 @@ void BM_RankerAllPagesEveryMedium(benchmark::State &state)
 BENCHMARK(BM_RankerAllPagesEveryMedium)->Arg(0)->Arg(660)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
