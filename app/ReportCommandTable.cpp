@@ -27,6 +27,7 @@
 #include "reports/profile/TargetProfileReports.h"
 #include "reports/profile/TargetVsMediaReports.h"
 #include "reports/tabulation/CrossTargetReports.h"
+#include "reports/tabulation/MedianMeanReports.h"
 #include "reports/tabulation/PdReport.h"
 #include "reports/tabulation/TrendingReports.h"
 #include "survey/Survey.h"
@@ -94,6 +95,10 @@ ReportMaker QuadrellReportMakerFor(int buttonId)
         {KQuadrellButton::CrossTarget, Make<CCrossTargetReport>()},
         {KQuadrellButton::DoubleTarget, Make<CDoubleTargetReport>()},
         {KQuadrellButton::MultiTarget, Make<CMultiTargetReport>()},
+        {KQuadrellButton::Age, Make<CAgeReport>()},
+        {KQuadrellButton::Income, Make<CIncomeReport>()},
+        {KQuadrellButton::HomeValue, Make<CHomeValueReport>()},
+        {KQuadrellButton::MilesDriven, Make<CMilesDrivenReport>()},
     };
     return table.value(buttonId);
 }

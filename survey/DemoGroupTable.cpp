@@ -191,7 +191,7 @@ void CDemoGroupTable::AddColours(int group, quint32 colour, QList<quint32> &colo
 
 // ---------------------------------------------------------------------------------------
 
-void CGroupDistribution::InitHomeValueGroups(const CSurvey &survey)
+void CGroupDistribution::InitHomeValueGroups(const CSurveyBase &survey)
 {
     CBracketTable table;
     table.CopyFrom(HomeValueBrackets());

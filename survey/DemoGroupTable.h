@@ -93,7 +93,7 @@ struct CGroupDistribution
 
     // The home-value brackets and the survey's kind-14 items. One item fewer than brackets
     // drops the open top bracket; any other difference raises "Wrong # of Home Value Groups".
-    void InitHomeValueGroups(const CSurvey &survey);
+    void InitHomeValueGroups(const CSurveyBase &survey);
     // One bracket per AGES item of the table: "18-24" gives (18, 21, 24); a name that does not
     // split in two (the open top group, "65+") gives (75, 80, 81).
     void InitFromGroupLabels(const CDemoGroupTable &table);

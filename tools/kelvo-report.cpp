@@ -78,6 +78,7 @@
 #include "reports/profile/TargetProfileReports.h"
 #include "reports/profile/TargetVsMediaReports.h"
 #include "reports/tabulation/CrossTargetReports.h"
+#include "reports/tabulation/MedianMeanReports.h"
 #include "reports/tabulation/PdReport.h"
 #include "reports/tabulation/TrendingReports.h"
 #include "selection/BaseLabelDisplay.h"
@@ -133,6 +134,10 @@ QList<CToolReport> Reports()
         {QStringLiteral("Quadrell Reports"), Make<CCrossTargetReport>()},
         {QStringLiteral("Double Target Quadrell Reports"), Make<CDoubleTargetReport>()},
         {QStringLiteral("Multi Target Report"), Make<CMultiTargetReport>()},
+        {QStringLiteral("Quadrell Income Report"), Make<CIncomeReport>()},
+        {QStringLiteral("Quadrell Home Value Report"), Make<CHomeValueReport>()},
+        {QStringLiteral("Quadrell Age Report"), Make<CAgeReport>()},
+        {QStringLiteral("Quadrell Miles Driven Report"), Make<CMilesDrivenReport>()},
         {QStringLiteral("Position Finder"), Make<CPositionFinderReport>()},
         {QStringLiteral("Double Media Position Finder"), Make<CDoubleMediaPositionFinder>()},
         {QStringLiteral("Target Market Profile Report"), Make<CTargetMarketProfileReport>()},

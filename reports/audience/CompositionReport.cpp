@@ -51,6 +51,14 @@ bool CCompositionReport::ChooseMedia()
     return true;
 }
 
+bool CCompositionReport::ChoosePrimaryTarget()
+{
+    if (!RunPrimarySelection(1, m_options.GetText(2), m_media))
+        return false;
+    TakeChosenMedium();
+    return true;
+}
+
 void CCompositionReport::TakeChosenMedium()
 {
     QList<uint> codes;

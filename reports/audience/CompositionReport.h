@@ -74,6 +74,10 @@ protected:
     // The chosen medium (or, without one, the first chosen combo) becomes the report's
     // medium; a choice that names nothing leaves it as it was.
     void TakeChosenMedium();
+    // One primary target among the offered items in place of the medium, asked as the
+    // primary choice and captioned with option text 2; the choice becomes the report's
+    // medium as above. False when the choice was cancelled.
+    bool ChoosePrimaryTarget();
     // A cell showing the value in the format, with thousands separators.
     void SetNumberCell(int row, int column, const QString &format, double value);
     // A cell showing the text as it stands, with the value kept for sorting.

@@ -48,10 +48,7 @@ CCrossTargetReport::CCrossTargetReport(const CSurveyBase *survey, const CRespond
 
 bool CCrossTargetReport::ChooseMedia()
 {
-    if (!RunPrimarySelection(1, m_options.GetText(2), m_media))
-        return false;
-    TakeChosenMedium();
-    return true;
+    return ChoosePrimaryTarget();
 }
 
 void CCrossTargetReport::GetHeadingInfo(QStringList &out)
