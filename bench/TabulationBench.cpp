@@ -1,9 +1,10 @@
-// The cross-tabulation reports over the generated 20,000-respondent survey: every page of each
-// computed once, with every target the report offers as a row and the first offered targets
-// past the two genders as the primaries.
+// The cross-tabulation and the median and mean reports over the generated 20,000-respondent
+// survey: every page of each computed once, with every target the report offers as a row and
+// the first offered targets past the two genders as the primaries.
 #include "BenchSurvey.h"
 
 #include "reports/tabulation/CrossTargetReports.h"
+#include "reports/tabulation/MedianMeanReports.h"
 #include "selection/MediaOrder.h"
 
 #include <benchmark/benchmark.h>
@@ -61,5 +62,29 @@ void BM_MultiTarget(benchmark::State &state)
     ComputeAllPages<CMultiTargetReport>(state, CMultiTargetReport::MaxItems);
 }
 BENCHMARK(BM_MultiTarget)->Unit(benchmark::kMillisecond);
+
+void BM_IncomeReport(benchmark::State &state)
+{
+    ComputeAllPages<CIncomeReport>(state, 1);
+}
+BENCHMARK(BM_IncomeReport)->Unit(benchmark::kMillisecond);
+
+void BM_HomeValueReport(benchmark::State &state)
+{
+    ComputeAllPages<CHomeValueReport>(state, 1);
+}
+BENCHMARK(BM_HomeValueReport)->Unit(benchmark::kMillisecond);
+
+void BM_AgeReport(benchmark::State &state)
+{
+    ComputeAllPages<CAgeReport>(state, 1);
+}
+BENCHMARK(BM_AgeReport)->Unit(benchmark::kMillisecond);
+
+void BM_MilesDrivenReport(benchmark::State &state)
+{
+    ComputeAllPages<CMilesDrivenReport>(state, 1);
+}
+BENCHMARK(BM_MilesDrivenReport)->Unit(benchmark::kMillisecond);
 
 } // namespace

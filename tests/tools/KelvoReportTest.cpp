@@ -11,6 +11,7 @@
 #include "tests/reports/profile/ProfileFixture.h"
 #include "tests/reports/audience/RankerFixture.h"
 #include "tests/reports/tabulation/CrossTargetFixture.h"
+#include "tests/reports/tabulation/MedianMeanFixture.h"
 #include "tests/reports/tabulation/PdFixture.h"
 #include "tests/reports/tabulation/TrendFixture.h"
 #include "tests/reports/profile/QuickProfileFixture.h"
@@ -1272,5 +1273,53 @@ TEST(KelvoReport, PrintsTheNetReachReports)
         const ToolRun run = RunTool(t.args);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_TRUE(run.err.contains(QLatin1String(t.message))) << run.err.toStdString();
+    }
+}
+
+// The median and mean reports over the survey of their own tests (numbers worked out there):
+// the row T with primary P, the mean page, then the median page.
+TEST(KelvoReport, PrintsTheMedianAndMeanReports)
+{
+    KTestMedian::MedianSurvey s(KTestMedian::FourRespondents());
+    const struct
+    {
+        const char *title;
+        const char *mean;
+        const char *median;
+    } reports[] = {
+        {"Quadrell Income Report", "T\t2\t400\t6,750,000\t16,875\t16,875", "T\t2\t400\t6,750,000\t18,333\t18,333"},
+        {"Quadrell Home Value Report", "T\t2\t400\t25,000,000\t62,500\t62,500",
+         "T\t2\t400\t25,000,000\t66,666\t66,666"},
+        {"Quadrell Age Report", "T\t2\t60.0\t400\t42.1\t42.1", "T\t2\t60.0\t400\t31.0\t31.0"},
+        {"Quadrell Miles Driven Report", "T\t2\t400\t10,000\t25\t25", "T\t2\t400\t10,000\t30\t30"},
+    };
+    for (const auto &r : reports) {
+        SCOPED_TRACE(r.title);
+        const ToolRun run = RunTool({"--survey", s.path, "--report", r.title, "--targets", Codes({s.t}), "--primary",
+                                     Codes({s.p})});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, QStringLiteral("== Composition Reports -- Avg (Mean)\n") + r.mean +
+                               QStringLiteral("\n== Composition Reports -- Median\n") + r.median + QLatin1Char('\n'));
+    }
+
+    // Without a primary the run stops; so does the home value report on a survey whose home
+    // value items do not fit its brackets.
+    KTestMedian::MedianSurvey sixHomeValues(KTestMedian::FourRespondents(), 6);
+    const struct
+    {
+        QString path;
+        QStringList args;
+        const char *message;
+    } refusals[] = {
+        {s.path, {"--report", "Quadrell Age Report", "--targets", Codes({s.t})}, "give them with --primary"},
+        {sixHomeValues.path,
+         {"--report", "Quadrell Home Value Report", "--targets", Codes({s.t}), "--primary", Codes({s.p})},
+         "Wrong # of Home Value Groups"},
+    };
+    for (const auto &r : refusals) {
+        SCOPED_TRACE(r.args.join(' ').toStdString());
+        const ToolRun run = RunTool(QStringList({"--survey", r.path}) + r.args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(QLatin1String(r.message))) << run.err.toStdString();
     }
 }

@@ -769,7 +769,8 @@ TEST_F(MainDlgTest, QuadrellReportsOpenTheirWindowsIntoTheProgramsRegistry)
                 enabled.append(button->objectName());
         }
         for (int id : {KQuadrellButton::CrossTarget, KQuadrellButton::DoubleTarget, KQuadrellButton::MultiTarget,
-                       KQuadrellButton::CrossTarget})
+                       KQuadrellButton::CrossTarget, KQuadrellButton::Age, KQuadrellButton::Income,
+                       KQuadrellButton::HomeValue, KQuadrellButton::MilesDriven, KQuadrellButton::Income})
             quadrell->Button(id)->click();
         return int(QDialog::Accepted);
     };
@@ -781,21 +782,31 @@ TEST_F(MainDlgTest, QuadrellReportsOpenTheirWindowsIntoTheProgramsRegistry)
 
     EXPECT_EQ(captions, QStringList{"Quadrell Reports"});
     enabled.sort();
-    EXPECT_EQ(enabled, QStringList({"crossTargetButton", "doubleTargetButton", "multiTargetButton", "quitButton"}));
-    EXPECT_EQ(factory.log, QStringList({"open Quadrell Reports", "open Double Target Quadrell Reports",
-                                        "open Multi Target Report"}));
-    EXPECT_EQ(notifier.messages, QStringList{"Quadrell Reports is already open"});
+    EXPECT_EQ(enabled, QStringList({"ageButton", "crossTargetButton", "doubleTargetButton", "homeValueButton",
+                                    "incomeButton", "milesDrivenButton", "multiTargetButton", "quitButton"}));
+    const QStringList titles = {"Quadrell Reports",      "Double Target Quadrell Reports", "Multi Target Report",
+                                "Quadrell Age Report",   "Quadrell Income Report",         "Quadrell Home Value Report",
+                                "Quadrell Miles Driven Report"};
+    QStringList opened;
+    for (const QString &title : titles)
+        opened.append(QStringLiteral("open ") + title);
+    EXPECT_EQ(factory.log, opened);
+    EXPECT_EQ(notifier.messages,
+              QStringList({"Quadrell Reports is already open", "Quadrell Income Report is already open"}));
     // The dialog is gone; its windows are not.
-    EXPECT_EQ(dialog.Registry().Titles(), QStringList({"Double Target Quadrell Reports", "Multi Target Report",
-                                                       "Quadrell Reports"}));
+    QStringList sorted = titles;
+    sorted.sort();
+    EXPECT_EQ(dialog.Registry().Titles(), sorted);
 
     chooser.answers.append({true, second, 1, true});
     dialog.RunCommand(KMainCmd::ChangeSurvey);
     EXPECT_TRUE(dialog.Registry().IsEmpty());
-    QStringList closed = factory.log.mid(3);
+    QStringList closed = factory.log.mid(titles.size());
     closed.sort();
-    EXPECT_EQ(closed, QStringList({"close Double Target Quadrell Reports", "close Multi Target Report",
-                                   "close Quadrell Reports"}));
+    QStringList closing;
+    for (const QString &title : sorted)
+        closing.append(QStringLiteral("close ") + title);
+    EXPECT_EQ(closed, closing);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <functional>
 
 using namespace KTestComposition;
+using KTestMedian::FourRespondents;
 using KTestMedian::MedianSurvey;
 using KTestMedian::Respondent;
 
@@ -30,36 +31,6 @@ void ChoosePrimaryP(CReportBase &report, CNamedPickHost &host)
     host.picks.append({{"T"}, {}});
     ASSERT_TRUE(report.ChooseMedia());
     ASSERT_TRUE(report.ChooseTargets());
-}
-
-// Weights as persons (1 is 100):
-//
-//   resp  weight  T  P  income      age    home value  miles
-//   r0    1       x  x  bracket 1   65+    bracket 1   10
-//   r1    3       x  x  bracket 2   25-34  bracket 2   30
-//   r2    2       x     bracket 2   18-24  bracket 2   50
-//   r3    4          x  bracket 1   25-34  bracket 1   0
-//
-// Base 1,000; P 800 (80.0%); T 600 (60.0%). The row T with primary P reads r0 (100) and r1
-// (300), two respondents, 400 persons:
-//   income  mean (7,500 x 100 + 20,000 x 300) / 400 = 6,750,000 / 400 = 16,875; median
-//           H = 200, C(1) = 100, C(2) = 400: 15,000 + (200 - 100) / 300 x 9,999 = 18,333
-//   home    mean (25,000 x 100 + 75,000 x 300) / 400 = 25,000,000 / 400 = 62,500; median
-//           50,000 + 100 / 300 x 49,999 = 66,666.3
-//   age     18-24 none, 25-34 300, 65+ 100 (mid-point 80): mean (29.5 x 300 + 80 x 100) / 400 =
-//           42.125; median H = 200, C(1) = 0, C(2) = 300: 25 + 200 / 300 x 9 = 31.0
-//   miles   10 (100) and 30 (300): mean 10,000 / 400 = 25; median: half of 400 is first passed
-//           at 30, and so is 199: 30
-// Heading totals: income over the base, bracket 1 r0 + r3 = 500 and bracket 2 r1 + r2 = 500,
-// B = 3,750,000 + 10,000,000 = 13,750,000; over P, 500 and 300, P = 9,750,000 (70.9% of B).
-// Home value over the base 500 and 500, B = 12,500,000 + 37,500,000 = 50,000,000; over P 500
-// and 300, P = 12,500,000 + 22,500,000 = 35,000,000 (70.0%).
-QList<Respondent> FourRespondents()
-{
-    return {{"1", true, true, 0, 2, 0, 10},
-            {"3", true, true, 1, 1, 1, 30},
-            {"2", true, false, 1, 0, 1, 50},
-            {"4", false, true, 0, 1, 0, 0}};
 }
 
 const QStringList kBaseHeading = {"Base Persons:\t1,000", "Primary Target: 80.0% of Base Persons",
