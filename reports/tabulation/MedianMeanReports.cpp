@@ -60,7 +60,6 @@ bool CMedianMeanReport::ChooseMedia()
 
 void CMedianMeanReport::PrepareCompute()
 {
-    BuildColumns();
     const QString words = CharacteristicWords(m_title);
     const QString valueHead = m_pages.GetCurrentPage() == 0 ? QStringLiteral("Avg\n(Mean)\n") + words
                                                              : QStringLiteral("\nMedian\n") + words;
