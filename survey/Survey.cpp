@@ -10,9 +10,11 @@
 #include "common/ItemList.h"
 #include "survey/SurveyPath.h"
 
+#include <QFile>
 #include <QHash>
 #include <QSet>
 
+#include <libdeflate.h>
 #include <sys/mman.h>
 
 // Whether AddressSanitizer instruments the build (GCC and clang say so differently).
@@ -27,12 +29,18 @@
 #define KELVO_ADDRESS_SANITIZER 0
 #endif
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -162,6 +170,105 @@ double ParseWeight100(const char *p, int width)
     return value;
 }
 
+// A survey file inflated whole into memory in one call, read with the stream's layout. It
+// serves only files that inflate cleanly as one gzip member whose size trailer is right;
+// anything else (not gzip, damaged, cut short, trailing bytes) and any read past the end or of
+// a text length out of range throws Unread, and the caller reads the file again through the
+// gzip stream, which reports the fault exactly as it always has.
+class CInflatedFile : public CGzFileStream
+{
+public:
+    struct Unread
+    {
+    };
+
+    // False when the file does not qualify for the one-call path.
+    bool Inflate(const QString &path)
+    {
+        QByteArray packed;
+        {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                return false;
+            packed = file.readAll();
+        }
+        const qsizetype n = packed.size();
+        if (n < 18 || static_cast<uchar>(packed[0]) != 0x1f || static_cast<uchar>(packed[1]) != 0x8b)
+            return false;
+        // The trailer's size (modulo 2^32) sizes the buffer; a false one only sends the file
+        // down the stream path. One spare zero byte ends the text after the respondent block.
+        const uchar *tail = reinterpret_cast<const uchar *>(packed.constData()) + n - 4;
+        const size_t size = size_t(tail[0]) | (size_t(tail[1]) << 8) | (size_t(tail[2]) << 16) | (size_t(tail[3]) << 24);
+        if (size == 0 || size > (size_t(1) << 31))
+            return false;
+        CBigBuffer out(size + 1);
+        libdeflate_decompressor *d = libdeflate_alloc_decompressor();
+        if (!d)
+            return false;
+        size_t usedIn = 0, usedOut = 0;
+        const libdeflate_result rc = libdeflate_gzip_decompress_ex(d, packed.constData(), static_cast<size_t>(n),
+                                                                  out.data(), size, &usedIn, &usedOut);
+        libdeflate_free_decompressor(d);
+        if (rc != LIBDEFLATE_SUCCESS || usedIn != static_cast<size_t>(n) || usedOut != size)
+            return false;
+        m_data = std::move(out);
+        m_size = size;
+        m_pos = 0;
+        return true;
+    }
+
+    int ReadInt(int *value) override
+    {
+        const uchar *p = reinterpret_cast<const uchar *>(Take(4));
+        *value = static_cast<int>(quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24));
+        return 4;
+    }
+
+    int ReadString(QString &text) override
+    {
+        int length = 0;
+        ReadInt(&length);
+        if (length < 0 || length > MaxTextLength)
+            throw Unread();
+        text = QString::fromLatin1(Take(static_cast<size_t>(length)), length);
+        return length;
+    }
+
+    int ReadBlock(void *buffer, int count) override
+    {
+        if (count < 0)
+            throw Unread();
+        std::memcpy(buffer, Take(static_cast<size_t>(count)), static_cast<size_t>(count));
+        return count;
+    }
+
+    // The next count bytes as a zero-terminated buffer of their own: the inflated text is moved
+    // down over what was read before, so no second buffer of the block's size is needed.
+    CBigBuffer TakeBlock(size_t count)
+    {
+        char *from = const_cast<char *>(Take(count));
+        std::memmove(m_data.data(), from, count);
+        std::memset(m_data.data() + count, 0, m_size + 1 - count);
+        m_size = 0;
+        m_pos = 0;
+        return std::move(m_data);
+    }
+
+private:
+    const char *Take(size_t count)
+    {
+        if (count > m_size - m_pos)
+            throw Unread();
+        const char *p = m_data.data() + m_pos;
+        m_pos += count;
+        return p;
+    }
+
+    CBigBuffer m_data;
+    size_t m_size = 0;
+    size_t m_pos = 0;
+};
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -228,6 +335,18 @@ CBigBuffer &CBigBuffer::operator=(CBigBuffer &&other) noexcept
 CSurvey::CSurvey(const QString &path, bool fullLoad)
     : CSurveyBase(path), m_path(path)
 {
+    if (fullLoad) {
+        // Inflating the whole file in one call is about twice as fast as streaming it.
+        CInflatedFile inflated;
+        if (inflated.Inflate(path)) {
+            try {
+                LoadFull(inflated);
+                return;
+            } catch (const CInflatedFile::Unread &) {
+                // read again through the stream below, which names the fault
+            }
+        }
+    }
     CGzFileStream stream;
     stream.OpenRead(path);
     if (!fullLoad) {
@@ -302,9 +421,13 @@ void CSurvey::ReadRespondentBlock(CGzFileStream &stream)
         Fail(QStringLiteral("a block length of %1 is outside 0 to %2").arg(size).arg(maxBlock));
     // Pages are only touched as data arrives, so a length larger than the file costs nothing
     // before the short read is found. The buffer comes zero-filled: the terminator is there.
-    m_block = CBigBuffer(static_cast<size_t>(size) + 1);
     m_blockSize = static_cast<size_t>(size) + 1;
-    stream.ReadBlock(m_block.data(), size);
+    if (auto *inflated = dynamic_cast<CInflatedFile *>(&stream)) {
+        m_block = inflated->TakeBlock(static_cast<size_t>(size));
+    } else {
+        m_block = CBigBuffer(m_blockSize);
+        stream.ReadBlock(m_block.data(), size);
+    }
     m_recordCount = static_cast<int>(m_blockSize / kRecordLength);
 }
 
@@ -505,82 +628,135 @@ void CSurvey::DecodeColumns()
     // Item by item over runs of 64 respondents: the records of a run stay in the cache while
     // every item is read from them, and each item's values and match bits are written in order.
     const size_t stride = static_cast<size_t>(m_recordsPerRespondent) * kRecordLength;
-    for (size_t word = 0; word < words; ++word) {
+    // Decodes item k for the run of respondents of one bitmap word and returns how many are
+    // above 0. With `widen` false only values that fit a byte are taken: the first that does
+    // not returns -1 and leaves the rest of the run to a later pass over the whole item.
+    const auto decodeRun = [&](size_t k, size_t word, bool widen) -> long long {
         const size_t first = word * 64;
         const size_t last = std::min(n, first + 64);
-        const char *base = Record(static_cast<int>(first) * m_recordsPerRespondent);
-        for (size_t k = 0; k < items; ++k) {
-            Column &col = m_columns[k];
-            const int width = widths[k];
-            const char *p = base + offsets[k];
-            uint64_t matchBits = 0;
-            uint count = 0;
-            size_t r = first;
-            if (width == 1 && col.type == Column::Type::Int8) {
-                // The common case: a one-column answer, a digit or a blank (already 0).
-                int8_t *values = col.small;
-                for (; r < last; ++r, p += stride) {
-                    const unsigned digit = static_cast<unsigned char>(*p) - unsigned('0');
-                    if (digit <= 9u) {
-                        values[r] = static_cast<int8_t>(digit);
-                        count += digit > 0;
-                        matchBits |= uint64_t(digit != 0) << (r - first);
-                    } else if (*p != ' ') {
-                        break;
-                    }
+        Column &col = m_columns[k];
+        const int width = widths[k];
+        const char *p = Record(static_cast<int>(first) * m_recordsPerRespondent) + offsets[k];
+        uint64_t matchBits = 0;
+        uint count = 0;
+        size_t r = first;
+        if (width == 1 && col.type == Column::Type::Int8) {
+            // The common case: a one-column answer, a digit or a blank (already 0).
+            int8_t *values = col.small;
+            for (; r < last; ++r, p += stride) {
+                const unsigned digit = static_cast<unsigned char>(*p) - unsigned('0');
+                if (digit <= 9u) {
+                    values[r] = static_cast<int8_t>(digit);
+                    count += digit > 0;
+                    matchBits |= uint64_t(digit != 0) << (r - first);
+                } else if (*p != ' ') {
+                    break;
                 }
             }
-            for (; r < last; ++r, p += stride) {
-                int32_t whole = 0;
-                double real = 0;
-                bool isWhole;
-                if (width == 1 && static_cast<unsigned>(*p - '0') <= 9u) {
-                    whole = *p - '0';
-                    isWhole = true;
-                } else if (width == 1 && *p == ' ') {
-                    whole = 0;
-                    isWhole = true;
-                } else {
-                    isWhole = ParseField(p, width, whole, real);
-                }
-                if (isWhole) {
+        }
+        for (; r < last; ++r, p += stride) {
+            int32_t whole = 0;
+            double real = 0;
+            bool isWhole;
+            if (width == 1 && static_cast<unsigned>(*p - '0') <= 9u) {
+                whole = *p - '0';
+                isWhole = true;
+            } else if (width == 1 && *p == ' ') {
+                whole = 0;
+                isWhole = true;
+            } else {
+                isWhole = ParseField(p, width, whole, real);
+            }
+            if (isWhole) {
+                if (col.type == Column::Type::Int8 && whole >= -128 && whole <= 127) {
                     count += whole > 0;
                     matchBits |= uint64_t(whole != 0) << (r - first);
-                    if (col.type == Column::Type::Int8 && whole >= -128 && whole <= 127) {
-                        col.small[r] = static_cast<int8_t>(whole);
-                        continue;
-                    }
-                    real = whole;
-                } else {
-                    count += real > 0;
-                    matchBits |= uint64_t(real != 0) << (r - first);
+                    col.small[r] = static_cast<int8_t>(whole);
+                    continue;
                 }
-                // Widen the column when the value does not fit its current form.
-                if (col.type == Column::Type::Int8) {
-                    if (isWhole) {
-                        col.type = Column::Type::Int32;
-                        col.whole.assign(col.small, col.small + n);
-                    } else {
-                        col.type = Column::Type::Double;
-                        col.real.assign(col.small, col.small + n);
-                    }
-                    col.nonZero.resize(n);
-                    for (size_t i = 0; i < n; ++i)
-                        col.nonZero[i] = col.small[i] != 0;
-                } else if (col.type == Column::Type::Int32 && !isWhole) {
-                    col.type = Column::Type::Double;
-                    col.real.assign(col.whole.begin(), col.whole.end());
-                    col.whole = std::vector<int32_t>();
-                }
-                if (col.type == Column::Type::Int32)
-                    col.whole[r] = whole;
-                else
-                    col.real[r] = real;
-                col.nonZero[r] = real != 0;
+                real = whole;
             }
-            col.bits[word] = matchBits;
-            counts[k] += count;
+            if (!widen)
+                return -1;
+            count += real > 0;
+            matchBits |= uint64_t(real != 0) << (r - first);
+            // Widen the column when the value does not fit its current form.
+            if (col.type == Column::Type::Int8) {
+                if (isWhole) {
+                    col.type = Column::Type::Int32;
+                    col.whole.assign(col.small, col.small + n);
+                } else {
+                    col.type = Column::Type::Double;
+                    col.real.assign(col.small, col.small + n);
+                }
+                col.nonZero.resize(n);
+                for (size_t i = 0; i < n; ++i)
+                    col.nonZero[i] = col.small[i] != 0;
+            } else if (col.type == Column::Type::Int32 && !isWhole) {
+                col.type = Column::Type::Double;
+                col.real.assign(col.whole.begin(), col.whole.end());
+                col.whole = std::vector<int32_t>();
+            }
+            if (col.type == Column::Type::Int32)
+                col.whole[r] = whole;
+            else
+                col.real[r] = real;
+            col.nonZero[r] = real != 0;
         }
+        col.bits[word] = matchBits;
+        return count;
+    };
+
+    // First pass: runs of respondents are independent while every value fits a byte, so they
+    // are shared out among threads, each with its own counts. An item with a wider value is
+    // marked and decoded again from its first respondent by the second pass, alone and in
+    // order, so the result is the same as one thread's.
+    const size_t threads = std::clamp<size_t>(std::min<size_t>(std::thread::hardware_concurrency(), 8), 1,
+                                              std::max<size_t>(1, words / 16));
+    std::vector<std::vector<uint>> threadCounts(threads, std::vector<uint>(items, 0));
+    std::vector<std::vector<uint8_t>> threadWide(threads, std::vector<uint8_t>(items, 0));
+    const auto firstPass = [&](size_t t) {
+        const size_t from = words * t / threads, to = words * (t + 1) / threads;
+        std::vector<uint> &count = threadCounts[t];
+        std::vector<uint8_t> &wide = threadWide[t];
+        for (size_t word = from; word < to; ++word) {
+            for (size_t k = 0; k < items; ++k) {
+                if (wide[k])
+                    continue;
+                const long long c = decodeRun(k, word, false);
+                if (c < 0)
+                    wide[k] = 1;
+                else
+                    count[k] += static_cast<uint>(c);
+            }
+        }
+    };
+    {
+        std::vector<std::thread> pool;
+        for (size_t t = 1; t < threads; ++t) {
+            try {
+                pool.emplace_back(firstPass, t);
+            } catch (const std::system_error &) {
+                firstPass(t); // no thread to be had: this one does the share
+            }
+        }
+        firstPass(0);
+        for (std::thread &thread : pool)
+            thread.join();
+    }
+    for (size_t k = 0; k < items; ++k) {
+        bool wide = false;
+        for (size_t t = 0; t < threads; ++t) {
+            wide = wide || threadWide[t][k];
+            counts[k] += threadCounts[t][k];
+        }
+        if (!wide)
+            continue;
+        // Second pass: the item from scratch, widening its column where its values need it.
+        std::memset(m_columns[k].small, 0, n);
+        counts[k] = 0;
+        for (size_t word = 0; word < words; ++word)
+            counts[k] += static_cast<uint>(decodeRun(k, word, true));
     }
     for (Item &item : m_items)
         item.count = counts[item.code];
@@ -637,6 +813,17 @@ void CSurvey::ReadWeights()
     }
     if (m_weights.size() != static_cast<size_t>(m_respondentCount))
         Fail(QStringLiteral("it holds %1 weights for %2 respondents").arg(m_weights.size()).arg(m_respondentCount));
+    m_wholeWeights.clear();
+    double magnitude = 0;
+    bool whole = true;
+    for (double w : m_weights) {
+        whole = whole && std::isfinite(w) && w == std::trunc(w);
+        magnitude += std::fabs(w);
+    }
+    if (whole && magnitude < 2147483648.0) {
+        m_wholeWeights.assign((m_weights.size() + 63) / 64 * 64, 0);
+        std::copy(m_weights.begin(), m_weights.end(), m_wholeWeights.begin());
+    }
 }
 
 std::unique_ptr<CSurvey> OpenSurvey(const CSurveyPath &path, bool fullLoad)
@@ -1035,6 +1222,48 @@ void CSurvey::AllAdults(CRespondentSet &out) const
 // ---------------------------------------------------------------------------------------------
 // Measures
 
+namespace {
+
+#if defined(__x86_64__)
+bool HasAvx2()
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2;
+}
+
+// The sum of the weights of the respondents whose bits are set, eight weights at a time: each
+// byte of a word selects eight lanes, so no step waits on a branch. Whole weights whose total
+// stays below 2^31 make every lane's sum exact, and so the result is the ordered sum's.
+__attribute__((target("avx2"))) double SumWholeWeights(const uint64_t *words, size_t count, const int32_t *weights)
+{
+    const __m256i lanes = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
+    __m256i sum = _mm256_setzero_si256();
+    for (size_t i = 0; i < count; ++i) {
+        const uint64_t word = words[i];
+        if (!word)
+            continue;
+        const int32_t *w = weights + i * 64;
+        for (int b = 0; b < 8; ++b) {
+            const __m256i byte = _mm256_set1_epi32(static_cast<int>((word >> (8 * b)) & 0xFF));
+            const __m256i chosen = _mm256_cmpeq_epi32(_mm256_and_si256(byte, lanes), lanes);
+            const __m256i values = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(w + 8 * b));
+            sum = _mm256_add_epi32(sum, _mm256_and_si256(chosen, values));
+        }
+    }
+    alignas(32) int32_t parts[8];
+    _mm256_store_si256(reinterpret_cast<__m256i *>(parts), sum);
+    int64_t total = 0;
+    for (int32_t part : parts)
+        total += part;
+    return static_cast<double>(total);
+}
+#else
+bool HasAvx2() { return false; }
+double SumWholeWeights(const uint64_t *, size_t, const int32_t *) { return 0; }
+#endif
+
+} // namespace
+
 double CSurvey::WeightedCount(const CRespondentSet &set) const
 {
     const double *w = m_weights.data();
@@ -1043,6 +1272,8 @@ double CSurvey::WeightedCount(const CRespondentSet &set) const
     // A set in ascending order is summed from its bitmap, in the same order as its list.
     if (const auto &bits = set.CachedBits(); bits && bits->ascending && bits->size == m_respondentCount &&
                                               static_cast<qsizetype>(total) >= m_respondentCount) {
+        if (!m_wholeWeights.empty() && HasAvx2())
+            return SumWholeWeights(bits->words.data(), bits->words.size(), m_wholeWeights.data());
         for (size_t i = 0; i < bits->words.size(); ++i) {
             uint64_t word = bits->words[i];
             while (word) {

@@ -203,6 +203,10 @@ private:
     std::vector<Item> m_items; // definitions: code order, zip line last
     std::vector<Item> m_zips;  // distinct zip codes, ascending
     std::vector<double> m_weights;
+    // The weights as 32-bit integers, zero-padded to whole bitmap words, when every weight is a
+    // whole number and all of them together stay below 2^31; else empty. Any sum of such
+    // weights is exact in any order, so counts may add them many at a time.
+    std::vector<int32_t> m_wholeWeights;
     CBigBuffer m_block; // the respondent records while loading; released afterwards
     size_t m_blockSize = 0; // S + 1
     CBigBuffer m_smallValues; // the Int8 columns, one after the other

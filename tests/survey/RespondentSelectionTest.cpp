@@ -351,3 +351,118 @@ TEST(RespondentSelectionLarge, SetsFromBitmapsBehaveAsLists)
 }
 
 } // namespace
+
+namespace {
+
+// Weighted counts of bitmap sets add whole weights many at a time. Each respondent here weighs
+// its own number plus one (weight text 0.01 * (r + 1), held as r + 1), so a respondent counted
+// from the wrong word, byte or lane, or counted twice, changes the total. The expected totals
+// are the sums of r + 1 over the chosen respondents, worked out below.
+TEST(RespondentSelectionLarge, WholeWeightsCountedAcrossWordAndByteEdges)
+{
+    QTemporaryDir dir;
+    KTest::CSurveyBuilder b;
+    const int n = 130; // two full bitmap words and two respondents in a third
+    struct Case
+    {
+        const char *what;
+        QList<int> respondents;
+        double total;
+    };
+    const QList<Case> cases = {
+        {"first and last of every word", {0, 63, 64, 127, 128, 129}, 1 + 64 + 65 + 128 + 129 + 130},
+        {"one in each byte of a word", {0, 9, 18, 27, 36, 45, 54, 63}, 1 + 10 + 19 + 28 + 37 + 46 + 55 + 64},
+        {"the last respondent alone", {129}, 130},
+        {"nobody", {}, 0},
+        {"everybody", {}, 8515}, // 1 + 2 + ... + 130 = 130 * 131 / 2
+    };
+    QList<int> codes;
+    for (const Case &c : cases)
+        codes << b.AddItem(0, QString::fromLatin1(c.what).toUpper().left(20));
+    for (int r = 0; r < n; ++r) {
+        b.AddRespondent(QStringLiteral("%1").arg((r + 1) / 100.0));
+        for (int i = 0; i < cases.size(); ++i) {
+            const bool everybody = i == cases.size() - 1;
+            b.SetValue(r, codes[i], everybody || cases[i].respondents.contains(r) ? 1 : 0);
+        }
+    }
+    const CSurvey s(b.WriteTo(dir.path()), true);
+    CRespondentSet adults;
+    s.AllAdults(adults);
+    ASSERT_EQ(adults.Count(), n);
+    for (int i = 0; i < cases.size(); ++i) {
+        CRespondentSet set;
+        s.SelectOne(codes[i], false, adults, set);
+        EXPECT_EQ(s.WeightedCount(set), cases[i].total) << cases[i].what;
+    }
+
+    // Weights whose total passes 2^31 (99,999,999 each, held as 9,999,999,900; 130 of them
+    // make about 1.3e12) are added one by one in respondent order; the sums stay exact.
+    KTest::CSurveyBuilder heavy;
+    const int pick = heavy.AddItem(0, QStringLiteral("PICK"));
+    for (int r = 0; r < n; ++r) {
+        heavy.AddRespondent(QStringLiteral("99999999"));
+        heavy.SetValue(r, pick, r % 2);
+    }
+    QTemporaryDir heavyDir;
+    const CSurvey h(heavy.WriteTo(heavyDir.path()), true);
+    CRespondentSet all, odd;
+    h.AllAdults(all);
+    h.SelectOne(pick, false, all, odd);
+    EXPECT_EQ(h.WeightedCount(odd), 65.0 * 9999999900.0);
+    EXPECT_EQ(h.WeightedCount(all), 130.0 * 9999999900.0);
+}
+
+// Loading decodes runs of respondents side by side; an item with a value wider than a byte is
+// decoded again as a whole. Those values may stand in any run: early, late, or in both
+// halves of the respondents. Every value must come out as written wherever it stands.
+TEST(RespondentSelectionLarge, WideValuesAnywhereInALargeSurvey)
+{
+    QTemporaryDir dir;
+    KTest::CSurveyBuilder b;
+    const int n = 4200;
+    const int early = b.AddItem(0, QStringLiteral("EARLY"), 4);
+    const int late = b.AddItem(0, QStringLiteral("LATE"), 4);
+    const int both = b.AddItem(0, QStringLiteral("BOTH"), 4);
+    const int digit = b.AddItem(0, QStringLiteral("DIGIT"));
+    struct Written
+    {
+        int code, respondent;
+        double value;
+    };
+    const QList<Written> wide = {
+        {early, 3, 300}, {late, n - 1, 2.5}, {late, n - 70, -129}, {both, 10, 1000}, {both, n - 2, 0.25},
+    };
+    for (int r = 0; r < n; ++r) {
+        b.AddRespondent();
+        b.SetValue(r, early, r % 5);
+        b.SetValue(r, late, r % 7);
+        b.SetValue(r, both, r % 3);
+        b.SetValue(r, digit, r % 10);
+    }
+    for (const Written &w : wide)
+        b.SetValue(w.respondent, w.code, w.value);
+    const CSurvey s(b.WriteTo(dir.path()), true);
+    for (int r = 0; r < n; ++r) {
+        double expected[4] = {double(r % 5), double(r % 7), double(r % 3), double(r % 10)};
+        for (const Written &w : wide) {
+            if (w.respondent == r)
+                expected[w.code == early ? 0 : w.code == late ? 1 : 2] = w.value;
+        }
+        ASSERT_EQ(s.Value(r, early), expected[0]) << r;
+        ASSERT_EQ(s.Value(r, late), expected[1]) << r;
+        ASSERT_EQ(s.Value(r, both), expected[2]) << r;
+        ASSERT_EQ(s.Value(r, digit), expected[3]) << r;
+    }
+    // Selections read the match bits: respondent n - 70 (value -129 in place of (n - 70) % 7 = 0)
+    // joins the LATE holders, respondent n - 2 (0.25 in place of (n - 2) % 3 = 1) stays.
+    CRespondentSet adults, holders;
+    s.AllAdults(adults);
+    s.SelectOne(late, false, adults, holders);
+    EXPECT_TRUE(holders.Respondents().contains(uint(n - 70)));
+    EXPECT_EQ(holders.Count(), n - (n / 7 - 1)); // multiples of 7 below 4200: 600, less the one
+    s.SelectOne(both, false, adults, holders);
+    EXPECT_TRUE(holders.Respondents().contains(uint(n - 2)));
+}
+
+} // namespace
