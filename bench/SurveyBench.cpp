@@ -7,9 +7,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
+
+#include <libdeflate.h>
 
 namespace {
 
@@ -49,6 +54,26 @@ void BM_LoadSurvey(benchmark::State &state)
     state.counters["items"] = survey.DefinitionCount();
 }
 BENCHMARK(BM_LoadSurvey)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The floor under loading: reading the file and inflating it whole in one call, as the loader
+// does before it reads anything.
+void BM_InflateSurveyFile(benchmark::State &state)
+{
+    QFile file(LargeSurveyPath());
+    file.open(QIODevice::ReadOnly);
+    const QByteArray packed = file.readAll();
+    std::vector<char> text(size_t(64) << 20);
+    libdeflate_decompressor *d = libdeflate_alloc_decompressor();
+    for (auto _ : state) {
+        size_t got = 0;
+        libdeflate_gzip_decompress(d, packed.constData(), static_cast<size_t>(packed.size()), text.data(),
+                                   text.size(), &got);
+        benchmark::DoNotOptimize(got);
+        state.counters["bytes"] = static_cast<double>(got);
+    }
+    libdeflate_free_decompressor(d);
+}
+BENCHMARK(BM_InflateSurveyFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_MediaCountsFor20Targets(benchmark::State &state)
 {
