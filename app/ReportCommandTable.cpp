@@ -17,6 +17,7 @@
 #include "reports/planning/DuplicateReachReport.h"
 #include "reports/planning/ReorderComboReport.h"
 #include "reports/planning/ReachFrequencyReport.h"
+#include "reports/planning/ZarnReachFrequencyReport.h"
 #include "reports/planning/ZarnReport.h"
 #include "reports/profile/AgeDemoReport.h"
 #include "reports/profile/GenericMediaProfileReport.h"
@@ -78,6 +79,7 @@ QHash<int, ReportMaker> Table()
     table.insert(KMainCmd::ComboNetReach, Make<CComboNetReachReport>());
     table.insert(KMainCmd::DuplicateReach, Make<CDuplicateReachReport>());
     table.insert(KMainCmd::ZarnReport, Make<CZarnReport>());
+    table.insert(KMainCmd::ZarnReachFrequency, Make<CZarnReachFrequencyReport>());
     table.insert(KMainCmd::ReorderCombo, Make<CReorderComboReport>());
     return table;
 }

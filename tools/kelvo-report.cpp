@@ -26,7 +26,9 @@
 // edit answered with the entries given (an empty entry keeps the edit's own text); a medium the
 // report dropped is passed over. For the Zarn report, --costs (spot rates) and --user-ratings
 // are entered the same way, through the medium's row on a buying page (a medium without a row
-// is passed over), and an entry the edit refuses stops the run with the edit's message;
+// is passed over), and an entry the edit refuses stops the run with the edit's message; the
+// Zarn Reach and Frequency report takes --ads, --costs and --user-ratings in its rows' edit,
+// refused entries alike;
 // --project loads the saved project of that name in place of the media (and target) choice.
 // Reports that build groups of media take the first group from --media and the --combos; each
 // --group answers Yes to "Select More Media?" and is the next group: the media of its codes and
@@ -66,6 +68,7 @@
 #include "reports/planning/ComboNetReachReport.h"
 #include "reports/planning/DuplicateReachReport.h"
 #include "reports/planning/ReachFrequencyReport.h"
+#include "reports/planning/ZarnReachFrequencyReport.h"
 #include "reports/planning/ZarnReport.h"
 #include "report/ZarnDataEntry.h"
 #include "reports/planning/ReorderComboReport.h"
@@ -158,6 +161,7 @@ QList<CToolReport> Reports()
         {QStringLiteral("Ad Campaign Planner"), Make<CAdCampaignPlannerReport>()},
         {QStringLiteral("Reach and Frequency Report"), Make<CReachFrequencyReport>()},
         {QStringLiteral("Zarn Report"), Make<CZarnReport>()},
+        {QStringLiteral("Zarn Reach and Frequency"), Make<CZarnReachFrequencyReport>()},
         {QStringLiteral("Combo Builder -- Net Media Reach Report"), Make<CComboNetReachReport>()},
         {QStringLiteral("Re-Orderable Combo Builder"), Make<CReorderComboReport>()},
         {QStringLiteral("Duplicate Reach Report"), Make<CDuplicateReachReport>()},
@@ -444,7 +448,8 @@ public:
                                    zarnTexts->ads.isEmpty() ? shown.ads : zarnTexts->ads};
         zarnTexts.reset();
         zarnRefusal = KZarnData::Check(request, texts, reply);
-        return zarnRefusal.isEmpty();
+        rowEdited = zarnRefusal.isEmpty();
+        return rowEdited;
     }
     void ShowMessage(const QString &text) override { messages.append(text); }
     void ShowItemList(const QString &caption, const QStringList &names) override
@@ -695,27 +700,40 @@ void EditZarnRows(CReportController &controller, CCommandLineHost &host, const Q
 }
 
 // Right-clicks the row of each medium with an entry and answers its edit, as the user would.
+// A schedule over a Zarn project edits its rows in the Zarn data edit, which takes user ratings
+// and no exposure index, and whose refusal stops the run.
 void EditRows(CReportController &controller, CCommandLineHost &host, const QList<uint> &media, const CRowEdits &edits)
 {
-    if (!edits.ratings.isEmpty())
+    const bool zarn = dynamic_cast<CZarnReachFrequencyReport *>(&controller.Report()) != nullptr;
+    if (zarn && !edits.exposure.isEmpty())
+        throw CKelvoError(QStringLiteral("--exposure: the report has no exposure index"));
+    if (!zarn && !edits.ratings.isEmpty())
         throw CKelvoError(QStringLiteral("--user-ratings: the report has no user ratings"));
-    CheckRowTexts(QStringLiteral("--costs"), edits.costs);
-    CheckEntryCount(edits, media, "--ads, --costs, --exposure");
+    if (!zarn)
+        CheckRowTexts(QStringLiteral("--costs"), edits.costs);
+    CheckEntryCount(edits, media, zarn ? "--ads, --costs, --user-ratings" : "--ads, --costs, --exposure");
     CReportBase &report = controller.Report();
     for (int k = 0; k < edits.Count(); ++k) {
         const CScheduleRowReply texts = edits.Texts(k);
-        if (texts.ads.isEmpty() && texts.costPerAd.isEmpty() && texts.exposureIndex.isEmpty())
+        if (texts.ads.isEmpty() && texts.costPerAd.isEmpty() && texts.exposureIndex.isEmpty()
+            && edits.ratings.value(k).isEmpty())
             continue;
         const int row = report.Media().Codes().indexOf(media[k]);
         if (row < 0)
             continue; // dropped by the report
         host.rowTexts = texts;
         host.rowEdited = false;
+        if (zarn)
+            host.zarnTexts = CZarnDataTexts{texts.costPerAd, edits.ratings.value(k), texts.ads};
+        host.zarnRefusal.clear();
         if (report.AcceptsRowClick(row, 0, 0))
             report.OnRowClicked(row, 0.0);
+        else if (!host.zarnRefusal.isEmpty())
+            throw CKelvoError(host.zarnRefusal);
         if (!host.rowEdited)
             throw CKelvoError(QStringLiteral("--ads, --costs, --exposure: the report has no schedule row to edit"));
         host.rowTexts.reset();
+        host.zarnTexts.reset();
     }
 }
 

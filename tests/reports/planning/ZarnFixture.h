@@ -14,7 +14,8 @@ namespace KTestZarn {
 // WAAA: 50,000 target persons, rating 25.0; 150,000 in the base, composition 33.33, index
 //       (0.3333 / 0.2) x 100 = 166.7, truncated 166; Zarn rating 25.0 x 0.01 x 166 = 41.5.
 // WBBB: 150,000 target persons, rating 75.0; composition 100, index 500, Zarn 375.0.
-// WZZZ has no target persons. KTV NEWS (television news) has nobody.
+// WZZZ has no target persons. KTV NEWS (television news) has nobody, and so has ONLINE SITE, a
+// website of a kind that no schedule row is made of.
 // At spot rate 500 and rating 5 a spot reaches 200,000 x 0.001 x 5 x 0.01 = 10 thousand rated
 // target persons: CPM 500 / 10 = 50.00, Zarn CPM 50 / 0.415 = 120.48.
 struct ZarnSurvey : KTestProfile::LoadedSurvey
@@ -24,11 +25,12 @@ struct ZarnSurvey : KTestProfile::LoadedSurvey
         KTest::CSurveyBuilder b;
         b.SetHeader("Test Market", "Spring Survey", "Line three", "Line four");
         target = b.AddItem(0, "ADULTS 25-54");
-        const QList<int> media = b.AddMediaBlock({{"WAAA", 1}, {"WBBB", 1}, {"WZZZ", 1}, {"KTV NEWS", 3}});
+        const QList<int> media = b.AddMediaBlock({{"WAAA", 1}, {"WBBB", 1}, {"WZZZ", 1}, {"KTV NEWS", 3}, {"ONLINE SITE", -7}});
         waaa = media[0];
         wbbb = media[1];
         wzzz = media[2];
         ktv = media[3];
+        online = media[4];
         const int mst = static_cast<int>(media.size());
         for (const char *w : {"500", "1000", "1500", "7000"})
             b.AddRespondent(QLatin1String(w));
@@ -42,7 +44,7 @@ struct ZarnSurvey : KTestProfile::LoadedSurvey
         Load(b);
     }
 
-    int target = 0, waaa = 0, wbbb = 0, wzzz = 0, ktv = 0;
+    int target = 0, waaa = 0, wbbb = 0, wzzz = 0, ktv = 0, online = 0;
 };
 
 } // namespace KTestZarn

@@ -1,0 +1,268 @@
+#include "reports/planning/ZarnReachFrequencyReport.h"
+
+#include "common/KelvoError.h"
+#include "common/Numbers.h"
+#include "common/PathName.h"
+#include "common/TextList.h"
+#include "report/ReportHost.h"
+#include "reports/planning/RfScheduleEdit.h"
+#include "survey/SurveyBase.h"
+
+namespace {
+
+const char kScheduleVersion[] = "1.0";
+const char kScheduleExtension[] = ".zfr";
+
+} // namespace
+
+CZarnReachFrequencyReport::CZarnReachFrequencyReport(const CSurveyBase *survey, const CRespondentSet &base,
+                                                     const CBaseLabelDisplay &bases)
+    : CReachFrequencyReport(survey, base, bases)
+{
+    m_options.SetFlags(CReportOptions::CanSave);
+    m_items.SetFixedAds(1);
+    LoadProjectList();
+
+    m_columns.clear();
+    const auto column = [this](double width, const char *head, int alignment) {
+        m_columns.append(CColumnItem(width, QLatin1String(head), alignment, false));
+    };
+    column(0.2, "\n\nMedia", 0);
+    column(GetAdsColumnWidth(), "\n# of\nAds", 1);
+    column(0.05, "Cost\nPer\nAd", 1);
+    column(0.05, "\nCost\nof Ads", 1);
+    column(0.05, "\nCume\nRating", 1);
+    column(0.05, "\nCume\nIndex", 1);
+    column(0.05, "\nCume\nZarn", 1);
+    column(0.05, "User\nMedia\nRating", 1);
+    column(0.07, "\n\nReach", 1);
+    column(0.05, "\n\nFreq", 1);
+    column(0.05, "\n\nCPP", 1);
+    column(0.05, "\nZarn\nCPM", 1);
+}
+
+// ---- Choices ----
+
+bool CZarnReachFrequencyReport::ChooseMedia()
+{
+    if (!ChooseProject())
+        return false;
+    m_items.RemoveAll();
+    QStringList dropped;
+    for (int i = 0; i < m_media.GetCount();) {
+        if (AddRowForMedium(i)) {
+            ++i;
+            continue;
+        }
+        dropped.append(m_media.GetName(i));
+        m_media.RemoveAt(i);
+        if (i < m_rates.size())
+            m_rates.removeAt(i);
+        if (i < m_ratings.size())
+            m_ratings.removeAt(i);
+    }
+    if (!dropped.isEmpty())
+        GetHost().ShowMessage(QStringLiteral("These media cannot be scheduled and are left out:\n\t")
+                              + dropped.join(QStringLiteral("\n\t")));
+    return true;
+}
+
+bool CZarnReachFrequencyReport::AddRowForMedium(int i)
+{
+    const int kind = m_survey->MediaType(static_cast<int>(m_media.GetCode(i)));
+    CRfMediaItem *item = m_items.Add(kind, m_media.GetName(i), m_costPoint, CreateCurveModel(kind));
+    if (!item)
+        return false;
+    if (i < m_rates.size()) {
+        CRfScheduleLine &line = item->GetLine();
+        line.SetName(m_media.GetName(i));
+        line.SetCostPerAd(m_rates[i]);
+    }
+    return true;
+}
+
+bool CZarnReachFrequencyReport::ChooseTargets()
+{
+    LoadSchedule();
+    m_title = QStringLiteral("Zarn Reach and Frequency");
+    if (!m_projectName.isEmpty())
+        m_title += QStringLiteral(" -- ") + m_projectName;
+    // A project just loaded brought its target; the next target choice is asked again.
+    if (m_projects.IsLoaded()) {
+        m_projects.SetLoaded(false);
+        return true;
+    }
+    return CReportBase::ChooseTargets();
+}
+
+void CZarnReachFrequencyReport::MediaSelectionFileName(QString &out)
+{
+    CReportBase::MediaSelectionFileName(out);
+}
+
+// ---- Projects and the schedule file ----
+
+void CZarnReachFrequencyReport::OnSave()
+{
+    SaveProject();
+    SaveSchedule();
+}
+
+void CZarnReachFrequencyReport::StoreProjectParams()
+{
+    CReachFrequencyReport::StoreProjectParams();
+    SaveSchedule();
+}
+
+QString CZarnReachFrequencyReport::GetSchedulePath()
+{
+    // The project name is one the project list accepted (a saved name was checked, a loaded
+    // one was listed), so the file stays in the survey's folder.
+    return ResolvePathCase(SurveyFolder() + m_projectName + QLatin1String(kScheduleExtension));
+}
+
+void CZarnReachFrequencyReport::SaveSchedule()
+{
+    CTextList lines;
+    lines.append(QLatin1String(kScheduleVersion));
+    for (int row = 0; row < m_items.GetCount(); ++row) {
+        const CRfScheduleLine &line = m_items.GetAt(row)->GetLine();
+        lines.append(line.GetName());
+        lines.append(KNum::Format("%d", line.GetAds()));
+    }
+    try {
+        lines.WriteLines(GetSchedulePath());
+    } catch (const CKelvoError &e) {
+        GetHost().ShowMessage(e.text());
+    }
+}
+
+void CZarnReachFrequencyReport::LoadSchedule()
+{
+    CTextList lines;
+    try {
+        lines.ReadLines(GetSchedulePath(), CTextList::KeepCase, true);
+    } catch (const CKelvoError &) {
+        return;
+    }
+    if (lines.isEmpty() || lines.first() != QLatin1String(kScheduleVersion))
+        return;
+    // Name and ads lines in pairs; a last name without its ads line is passed over.
+    for (qsizetype k = 1; k + 1 < lines.size(); k += 2)
+        SetAdsByName(lines.at(k), KNum::Atoi(lines.at(k + 1)));
+}
+
+void CZarnReachFrequencyReport::SetAdsByName(const QString &name, int ads)
+{
+    for (int row = 0; row < m_items.GetCount(); ++row) {
+        CRfMediaItem &item = *m_items.GetAt(row);
+        if (item.GetLine().GetName() == name) {
+            item.GetLine().SetAds(BoundScheduleAds(item, ads));
+            return;
+        }
+    }
+}
+
+// ---- Editing a row ----
+
+bool CZarnReachFrequencyReport::EditSpots(int row, int)
+{
+    CRfMediaItem *item = m_items.GetAt(row);
+    if (!item || row >= m_media.GetCount())
+        return false;
+    CRfScheduleLine &line = item->GetLine();
+    CZarnDataRequest request;
+    request.mediaName = line.GetName();
+    request.cost = line.GetCostPerAd();
+    request.rating = m_ratings.value(row);
+    request.ads = line.GetAds();
+    request.showAds = true;
+    CZarnDataReply reply;
+    if (!GetHost().EditZarnData(request, reply))
+        return false;
+    line.SetAds(BoundScheduleAds(*item, reply.ads));
+    line.SetCostPerAd(reply.cost);
+    const qsizetype count = m_media.GetCount();
+    m_rates.resize(count, m_params.DefaultRate());
+    m_ratings.resize(count, m_params.DefaultRating());
+    m_ratings[row] = reply.rating;
+    m_rates[row] = line.GetCostPerAd();
+    StoreProjectParams();
+    return true;
+}
+
+// ---- The page ----
+
+void CZarnReachFrequencyReport::ComputeZarnRow(CProjectRow &out, int row, const CRfMediaItem &item)
+{
+    ComputeProjectRow(m_targetSet, {m_media.GetCode(row)}, item.GetLine().GetCostPerAd(), m_ratings.value(row), out);
+}
+
+void CZarnReachFrequencyReport::FillRowCells(int row, const CRfMediaItem &item)
+{
+    CReachFrequencyReport::FillRowCells(row, item);
+    CProjectRow values;
+    ComputeZarnRow(values, row, item);
+    const auto number = [this, row](int column, const char *format, double value) {
+        m_cells.Cell(row, column).SetValue(QLatin1String(format), value, true);
+    };
+    const double rating = m_ratings.value(row);
+    const double costPerAd = item.GetLine().GetCostPerAd();
+    number(CumeRatingColumn(), "%3.1f", values.cume.targetPercent);
+    number(CumeZarnColumn(), "%3.1f", values.cume.weightedRating);
+    number(UserRatingColumn(), "%3.1f", rating);
+    number(ZarnCpmColumn(), "%3.2f", values.cume.efficiency);
+    // The GRP's place holds the cume index here.
+    number(GrpColumn(), "%3.0f", values.cume.index);
+    number(CppColumn(), "%3.2f", rating != 0.0 ? costPerAd / rating : 0.0);
+}
+
+void CZarnReachFrequencyReport::SummaryText(int firstRow, const CRfScheduleTotals &totals)
+{
+    CReachFrequencyReport::SummaryText(firstRow, totals);
+    double grp = 0.0;
+    for (int row = 0; row < m_items.GetCount(); ++row)
+        grp += m_ratings.value(row) * m_items.GetAt(row)->GetLine().GetAds();
+    SetSummaryLine(firstRow + 5, QStringLiteral("Gross Rating Points (GRP)"), QStringLiteral("%5.2f"), grp);
+    SetSummaryLine(firstRow + 6, QStringLiteral("Cost Per Point (CPP)"), QStringLiteral("%3.2f"),
+                   AverageColumn(CppColumn()));
+    SetSummaryLine(firstRow + 7, QStringLiteral("Gross Impressions"), QStringLiteral("%8.0f"),
+                   grp * m_targetPersons * 0.01);
+    SetSummaryLine(firstRow + 8, QStringLiteral("Cost Per Thousand (Zarn CPM)"), QStringLiteral("%3.2f"),
+                   AverageColumn(ZarnCpmColumn()));
+}
+
+// ---- Columns: the Zarn columns sit between the cume rating and the reach ----
+
+double CZarnReachFrequencyReport::GetAdsColumnWidth()
+{
+    return 0.05;
+}
+int CZarnReachFrequencyReport::GrpColumn()
+{
+    return CumeRatingColumn() + 1;
+}
+int CZarnReachFrequencyReport::CumeZarnColumn()
+{
+    return GrpColumn() + 1;
+}
+int CZarnReachFrequencyReport::UserRatingColumn()
+{
+    return CumeZarnColumn() + 1;
+}
+int CZarnReachFrequencyReport::ReachColumn()
+{
+    return UserRatingColumn() + 1;
+}
+int CZarnReachFrequencyReport::FrequencyColumn()
+{
+    return ReachColumn() + 1;
+}
+int CZarnReachFrequencyReport::CppColumn()
+{
+    return FrequencyColumn() + 1;
+}
+int CZarnReachFrequencyReport::ZarnCpmColumn()
+{
+    return CppColumn() + 1;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "report/ProjectRow.h"
+#include "reports/planning/ReachFrequencyReport.h"
+
+// The Reach and Frequency schedule over a Zarn project: the project's media, each row starting
+// with one ad at the medium's spot rate, and beside reach and frequency the medium's cume
+// rating, index and Zarn value in the target, the user's rating and the Zarn CPM. A right click
+// edits a row's ads, cost per ad and rating; the rates and ratings go to the survey's Zarn
+// parameters and the ads of every row to "<project>.zfr" in the survey's folder, from which a
+// new report on the project takes them back. The Save button saves the project.
+class CZarnReachFrequencyReport : public CReachFrequencyReport
+{
+public:
+    CZarnReachFrequencyReport(const CSurveyBase *survey, const CRespondentSet &base, const CBaseLabelDisplay &bases);
+
+    // The project choice (new media or a saved project); once it is accepted, one row per
+    // chosen medium at its spot rate. A Cancel leaves the media and the rows as they were. A
+    // medium of a kind that makes no row leaves the chosen media with its rate and rating,
+    // named to the user, so that row i stays chosen medium i.
+    bool ChooseMedia() override;
+    // Applies the project's schedule file and titles the report after the project; a project
+    // just loaded brought its target, so the choice is asked only otherwise. The remembered
+    // schedule of the plain report is not read.
+    bool ChooseTargets() override;
+    void MediaSelectionFileName(QString &out) override;
+    // Saves the project under the name the user gives, then the schedule under the project
+    // name that holds afterwards (the old one when the name was refused or cancelled).
+    void OnSave() override;
+    // The rates and ratings, then the schedule file.
+    void StoreProjectParams() override;
+    double GetAdsColumnWidth() override;
+    int ReachColumn() override;
+    int FrequencyColumn() override;
+    int GrpColumn() override;
+    int CppColumn() override;
+    // The plain report's lines, with the last four in the user's ratings: GRP (rating x ads
+    // summed over the rows), the mean CPP, the gross impressions of that GRP and the mean Zarn
+    // CPM.
+    void SummaryText(int firstRow, const CRfScheduleTotals &totals) override;
+    // The plain report's cells, then the Zarn columns of the row's medium.
+    void FillRowCells(int row, const CRfMediaItem &item) override;
+    // The Zarn data edit of the row (ads, cost per ad and rating); on OK the row takes them,
+    // its cost per ad becomes the medium's spot rate and the project values are stored.
+    bool EditSpots(int row, int y) override;
+
+    // Adds the row of chosen medium i, one ad at its spot rate; false when its kind makes none.
+    virtual bool AddRowForMedium(int i);
+    // Writes "1.0", then each row's name and ads, to the schedule file; a failure is named to
+    // the user.
+    virtual void SaveSchedule();
+    // Applies the ads of the schedule file to the rows of the names it lists. A missing file,
+    // or one whose first line is not "1.0", changes nothing.
+    virtual void LoadSchedule();
+    // The survey's folder, the project name and ".zfr".
+    virtual QString GetSchedulePath();
+    // The first row of exactly that name gets the ads, bounded as the row edit bounds them.
+    virtual void SetAdsByName(const QString &name, int ads);
+    // The project values of the row's medium at its cost per ad and user rating.
+    virtual void ComputeZarnRow(CProjectRow &out, int row, const CRfMediaItem &item);
+    virtual int CumeZarnColumn();
+    virtual int UserRatingColumn();
+    virtual int ZarnCpmColumn();
+};

@@ -1,0 +1,341 @@
+#include "reports/planning/ZarnReachFrequencyReport.h"
+
+#include "reports/planning/ZarnReport.h"
+#include "tests/reports/planning/ZarnFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using KTestRanker::PageTexts;
+using KTestRanker::Pick;
+
+namespace {
+
+const QString kTarget = QStringLiteral("ADULTS 25-54");
+
+// The report on the Zarn survey (figures worked out beside the fixture), its questions
+// answered by a scripted host.
+//
+// A radio row of one ad (the radio week model): WAAA's cume and most-often audiences in the
+// target are both 50,000, so the reach ratio is (50,000 / 50,000) / 0.3923 = 2.549, bounded to
+// 1.6, and one ad reaches 1.6 x 0.0571 x 50,000 = 4,568 persons, 2.284 % of the 200,000 target
+// persons, each once (frequency 1.0). At spot rate 500 and rating 5: CPP 500 / 5 = 100.00, and
+// the Zarn CPM of the fixture, 120.48.
+class ZarnReachFrequencyTest : public ::testing::Test
+{
+protected:
+    CSelectionReply MediaReply(CReportBase &r, const QStringList &names)
+    {
+        CItemList candidates;
+        r.ListProjectMedia(candidates);
+        return Pick(candidates, names);
+    }
+    void Choose(CZarnReachFrequencyReport &r, const QStringList &media)
+    {
+        r.SetHost(&host);
+        host.selections.append({true, MediaReply(r, media)});
+        host.selections.append({true, Pick(r.TargetCandidates(), {kTarget})});
+        ASSERT_TRUE(r.ChooseMedia());
+        ASSERT_TRUE(r.ChooseTargets());
+    }
+    // A right click on the row; the page is computed again afterwards, as the window does.
+    bool RightClick(CZarnReachFrequencyReport &r, int row, const std::optional<CZarnDataReply> &answer)
+    {
+        host.zarnData.append(answer);
+        const bool accepted = r.AcceptsRowClick(row, 0, 0);
+        host.zarnData.clear();
+        r.Recompute();
+        return accepted;
+    }
+    // A report on the media, each row edited with its answer, saved under the name.
+    void SaveProject(const QString &name, const QStringList &media, const QList<CZarnDataReply> &edits)
+    {
+        CZarnReachFrequencyReport r(s.survey.get(), s.adults, s.bases);
+        Choose(r, media);
+        for (int row = 0; row < edits.size(); ++row)
+            ASSERT_TRUE(RightClick(r, row, edits[row]));
+        host.prompts.append(name);
+        r.OnSave();
+        ASSERT_EQ(r.GetProjectName(), name);
+    }
+    // Opens the saved project of the name in the report, as the "Load Project" button does.
+    void LoadProject(CZarnReachFrequencyReport &r, const QString &name)
+    {
+        r.SetHost(&host);
+        CSelectionReply load;
+        load.loadProjectChosen = true;
+        host.selections.append({false, load});
+        host.listChoices.append(static_cast<int>(r.Projects().indexOf(name)));
+        ASSERT_TRUE(r.ChooseMedia());
+        ASSERT_TRUE(r.ChooseTargets());
+    }
+    static QList<int> Ads(const CZarnReachFrequencyReport &r)
+    {
+        QList<int> ads;
+        for (int row = 0; row < r.Items().GetCount(); ++row)
+            ads.append(r.Items().GetAt(row)->GetLine().GetAds());
+        return ads;
+    }
+    QString FolderFile(const QString &name) const { return report.Projects().GetFolder() + name; }
+    static QString ReadFile(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QStringLiteral("<none>");
+    }
+    static void WriteFile(const QString &path, const QByteArray &text)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+
+    KTestZarn::ZarnSurvey s;
+    KTest::CScriptedReportHost host;
+    CZarnReachFrequencyReport report{s.survey.get(), s.adults, s.bases};
+};
+
+} // namespace
+
+// WAAA at spot rate 500 and rating 5, entered by a right click; the rest as worked out above.
+TEST_F(ZarnReachFrequencyTest, OneStationAndTheSummary)
+{
+    // The plain report's title until the media are chosen, so that only one of the two opens.
+    EXPECT_EQ(report.GetTitle(), "Reach and Frequency Report");
+    EXPECT_EQ(report.Options().GetFlags(), CReportOptions::CanSave);
+    Choose(report, {"WAAA"});
+    EXPECT_EQ(report.GetTitle(), "Zarn Reach and Frequency");
+
+    ASSERT_TRUE(RightClick(report, 0, CZarnDataReply{500, 5, 1}));
+    ASSERT_EQ(host.zarnDataRequests.size(), 1);
+    const CZarnDataRequest &request = host.zarnDataRequests[0];
+    EXPECT_EQ(request.mediaName, "WAAA");
+    EXPECT_EQ(request.cost, 0.0); // a new choice starts at the default rate and rating
+    EXPECT_EQ(request.rating, 0.0);
+    EXPECT_EQ(request.ads, 1);
+    EXPECT_TRUE(request.showAds);
+    EXPECT_TRUE(request.showRating);
+
+    QStringList heads;
+    for (const CColumnItem &column : report.Columns())
+        heads.append(column.GetLabel(true).simplified());
+    EXPECT_EQ(heads, QStringList({"Media", "# of Ads", "Cost Per Ad", "Cost of Ads", "Cume Rating", "Cume Index",
+                                  "Cume Zarn", "User Media Rating", "Reach", "Freq", "CPP", "Zarn CPM"}));
+    EXPECT_EQ(report.Columns()[1].GetWidthFraction(), 0.05);
+
+    const QList<QStringList> rows = PageTexts(report);
+    ASSERT_EQ(rows.size(), 11);
+    EXPECT_EQ(rows[0], QStringList({"WAAA", "1", "500", "500", "25.0", "166", "41.5", "5.0", "2.3%", "1.0", "100.00",
+                                    "120.48"}));
+    QList<QStringList> summary;
+    for (int row = 2; row < 11; ++row)
+        summary.append({rows[row][0], rows[row][1]});
+    EXPECT_EQ(summary, QList<QStringList>({{"# of Ads", "1"},
+                                           {"Cost of Ads", "500"},
+                                           {"Persons Reached", "4,568"},
+                                           {"% of Total Target Reached", "2.3%"},
+                                           {"Frequency (FREQ.)", "1.0"},
+                                           {"Gross Rating Points (GRP)", "5.00"},
+                                           {"Cost Per Point (CPP)", "100.00"},
+                                           {"Gross Impressions", "10,000"},
+                                           {"Cost Per Thousand (Zarn CPM)", "120.48"}}));
+}
+
+// WAAA at 500, rating 5 and 5 ads beside WBBB left at rate and rating 0: WBBB's CPP and Zarn CPM
+// are 0 and its ads add nothing to the GRP of 5 x 5 = 25; the gross impressions are
+// 25 x 200,000 / 100 = 50,000; CPP and Zarn CPM are the means of the rows, (100 + 0) / 2 and
+// (120.48 + 0) / 2.
+TEST_F(ZarnReachFrequencyTest, ARatingOfZeroCostsNothingAndAddsNoPoints)
+{
+    Choose(report, {"WAAA", "WBBB"});
+    ASSERT_TRUE(RightClick(report, 0, CZarnDataReply{500, 5, 5}));
+    const QList<QStringList> rows = PageTexts(report);
+    ASSERT_EQ(rows.size(), 12);
+    EXPECT_EQ(rows[0].mid(0, 3), QStringList({"WAAA", "5", "500"}));
+    EXPECT_EQ(rows[0][10], "100.00");
+    EXPECT_EQ(rows[1][10], "0.00");
+    EXPECT_EQ(rows[1][11], "0.00");
+    QStringList last;
+    for (int row = 8; row < 12; ++row)
+        last.append(rows[row][0] + '=' + rows[row][1]);
+    EXPECT_EQ(last, QStringList({"Gross Rating Points (GRP)=25.00", "Cost Per Point (CPP)=50.00",
+                                 "Gross Impressions=50,000", "Cost Per Thousand (Zarn CPM)=60.24"}));
+}
+
+// A project of three media without a schedule file starts with one ad a row at its spot rates;
+// an edit to 4 ads writes SPRING.zfr at once, and a new report on SPRING takes the 4 back.
+TEST_F(ZarnReachFrequencyTest, TheProjectScheduleFileKeepsTheAds)
+{
+    SaveProject("SPRING", {"WAAA", "WBBB", "WZZZ"}, {{500, 5, 1}, {700, 6, 1}, {900, 7, 1}});
+    ASSERT_TRUE(QFile::remove(FolderFile("SPRING.zfr")));
+
+    CZarnReachFrequencyReport loaded(s.survey.get(), s.adults, s.bases);
+    host.selectionRequests.clear();
+    LoadProject(loaded, "SPRING");
+    EXPECT_EQ(host.selectionRequests.size(), 1); // the project brought its target
+    EXPECT_EQ(loaded.GetTitle(), "Zarn Reach and Frequency -- SPRING");
+    EXPECT_EQ(Ads(loaded), QList<int>({1, 1, 1}));
+    QList<double> costs;
+    for (int row = 0; row < 3; ++row)
+        costs.append(loaded.Items().GetAt(row)->GetLine().GetCostPerAd());
+    EXPECT_EQ(costs, QList<double>({500, 700, 900}));
+
+    ASSERT_TRUE(RightClick(loaded, 0, CZarnDataReply{500, 5, 4}));
+    EXPECT_EQ(ReadFile(FolderFile("SPRING.zfr")), "1.0\nWAAA\n4\nWBBB\n1\nWZZZ\n1\n");
+
+    CZarnReachFrequencyReport reopened(s.survey.get(), s.adults, s.bases);
+    LoadProject(reopened, "SPRING");
+    EXPECT_EQ(Ads(reopened), QList<int>({4, 1, 1}));
+    // The next target choice is asked again.
+    host.selectionRequests.clear();
+    EXPECT_FALSE(reopened.ChooseTargets());
+    EXPECT_EQ(host.selectionRequests.size(), 1);
+}
+
+// What a schedule file gives the rows of WAAA, WBBB and WZZZ; radio rows take 1 to 504 ads.
+TEST_F(ZarnReachFrequencyTest, ReadingTheScheduleFile)
+{
+    SaveProject("SPRING", {"WAAA", "WBBB", "WZZZ"}, {});
+    const struct
+    {
+        const char *what;
+        std::optional<QByteArray> file;
+        QList<int> ads;
+    } cases[] = {
+        {"no file", std::nullopt, {1, 1, 1}},
+        {"an empty file", "", {1, 1, 1}},
+        {"another version", "2.0\nWAAA\n4\n", {1, 1, 1}},
+        {"a version not exactly 1.0", "1.00\nWAAA\n4\n", {1, 1, 1}},
+        {"names in any order", "1.0\nWZZZ\n3\nWAAA\n4\n", {4, 1, 3}},
+        {"line ends with carriage returns", "1.0\r\nWAAA\r\n4\r\n", {4, 1, 1}},
+        {"an unknown name and one in other letters", "1.0\nWQQQ\n4\nwbbb\n5\nWBBB\n3\n", {1, 3, 1}},
+        {"a name without its ads", "1.0\nWAAA\n4\nWBBB\n", {4, 1, 1}},
+        {"no ads, fewer or no number", "1.0\nWAAA\n0\nWBBB\n-3\nWZZZ\nmany\n", {1, 1, 1}},
+        {"more ads than an int holds", "1.0\nWAAA\n99999999999999999999\n", {504, 1, 1}},
+    };
+    for (const auto &c : cases) {
+        QFile::remove(FolderFile("SPRING.zfr"));
+        if (c.file)
+            WriteFile(FolderFile("SPRING.zfr"), *c.file);
+        CZarnReachFrequencyReport loaded(s.survey.get(), s.adults, s.bases);
+        LoadProject(loaded, "SPRING");
+        EXPECT_EQ(Ads(loaded), c.ads) << c.what;
+    }
+    EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join('\n').toStdString();
+}
+
+// Of two rows of one name only the first takes the file's ads. Without a project the file is
+// ".zfr", read again at the next target choice.
+TEST_F(ZarnReachFrequencyTest, TheFirstRowOfANameTakesItsAds)
+{
+    Choose(report, {"WAAA", "WBBB", "WAAA"});
+    ASSERT_EQ(Ads(report), QList<int>({1, 1, 1}));
+    WriteFile(FolderFile(".zfr"), "1.0\nWAAA\n6\n");
+    host.selections.append({true, Pick(report.TargetCandidates(), {kTarget})});
+    ASSERT_TRUE(report.ChooseTargets());
+    EXPECT_EQ(Ads(report), QList<int>({6, 1, 1}));
+}
+
+// Save stores the project under the name given, upper-cased and trimmed, and then writes the
+// schedule under the project name that holds; a name refused or cancelled leaves the name empty,
+// so the schedule goes to ".zfr". No name leads out of the survey's folder.
+TEST_F(ZarnReachFrequencyTest, SaveWritesTheScheduleUnderTheProjectName)
+{
+    const struct
+    {
+        QString answer; // null: Cancel
+        QString project;
+        QString file;
+        QString message;
+    } cases[] = {
+        {" spring ", "SPRING", "SPRING.zfr", QString()},
+        {"", "", ".zfr", "Please Enter a Project Name."},
+        {"../x", "", ".zfr", "\"../X\" cannot be a project name."},
+        {QString(), "", ".zfr", QString()},
+    };
+    const QDir parent(FolderFile(".."));
+    for (const auto &c : cases) {
+        QFile::remove(FolderFile("SPRING.zfr"));
+        QFile::remove(FolderFile(".zfr"));
+        CZarnReachFrequencyReport r(s.survey.get(), s.adults, s.bases);
+        Choose(r, {"WAAA"});
+        host.messages.clear();
+        host.prompts.append(c.answer);
+        r.OnSave();
+        EXPECT_EQ(r.GetProjectName(), c.project) << c.answer.toStdString();
+        EXPECT_EQ(ReadFile(FolderFile(c.file)), "1.0\nWAAA\n1\n") << c.answer.toStdString();
+        EXPECT_EQ(QFileInfo::exists(FolderFile("SPRING.zrp")), c.project == "SPRING");
+        EXPECT_EQ(host.messages.value(0).left(c.message.size()), c.message);
+        QFile::remove(FolderFile("SPRING.zrp"));
+    }
+    EXPECT_FALSE(parent.exists("X.zfr"));
+    EXPECT_FALSE(parent.exists("X.zrp"));
+}
+
+// A schedule file that cannot be written is named to the user; the edit stands.
+TEST_F(ZarnReachFrequencyTest, AScheduleThatCannotBeWrittenIsNamed)
+{
+    Choose(report, {"WAAA"});
+    ASSERT_TRUE(QDir().mkpath(FolderFile(".zfr")));
+    ASSERT_TRUE(RightClick(report, 0, CZarnDataReply{500, 5, 3}));
+    EXPECT_TRUE(host.messages.contains("Could not save to " + FolderFile(".zfr"))) << host.messages.join('\n').toStdString();
+    EXPECT_EQ(Ads(report), QList<int>{3});
+    EXPECT_EQ(report.Rates(), QList<double>{500});
+}
+
+// A Cancel in the media choice, or in the list of projects after "Load Project", leaves the
+// chosen media, the rows and the page as they were.
+TEST_F(ZarnReachFrequencyTest, ACancelledChoiceLeavesTheSchedule)
+{
+    Choose(report, {"WAAA", "WBBB"});
+    ASSERT_TRUE(RightClick(report, 0, CZarnDataReply{500, 5, 4}));
+    const QList<QStringList> page = PageTexts(report);
+
+    CSelectionReply load;
+    load.loadProjectChosen = true;
+    host.selections.append({false, MediaReply(report, {"WZZZ"})});
+    host.selections.append({false, load});
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_FALSE(report.ChooseMedia()) << attempt;
+        report.Recompute();
+        EXPECT_EQ(report.Media().Names(), QStringList({"WAAA", "WBBB"})) << attempt;
+        EXPECT_EQ(Ads(report), QList<int>({4, 1})) << attempt;
+        EXPECT_EQ(PageTexts(report), page) << attempt;
+    }
+}
+
+// A project of the plain Zarn report holding a medium that no schedule row is made of: the
+// medium leaves the chosen media with its rate and rating, and the user is told; the others
+// keep theirs, row for row.
+TEST_F(ZarnReachFrequencyTest, AProjectMediumWithoutARowIsLeftOut)
+{
+    {
+        CZarnReport zarn(s.survey.get(), s.adults, s.bases);
+        zarn.SetHost(&host);
+        CItemList media;
+        s.survey->ItemsOfKind(11, media);
+        host.selections.append({true, Pick(media, {"ONLINE SITE", "WAAA"})});
+        host.selections.append({true, Pick(zarn.TargetCandidates(), {kTarget})});
+        ASSERT_TRUE(zarn.ChooseMedia());
+        ASSERT_TRUE(zarn.ChooseTargets());
+        KTestRanker::ShowPage(zarn, CZarnReport::CumeBuyingPage);
+        host.zarnData.append(CZarnDataReply{500, 5, 0});
+        zarn.SetCurrentRowItem(0); // WAAA, the only row with target persons
+        ASSERT_TRUE(zarn.AcceptsRowClick(0, 0, 0));
+        host.prompts.append("MIXED");
+        zarn.SaveProject();
+        ASSERT_EQ(zarn.GetProjectName(), "MIXED");
+    }
+    CZarnReachFrequencyReport loaded(s.survey.get(), s.adults, s.bases);
+    LoadProject(loaded, "MIXED");
+    EXPECT_EQ(host.messages, QStringList{"These media cannot be scheduled and are left out:\n\tONLINE SITE"});
+    EXPECT_EQ(loaded.Media().Names(), QStringList{"WAAA"});
+    EXPECT_EQ(loaded.Rates(), QList<double>{500});
+    EXPECT_EQ(loaded.Ratings(), QList<double>{5});
+    loaded.Recompute();
+    EXPECT_EQ(PageTexts(loaded).value(0).mid(0, 3), QStringList({"WAAA", "1", "500"}));
+}
