@@ -170,7 +170,8 @@ QList<CReportMenuDef> ReportMenus(bool hasThirdPartyData)
           e("Set Display Preferences", Preferences), e("Manage Your Selections", ManageSelections),
           e("Third Party Mix-in Options", MixinOptions)}},
         {Trending, {e("&Media Trending Report", MediaTrending), e("&Target Trending Report", TargetTrending)}},
-        {Zarn, {e("&Zarn Report", ZarnReport), e("&Zarn Reach & Frequency", ZarnReachFrequency)}},
+        // "&&" shows the ampersand itself rather than marking the blank after it.
+        {Zarn, {e("&Zarn Report", ZarnReport), e("&Zarn Reach && Frequency", ZarnReachFrequency)}},
     };
 }
 

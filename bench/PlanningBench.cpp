@@ -5,6 +5,7 @@
 
 #include "reports/planning/AdCampaignPlannerReport.h"
 #include "reports/planning/ReachFrequencyReport.h"
+#include "reports/planning/ZarnReachFrequencyReport.h"
 #include "reports/planning/ZarnReport.h"
 
 #include <benchmark/benchmark.h>
@@ -69,6 +70,33 @@ void BM_Zarn(benchmark::State &state)
     state.counters["rows"] = report.GetPageRowCount();
 }
 BENCHMARK(BM_Zarn)->Unit(benchmark::kMillisecond);
+
+// The schedule over every radio, television and cable medium of the survey, priced as the Zarn
+// report's are, one ad a row.
+class CBenchZarnReachFrequency : public CZarnReachFrequencyReport
+{
+public:
+    explicit CBenchZarnReachFrequency(const BenchSurvey &b)
+        : CZarnReachFrequencyReport(b.survey.get(), b.adults, b.bases)
+    {
+        m_targets.RemoveAll();
+        m_targets.AddFrom(m_targetCandidates, 2); // past the two genders
+        ListProjectMedia(m_media);
+        for (int i = 0; i < m_media.GetCount(); ++i) {
+            m_rates.append(100.0 + i);
+            m_ratings.append(1.0 + i % 10);
+            AddRowForMedium(i);
+        }
+    }
+};
+
+void BM_ZarnReachFrequency(benchmark::State &state)
+{
+    CBenchZarnReachFrequency report(Bench(0));
+    ComputeEveryPage(state, report);
+    state.counters["rows"] = report.Items().GetCount();
+}
+BENCHMARK(BM_ZarnReachFrequency)->Unit(benchmark::kMillisecond);
 
 // Every medium of the survey in the mix, in its category.
 class CBenchAdCampaignPlanner : public CAdCampaignPlannerReport

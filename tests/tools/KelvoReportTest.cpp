@@ -888,8 +888,8 @@ TEST(KelvoReport, PrintsTheZarnReportWithTheBuyingValuesGiven)
     }
 }
 
-// A saved project answers the media and target choice: its media, rates and ratings are shown.
-// A name that is not listed stops the run.
+// A saved project answers the media and target choice: its media, rates and ratings are shown,
+// by the Zarn report and by the schedule over it. A name that is not listed stops the run.
 TEST(KelvoReport, LoadsTheZarnProjectNamed)
 {
     KTestZarn::ZarnSurvey s;
@@ -914,10 +914,50 @@ TEST(KelvoReport, LoadsTheZarnProjectNamed)
     ASSERT_EQ(loaded.exitCode, 0) << loaded.err.toStdString();
     EXPECT_EQ(PageOf(loaded.out, "Cume Buying Report"),
               "1\tWAAA\t50,000\t25.0\t166\t41.5\t500.00\t5.0\t50.00\t120.48\n");
+    const ToolRun schedule = RunTool({"--survey", s.path, "--report", "Zarn Reach and Frequency", "--project", "spring"});
+    ASSERT_EQ(schedule.exitCode, 0) << schedule.err.toStdString();
+    EXPECT_EQ(Pages(schedule.out).value("Reach and Frequency Report").value(0),
+              "WAAA\t1\t500\t500\t25.0\t166\t41.5\t5.0\t2.3%\t1.0\t100.00\t120.48");
 
     const ToolRun unknown = RunTool({"--survey", s.path, "--report", "Zarn Report", "--project", "autumn"});
     EXPECT_EQ(unknown.exitCode, 1);
     EXPECT_TRUE(unknown.err.contains("--project: no project autumn among SPRING")) << unknown.err.toStdString();
+}
+
+// The schedule over the Zarn report's builder survey (figures worked out in the report's test):
+// WAAA's row edited to rate 500, rating 5 and its one ad, WBBB's left out. Every entry goes
+// through the row's Zarn data edit, whose refusal stops the run.
+TEST(KelvoReport, PrintsTheZarnScheduleWithTheRowValuesGiven)
+{
+    KTestZarn::ZarnSurvey s;
+    auto run = [&](const QStringList &edits) {
+        return RunTool(QStringList{"--survey", s.path, "--report", "Zarn Reach and Frequency", "--targets",
+                                   Codes({s.target}), "--media", Codes({s.waaa, s.wbbb})}
+                       + edits);
+    };
+    const ToolRun edited = run({"--ads", "1", "--costs", "500", "--user-ratings", "5"});
+    ASSERT_EQ(edited.exitCode, 0) << edited.err.toStdString();
+    const QStringList rows = Pages(edited.out).value("Reach and Frequency Report");
+    ASSERT_EQ(rows.size(), 12);
+    EXPECT_EQ(rows[0], "WAAA\t1\t500\t500\t25.0\t166\t41.5\t5.0\t2.3%\t1.0\t100.00\t120.48");
+    EXPECT_TRUE(rows[8].startsWith("Gross Rating Points (GRP)\t5.00\t")) << rows[8].toStdString();
+
+    struct Refused
+    {
+        QStringList edits;
+        QString message;
+    };
+    const Refused refused[] = {
+        {{"--costs", "500", "--user-ratings", "150"}, "Rating must be > 0 and <= 100"},
+        {{"--ads", "0", "--costs", "500", "--user-ratings", "5"}, "All values must be > 0"},
+        {{"--costs", "500,600,700"}, "more entries than the 2 media of --media"},
+        {{"--exposure", "5"}, "--exposure: the report has no exposure index"},
+    };
+    for (const Refused &r : refused) {
+        const ToolRun bad = run(r.edits);
+        EXPECT_EQ(bad.exitCode, 1) << r.edits.join(' ').toStdString();
+        EXPECT_TRUE(bad.err.contains(r.message)) << bad.err.toStdString();
+    }
 }
 
 // The comparison reports over the builder survey of their own tests (numbers worked out

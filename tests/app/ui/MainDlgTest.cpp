@@ -416,7 +416,8 @@ TEST_F(MainDlgTest, MenusOfTheSurveyAndCommandsWithoutTheirReportsDisabled)
         EXPECT_TRUE(planning->Action(id)->isEnabled()) << id;
     CPopupMenu *zarn = dialog.ReportMenu(KMainCmd::Zarn);
     ASSERT_NE(zarn, nullptr);
-    EXPECT_TRUE(zarn->Action(KMainCmd::ZarnReport)->isEnabled());
+    for (int id : {KMainCmd::ZarnReport, KMainCmd::ZarnReachFrequency})
+        EXPECT_TRUE(zarn->Action(id)->isEnabled()) << id;
     // The profiles: three buttons and five entries of the Special Reports menu.
     for (int id : {KMainCmd::TargetProfile, KMainCmd::AgeDemo, KMainCmd::MediaProfile})
         EXPECT_TRUE(dialog.CommandButton(id)->isEnabled()) << id;
@@ -807,6 +808,21 @@ TEST_F(MainDlgTest, QuadrellReportsOpenTheirWindowsIntoTheProgramsRegistry)
     for (const QString &title : sorted)
         closing.append(QStringLiteral("close ") + title);
     EXPECT_EQ(closed, closing);
+}
+
+// The Reach and Frequency report and its schedule over a Zarn project share the settings of
+// the schedule, so they open under one title: only one of the two at a time.
+TEST_F(MainDlgTest, OneOfTheTwoReachAndFrequencyReportsAtATime)
+{
+    TitleWindowFactory factory;
+    services.windowFactory = &factory;
+    Remember(first, true);
+    CMainDlg dialog(services);
+    ASSERT_TRUE(dialog.Startup());
+    dialog.RunCommand(KMainCmd::ZarnReachFrequency);
+    dialog.RunCommand(KMainCmd::ReachFrequency);
+    EXPECT_EQ(factory.log, QStringList{"open Reach and Frequency Report"});
+    EXPECT_EQ(notifier.messages, QStringList{"Reach and Frequency Report is already open"});
 }
 
 namespace {
