@@ -45,22 +45,25 @@ void BM_ReachFrequency(benchmark::State &state)
 }
 BENCHMARK(BM_ReachFrequency)->Unit(benchmark::kMillisecond);
 
-// The Zarn report over every radio, television and cable medium of the survey, each priced,
-// against the first broad demographic.
-class CBenchZarn : public CZarnReport
+// A project report against the first broad demographic over every radio, television and cable
+// medium of the survey, each priced.
+template <class Report>
+class CPricedProject : public Report
 {
 public:
-    explicit CBenchZarn(const BenchSurvey &b) : CZarnReport(b.survey.get(), b.adults, b.bases)
+    explicit CPricedProject(const BenchSurvey &b) : Report(b.survey.get(), b.adults, b.bases)
     {
-        m_targets.RemoveAll();
-        m_targets.AddFrom(m_targetCandidates, 2); // past the two genders
-        ListProjectMedia(m_media);
-        for (int i = 0; i < m_media.GetCount(); ++i) {
-            m_rates.append(100.0 + i);
-            m_ratings.append(1.0 + i % 10);
+        this->m_targets.RemoveAll();
+        this->m_targets.AddFrom(this->m_targetCandidates, 2); // past the two genders
+        this->ListProjectMedia(this->m_media);
+        for (int i = 0; i < this->m_media.GetCount(); ++i) {
+            this->m_rates.append(100.0 + i);
+            this->m_ratings.append(1.0 + i % 10);
         }
     }
 };
+
+using CBenchZarn = CPricedProject<CZarnReport>;
 
 void BM_Zarn(benchmark::State &state)
 {
@@ -71,22 +74,14 @@ void BM_Zarn(benchmark::State &state)
 }
 BENCHMARK(BM_Zarn)->Unit(benchmark::kMillisecond);
 
-// The schedule over every radio, television and cable medium of the survey, priced as the Zarn
-// report's are, one ad a row.
-class CBenchZarnReachFrequency : public CZarnReachFrequencyReport
+// The schedule over the priced project media, one ad a row.
+class CBenchZarnReachFrequency : public CPricedProject<CZarnReachFrequencyReport>
 {
 public:
-    explicit CBenchZarnReachFrequency(const BenchSurvey &b)
-        : CZarnReachFrequencyReport(b.survey.get(), b.adults, b.bases)
+    explicit CBenchZarnReachFrequency(const BenchSurvey &b) : CPricedProject(b)
     {
-        m_targets.RemoveAll();
-        m_targets.AddFrom(m_targetCandidates, 2); // past the two genders
-        ListProjectMedia(m_media);
-        for (int i = 0; i < m_media.GetCount(); ++i) {
-            m_rates.append(100.0 + i);
-            m_ratings.append(1.0 + i % 10);
+        for (int i = 0; i < m_media.GetCount(); ++i)
             AddRowForMedium(i);
-        }
     }
 };
 

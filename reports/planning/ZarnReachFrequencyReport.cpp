@@ -23,22 +23,20 @@ CZarnReachFrequencyReport::CZarnReachFrequencyReport(const CSurveyBase *survey, 
     m_items.SetFixedAds(1);
     LoadProjectList();
 
-    m_columns.clear();
-    const auto column = [this](double width, const char *head, int alignment) {
-        m_columns.append(CColumnItem(width, QLatin1String(head), alignment, false));
+    // The plain report's columns up to the cume rating stay, the ads column at this report's
+    // width; the Zarn columns follow.
+    m_columns.resize(CumeRatingColumn() + 1);
+    m_columns[AdsColumn()] = CColumnItem(GetAdsColumnWidth(), QStringLiteral("\n# of\nAds"), 1, false);
+    const auto column = [this](double width, const char *head) {
+        m_columns.append(CColumnItem(width, QLatin1String(head), 1, false));
     };
-    column(0.2, "\n\nMedia", 0);
-    column(GetAdsColumnWidth(), "\n# of\nAds", 1);
-    column(0.05, "Cost\nPer\nAd", 1);
-    column(0.05, "\nCost\nof Ads", 1);
-    column(0.05, "\nCume\nRating", 1);
-    column(0.05, "\nCume\nIndex", 1);
-    column(0.05, "\nCume\nZarn", 1);
-    column(0.05, "User\nMedia\nRating", 1);
-    column(0.07, "\n\nReach", 1);
-    column(0.05, "\n\nFreq", 1);
-    column(0.05, "\n\nCPP", 1);
-    column(0.05, "\nZarn\nCPM", 1);
+    column(0.05, "\nCume\nIndex");
+    column(0.05, "\nCume\nZarn");
+    column(0.05, "User\nMedia\nRating");
+    column(0.07, "\n\nReach");
+    column(0.05, "\n\nFreq");
+    column(0.05, "\n\nCPP");
+    column(0.05, "\nZarn\nCPM");
 }
 
 // ---- Choices ----

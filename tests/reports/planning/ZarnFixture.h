@@ -47,4 +47,12 @@ struct ZarnSurvey : KTestProfile::LoadedSurvey
     int target = 0, waaa = 0, wbbb = 0, wzzz = 0, ktv = 0, online = 0;
 };
 
+// The media among the report's project media, as the media choice returns them.
+inline CSelectionReply ProjectMedia(CReportBase &report, const QStringList &names)
+{
+    CItemList candidates;
+    report.ListProjectMedia(candidates);
+    return KTestRanker::Pick(candidates, names);
+}
+
 } // namespace KTestZarn

@@ -29,16 +29,10 @@ const QString kTarget = QStringLiteral("ADULTS 25-54");
 class ZarnReachFrequencyTest : public ::testing::Test
 {
 protected:
-    CSelectionReply MediaReply(CReportBase &r, const QStringList &names)
-    {
-        CItemList candidates;
-        r.ListProjectMedia(candidates);
-        return Pick(candidates, names);
-    }
     void Choose(CZarnReachFrequencyReport &r, const QStringList &media)
     {
         r.SetHost(&host);
-        host.selections.append({true, MediaReply(r, media)});
+        host.selections.append({true, KTestZarn::ProjectMedia(r, media)});
         host.selections.append({true, Pick(r.TargetCandidates(), {kTarget})});
         ASSERT_TRUE(r.ChooseMedia());
         ASSERT_TRUE(r.ChooseTargets());
@@ -297,7 +291,7 @@ TEST_F(ZarnReachFrequencyTest, ACancelledChoiceLeavesTheSchedule)
 
     CSelectionReply load;
     load.loadProjectChosen = true;
-    host.selections.append({false, MediaReply(report, {"WZZZ"})});
+    host.selections.append({false, KTestZarn::ProjectMedia(report, {"WZZZ"})});
     host.selections.append({false, load});
     for (int attempt = 0; attempt < 2; ++attempt) {
         EXPECT_FALSE(report.ChooseMedia()) << attempt;

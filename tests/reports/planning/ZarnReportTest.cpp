@@ -21,17 +21,10 @@ const QString kTarget = QStringLiteral("ADULTS 25-54");
 class ZarnReportTest : public ::testing::Test
 {
 protected:
-    // The media among the report's project media, as the media choice returns them.
-    CSelectionReply MediaReply(CReportBase &r, const QStringList &names)
-    {
-        CItemList candidates;
-        r.ListProjectMedia(candidates);
-        return Pick(candidates, names);
-    }
     void Choose(const QStringList &media)
     {
         report.SetHost(&host);
-        host.selections.append({true, MediaReply(report, media)});
+        host.selections.append({true, KTestZarn::ProjectMedia(report, media)});
         host.selections.append({true, Pick(report.TargetCandidates(), {kTarget})});
         ASSERT_TRUE(report.ChooseMedia());
         ASSERT_TRUE(report.ChooseTargets());
@@ -155,7 +148,7 @@ TEST_F(ZarnReportTest, ARightClickOpensTheEditOnlyForAChosenMediumOfABuyingPage)
 
     // A current row taken before the media changed names a medium no longer chosen.
     report.SetCurrentRowItem(0); // WBBB
-    host.selections.append({true, MediaReply(report, {"WAAA"})});
+    host.selections.append({true, KTestZarn::ProjectMedia(report, {"WAAA"})});
     ASSERT_TRUE(report.ChooseMedia());
     report.Recompute();
     host.zarnData.append(CZarnDataReply{500, 5, 0});
@@ -189,7 +182,7 @@ TEST_F(ZarnReportTest, EditsAndRestoresAreWrittenToTheParameters)
     EXPECT_EQ(ReadFile(report.Params().GetPath()), "2\nWAAA\nWBBB\n0.000000\n0.000000\n0.000000\n0.000000\n");
 
     ASSERT_TRUE(RightClick(1, CZarnDataReply{500, 5, 0}));
-    host.selections.append({true, MediaReply(report, {"WAAA"})});
+    host.selections.append({true, KTestZarn::ProjectMedia(report, {"WAAA"})});
     ASSERT_TRUE(report.ChooseMedia());
     report.Recompute();
     EXPECT_EQ(PageTexts(report).value(0).mid(6), QStringList({"0.00", "*", "0.00", "0.00"}));
@@ -200,7 +193,7 @@ TEST_F(ZarnReportTest, EditsAndRestoresAreWrittenToTheParameters)
 TEST_F(ZarnReportTest, TheRestoreTicksOfTheOptionsDialog)
 {
     auto owned = std::make_unique<CZarnReport>(s.survey.get(), s.adults, s.bases);
-    host.selections.append({true, MediaReply(*owned, {"WAAA"})});
+    host.selections.append({true, KTestZarn::ProjectMedia(*owned, {"WAAA"})});
     host.selections.append({true, Pick(owned->TargetCandidates(), {kTarget})});
     CReportController controller(std::move(owned), host);
     ASSERT_TRUE(controller.Open());
@@ -244,7 +237,7 @@ TEST_F(ZarnReportTest, ProjectsSavedOnCloseAndLoaded)
 {
     {
         auto owned = std::make_unique<CZarnReport>(s.survey.get(), s.adults, s.bases);
-        host.selections.append({true, MediaReply(*owned, {"WAAA", "WBBB"})});
+        host.selections.append({true, KTestZarn::ProjectMedia(*owned, {"WAAA", "WBBB"})});
         host.selections.append({true, Pick(owned->TargetCandidates(), {kTarget})});
         CReportController controller(std::move(owned), host);
         ASSERT_TRUE(controller.Open());
