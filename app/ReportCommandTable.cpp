@@ -13,6 +13,7 @@
 #include "reports/audience/MixinCompositionReport.h"
 #include "reports/audience/RankerReport.h"
 #include "reports/planning/AdCampaignPlannerReport.h"
+#include "reports/planning/BuyingPowerVariants.h"
 #include "reports/planning/ComboNetReachReport.h"
 #include "reports/planning/DuplicateReachReport.h"
 #include "reports/planning/ReorderComboReport.h"
@@ -103,6 +104,16 @@ ReportMaker QuadrellReportMakerFor(int buttonId)
         {KQuadrellButton::MilesDriven, Make<CMilesDrivenReport>()},
     };
     return table.value(buttonId);
+}
+
+ReportMaker BuyingPowerReportMakerFor(int commandId)
+{
+    static const QHash<int, ReportMaker> table = {
+        {KBuyingPowerCmd::AdCampaignPlanner, Make<CBuyingPowerAdCampaignReport>()},
+        {KBuyingPowerCmd::ComboBuilder, Make<CBuyingPowerComboReport>()},
+        {KBuyingPowerCmd::ReorderCombo, Make<CBuyingPowerReorderComboReport>()},
+    };
+    return table.value(commandId);
 }
 
 CQuickProfileCommand QuickProfileCommandFor(int commandId)

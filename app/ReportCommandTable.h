@@ -36,6 +36,27 @@ enum : int {
 // disabled.
 ReportMaker QuadrellReportMakerFor(int buttonId);
 
+// The commands of the Annual Buying Power Reports dialog: its report buttons and the entries
+// of its two popup menus.
+namespace KBuyingPowerCmd {
+enum : int {
+    Expenditure = 32990,
+    MixinExpenditure = 32991,
+    Ranker = 32992,
+    MixinRanker = 32993,
+    AdBudgetCalculator = 1191,
+    Quadrell = 1190,
+    Multimarket = 1192,
+    AdCampaignPlanner = 1193,
+    ComboBuilder = 1195,
+    ReorderCombo = 1196,
+};
+} // namespace KBuyingPowerCmd
+
+// The reports the Annual Buying Power Reports dialog's commands make; a command without a
+// maker is shown disabled.
+ReportMaker BuyingPowerReportMakerFor(int commandId);
+
 // The Quick Profile of a main dialog command: the window slot it opens in and the kind it
 // profiles. Not a report of the table above: its window computes its own figures.
 struct CQuickProfileCommand

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Range.h"
+#include "report/CalculatorValues.h"
 #include "report/GridTable.h"
 #include "selection/StringPairItem.h"
 #include "common/ItemList.h"
@@ -161,6 +162,9 @@ public:
     virtual bool ChooseCostPointObjective(CCostPointReply &reply) = 0;
     // The edit of one medium's buying values; true for OK with the checked values in the reply.
     virtual bool EditZarnData(const CZarnDataRequest &request, CZarnDataReply &reply) = 0;
+    // The advertising campaign settings over the calculator's values: the user edits the three
+    // percentages; true for OK with the recalculated values in the reply.
+    virtual bool EditCampaignSettings(const CCalculatorValues &request, CCalculatorValues &reply) = 0;
 
     // A message with an OK button, and a Yes/No question (true for Yes).
     virtual void ShowMessage(const QString &text) = 0;
@@ -201,6 +205,7 @@ public:
     bool EditScheduleRow(const CScheduleRowRequest &, CScheduleRowReply &) override { return false; }
     bool ChooseCostPointObjective(CCostPointReply &) override { return false; }
     bool EditZarnData(const CZarnDataRequest &, CZarnDataReply &) override { return false; }
+    bool EditCampaignSettings(const CCalculatorValues &, CCalculatorValues &) override { return false; }
     int ChooseFirstMedia(const QString &, const QString &) override { return -1; }
     bool ChooseOrder(const QStringList &, QList<uint> &) override { return false; }
     void ShowMessage(const QString &) override {}

@@ -3,7 +3,7 @@
 //              [--ratings FILE] [--periods FIRST,LAST] [--order P,P,...] [--primary CODES] [--mean]
 //              [--most-often] [--mixin]
 //              [--ads N,N,...] [--costs X,X,...] [--exposure E,E,...] [--user-ratings R,R,...]
-//              [--project NAME] [--group CODES[/NAME,...]]...
+//              [--project NAME] [--group CODES[/NAME,...]]... [--percents M,C,A]
 // Computes a report without a window, through the same report controller the report window
 // uses, answering its questions from the command line: the media and targets are the survey
 // item codes given (separated by commas), the base the respondents who have all of the base
@@ -33,6 +33,9 @@
 // Reports that build groups of media take the first group from --media and the --combos; each
 // --group answers Yes to "Select More Media?" and is the next group: the media of its codes and
 // the run's combos it names (the last question is answered No).
+// --percents answers every advertising campaign settings question of the ad budget calculator
+// with the gross margin, customer and advertising percentages given; without it the question
+// is cancelled.
 // For every page in order it prints "== " and the page
 // title, then each row of the page as the grid shows it (a top row shown as a line first) as
 // the display texts of all its columns separated by tabs. A report that asks for targets only
@@ -65,6 +68,7 @@
 #include "reports/audience/PositionFinderReport.h"
 #include "reports/audience/RankerReport.h"
 #include "reports/planning/AdCampaignPlannerReport.h"
+#include "reports/planning/BuyingPowerVariants.h"
 #include "reports/planning/ComboNetReachReport.h"
 #include "reports/planning/DuplicateReachReport.h"
 #include "reports/planning/ReachFrequencyReport.h"
@@ -165,6 +169,10 @@ QList<CToolReport> Reports()
         {QStringLiteral("Combo Builder -- Net Media Reach Report"), Make<CComboNetReachReport>()},
         {QStringLiteral("Re-Orderable Combo Builder"), Make<CReorderComboReport>()},
         {QStringLiteral("Duplicate Reach Report"), Make<CDuplicateReachReport>()},
+        {QStringLiteral("Buying Power Ad Campaign Planner"), Make<CBuyingPowerAdCampaignReport>()},
+        {QStringLiteral("Buying Power Combo Builder"), Make<CBuyingPowerComboReport>()},
+        // Its window carries the plain buying-power Combo Builder's title.
+        {QStringLiteral("Buying Power Re-Orderable Combo Builder"), Make<CBuyingPowerReorderComboReport>()},
     };
 }
 
@@ -252,6 +260,22 @@ CRunGroup ParseGroup(const QString &text, const QList<CRunCombo> &combos)
     if (group.codes.isEmpty() && group.combos.isEmpty())
         throw CKelvoError(QStringLiteral("--group: \"") + text + QStringLiteral("\" names no media and no combos"));
     return group;
+}
+
+// "M,C,A" of --percents: three numbers.
+QList<double> ParsePercents(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    QList<double> values;
+    bool ok = parts.size() == 3;
+    for (const QString &part : parts) {
+        bool read = false;
+        values.append(part.trimmed().toDouble(&read));
+        ok = ok && read;
+    }
+    if (!ok)
+        throw CKelvoError(QStringLiteral("--percents: \"") + text + QStringLiteral("\" is not three numbers M,C,A"));
+    return values;
 }
 
 // "FIRST-LAST" of --range: two positions counted from 1.
@@ -451,6 +475,17 @@ public:
         rowEdited = zarnRefusal.isEmpty();
         return rowEdited;
     }
+    bool EditCampaignSettings(const CCalculatorValues &request, CCalculatorValues &reply) override
+    {
+        if (!percents)
+            return false;
+        reply = request;
+        reply.Set(CCalculatorValues::kMarginRow, percents->value(0));
+        reply.Set(CCalculatorValues::kCustomerRow, percents->value(1));
+        reply.Set(CCalculatorValues::kAdvertisingRow, percents->value(2));
+        reply.Recalculate();
+        return true;
+    }
     void ShowMessage(const QString &text) override { messages.append(text); }
     void ShowItemList(const QString &caption, const QStringList &names) override
     {
@@ -472,6 +507,8 @@ public:
     // The texts the next buying-values edit is answered with, and its refusal.
     std::optional<CZarnDataTexts> zarnTexts;
     QString zarnRefusal;
+    // The three percentages of --percents.
+    std::optional<QList<double>> percents;
     // The --groups that answered "Select More Media?".
     qsizetype groupsUsed = 0;
 
@@ -742,7 +779,7 @@ const char *const kUsage = "usage: kelvo-report --survey FILE --report TITLE [--
                            "[--range FIRST-LAST] [--ratings FILE] [--periods FIRST,LAST] [--order P,P,...] "
                            "[--primary CODES] [--mean] [--most-often] [--mixin] [--ads N,N,...] "
                            "[--costs X,X,...] [--exposure E,E,...] [--user-ratings R,R,...] [--project NAME] "
-                           "[--group CODES[/NAME,...]]...";
+                           "[--group CODES[/NAME,...]]... [--percents M,C,A]";
 
 int Run(const QStringList &args)
 {
@@ -757,6 +794,7 @@ int Run(const QStringList &args)
     std::optional<QList<uint>> order, primary;
     CRowEdits rowEdits;
     std::optional<QString> project;
+    std::optional<QList<double>> percents;
     for (int i = 1; i < args.size(); ++i) {
         const QString &option = args[i];
         bool *const flag = option == QLatin1String("--filter")       ? &filter
@@ -804,6 +842,8 @@ int Run(const QStringList &args)
             rowEdits.ratings = value.split(QLatin1Char(','));
         else if (option == QLatin1String("--project"))
             project = value;
+        else if (option == QLatin1String("--percents"))
+            percents = ParsePercents(value);
         else if (option == QLatin1String("--combo"))
             combos.append(ParseCombo(value));
         else if (option == QLatin1String("--gender") && QStringList{"0", "1", "2"}.contains(value))
@@ -866,6 +906,7 @@ int Run(const QStringList &args)
         groups.append(ParseGroup(text, combos));
     CCommandLineHost host(media, targets, static_cast<int>(combos.size()), range, periods, order, primary, groups);
     host.project = project;
+    host.percents = percents;
     CReportController controller(std::move(made), host);
     if (filter && !controller.HasOptionItem(CReportController::OptionItem::FilterRows))
         throw CKelvoError(QStringLiteral("--filter: the report has no option that leaves rows out"));

@@ -7,6 +7,7 @@
 #include "reports/profile/QuickProfileKind.h"
 #include "common/ShellOpener.h"
 #include "app/StartupPlan.h"
+#include "app/ui/BuyingPowerReportsDlg.h"
 #include "app/ui/QuadrellReportsDlg.h"
 #include "app/ui/SurveyChooser.h"
 #include "common/Constants.h"
@@ -516,6 +517,9 @@ bool CMainDlg::IsCommandAvailable(int id) const
         return false;
     if (id == KMainCmd::MediaDayAnalysis)
         return bool(ReportMakerFor(KMainCmd::MediaDayReport));
+    // The buying-power ranker is the probe that decides whether the dialog opens.
+    if (id == KMainCmd::BuyingPower)
+        return bool(BuyingPowerReportMakerFor(KBuyingPowerCmd::Ranker));
     for (const CReportMenuDef &def : KMainDialog::ReportMenus(true)) {
         if (def.buttonId != id)
             continue;
@@ -593,6 +597,9 @@ void CMainDlg::RunCommand(int id)
         case CrossTab:
             ShowQuadrellReports();
             return;
+        case BuyingPower:
+            ShowBuyingPowerReports();
+            return;
         case KMainCmd::UseSurveyLogo:
             UseSurveyLogo();
             return;
@@ -647,6 +654,28 @@ void CMainDlg::ShowQuadrellReports()
     // Its windows go into the program's registry: they close with the survey, not with it.
     CQuadrellReportsDlg dialog(m_survey.get(), m_logo, m_launcher.Respondents(), m_launcher.BaseDescription(),
                                m_registry, Notifier(), m_launcher.WindowFactory(), this);
+    RunDialog(dialog);
+}
+
+void CMainDlg::ShowBuyingPowerReports()
+{
+    // A ranker over the survey says whether it has buying-power data; without it the help
+    // page explains what the reports need.
+    QString message;
+    BuyingPowerReportMakerFor(KBuyingPowerCmd::Ranker)(*m_survey, m_launcher.Respondents(),
+                                                       m_launcher.BaseDescription())
+        ->GetRunError(message);
+    if (message == QLatin1String("This report doesn't have the necessary data to run.")) {
+        OpenHelpPage(QStringLiteral("abp"), *m_opener);
+        return;
+    }
+    if (!message.isEmpty()) {
+        Notifier().ShowMessage(message);
+        return;
+    }
+    // Its windows go into the program's registry: they close with the survey, not with it.
+    CBuyingPowerReportsDlg dialog(m_survey.get(), m_logo, m_launcher.Respondents(), m_launcher.BaseDescription(),
+                                  m_registry, Notifier(), m_launcher.WindowFactory(), this);
     RunDialog(dialog);
 }
 

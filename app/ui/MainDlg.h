@@ -127,6 +127,8 @@ private:
     void CreateCombos();
     // The Quadrell Reports dialog over the current survey, base and description.
     void ShowQuadrellReports();
+    // The Annual Buying Power Reports dialog, when the survey has buying-power data.
+    void ShowBuyingPowerReports();
     void UseSurveyLogo();
     void SelectNewLogoImage();
     void DisableLogo();

@@ -71,6 +71,22 @@ bool CScriptedReportHost::EditZarnData(const CZarnDataRequest &request, CZarnDat
     return answer.has_value();
 }
 
+bool CScriptedReportHost::EditCampaignSettings(const CCalculatorValues &request, CCalculatorValues &reply)
+{
+    campaignRequests.append(request);
+    if (campaignPercents.isEmpty())
+        return false;
+    const std::optional<std::array<double, 3>> answer = campaignPercents.takeFirst();
+    if (!answer)
+        return false;
+    reply = request;
+    reply.Set(CCalculatorValues::kMarginRow, (*answer)[0]);
+    reply.Set(CCalculatorValues::kCustomerRow, (*answer)[1]);
+    reply.Set(CCalculatorValues::kAdvertisingRow, (*answer)[2]);
+    reply.Recalculate();
+    return true;
+}
+
 bool CScriptedReportHost::ChooseCostPointObjective(CCostPointReply &reply)
 {
     ++costPointRequests;

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -41,6 +42,7 @@ public:
     bool EditScheduleRow(const CScheduleRowRequest &request, CScheduleRowReply &reply) override;
     bool ChooseCostPointObjective(CCostPointReply &reply) override;
     bool EditZarnData(const CZarnDataRequest &request, CZarnDataReply &reply) override;
+    bool EditCampaignSettings(const CCalculatorValues &request, CCalculatorValues &reply) override;
     int ChooseFirstMedia(const QString &first, const QString &second) override;
     bool ChooseOrder(const QStringList &names, QList<uint> &order) override;
     void ShowMessage(const QString &text) override { messages.append(text); }
@@ -69,6 +71,9 @@ public:
     QList<std::optional<CCostPointReply>> costPoints;
     // Edits of a medium's buying values; an empty answer is Cancel.
     QList<std::optional<CZarnDataReply>> zarnData;
+    // Campaign settings: the three percentages typed (gross margin, customers, advertising),
+    // confirmed with OK as the dialog does; an empty answer is Cancel.
+    QList<std::optional<std::array<double, 3>>> campaignPercents;
     // The grid: its rows in order, and which of them are selected.
     QList<int> gridRows;
     QList<int> selectedRows;
@@ -96,6 +101,7 @@ public:
     QList<CScheduleRowRequest> scheduleRowRequests;
     int costPointRequests = 0;
     QList<CZarnDataRequest> zarnDataRequests;
+    QList<CCalculatorValues> campaignRequests;
     QList<QStringList> firstMediaNames; // the two names of each first-media question
     QList<QStringList> orderNames;      // the names of each order question
     QStringList progressTexts;

@@ -6,9 +6,11 @@
 #include "common/ui/RangeDlg.h"
 #include "common/ui/TextPromptDlg.h"
 #include "window/ui/ReportDlg.h"
+#include "window/ui/ReportDlgOutput.h"
 #include "selection/ui/QueryResultsDlg.h"
 #include "selection/MediaOrder.h"
 #include "selection/ui/RespondentBaseDlg.h"
+#include "report/ui/AdCampaignSettingsDlg.h"
 #include "report/ui/CostPointDlg.h"
 #include "report/ui/ReportGrid.h"
 #include "selection/ui/SmallSelectionDialogs.h"
@@ -143,6 +145,18 @@ bool CReportDlgHost::EditZarnData(const CZarnDataRequest &request, CZarnDataRepl
     if (dialog.exec() != QDialog::Accepted)
         return false;
     reply = dialog.GetValues();
+    return true;
+}
+
+bool CReportDlgHost::EditCampaignSettings(const CCalculatorValues &request, CCalculatorValues &reply)
+{
+    if (m_dialogs)
+        return m_dialogs->EditCampaignSettings(request, reply);
+    CAdCampaignSettingsDlg dialog(request, KReportDlgOutput::HelpOpener(), &m_window, &m_notifier);
+    dialog.setWindowModality(Qt::WindowModal);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    dialog.GetValues(reply);
     return true;
 }
 

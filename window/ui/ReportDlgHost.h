@@ -34,6 +34,8 @@ public:
     bool EditScheduleRow(const CScheduleRowRequest &request, CScheduleRowReply &reply) override;
     bool ChooseCostPointObjective(CCostPointReply &reply) override;
     bool EditZarnData(const CZarnDataRequest &request, CZarnDataReply &reply) override;
+    // Its Help opens the page through the window's help opener.
+    bool EditCampaignSettings(const CCalculatorValues &request, CCalculatorValues &reply) override;
     int ChooseFirstMedia(const QString &first, const QString &second) override;
     // "Use Original Order" keeps the order given (true); Escape cancels.
     bool ChooseOrder(const QStringList &names, QList<uint> &order) override;

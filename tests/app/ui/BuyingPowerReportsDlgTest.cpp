@@ -1,0 +1,226 @@
+// The Annual Buying Power Reports dialog: its column of buttons, its two popups, and the
+// report windows it opens into the program's one registry.
+#include "app/ui/BuyingPowerReportsDlg.h"
+
+#include "app/MainCommands.h"
+#include "app/ReportCommandTable.h"
+#include "app/ui/MainDlg.h"
+#include "common/AppSettings.h"
+#include "common/Constants.h"
+#include "common/PathName.h"
+#include "common/ui/PopupMenu.h"
+#include "report/ReportBase.h"
+#include "survey/Survey.h"
+#include "survey/ThirdPartyData.h"
+#include "tests/support/FakeShell.h"
+#include "tests/support/RecordingNotifier.h"
+#include "tests/support/SurveyBuilder.h"
+#include "tests/support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+namespace {
+
+// Report windows that only note their opening and closing.
+class LoggingWindowFactory : public IReportWindowFactory
+{
+public:
+    class Window : public IReportWindow
+    {
+    public:
+        Window(QString title, QStringList &log) : m_title(std::move(title)), m_log(log) {}
+        QString Title() const override { return m_title; }
+        bool IsOpen() const override { return true; }
+        void Raise() override {}
+        void Close() override { m_log.append(QStringLiteral("close ") + m_title); }
+
+    private:
+        QString m_title;
+        QStringList &m_log;
+    };
+
+    std::unique_ptr<IReportWindow> CreateReportWindow(std::unique_ptr<CReportBase> report,
+                                                      const CReportWindowContext &) override
+    {
+        log.append(QStringLiteral("open ") + report->GetTitle());
+        return std::make_unique<Window>(report->GetTitle(), log);
+    }
+
+    QStringList log;
+};
+
+class BuyingPowerReportsDlgTest : public ::testing::Test
+{
+protected:
+    BuyingPowerReportsDlgTest()
+    {
+        services.notifier = &notifier;
+        services.opener = &shell;
+        services.windowFactory = &factory;
+    }
+
+    // Two respondents, one spending in CAT1 (kind 15), both hearing WAAA; in one market, or in
+    // two (ABC and XYZ); with an outside ratings set of WAAA when asked.
+    QString WriteSurvey(const QString &title, bool twoMarkets, bool withRatings = false)
+    {
+        KTest::CSurveyBuilder b;
+        b.SetHeader(QStringLiteral("Alpha Bay"), QStringLiteral("Fall 2005"), QStringLiteral("Persons 18+"),
+                    QStringLiteral("Diary"));
+        const int male = b.AddItem(0, QStringLiteral("MALE"));
+        const int spend = b.AddItem(15, QStringLiteral("CAT1"), 5);
+        const int waaa = b.AddMediaBlock({{QStringLiteral("WAAA")}})[0];
+        for (int r = 0; r < 2; ++r) {
+            b.AddRespondent(QStringLiteral("2"));
+            b.SetValue(r, male, 1);
+            b.SetValue(r, waaa, 1);
+            b.SetMarket(r, twoMarkets && r == 1 ? QStringLiteral("XYZ") : QStringLiteral("ABC"));
+        }
+        b.SetValue(0, spend, 500);
+        if (withRatings) {
+            CThirdPartyData set;
+            set.SetVersion(2.0);
+            set.SetTitle(QStringLiteral("ALPHA BAY FALL"));
+            set.SetPopulation(1000);
+            set.SetKeyNames({QStringLiteral("WAAA")});
+            set.WriteLineDataSet(data.filePath(QStringLiteral("abc_09_2004.arb")));
+        }
+        return b.WriteTo(data.path(), title);
+    }
+
+    // The main dialog started on the survey.
+    std::unique_ptr<CMainDlg> Start(const QString &path)
+    {
+        CAppSettings settings;
+        settings.SaveCurrentSurvey({0, path, CPathName(path).GetFolder()});
+        settings.WriteBool(KConst::NoChangeSurveyOnStartup, true);
+        auto dialog = std::make_unique<CMainDlg>(services);
+        EXPECT_TRUE(dialog->Startup());
+        return dialog;
+    }
+
+    // The dialog as the main dialog makes it.
+    std::unique_ptr<CBuyingPowerReportsDlg> Open(CMainDlg &main)
+    {
+        return std::make_unique<CBuyingPowerReportsDlg>(main.Survey(), main.Logo(), main.Launcher().Respondents(),
+                                                        main.Launcher().BaseDescription(), main.Registry(),
+                                                        notifier, &factory, &main);
+    }
+
+    KTest::CTempHome home;
+    QTemporaryDir data;
+    KTest::CRecordingNotifier notifier;
+    KTest::CFakeShell shell;
+    LoggingWindowFactory factory;
+    CMainDlgServices services;
+};
+
+// The buttons shown, top to bottom.
+QStringList ShownColumn(QDialog &dialog)
+{
+    dialog.show();
+    QList<QPushButton *> buttons;
+    for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+        if (button->isVisible())
+            buttons.append(button);
+    }
+    std::sort(buttons.begin(), buttons.end(),
+              [](const QPushButton *a, const QPushButton *b) { return a->y() < b->y(); });
+    QStringList names;
+    for (const QPushButton *button : buttons)
+        names.append(button->objectName());
+    return names;
+}
+
+} // namespace
+
+// A single-market survey has no Multimarket button and "Ranker Report" and "Quit" close up
+// under "Quadrell Report"; a two-market survey shows it between them.
+TEST_F(BuyingPowerReportsDlgTest, TheMultimarketButtonOnlyForSeveralMarkets)
+{
+    const QStringList top = {"buyingPowerReportButton", "adBudgetCalculatorButton", "comboBuilderButton",
+                             "reorderComboButton",      "adCampaignPlannerButton",  "quadrellButton"};
+    for (bool twoMarkets : {false, true}) {
+        SCOPED_TRACE(twoMarkets);
+        std::unique_ptr<CMainDlg> main = Start(WriteSurvey(QStringLiteral("ABC105"), twoMarkets));
+        std::unique_ptr<CBuyingPowerReportsDlg> dialog = Open(*main);
+        EXPECT_EQ(dialog->windowTitle(), "Annual Buying Power Reports");
+        QStringList expected = top;
+        if (twoMarkets)
+            expected.append("multimarketButton");
+        expected << "rankerButton" << "quitButton";
+        EXPECT_EQ(ShownColumn(*dialog), expected);
+        EXPECT_TRUE(dialog->Button(KBuyingPowerCmd::Multimarket) != nullptr);
+    }
+}
+
+// Without outside ratings each popup holds its plain report alone and the button sends it at
+// once; with them it offers the outside-ratings version too.
+TEST_F(BuyingPowerReportsDlgTest, PopupsOfferTheOutsideRatingsVersionsOnlyWithRatings)
+{
+    const struct
+    {
+        int button;
+        int plain;
+    } popups[] = {
+        {CBuyingPowerReportsDlg::ExpenditureButton, KBuyingPowerCmd::Expenditure},
+        {CBuyingPowerReportsDlg::RankerButton, KBuyingPowerCmd::Ranker},
+    };
+    for (bool withRatings : {false, true}) {
+        SCOPED_TRACE(withRatings);
+        std::unique_ptr<CMainDlg> main = Start(WriteSurvey(QStringLiteral("ABC105"), false, withRatings));
+        std::unique_ptr<CBuyingPowerReportsDlg> dialog = Open(*main);
+        for (const auto &p : popups) {
+            CPopupMenu *popup = dialog->Popup(p.button);
+            ASSERT_NE(popup, nullptr);
+            EXPECT_EQ(popup->CommandCount(), withRatings ? 2 : 1);
+            if (withRatings)
+                continue;
+            QSignalSpy sent(popup, &CPopupMenu::Command);
+            dialog->RunCommand(p.button);
+            ASSERT_EQ(sent.size(), 1);
+            EXPECT_EQ(sent[0][0].toInt(), p.plain);
+        }
+    }
+}
+
+// The dialog's windows go into the main dialog's registry: the two Combo Builders share a
+// title, so the second is refused while the dialog stays open; a variant opens beside its plain
+// report; the windows outlast the dialog and close when the survey changes.
+TEST_F(BuyingPowerReportsDlgTest, WindowsOpenIntoTheProgramsRegistryAndCloseWithTheSurvey)
+{
+    const QString first = WriteSurvey(QStringLiteral("ABC105"), false);
+    const QString second = WriteSurvey(QStringLiteral("ABC205"), false);
+    std::unique_ptr<CMainDlg> main = Start(first);
+    main->RunCommand(KMainCmd::ComboNetReach);
+    {
+        std::unique_ptr<CBuyingPowerReportsDlg> dialog = Open(*main);
+        dialog->show();
+        for (int id : {KBuyingPowerCmd::ComboBuilder, KBuyingPowerCmd::ReorderCombo,
+                       KBuyingPowerCmd::AdCampaignPlanner}) {
+            ASSERT_TRUE(dialog->Button(id)->isEnabled()) << id;
+            dialog->Button(id)->click();
+        }
+        EXPECT_EQ(notifier.messages, QStringList{"Buying Power Combo Builder is already open"});
+        EXPECT_TRUE(dialog->isVisible());
+    }
+    EXPECT_EQ(factory.log, QStringList({"open Combo Builder -- Net Media Reach Report",
+                                        "open Buying Power Combo Builder", "open Buying Power Ad Campaign Planner"}));
+    QStringList titles = {"Buying Power Ad Campaign Planner", "Buying Power Combo Builder",
+                          "Combo Builder -- Net Media Reach Report"};
+    EXPECT_EQ(main->Registry().Titles(), titles);
+
+    factory.log.clear();
+    CSurveyFileLocator record;
+    record.surveyPath.SetPath(second);
+    main->ApplySurvey(record);
+    EXPECT_TRUE(main->Registry().IsEmpty());
+    factory.log.sort();
+    EXPECT_EQ(factory.log, QStringList({"close Buying Power Ad Campaign Planner", "close Buying Power Combo Builder",
+                                        "close Combo Builder -- Net Media Reach Report"}));
+}
