@@ -32,6 +32,7 @@
 #include "reports/tabulation/MedianMeanReports.h"
 #include "reports/tabulation/PdReport.h"
 #include "reports/tabulation/TrendingReports.h"
+#include "reports/tabulation/ZipCodeMapper.h"
 #include "survey/Survey.h"
 
 #include <QHash>
@@ -82,6 +83,8 @@ QHash<int, ReportMaker> Table()
     table.insert(KMainCmd::ZarnReport, Make<CZarnReport>());
     table.insert(KMainCmd::ZarnReachFrequency, Make<CZarnReachFrequencyReport>());
     table.insert(KMainCmd::ReorderCombo, Make<CReorderComboReport>());
+    table.insert(KMainCmd::MediaZipCodeMapper, Make<CMediaZipCodeMapper>());
+    table.insert(KMainCmd::TargetZipCodeMapper, Make<CTargetZipCodeMapper>());
     return table;
 }
 } // namespace
@@ -98,6 +101,7 @@ ReportMaker QuadrellReportMakerFor(int buttonId)
         {KQuadrellButton::CrossTarget, Make<CCrossTargetReport>()},
         {KQuadrellButton::DoubleTarget, Make<CDoubleTargetReport>()},
         {KQuadrellButton::MultiTarget, Make<CMultiTargetReport>()},
+        {KQuadrellButton::ZipCode, Make<CZipCodeReport>()},
         {KQuadrellButton::Age, Make<CAgeReport>()},
         {KQuadrellButton::Income, Make<CIncomeReport>()},
         {KQuadrellButton::HomeValue, Make<CHomeValueReport>()},

@@ -6,12 +6,13 @@
 #include <QFile>
 #include <QSaveFile>
 
-void CTextList::WriteLines(const QString &path) const
+void CTextList::WriteLines(const QString &path, LineEnd lineEnd) const
 {
+    const char *const end = lineEnd == CarriageReturnLineFeed ? "\r\n" : "\n";
     QByteArray data;
     for (const QString &line : *this) {
         data += line.toLatin1();
-        data += '\n';
+        data += end;
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())

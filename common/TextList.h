@@ -13,9 +13,13 @@ public:
     // Case modes of ReadLines.
     enum CaseMode { UpperCase = 0, LowerCase = 1, KeepCase = 2 };
 
-    // Writes every element followed by a line feed; the file is replaced whole or not at all.
+    // What ends each written line: a line feed, or a carriage return and a line feed (files
+    // read by programs that expect the Windows line end).
+    enum LineEnd { LineFeed = 0, CarriageReturnLineFeed = 1 };
+
+    // Writes every element followed by the line end; the file is replaced whole or not at all.
     // Raises "Could not save to " and the path when it cannot be written.
-    void WriteLines(const QString &path) const;
+    void WriteLines(const QString &path, LineEnd lineEnd = LineFeed) const;
 
     // Reads the lines of a file (line feed or carriage return and line feed). Case mode 0
     // upper-cases each line, 1 lower-cases it, any other value keeps it. With clear set the

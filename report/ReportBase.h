@@ -121,6 +121,8 @@ public:
     // mode as its targets, told apart by the request's role), remembered in the target file
     // of that arity; the caption names the choice. Cancel leaves the result unchanged.
     bool RunPrimarySelection(int arity, const QString &caption, CItemList &result);
+    // As above, remembered in the named target file whatever the arity.
+    bool RunPrimarySelection(int arity, const QString &caption, CItemList &result, const QString &fileName);
     // Media of one type into m_media; the name of the first and the codes of all of them.
     virtual bool ChooseMediaOfType(int type, QString *name, QList<uint> *codes);
     // With apply set: the codes of the chosen media and the name of the first, or, without

@@ -297,6 +297,12 @@ bool CReportBase::RunNamedSelection(int arity, QList<uint> &codes, QString &name
 
 bool CReportBase::RunPrimarySelection(int arity, const QString &caption, CItemList &result)
 {
+    return RunPrimarySelection(arity, caption, result, CDataFileNameSet::Targets().GetName(arity));
+}
+
+bool CReportBase::RunPrimarySelection(int arity, const QString &caption, CItemList &result,
+                                      const QString &fileName)
+{
     CSelectionRequest request;
     request.mode = CSelectionRequest::Targets;
     request.role = CSelectionRequest::Primary;
@@ -304,7 +310,7 @@ bool CReportBase::RunPrimarySelection(int arity, const QString &caption, CItemLi
     request.candidates = &m_targetCandidates;
     request.arity = arity;
     CSelectionReply reply;
-    if (!RunRememberedSelection(request, CDataFileNameSet::Targets().GetName(arity), reply))
+    if (!RunRememberedSelection(request, fileName, reply))
         return false;
     result = reply.chosen;
     return true;

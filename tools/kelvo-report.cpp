@@ -88,6 +88,7 @@
 #include "reports/tabulation/MedianMeanReports.h"
 #include "reports/tabulation/PdReport.h"
 #include "reports/tabulation/TrendingReports.h"
+#include "reports/tabulation/ZipCodeMapper.h"
 #include "selection/BaseLabelDisplay.h"
 #include "selection/CaptionArea.h"
 #include "selection/SelectionChoice.h"
@@ -145,6 +146,9 @@ QList<CToolReport> Reports()
         {QStringLiteral("Quadrell Home Value Report"), Make<CHomeValueReport>()},
         {QStringLiteral("Quadrell Age Report"), Make<CAgeReport>()},
         {QStringLiteral("Quadrell Miles Driven Report"), Make<CMilesDrivenReport>()},
+        {QStringLiteral("Quadrell Zip Code Report"), Make<CZipCodeReport>()},
+        {QStringLiteral("Media Zip Code Mapper"), Make<CMediaZipCodeMapper>()},
+        {QStringLiteral("Target Zip Code Mapper"), Make<CTargetZipCodeMapper>()},
         {QStringLiteral("Position Finder"), Make<CPositionFinderReport>()},
         {QStringLiteral("Double Media Position Finder"), Make<CDoubleMediaPositionFinder>()},
         {QStringLiteral("Target Market Profile Report"), Make<CTargetMarketProfileReport>()},

@@ -14,6 +14,8 @@
 #include "tests/reports/tabulation/MedianMeanFixture.h"
 #include "tests/reports/tabulation/PdFixture.h"
 #include "tests/reports/tabulation/TrendFixture.h"
+#include "tests/reports/tabulation/ZipCodeFixture.h"
+#include "tests/output/ExportTestSupport.h"
 #include "tests/reports/profile/QuickProfileFixture.h"
 
 #include <gtest/gtest.h>
@@ -1362,4 +1364,43 @@ TEST(KelvoReport, PrintsTheMedianAndMeanReports)
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_TRUE(run.err.contains(QLatin1String(r.message))) << run.err.toStdString();
     }
+}
+
+// The zip code report and both mappers over the zip survey of their own tests (numbers worked
+// out there). The mappers print the rows they map; their files stay in the temporary folder
+// and nothing opens them.
+TEST(KelvoReport, PrintsTheZipCodeReportAndTheMappers)
+{
+    KTestZip::ZipSurvey s;
+    KTest::CScopedTempFolder temp;
+    const QString rows = QStringLiteral("49301\t2\t1\t50.0%\t300\t100\t33.3%\n"
+                                        "49302\t1\t1\t100.0%\t300\t300\t100.0%\n"
+                                        "49303\t1\t*\t0.0%\t50\t*\t0.0%\n");
+    ToolRun run = RunTool({"--survey", s.path, "--report", "Quadrell Zip Code Report", "--primary", Codes({s.t})});
+    EXPECT_EQ(run.err, QString());
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "== Quadrell Zip Code Report\n" + rows);
+    EXPECT_TRUE(temp.Files().isEmpty());
+
+    run = RunTool({"--survey", s.path, "--report", "Target Zip Code Mapper", "--targets", Codes({s.t})});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "== Quadrell Zip Code Report\n" + rows);
+    EXPECT_TRUE(run.err.startsWith("Nothing opened the map data file\n" + temp.path())) << run.err.toStdString();
+
+    // WAAA and T: r2 alone.
+    run = RunTool({"--survey", s.path, "--report", "Media Zip Code Mapper", "--media", Codes({s.waaa}), "--targets",
+                   Codes({s.t}), "--gender", "0"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(PageOf(run.out, "Quadrell Zip Code Report"), "49301\t2\t*\t0.0%\t300\t*\t0.0%\n"
+                                                           "49302\t1\t1\t100.0%\t300\t300\t100.0%\n"
+                                                           "49303\t1\t*\t0.0%\t50\t*\t0.0%\n");
+    run = RunTool({"--survey", s.path, "--report", "Media Zip Code Mapper", "--combo", "FIRST=" + Codes({s.wbbb}),
+                   "--targets", Codes({s.t})});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("49301\t2\t1\t50.0%\t300\t100\t33.3%\n")) << run.out.toStdString();
+
+    // A question without its answer stops the run.
+    run = RunTool({"--survey", s.path, "--report", "Target Zip Code Mapper"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("give them with --targets")) << run.err.toStdString();
 }

@@ -418,6 +418,10 @@ TEST_F(MainDlgTest, MenusOfTheSurveyAndCommandsWithoutTheirReportsDisabled)
     ASSERT_NE(zarn, nullptr);
     for (int id : {KMainCmd::ZarnReport, KMainCmd::ZarnReachFrequency})
         EXPECT_TRUE(zarn->Action(id)->isEnabled()) << id;
+    CPopupMenu *mappers = dialog.ReportMenu(KMainCmd::ZipCodeMapper);
+    ASSERT_NE(mappers, nullptr);
+    for (int id : {KMainCmd::MediaZipCodeMapper, KMainCmd::TargetZipCodeMapper})
+        EXPECT_TRUE(mappers->Action(id)->isEnabled()) << id;
     // The profiles: three buttons and five entries of the Special Reports menu.
     for (int id : {KMainCmd::TargetProfile, KMainCmd::AgeDemo, KMainCmd::MediaProfile})
         EXPECT_TRUE(dialog.CommandButton(id)->isEnabled()) << id;
@@ -771,7 +775,8 @@ TEST_F(MainDlgTest, QuadrellReportsOpenTheirWindowsIntoTheProgramsRegistry)
         }
         for (int id : {KQuadrellButton::CrossTarget, KQuadrellButton::DoubleTarget, KQuadrellButton::MultiTarget,
                        KQuadrellButton::CrossTarget, KQuadrellButton::Age, KQuadrellButton::Income,
-                       KQuadrellButton::HomeValue, KQuadrellButton::MilesDriven, KQuadrellButton::Income})
+                       KQuadrellButton::HomeValue, KQuadrellButton::MilesDriven, KQuadrellButton::Income,
+                       KQuadrellButton::ZipCode})
             quadrell->Button(id)->click();
         return int(QDialog::Accepted);
     };
@@ -784,10 +789,11 @@ TEST_F(MainDlgTest, QuadrellReportsOpenTheirWindowsIntoTheProgramsRegistry)
     EXPECT_EQ(captions, QStringList{"Quadrell Reports"});
     enabled.sort();
     EXPECT_EQ(enabled, QStringList({"ageButton", "crossTargetButton", "doubleTargetButton", "homeValueButton",
-                                    "incomeButton", "milesDrivenButton", "multiTargetButton", "quitButton"}));
+                                    "incomeButton", "milesDrivenButton", "multiTargetButton", "quitButton",
+                                    "zipCodeButton"}));
     const QStringList titles = {"Quadrell Reports",      "Double Target Quadrell Reports", "Multi Target Report",
                                 "Quadrell Age Report",   "Quadrell Income Report",         "Quadrell Home Value Report",
-                                "Quadrell Miles Driven Report"};
+                                "Quadrell Miles Driven Report", "Quadrell Zip Code Report"};
     QStringList opened;
     for (const QString &title : titles)
         opened.append(QStringLiteral("open ") + title);
