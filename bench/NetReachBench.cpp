@@ -1,8 +1,9 @@
 // The net reach reports over the generated 20,000-respondent survey: every page of each
-// computed once. The Combo Builder lists two groups, every medium of the survey with two
+// computed once. The Combo Builder (plain and over an expenditure category) lists two groups, every medium of the survey with two
 // combos and the first ten media; Duplicate Reach sets the first two media side by side.
 #include "BenchSurvey.h"
 
+#include "reports/planning/BuyingPowerVariants.h"
 #include "reports/planning/ComboNetReachReport.h"
 #include "reports/planning/DuplicateReachReport.h"
 
@@ -27,18 +28,19 @@ CItemList First(const CItemList &candidates, int n)
 }
 
 // The Combo Builder with its groups built, as the group loop would leave them.
-class CBenchComboBuilder : public CComboNetReachReport
+template <class Builder>
+class CBenchComboBuilder : public Builder
 {
 public:
-    explicit CBenchComboBuilder(const BenchSurvey &b) : CComboNetReachReport(b.survey.get(), b.adults, b.bases)
+    explicit CBenchComboBuilder(const BenchSurvey &b) : Builder(b.survey.get(), b.adults, b.bases)
     {
-        AddOwnCombo(QStringLiteral("FIRST THREE"), First(m_mediaCandidates, 3));
-        AddOwnCombo(QStringLiteral("FIRST SIX"), First(m_mediaCandidates, 6));
-        ChooseTarget(m_targets, m_targetCandidates);
+        this->AddOwnCombo(QStringLiteral("FIRST THREE"), First(this->m_mediaCandidates, 3));
+        this->AddOwnCombo(QStringLiteral("FIRST SIX"), First(this->m_mediaCandidates, 6));
+        ChooseTarget(this->m_targets, this->m_targetCandidates);
         CMediaGroupSet groups;
-        groups.AddGroup(m_mediaCandidates, {0, 1});
-        groups.AddGroup(First(m_mediaCandidates, 10), {});
-        m_listing.SetGroups(groups);
+        groups.AddGroup(this->m_mediaCandidates, {0, 1});
+        groups.AddGroup(First(this->m_mediaCandidates, 10), {});
+        this->m_listing.SetGroups(groups);
     }
 };
 
@@ -55,13 +57,16 @@ public:
     }
 };
 
+template <class Builder>
 void BM_ComboBuilder(benchmark::State &state)
 {
-    CBenchComboBuilder report(Bench(0));
+    CBenchComboBuilder<Builder> report(Bench(0));
     ComputeEveryPage(state, report);
     state.counters["rows"] = report.GetRowCount();
 }
-BENCHMARK(BM_ComboBuilder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComboBuilder<CComboNetReachReport>)->Unit(benchmark::kMillisecond);
+// The same over the third expenditure category.
+BENCHMARK(BM_ComboBuilder<CBuyingPowerComboReport>)->Unit(benchmark::kMillisecond);
 
 void BM_DuplicateReach(benchmark::State &state)
 {

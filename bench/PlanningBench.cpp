@@ -4,6 +4,7 @@
 #include "BenchSurvey.h"
 
 #include "reports/planning/AdCampaignPlannerReport.h"
+#include "reports/planning/BuyingPowerVariants.h"
 #include "reports/planning/ReachFrequencyReport.h"
 #include "reports/planning/ZarnReachFrequencyReport.h"
 #include "reports/planning/ZarnReport.h"
@@ -93,26 +94,35 @@ void BM_ZarnReachFrequency(benchmark::State &state)
 }
 BENCHMARK(BM_ZarnReachFrequency)->Unit(benchmark::kMillisecond);
 
-// Every medium of the survey in the mix, in its category.
-class CBenchAdCampaignPlanner : public CAdCampaignPlannerReport
+// Every medium of the survey in the mix, in its category; the target is the first one offered
+// past the two genders (the buying-power variant offers only expenditure categories: its first).
+template <class Planner, int FirstTarget>
+class CBenchPlanner : public Planner
 {
 public:
-    explicit CBenchAdCampaignPlanner(const BenchSurvey &b)
-        : CAdCampaignPlannerReport(b.survey.get(), b.adults, b.bases)
+    explicit CBenchPlanner(const BenchSurvey &b) : Planner(b.survey.get(), b.adults, b.bases)
     {
-        m_targets.RemoveAll();
-        m_targets.AddFrom(m_targetCandidates, 2);
-        m_media = m_mediaCandidates;
-        AssignCategories();
+        this->m_targets.RemoveAll();
+        this->m_targets.AddFrom(this->m_targetCandidates, FirstTarget);
+        this->m_media = this->m_mediaCandidates;
+        this->AssignCategories();
     }
 };
 
 void BM_AdCampaignPlanner(benchmark::State &state)
 {
-    CBenchAdCampaignPlanner report(Bench(0));
+    CBenchPlanner<CAdCampaignPlannerReport, 2> report(Bench(0));
     ComputeEveryPage(state, report);
     state.counters["rows"] = report.GetRowCount();
 }
 BENCHMARK(BM_AdCampaignPlanner)->Unit(benchmark::kMillisecond);
+
+void BM_BuyingPowerAdCampaignPlanner(benchmark::State &state)
+{
+    CBenchPlanner<CBuyingPowerAdCampaignReport, 0> report(Bench(0));
+    ComputeEveryPage(state, report);
+    state.counters["rows"] = report.GetRowCount();
+}
+BENCHMARK(BM_BuyingPowerAdCampaignPlanner)->Unit(benchmark::kMillisecond);
 
 } // namespace
