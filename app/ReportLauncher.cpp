@@ -43,6 +43,20 @@ bool CReportLauncher::OpenReport(std::unique_ptr<CReportBase> report)
     return true;
 }
 
+bool CReportLauncher::OpenMadeReport(const ReportMaker &maker)
+{
+    if (!maker || !m_survey)
+        return false;
+    try {
+        return OpenReport(maker(*m_survey, m_respondents, m_baseDescription));
+    } catch (const CKelvoError &error) {
+        m_notifier.ShowMessage(error.text());
+    } catch (const std::exception &error) {
+        m_notifier.ShowMessage(QString::fromLocal8Bit(error.what()));
+    }
+    return false;
+}
+
 bool CReportLauncher::OpenQuickProfile(int slot, const std::function<std::unique_ptr<IReportWindow>()> &maker)
 {
     if (IReportWindow *window = m_registry.Slot(slot)) {

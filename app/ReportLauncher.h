@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ReportCommandTable.h"
 #include "app/ReportWindowRegistry.h"
 #include "selection/BaseLabelDisplay.h"
 #include "survey/RespondentSet.h"
@@ -61,6 +62,9 @@ public:
     // Opens the report's window, or refuses it (its title is open already, its run check
     // fails, no window can be made) and destroys it. Returns whether a window was registered.
     virtual bool OpenReport(std::unique_ptr<CReportBase> report);
+    // Makes a report over the launcher's survey, base and description and opens it; a message
+    // raised while making it is shown. Nothing happens without a maker or a survey.
+    bool OpenMadeReport(const ReportMaker &maker);
     // Opens a Quick Profile window in the slot by the maker; refused with "Already running"
     // while the slot's window is open. A message raised by the maker is shown and the slot
     // stays empty. Returns whether a window was stored.

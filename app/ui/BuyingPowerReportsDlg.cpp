@@ -2,9 +2,7 @@
 
 #include "app/ReportCommandTable.h"
 #include "common/KelvoError.h"
-#include "common/UserNotifier.h"
 #include "common/ui/PopupMenu.h"
-#include "report/ReportBase.h"
 #include "survey/Survey.h"
 
 #include <QAction>
@@ -136,20 +134,5 @@ void CBuyingPowerReportsDlg::RunCommand(int id)
         popup->TrackUnder(m_buttons.value(id));
         return;
     }
-    OpenReportOf(id);
-}
-
-void CBuyingPowerReportsDlg::OpenReportOf(int commandId)
-{
-    const ReportMaker maker = BuyingPowerReportMakerFor(commandId);
-    const CSurvey *survey = m_launcher.Survey();
-    if (!maker || !survey)
-        return;
-    try {
-        m_launcher.OpenReport(maker(*survey, m_launcher.Respondents(), m_launcher.BaseDescription()));
-    } catch (const CKelvoError &error) {
-        m_launcher.Notifier().ShowMessage(error.text());
-    } catch (const std::exception &error) {
-        m_launcher.Notifier().ShowMessage(QString::fromLocal8Bit(error.what()));
-    }
+    m_launcher.OpenMadeReport(BuyingPowerReportMakerFor(id));
 }

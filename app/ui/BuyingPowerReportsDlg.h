@@ -41,8 +41,6 @@ public:
     CReportLauncher &Launcher() { return m_launcher; }
 
 private:
-    void OpenReportOf(int commandId);
-
     CReportLauncher m_launcher;
     CLogoImage m_logo;
     CThirdPartyData m_outsideRatings;

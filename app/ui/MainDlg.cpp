@@ -552,10 +552,7 @@ void CMainDlg::ShowMenu(int buttonId)
 
 void CMainDlg::OpenReportOf(int id)
 {
-    const ReportMaker maker = ReportMakerFor(id);
-    if (!maker || !m_survey)
-        return;
-    m_launcher.OpenReport(maker(*m_survey, m_launcher.Respondents(), m_launcher.BaseDescription()));
+    m_launcher.OpenMadeReport(ReportMakerFor(id));
 }
 
 void CMainDlg::RunCommand(int id)

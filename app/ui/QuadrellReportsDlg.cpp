@@ -87,13 +87,5 @@ CQuadrellReportsDlg::CQuadrellReportsDlg(const CSurvey *survey, const CLogoImage
 
 void CQuadrellReportsDlg::OpenReportOf(int buttonId)
 {
-    const ReportMaker maker = QuadrellReportMakerFor(buttonId);
-    const CSurvey *survey = m_launcher.Survey();
-    if (!maker || !survey)
-        return;
-    try {
-        m_launcher.OpenReport(maker(*survey, m_launcher.Respondents(), m_launcher.BaseDescription()));
-    } catch (const CKelvoError &error) {
-        m_launcher.Notifier().ShowMessage(error.text());
-    }
+    m_launcher.OpenMadeReport(QuadrellReportMakerFor(buttonId));
 }

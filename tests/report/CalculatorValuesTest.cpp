@@ -1,27 +1,12 @@
 // The ad budget calculator's figures: the lines that follow from the three percentages and how
 // each line is shown.
-#include "report/CalculatorValues.h"
+#include "tests/report/CalculatorExample.h"
 
 #include <gtest/gtest.h>
 
 #include <QStringList>
 
 namespace {
-
-// c0 = $1,000 a spender per year, c3 = 50,000 spenders reached, and 40 % margin, 2 % become
-// customers, 10 % of revenue into advertising: margin $400 (40 % of 1,000), customers 1,000
-// (2 % of 50,000), revenue $400,000 (1,000 × 400), advertising $40,000 (10 % of 400,000).
-CCalculatorValues Example()
-{
-    CCalculatorValues values;
-    values.Set(0, 1000);
-    values.Set(3, 50000);
-    values.Set(1, 40);
-    values.Set(4, 2);
-    values.Set(7, 10);
-    values.Recalculate();
-    return values;
-}
 
 QStringList Texts(const CCalculatorValues &values, bool decorated)
 {
@@ -35,7 +20,7 @@ QStringList Texts(const CCalculatorValues &values, bool decorated)
 
 TEST(CalculatorValuesTest, ThePercentagesGiveTheBudget)
 {
-    const CCalculatorValues values = Example();
+    const CCalculatorValues values = KTest::CalculatorExample();
     EXPECT_DOUBLE_EQ(values.Get(2), 400.0);
     EXPECT_DOUBLE_EQ(values.Get(5), 1000.0);
     EXPECT_DOUBLE_EQ(values.Get(6), 400000.0);

@@ -12,6 +12,7 @@
 #include "report/ReportBase.h"
 #include "survey/Survey.h"
 #include "survey/ThirdPartyData.h"
+#include "tests/app/ui/TitleWindowFactory.h"
 #include "tests/support/FakeShell.h"
 #include "tests/support/RecordingNotifier.h"
 #include "tests/support/SurveyBuilder.h"
@@ -26,34 +27,6 @@
 #include <algorithm>
 
 namespace {
-
-// Report windows that only note their opening and closing.
-class LoggingWindowFactory : public IReportWindowFactory
-{
-public:
-    class Window : public IReportWindow
-    {
-    public:
-        Window(QString title, QStringList &log) : m_title(std::move(title)), m_log(log) {}
-        QString Title() const override { return m_title; }
-        bool IsOpen() const override { return true; }
-        void Raise() override {}
-        void Close() override { m_log.append(QStringLiteral("close ") + m_title); }
-
-    private:
-        QString m_title;
-        QStringList &m_log;
-    };
-
-    std::unique_ptr<IReportWindow> CreateReportWindow(std::unique_ptr<CReportBase> report,
-                                                      const CReportWindowContext &) override
-    {
-        log.append(QStringLiteral("open ") + report->GetTitle());
-        return std::make_unique<Window>(report->GetTitle(), log);
-    }
-
-    QStringList log;
-};
 
 class BuyingPowerReportsDlgTest : public ::testing::Test
 {
@@ -116,7 +89,7 @@ protected:
     QTemporaryDir data;
     KTest::CRecordingNotifier notifier;
     KTest::CFakeShell shell;
-    LoggingWindowFactory factory;
+    KTest::CTitleWindowFactory factory;
     CMainDlgServices services;
 };
 

@@ -19,6 +19,7 @@
 
 #include "reports/profile/ui/QuickProfileDlg.h"
 #include "tests/reports/profile/QuickProfileFixture.h"
+#include "tests/app/ui/TitleWindowFactory.h"
 #include "tests/support/FakeShell.h"
 #include "tests/support/RecordingNotifier.h"
 #include "tests/support/SurveyBuilder.h"
@@ -725,37 +726,7 @@ TEST_F(MainDlgTest, HelpAndFactsOpenThroughTheDesktop)
 
 } // namespace
 
-namespace {
-
-// Makes a window that stays open and notes its title; the report is dropped.
-class TitleWindowFactory : public IReportWindowFactory
-{
-public:
-    class Window : public IReportWindow
-    {
-    public:
-        Window(QString title, QStringList &log) : m_title(std::move(title)), m_log(log) {}
-        QString Title() const override { return m_title; }
-        bool IsOpen() const override { return true; }
-        void Raise() override {}
-        void Close() override { m_log.append(QStringLiteral("close ") + m_title); }
-
-    private:
-        QString m_title;
-        QStringList &m_log;
-    };
-
-    std::unique_ptr<IReportWindow> CreateReportWindow(std::unique_ptr<CReportBase> report,
-                                                      const CReportWindowContext &) override
-    {
-        log.append(QStringLiteral("open ") + report->GetTitle());
-        return std::make_unique<Window>(report->GetTitle(), log);
-    }
-
-    QStringList log;
-};
-
-} // namespace
+using TitleWindowFactory = KTest::CTitleWindowFactory;
 
 // The Quadrell Reports dialog opens each enabled report once; its windows live in the
 // program's registry, outlast the dialog and close when the survey changes.

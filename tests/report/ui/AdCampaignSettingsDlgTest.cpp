@@ -3,6 +3,7 @@
 #include "report/ui/AdCampaignSettingsDlg.h"
 
 #include "common/Constants.h"
+#include "tests/report/CalculatorExample.h"
 #include "tests/support/FakeShell.h"
 #include "tests/support/RecordingNotifier.h"
 
@@ -17,19 +18,6 @@
 #include <functional>
 
 namespace {
-
-// c0 $1,000 and c3 50,000 with 40, 2 and 10 per cent (worked in CalculatorValuesTest).
-CCalculatorValues Example()
-{
-    CCalculatorValues values;
-    values.Set(0, 1000);
-    values.Set(3, 50000);
-    values.Set(1, 40);
-    values.Set(4, 2);
-    values.Set(7, 10);
-    values.Recalculate();
-    return values;
-}
 
 // A notifier whose message, like a message box, takes the focus away while it is up.
 class FocusTakingNotifier : public KTest::CRecordingNotifier
@@ -73,7 +61,7 @@ struct AdCampaignSettingsDlgTest : ::testing::Test
 // to be read.
 TEST_F(AdCampaignSettingsDlgTest, ShowsTheNineLines)
 {
-    Open(Example());
+    Open(KTest::CalculatorExample());
     EXPECT_EQ(dialog->windowTitle(), "Advertising Campaign Settings");
     const QStringList texts = {"$1,000", "40.0", "$400", "50,000", "2.0", "1,000", "$400,000", "10.0", "$40,000"};
     for (int row = 0; row < CCalculatorValues::kCount; ++row) {
@@ -90,7 +78,7 @@ TEST_F(AdCampaignSettingsDlgTest, ShowsTheNineLines)
 // and closes nothing.
 TEST_F(AdCampaignSettingsDlgTest, LeavingAPercentageRecalculatesAndEnterMovesOn)
 {
-    Open(Example());
+    Open(KTest::CalculatorExample());
     Type(1, "50");
     QTest::keyClick(Edit(1), Qt::Key_Return);
     EXPECT_TRUE(Edit(4)->hasFocus());
@@ -125,7 +113,7 @@ TEST_F(AdCampaignSettingsDlgTest, TypedTextThatIsNotANumberIsNamed)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
-        Open(Example());
+        Open(KTest::CalculatorExample());
         notifier.messages.clear();
         // The message box takes the focus while it is up: the edit keeps what was typed.
         notifier.whileShown = [&] { Edit(4)->setFocus(); };
@@ -148,7 +136,7 @@ TEST_F(AdCampaignSettingsDlgTest, TypedTextThatIsNotANumberIsNamed)
 // calculator's help page.
 TEST_F(AdCampaignSettingsDlgTest, OkKeepsTheTypedValuesAndHelpOpensItsPage)
 {
-    Open(Example());
+    Open(KTest::CalculatorExample());
     Type(7, "20");
     dialog->findChild<QPushButton *>("okButton")->click();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
@@ -157,11 +145,11 @@ TEST_F(AdCampaignSettingsDlgTest, OkKeepsTheTypedValuesAndHelpOpensItsPage)
     EXPECT_DOUBLE_EQ(values.Get(7), 20.0);
     EXPECT_DOUBLE_EQ(values.Get(8), 80000.0); // 20 % of $400,000
 
-    Open(Example());
+    Open(KTest::CalculatorExample());
     QTest::keyClick(dialog.get(), Qt::Key_Escape);
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
 
-    Open(Example());
+    Open(KTest::CalculatorExample());
     dialog->findChild<QPushButton *>("helpButton")->click();
     ASSERT_EQ(shell.opened.size(), 1);
     EXPECT_TRUE(shell.opened[0].endsWith("data/help/bp_calc_tables.htm")) << shell.opened[0].toStdString();
