@@ -69,6 +69,7 @@
 #include "reports/audience/RankerReport.h"
 #include "reports/planning/AdCampaignPlannerReport.h"
 #include "reports/planning/BuyingPowerVariants.h"
+#include "reports/planning/BuyingPowerRankerReport.h"
 #include "reports/planning/ComboNetReachReport.h"
 #include "reports/planning/DuplicateReachReport.h"
 #include "reports/planning/ReachFrequencyReport.h"
@@ -177,6 +178,8 @@ QList<CToolReport> Reports()
         {QStringLiteral("Buying Power Combo Builder"), Make<CBuyingPowerComboReport>()},
         // Its window carries the plain buying-power Combo Builder's title.
         {QStringLiteral("Buying Power Re-Orderable Combo Builder"), Make<CBuyingPowerReorderComboReport>()},
+        {QStringLiteral("Annual Consumer Buying Power Ranker Report"), Make<CBuyingPowerRankerReport>()},
+        {QStringLiteral("Annual Consumer Buying Power Arbitron Ranker Report"), Make<CMixinRankerReport>(), true},
     };
 }
 

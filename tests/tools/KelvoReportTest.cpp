@@ -2,6 +2,7 @@
 #include "tests/reports/audience/CompositeAverageFixture.h"
 #include "tests/reports/audience/CompositionFixture.h"
 #include "tests/reports/audience/MarketIndexFixture.h"
+#include "tests/reports/planning/BuyingPowerFixture.h"
 #include "tests/reports/planning/NetReachFixture.h"
 #include "tests/reports/planning/PlannerFixture.h"
 #include "tests/reports/planning/ReachFrequencyFixture.h"
@@ -1403,4 +1404,47 @@ TEST(KelvoReport, PrintsTheZipCodeReportAndTheMappers)
     run = RunTool({"--survey", s.path, "--report", "Target Zip Code Mapper"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("give them with --targets")) << run.err.toStdString();
+}
+
+// The buying-power rankers over the builder survey of their own tests (the numbers are worked
+// out there): CAT1 over WAAA, WBBB and WCCC; with --filter WCCC, which has no spender, is left
+// out. The mix-in takes the data set beside the survey and refuses a survey without one.
+TEST(KelvoReport, PrintsTheBuyingPowerRankers)
+{
+    KTestBuyingPower::BuyingPowerSurvey s({{"WAAA", 5}, {"WBBB", 6}, {"WCCC", 2}});
+    const QStringList args = {"--survey", s.path, "--targets", Codes({s.cat1}), "--media",
+                              Codes({s.waaa, s.wbbb, s.wccc})};
+    ToolRun run = RunTool(QStringList({"--report", "Annual Consumer Buying Power Ranker Report"}) + args);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(PageOf(run.out, "Total Expenditures -- Cume Rating $'s"),
+              "WAAA\t2\t200\t150,000\t150,000\nWBBB\t1\t100\t100,000\t100,000\nWCCC\t*\t*\t*\t*\n");
+    EXPECT_EQ(PageOf(run.out, "Average $'s Expenditure -- Cume Rating"),
+              "WBBB\t1\t100\t85\t1,000\t1,000\nWAAA\t2\t200\t64\t750\t750\nWCCC\t*\t*\t*\t*\t*\n");
+    EXPECT_TRUE(run.out.contains("== Average $'s Expenditure -- Most Often Rating\n"));
+
+    run = RunTool(QStringList({"--report", "Annual Consumer Buying Power Ranker Report", "--filter"}) + args);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(PageOf(run.out, "Total Expenditures -- Cume Rating $'s"),
+              "WAAA\t2\t200\t150,000\t150,000\nWBBB\t1\t100\t100,000\t100,000\n \t \t \t \t \n");
+
+    run = RunTool(QStringList({"--report", "Annual Consumer Buying Power Arbitron Ranker Report", "--filter"}) + args);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(PageOf(run.out, "Total Expenditures -- Cume Rating $'s").startsWith("WAAA\t2\t300\t225,000\t225,000\n"))
+        << run.out.toStdString();
+
+    KTestBuyingPower::BuyingPowerSurvey unrated;
+    run = RunTool({"--survey", unrated.path, "--report", "Annual Consumer Buying Power Arbitron Ranker Report",
+                   "--targets", Codes({unrated.cat1}), "--media", Codes({unrated.waaa})});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("needs an outside ratings")) << run.err.toStdString();
+}
+
+// A survey without buying-power items is refused before any question, as the launcher does.
+TEST(KelvoReport, BuyingPowerReportsRefuseASurveyWithoutBuyingPowerData)
+{
+    KTestRanker::RankerSurvey s;
+    const ToolRun run = RunTool({"--survey", s.path, "--report", "Annual Consumer Buying Power Ranker Report",
+                                 "--targets", "1", "--media", Codes({s.waaa})});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "This report doesn't have the necessary data to run.\n");
 }
