@@ -69,6 +69,8 @@
 #include "reports/audience/RankerReport.h"
 #include "reports/planning/AdCampaignPlannerReport.h"
 #include "reports/planning/BuyingPowerVariants.h"
+#include "reports/planning/BuyingPowerExpenditureReport.h"
+#include "reports/planning/BuyingPowerQuadrellReport.h"
 #include "reports/planning/BuyingPowerRankerReport.h"
 #include "reports/planning/ComboNetReachReport.h"
 #include "reports/planning/DuplicateReachReport.h"
@@ -178,8 +180,12 @@ QList<CToolReport> Reports()
         {QStringLiteral("Buying Power Combo Builder"), Make<CBuyingPowerComboReport>()},
         // Its window carries the plain buying-power Combo Builder's title.
         {QStringLiteral("Buying Power Re-Orderable Combo Builder"), Make<CBuyingPowerReorderComboReport>()},
+        {QStringLiteral("Annual Consumer Buying Power Report"), Make<CBuyingPowerExpenditureReport>()},
+        {QStringLiteral("Annual Consumer Buying Power Arbitron Report"), Make<CMixinExpenditureReport>(), true},
         {QStringLiteral("Annual Consumer Buying Power Ranker Report"), Make<CBuyingPowerRankerReport>()},
         {QStringLiteral("Annual Consumer Buying Power Arbitron Ranker Report"), Make<CMixinRankerReport>(), true},
+        {QStringLiteral("Annual Consumer Buying Power Quadrell Report"), Make<CBuyingPowerQuadrellReport>()},
+        {QStringLiteral("Aggregated Multimarket Report"), Make<CAggregatedMultimarketReport>()},
     };
 }
 

@@ -1439,6 +1439,90 @@ TEST(KelvoReport, PrintsTheBuyingPowerRankers)
     EXPECT_TRUE(run.err.contains("needs an outside ratings")) << run.err.toStdString();
 }
 
+// The expenditure reports over the same survey: WAAA over CAT1 and CAT2, and the mix-in whose
+// WAAA line for CAT1 goes (worked out in the reports' own tests). One medium only.
+TEST(KelvoReport, PrintsTheBuyingPowerExpenditureReports)
+{
+    KTestBuyingPower::BuyingPowerSurvey s({{"WAAA", 5}});
+    const QStringList args = {"--survey", s.path, "--targets", Codes({s.cat1, s.cat2}), "--media", Codes({s.waaa})};
+    ToolRun run = RunTool(QStringList({"--report", "Annual Consumer Buying Power Report"}) + args);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(PageOf(run.out, "Cume $ Report"), "CAT1\t3\t300\t200\t150,000\t750\t64\n"
+                                                 "CAT2\t3\t400\t100\t20,000\t200\t88\n"
+                                                 " \t \t \t \t \t \t \n"
+                                                 "TOTAL EXPENDITURES\t\t\t\t170,000\t\t\n"
+                                                 "AVERAGE EXPENDITURES\t\t\t\t\t475\t\n");
+    EXPECT_TRUE(run.out.contains("== Most Often $ Report\n"));
+
+    run = RunTool(QStringList({"--report", "Annual Consumer Buying Power Arbitron Report"}) + args);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(PageOf(run.out, "Cume $ Report").startsWith("CAT2\t3\t400\t250\t50,000\t200\t88\n"))
+        << run.out.toStdString();
+
+    run = RunTool({"--survey", s.path, "--report", "Annual Consumer Buying Power Report", "--targets",
+                   Codes({s.cat1}), "--media", Codes({s.waaa, s.wbbb})});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("takes one item")) << run.err.toStdString();
+}
+
+// The Quadrell over MALE (its primary, from --primary) and the Multimarket over the survey's
+// local markets, which it takes without --media (numbers worked out in the reports' tests).
+// Without --primary, or on a survey without markets, the run stops with the reason.
+TEST(KelvoReport, PrintsTheBuyingPowerQuadrellAndMultimarket)
+{
+    KTestBuyingPower::BuyingPowerSurvey s;
+    ToolRun run = RunTool({"--survey", s.path, "--report", "Annual Consumer Buying Power Quadrell Report", "--targets",
+                           Codes({s.cat1, s.cat2}), "--primary", Codes({s.male})});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "== Annual Consumer Buying Power Quadrell Report\n"
+                       "CAT1\t3\t50,000\t500\n"
+                       "CAT2\t3\t60,000\t300\n"
+                       " \t \t \t \n"
+                       "TOTAL EXPENDITURES\t\t110,000\t\n"
+                       "AVERAGE EXPENDITURES\t\t\t400\n");
+
+    KTestRanker::LoadedSurvey national;
+    KTest::CSurveyBuilder b;
+    b.AddItem(0, "MALE");
+    const int north = b.AddItem(10, "NORTH");
+    const int south = b.AddItem(10, "SOUTH");
+    const int cat1 = b.AddItem(15, "CAT1", 4);
+    for (int r = 0; r < 2; ++r) {
+        b.AddRespondent();
+        b.SetMarket(r, r == 0 ? "001" : "002");
+        b.SetValue(r, r == 0 ? north : south, 1);
+        b.SetValue(r, cat1, 100 * (r + 1));
+    }
+    national.Load(b);
+    run = RunTool({"--survey", national.path, "--report", "Aggregated Multimarket Report", "--targets", Codes({cat1})});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    // Its one page keeps the title the Quadrell gave it.
+    EXPECT_EQ(run.out, "== Annual Consumer Buying Power Quadrell Report\n"
+                       "NORTH\t1\t10,000\t100\n"
+                       "SOUTH\t1\t20,000\t200\n"
+                       "\t\t\t\n"
+                       "TOTALS\t \t30,000\t150\n");
+
+    const struct
+    {
+        QStringList args;
+        const char *message;
+    } refusals[] = {
+        {{"--survey", s.path, "--report", "Annual Consumer Buying Power Quadrell Report", "--targets",
+          Codes({s.cat1})},
+         "give them with --primary"},
+        {{"--survey", s.path, "--report", "Aggregated Multimarket Report", "--targets", Codes({s.cat1})},
+         "ERROR: Missing Local Markets from the National Report"},
+        {{"--survey", national.path, "--report", "Aggregated Multimarket Report"}, "give them with --targets"},
+    };
+    for (const auto &r : refusals) {
+        SCOPED_TRACE(r.message);
+        run = RunTool(r.args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(QLatin1String(r.message))) << run.err.toStdString();
+    }
+}
+
 // A survey without buying-power items is refused before any question, as the launcher does.
 TEST(KelvoReport, BuyingPowerReportsRefuseASurveyWithoutBuyingPowerData)
 {
