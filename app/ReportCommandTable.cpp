@@ -13,6 +13,9 @@
 #include "reports/audience/MixinCompositionReport.h"
 #include "reports/audience/RankerReport.h"
 #include "reports/planning/AdCampaignPlannerReport.h"
+#include "reports/planning/BuyingPowerExpenditureReport.h"
+#include "reports/planning/BuyingPowerQuadrellReport.h"
+#include "reports/planning/BuyingPowerRankerReport.h"
 #include "reports/planning/BuyingPowerVariants.h"
 #include "reports/planning/ComboNetReachReport.h"
 #include "reports/planning/DuplicateReachReport.h"
@@ -116,6 +119,12 @@ ReportMaker BuyingPowerReportMakerFor(int commandId)
         {KBuyingPowerCmd::AdCampaignPlanner, Make<CBuyingPowerAdCampaignReport>()},
         {KBuyingPowerCmd::ComboBuilder, Make<CBuyingPowerComboReport>()},
         {KBuyingPowerCmd::ReorderCombo, Make<CBuyingPowerReorderComboReport>()},
+        {KBuyingPowerCmd::Expenditure, Make<CBuyingPowerExpenditureReport>()},
+        {KBuyingPowerCmd::MixinExpenditure, Make<CMixinExpenditureReport>()},
+        {KBuyingPowerCmd::Ranker, Make<CBuyingPowerRankerReport>()},
+        {KBuyingPowerCmd::MixinRanker, Make<CMixinRankerReport>()},
+        {KBuyingPowerCmd::Quadrell, Make<CBuyingPowerQuadrellReport>()},
+        {KBuyingPowerCmd::Multimarket, Make<CAggregatedMultimarketReport>()},
     };
     return table.value(commandId);
 }
