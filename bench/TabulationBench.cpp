@@ -1,10 +1,11 @@
-// The cross-tabulation and the median and mean reports over the generated 20,000-respondent
+// The cross-tabulation, the median and mean and the zip code reports over the generated 20,000-respondent
 // survey: every page of each computed once, with every target the report offers as a row and
 // the first offered targets past the two genders as the primaries.
 #include "BenchSurvey.h"
 
 #include "reports/tabulation/CrossTargetReports.h"
 #include "reports/tabulation/MedianMeanReports.h"
+#include "reports/tabulation/ZipCodeReport.h"
 #include "selection/MediaOrder.h"
 
 #include <benchmark/benchmark.h>
@@ -86,5 +87,11 @@ void BM_MilesDrivenReport(benchmark::State &state)
     ComputeAllPages<CMilesDrivenReport>(state, 1);
 }
 BENCHMARK(BM_MilesDrivenReport)->Unit(benchmark::kMillisecond);
+
+void BM_ZipCodeReport(benchmark::State &state)
+{
+    ComputeAllPages<CZipCodeReport>(state, 2);
+}
+BENCHMARK(BM_ZipCodeReport)->Unit(benchmark::kMillisecond);
 
 } // namespace
