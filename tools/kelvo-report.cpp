@@ -47,6 +47,9 @@
 // the window's command does (nothing for a combo or a medium other than radio). Page 0 prints
 // the heading's information lines, pages 1 to 6 one figure a line: its label, a tab, and its
 // prefix, value and suffix.
+// The Zip Code Mappers print the zip rows they map; each computation leaves the data file and
+// the map script in the temporary folder, and the message that nothing opened them goes to
+// standard error.
 // A question the command line cannot answer, or one asked again after the report refused the
 // first answer, is answered Cancel. An error prints its message on standard error and exits
 // with 1.

@@ -99,7 +99,8 @@ void CZipCodeReport::GetHeadingInfo(QStringList &out)
 
 void CZipCodeReport::GetSelectionLines(QStringList &out)
 {
-    out.append(m_options.GetText(2) + QStringLiteral(":\t") + (m_media.GetCount() > 0 ? m_media.GetName(0) : QString()));
+    const QString first = m_media.GetCount() > 0 ? m_media.GetName(0) : QString();
+    out.append(m_options.GetText(2) + QStringLiteral(":\t") + first);
 }
 
 void CZipCodeReport::GetExtraFootnote(QString &out)
