@@ -167,6 +167,17 @@ QString Format(const char *format, ...)
     return out;
 }
 
+int FormatTo(char *buffer, size_t size, const char *format, ...)
+{
+    locale_t previous = uselocale(CLocale());
+    va_list args;
+    va_start(args, format);
+    const int n = std::vsnprintf(buffer, size, format, args);
+    va_end(args);
+    uselocale(previous);
+    return n;
+}
+
 QString Shortest(double value)
 {
     char buf[64];

@@ -22,6 +22,9 @@ double Atof(const QString &text);
 
 // printf-style formatting in the C locale.
 QString Format(const char *format, ...) __attribute__((format(printf, 1, 2)));
+// The same into a caller's buffer, as snprintf: the length of the whole text, which was cut
+// to fit when it is size or more; negative on an error.
+int FormatTo(char *buffer, size_t size, const char *format, ...) __attribute__((format(printf, 3, 4)));
 
 // The shortest text that reads back as exactly the same double ("0.1", "29", "1e+25").
 QString Shortest(double value);

@@ -3,6 +3,8 @@
 #include "common/KelvoError.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 void CGridTable::SetSize(int rows, int columns)
 {
@@ -107,6 +109,45 @@ void CGridTable::SwapRows(int a, int b)
 {
     if (HasRow(a) && HasRow(b))
         m_rows.swapItemsAt(a, b);
+}
+
+void CGridTable::SortRowsDescending(int first, int last)
+{
+    first = std::max(first, 0);
+    last = std::min(last, static_cast<int>(m_rows.size()));
+    if (last - first < 2)
+        return;
+    // The exchanges run over each row's sort value alone (a row without the sort column compares
+    // equal to every row), and the rows move once at the end: a large table sorts in a few
+    // milliseconds where moving cell arrays on every exchange took a good part of a page.
+    const int column = ResolveSortColumn();
+    struct Key
+    {
+        double value;
+        bool has;
+        int row;
+    };
+    std::vector<Key> keys;
+    keys.reserve(static_cast<size_t>(last - first));
+    for (int row = first; row < last; ++row) {
+        const bool has = HasCell(row, column);
+        keys.push_back({has ? m_rows[row][column].GetValue() : 0.0, has, row});
+    }
+    const size_t n = keys.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (!keys[i].has)
+            continue; // compares equal to every row, and so never moves
+        for (size_t j = i + 1; j < n; ++j) {
+            if (keys[j].has && keys[i].value < keys[j].value)
+                std::swap(keys[i], keys[j]);
+        }
+    }
+    QList<CReportCellArray> sorted;
+    sorted.reserve(static_cast<qsizetype>(n));
+    for (const Key &key : keys)
+        sorted.append(std::move(m_rows[key.row]));
+    for (size_t k = 0; k < n; ++k)
+        m_rows[first + static_cast<int>(k)] = std::move(sorted[static_cast<qsizetype>(k)]);
 }
 
 double CGridTable::GetColumnMax(int column) const

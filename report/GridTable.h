@@ -38,6 +38,10 @@ public:
     int CompareRows(int a, int b) const;
     // Exchanges two rows; the row flags stay where they are.
     void SwapRows(int a, int b);
+    // Orders rows first..last-1 by exchanging row i with every later row j for which
+    // CompareRows(i, j) is 1, i ascending, j from i on: largest values first, and rows of equal
+    // value in the order that exchange pass leaves them. The row flags stay where they are.
+    void SortRowsDescending(int first, int last);
     // The largest value of the column over row 0 and every row whose cell is not excluded,
     // rounded up; 100 when that is negative; 0 for an empty table or a missing column.
     double GetColumnMax(int column) const;

@@ -100,12 +100,7 @@ void CReportBase::SortRows(const CRange &rows)
 {
     int last = rows.IsOpen() ? GetRowCount() : rows.GetEnd();
     last = std::min(last, m_cells.GetRowCount());
-    for (int i = std::max(rows.GetStart(), 0); i < last; ++i) {
-        for (int j = i; j < last; ++j) {
-            if (m_cells.CompareRows(i, j) == 1)
-                m_cells.SwapRows(i, j);
-        }
-    }
+    m_cells.SortRowsDescending(rows.GetStart(), last);
 }
 
 void CReportBase::BeforePageChange() {}
@@ -130,8 +125,13 @@ void CReportBase::ComputeBaseTotals(const QList<uint> *mediaCodes)
 
 void CReportBase::GetItemAudience(const CRespondentSet &set, int *persons, double *percent)
 {
+    ItemAudienceOf(m_survey->WeightedCount(set), persons, percent);
+}
+
+void CReportBase::ItemAudienceOf(double weighted, int *persons, double *percent) const
+{
     // The percent is taken from the truncated persons.
-    const int whole = static_cast<int>(m_survey->WeightedCount(set));
+    const int whole = static_cast<int>(weighted);
     if (persons)
         *persons = whole;
     if (percent)

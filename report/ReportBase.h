@@ -73,6 +73,8 @@ public:
     virtual void ComputeBaseTotals(const QList<uint> *mediaCodes = nullptr);
     // The set's weighted persons, truncated, and their percent of the target persons.
     virtual void GetItemAudience(const CRespondentSet &set, int *persons, double *percent);
+    // The same from a weighted count already taken.
+    void ItemAudienceOf(double weighted, int *persons, double *percent) const;
     // The target respondents with any of the codes (extra appended to the codes when it is
     // 0 or more), as GetItemAudience.
     virtual void ComputeAudience(QList<uint> &codes, int *persons, double *percent, int extra);

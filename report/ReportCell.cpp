@@ -3,6 +3,7 @@
 #include "common/Numbers.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -33,6 +34,48 @@ bool IsSingleDoubleFormat(const QByteArray &format)
         ++conversions;
     }
     return conversions == 1;
+}
+
+// QChar::isSpace over Latin-1, as QString::trimmed tests it.
+bool IsLatin1Space(unsigned char c)
+{
+    return c == ' ' || (c >= 9 && c <= 13) || c == 0x85 || c == 0xA0;
+}
+
+// The text with a comma between every three digits of the part before its first '.': that
+// part trimmed, every '-' in it taken out and one put in front, as InsertThousandsSeparators
+// does, and the rest from the '.' on as it stands.
+QString SeparatedText(const char *text, size_t n)
+{
+    const char *dot = static_cast<const char *>(std::memchr(text, '.', n));
+    const size_t whole = dot ? static_cast<size_t>(dot - text) : n;
+    size_t begin = 0;
+    size_t end = whole;
+    while (begin < end && IsLatin1Space(static_cast<unsigned char>(text[begin])))
+        ++begin;
+    while (end > begin && IsLatin1Space(static_cast<unsigned char>(text[end - 1])))
+        --end;
+    char digits[128];
+    size_t count = 0;
+    bool negative = false;
+    for (size_t i = begin; i < end; ++i) {
+        if (text[i] == '-')
+            negative = true;
+        else
+            digits[count++] = text[i];
+    }
+    char out[256];
+    size_t k = 0;
+    if (negative)
+        out[k++] = '-';
+    for (size_t i = 0; i < count; ++i) {
+        if (i > 0 && (count - i) % 3 == 0)
+            out[k++] = ',';
+        out[k++] = digits[i];
+    }
+    std::memcpy(out + k, text + whole, n - whole);
+    k += n - whole;
+    return QString::fromLatin1(out, static_cast<qsizetype>(k));
 }
 
 } // namespace
@@ -150,6 +193,21 @@ QString CReportCell::FormatDouble(const QString &format, double value)
 
 QString CReportCell::FormatWithSeparators(double value, const QString &format)
 {
+    // Cells are formatted by the thousand on every page: the usual case is formatted and
+    // separated in one byte buffer, with the rules of the text path below.
+    const QByteArray bytes = format.toLatin1();
+    char text[128];
+    int n = -1;
+    if (IsSingleDoubleFormat(bytes)) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+        n = KNum::FormatTo(text, sizeof text, bytes.constData(), value);
+#pragma GCC diagnostic pop
+    }
+    if (n >= 0 && static_cast<size_t>(n) < sizeof text)
+        return SeparatedText(text, static_cast<size_t>(n));
+
     QString s = FormatDouble(format, value);
     QString decimals;
     const qsizetype dot = s.indexOf(QLatin1Char('.'));

@@ -23,10 +23,22 @@ void CheckFormatting()
         {1234567, "%3.0f", "1,234,567"},
         {123456, "%3.0f", "123,456"},
         {0.5, "%3.2f", "0.50"},
+        {-0.004, "%.2f", "-0.00"},        // the sign stays in front of a zero
+        {45.67, "%3.1f%%", "45.7%"},       // text after the number stays as it is
+        {12345, "$%3.0f", "$12,345"},      // ... and before it counts with the digits
+        {-12345678.5, "%12.1f", "-12,345,678.5"},
+        {1e300, "%3.0f", nullptr},         // longer than any cell: the text path
     };
-    for (const auto &c : cases)
+    for (const auto &c : cases) {
+        if (!c.expected) {
+            const QString s = CReportCell::FormatWithSeparators(c.value, QString::fromLatin1(c.format));
+            EXPECT_EQ(s.size(), 301 + 100) << "1e300 has 301 digits and 100 separators";
+            EXPECT_TRUE(s.startsWith(QStringLiteral("1,000,000,000,000,000,05"))) << s.left(30).toStdString();
+            continue;
+        }
         EXPECT_EQ(CReportCell::FormatWithSeparators(c.value, QString::fromLatin1(c.format)),
                   QString::fromLatin1(c.expected)) << c.value << " " << c.format;
+    }
 }
 
 TEST(ReportCell, FormatsWithThousandsSeparators)
@@ -281,6 +293,53 @@ TEST(GridTable, CompareAndSwapRows)
     EXPECT_EQ(table.Cell(1, 2).GetValue(), 3);
     EXPECT_EQ(table.GetRowFlag(0), 1); // flags stay with the position
     EXPECT_EQ(table.GetRowFlag(1), 0);
+}
+
+// The sort exchanges row i with every later row j holding a larger value, so rows of equal
+// value do not keep their order: 3 5 5 7 5 (rows 0-4) ends 7 5 5 5 3 as rows 3 2 1 4 0.
+//   i=0: 3<5 swap (1 0 2 3 4), 5<7 swap (3 0 2 1 4); i=1: 3<5 swap (3 2 0 1 4);
+//   i=2: 3<5 swap (3 2 1 0 4); i=3: 3<5 swap (3 2 1 4 0).
+TEST(GridTable, SortRowsDescendingLeavesEqualValuesAsTheExchangePassDoes)
+{
+    const auto order = [](const CGridTable &table) {
+        QList<int> rows;
+        for (int r = 0; r < table.GetRowCount(); ++r)
+            rows.append(static_cast<int>(table.Cell(r, 0).GetValue()));
+        return rows;
+    };
+    CGridTable table = TableOf({3, 5, 5, 7, 5});
+    table.SetRowFlag(0, 1);
+    table.SortRowsDescending(0, 5);
+    EXPECT_EQ(order(table), (QList<int>{3, 2, 1, 4, 0}));
+    EXPECT_EQ(table.GetRowFlag(0), 1); // flags stay with the position
+
+    // Only the range moves: rows 1-3 of 3 5 5 7 5.
+    CGridTable part = TableOf({3, 5, 5, 7, 5});
+    part.SortRowsDescending(1, 4);
+    EXPECT_EQ(order(part), (QList<int>{0, 3, 2, 1, 4}));
+
+    // Over many ties the order is the one pairwise exchanges through CompareRows and SwapRows give.
+    CGridTable many;
+    CGridTable reference;
+    for (CGridTable *t : {&many, &reference}) {
+        t->SetSize(300, 3);
+        for (int r = 0; r < 300; ++r) {
+            t->Cell(r, 0).SetValue(QStringLiteral("row"), r, false);
+            t->Cell(r, 2).SetValue("%3.1f", (r * 37) % 11, true);
+        }
+    }
+    many.SortRowsDescending(0, 300);
+    for (int i = 0; i < 300; ++i)
+        for (int j = i; j < 300; ++j)
+            if (reference.CompareRows(i, j) == 1)
+                reference.SwapRows(i, j);
+    EXPECT_EQ(order(many), order(reference));
+
+    // Without the sort column nothing compares, and nothing moves.
+    CGridTable none = TableOf({1, 2, 3});
+    none.SetSortColumn(9);
+    none.SortRowsDescending(0, 3);
+    EXPECT_EQ(order(none), (QList<int>{0, 1, 2}));
 }
 
 TEST(GridTable, ColumnMax)
