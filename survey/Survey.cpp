@@ -1124,6 +1124,54 @@ void CSurvey::SelectAny(const QList<uint> &codes, bool notFlag, const CResponden
         SelectOne(static_cast<int>(codes.first()), notFlag, in, out);
         return;
     }
+    if (in.Count() >= kBitmapThreshold) {
+        if (const CRespondentSet::Bits *bits = BitsOf(in)) {
+            // Over bitmaps, code by code in the list's order: a respondent takes the first code
+            // that qualifies, as the respondent-by-respondent rule records it.
+            const size_t words = bits->words.size();
+            std::vector<uint64_t> left = bits->words;
+            std::vector<uint> first(words * 64, 0);
+            qsizetype remaining = in.Count();
+            for (qsizetype j = 0; j < codes.size() && remaining > 0; ++j) {
+                const Column *col = ColumnOf(static_cast<int>(codes[j]));
+                if (!col && !notFlag)
+                    continue;
+                for (size_t i = 0; i < words; ++i) {
+                    const uint64_t hit = col ? (notFlag ? ~col->bits[i] : col->bits[i]) : ~uint64_t(0);
+                    uint64_t taken = left[i] & hit;
+                    if (!taken)
+                        continue;
+                    left[i] &= ~taken;
+                    remaining -= PopCount(taken);
+                    while (taken) {
+                        first[i * 64 + static_cast<size_t>(__builtin_ctzll(taken))] = codes[j];
+                        taken &= taken - 1;
+                    }
+                }
+            }
+            auto chosen = std::make_shared<CRespondentSet::Bits>();
+            chosen->size = m_respondentCount;
+            chosen->ascending = true;
+            chosen->words.resize(words);
+            QList<uint> respondents;
+            QList<uint> found;
+            respondents.reserve(in.Count() - remaining);
+            found.reserve(in.Count() - remaining);
+            for (size_t i = 0; i < words; ++i) {
+                uint64_t word = bits->words[i] & ~left[i];
+                chosen->words[i] = word;
+                while (word) {
+                    const size_t r = i * 64 + static_cast<size_t>(__builtin_ctzll(word));
+                    respondents.append(static_cast<uint>(r));
+                    found.append(first[r]);
+                    word &= word - 1;
+                }
+            }
+            out.Assign(std::move(respondents), std::move(found));
+            out.SetCachedBits(std::move(chosen));
+            return;
+        }
+    }
     std::vector<const uint8_t *> matches;
     for (uint code : codes) {
         const Column *col = ColumnOf(static_cast<int>(code));
@@ -1231,18 +1279,23 @@ bool HasAvx2()
     return avx2;
 }
 
-// The sum of the weights of the respondents whose bits are set, eight weights at a time: each
-// byte of a word selects eight lanes, so no step waits on a branch. Whole weights whose total
-// stays below 2^31 make every lane's sum exact, and so the result is the ordered sum's.
-__attribute__((target("avx2"))) double SumWholeWeights(const uint64_t *words, size_t count, const int32_t *weights)
+// The sum of the weights of the respondents whose bits wordAt(i) sets, and their number, eight
+// weights at a time: each byte of a word selects eight lanes, so no step waits on a branch.
+// Whole weights whose total stays below 2^31 make every partial sum exact, and so the result is
+// the ordered sum's.
+template <class WordAt>
+__attribute__((target("avx2"))) double SumWholeWeights(size_t count, WordAt wordAt, const int32_t *weights,
+                                                        int64_t &members)
 {
     const __m256i lanes = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
     __m256i sum = _mm256_setzero_si256();
+    int64_t bits = 0;
     for (size_t i = 0; i < count; ++i) {
-        const uint64_t word = words[i];
+        const uint64_t word = wordAt(i);
         if (!word)
             continue;
         const int32_t *w = weights + i * 64;
+        bits += __builtin_popcountll(word);
         for (int b = 0; b < 8; ++b) {
             const __m256i byte = _mm256_set1_epi32(static_cast<int>((word >> (8 * b)) & 0xFF));
             const __m256i chosen = _mm256_cmpeq_epi32(_mm256_and_si256(byte, lanes), lanes);
@@ -1255,37 +1308,128 @@ __attribute__((target("avx2"))) double SumWholeWeights(const uint64_t *words, si
     int64_t total = 0;
     for (int32_t part : parts)
         total += part;
+    members = bits;
+    return static_cast<double>(total);
+}
+
+bool HasAvx512()
+{
+    static const bool avx512 = __builtin_cpu_supports("avx512f");
+    return avx512;
+}
+
+// The same with sixteen weights at a time, each sixteen bits of a word masking one load.
+template <class WordAt>
+__attribute__((target("avx512f"))) double SumWholeWeights512(size_t count, WordAt wordAt, const int32_t *weights,
+                                                              int64_t &members)
+{
+    __m512i sum = _mm512_setzero_si512();
+    int64_t bits = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const uint64_t word = wordAt(i);
+        if (!word)
+            continue;
+        bits += __builtin_popcountll(word);
+        const int32_t *w = weights + i * 64;
+        for (int k = 0; k < 4; ++k) {
+            const __mmask16 mask = static_cast<__mmask16>(word >> (16 * k));
+            sum = _mm512_add_epi32(sum, _mm512_maskz_loadu_epi32(mask, w + 16 * k));
+        }
+    }
+    alignas(64) int32_t parts[16];
+    _mm512_store_si512(reinterpret_cast<__m512i *>(parts), sum);
+    int64_t total = 0;
+    for (int32_t part : parts)
+        total += part;
+    members = bits;
     return static_cast<double>(total);
 }
 #else
 bool HasAvx2() { return false; }
-double SumWholeWeights(const uint64_t *, size_t, const int32_t *) { return 0; }
+bool HasAvx512() { return false; }
+template <class WordAt>
+double SumWholeWeights512(size_t, WordAt, const int32_t *, int64_t &members)
+{
+    members = 0;
+    return 0;
+}
+template <class WordAt>
+double SumWholeWeights(size_t, WordAt, const int32_t *, int64_t &members)
+{
+    members = 0;
+    return 0;
+}
 #endif
 
 } // namespace
 
-double CSurvey::WeightedCount(const CRespondentSet &set) const
+template <class WordAt>
+double CSurvey::WeightedCountOfWords(size_t words, WordAt wordAt, int *members) const
 {
-    const double *w = m_weights.data();
-    const uint total = static_cast<uint>(m_weights.size());
+    int64_t bits = 0;
     double sum = 0;
-    // A set in ascending order is summed from its bitmap, in the same order as its list.
-    if (const auto &bits = set.CachedBits(); bits && bits->ascending && bits->size == m_respondentCount &&
-                                              static_cast<qsizetype>(total) >= m_respondentCount) {
-        if (!m_wholeWeights.empty() && HasAvx2())
-            return SumWholeWeights(bits->words.data(), bits->words.size(), m_wholeWeights.data());
-        for (size_t i = 0; i < bits->words.size(); ++i) {
-            uint64_t word = bits->words[i];
+    if (!m_wholeWeights.empty() && HasAvx512()) {
+        sum = SumWholeWeights512(words, wordAt, m_wholeWeights.data(), bits);
+    } else if (!m_wholeWeights.empty() && HasAvx2()) {
+        sum = SumWholeWeights(words, wordAt, m_wholeWeights.data(), bits);
+    } else {
+        const double *w = m_weights.data();
+        for (size_t i = 0; i < words; ++i) {
+            uint64_t word = wordAt(i);
+            bits += PopCount(word);
             while (word) {
                 sum += w[i * 64 + static_cast<size_t>(__builtin_ctzll(word))];
                 word &= word - 1;
             }
         }
-        return sum;
     }
+    if (members)
+        *members = static_cast<int>(bits);
+    return sum;
+}
+
+double CSurvey::WeightedCount(const CRespondentSet &set) const
+{
+    const uint total = static_cast<uint>(m_weights.size());
+    // A set in ascending order is summed from its bitmap, in the same order as its list.
+    if (const auto &bits = set.CachedBits(); bits && bits->ascending && bits->size == m_respondentCount &&
+                                              static_cast<qsizetype>(total) >= m_respondentCount) {
+        const uint64_t *words = bits->words.data();
+        return WeightedCountOfWords(bits->words.size(), [words](size_t i) { return words[i]; }, nullptr);
+    }
+    const double *w = m_weights.data();
+    double sum = 0;
     for (uint r : set.Respondents())
         sum += r < total ? w[r] : 0.0;
     return sum;
+}
+
+double CSurvey::WeightedCountOne(int code, bool notFlag, const CRespondentSet &in, int *respondents) const
+{
+    // Where SelectOne would answer from bitmaps, the set it would make is counted word by word
+    // straight from the two bitmaps.
+    if (in.Count() >= kBitmapThreshold && static_cast<qsizetype>(m_weights.size()) >= m_respondentCount) {
+        if (const CRespondentSet::Bits *bits = BitsOf(in)) {
+            const uint64_t *words = bits->words.data();
+            const size_t count = bits->words.size();
+            const Column *col = ColumnOf(code);
+            if (!col) {
+                if (!notFlag) {
+                    if (respondents)
+                        *respondents = 0;
+                    return 0;
+                }
+                return WeightedCountOfWords(count, [words](size_t i) { return words[i]; }, respondents);
+            }
+            const uint64_t *match = col->bits;
+            if (notFlag)
+                return WeightedCountOfWords(count, [words, match](size_t i) { return words[i] & ~match[i]; },
+                                            respondents);
+            return WeightedCountOfWords(count, [words, match](size_t i) { return words[i] & match[i]; },
+                                        respondents);
+        }
+    }
+    return CSurveyBase::WeightedCountOne(code, notFlag, in, respondents);
 }
 
 double CSurvey::WeightedMean(const QList<uint> &codes, int index, const CRespondentSet &set) const

@@ -100,6 +100,7 @@ public:
                       CRespondentSet &out) const override;
     int Count(const CRespondentSet &set) const override { return set.Count(); }
     double WeightedCount(const CRespondentSet &set) const override;
+    double WeightedCountOne(int code, bool notFlag, const CRespondentSet &in, int *respondents) const override;
     double WeightedMean(const QList<uint> &codes, int index, const CRespondentSet &set) const override;
     bool KindThirteenCountIs5or6() const override;
     void MeanAndMedian(const CRespondentSet &set, double &weightedSum, double &weightSum,
@@ -191,6 +192,10 @@ private:
     void SelectOneInPlace(int code, bool notFlag, QList<uint> &respondents, QList<uint> &codes) const;
     // The set as a bitmap when it is in ascending order without repeats, else null.
     const CRespondentSet::Bits *BitsOf(const CRespondentSet &set) const;
+    // The weighted count of the respondents whose bits wordAt(i) sets, i < words, in
+    // ascending order; *members (when given) gets their number.
+    template <class WordAt>
+    double WeightedCountOfWords(size_t words, WordAt wordAt, int *members) const;
     // out = the respondents of the bitmap in ascending order, each with the code.
     void FromBits(std::vector<uint64_t> words, uint code, CRespondentSet &out) const;
     // Selections over bitmaps pay off from this many input respondents on.

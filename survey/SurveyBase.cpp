@@ -76,3 +76,12 @@ void CSurveyBase::SelectMediaInTarget(int mediaCode, const QList<uint> &targetCo
     SelectOne(mediaCode, false, in, tmp);
     SelectAny(targetCodes, false, tmp, out);
 }
+
+double CSurveyBase::WeightedCountOne(int code, bool notFlag, const CRespondentSet &in, int *respondents) const
+{
+    CRespondentSet selected;
+    SelectOne(code, notFlag, in, selected);
+    if (respondents)
+        *respondents = Count(selected);
+    return WeightedCount(selected);
+}

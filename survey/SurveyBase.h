@@ -118,6 +118,10 @@ public:
     // --- Measures ---
     virtual int Count(const CRespondentSet &set) const = 0;
     virtual double WeightedCount(const CRespondentSet &set) const = 0;
+    // The respondents of in for whom code qualifies (as SelectOne), counted into *respondents
+    // (when given) and weighted, without building their set: the figures Count and
+    // WeightedCount give for SelectOne's set.
+    virtual double WeightedCountOne(int code, bool notFlag, const CRespondentSet &in, int *respondents) const;
     // sum(w*v)/sum(w) of item codes[index] over the whole set; 0 when index is out of range, the
     // set is empty or the weights sum to 0.
     virtual double WeightedMean(const QList<uint> &codes, int index, const CRespondentSet &set) const = 0;

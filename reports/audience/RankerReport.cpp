@@ -338,13 +338,22 @@ void CRankerReport::ComputeRowMeasures(int position, const CRespondentSet &targe
 {
     CRespondentSet audience;
     CRespondentSet inBase;
+    // The weighted persons and respondents of the codes' audience within a set. One code is
+    // counted straight from the survey's bitmaps; for a combo the set is kept in `selected`.
+    const auto audienceIn = [this](const QList<uint> &items, const CRespondentSet &within, int *respondents,
+                                   CRespondentSet &selected) {
+        if (items.size() == 1)
+            return m_survey->WeightedCountOne(static_cast<int>(items.first()), false, within, respondents);
+        m_survey->SelectAny(items, false, within, selected);
+        if (respondents)
+            *respondents = m_survey->Count(selected);
+        return m_survey->WeightedCount(selected);
+    };
 
     // Cume audience within the target, and the medium's audience in the base.
-    m_survey->SelectAny(codes, false, target, audience);
-    GetItemAudience(audience, &row.cume.persons, &row.cume.rating);
-    const int cumeRespondents = m_survey->Count(audience);
-    m_survey->SelectAny(codes, false, m_base, inBase);
-    const int cumeBase = Truncated(m_survey->WeightedCount(inBase));
+    int cumeRespondents = 0;
+    ItemAudienceOf(audienceIn(codes, target, &cumeRespondents, audience), &row.cume.persons, &row.cume.rating);
+    const int cumeBase = Truncated(audienceIn(codes, m_base, nullptr, inBase));
     int cumeComboRespondents = 0;
     if (codes.size() > 1) {
         m_survey->SelectAny(m_targets.Codes(), false, inBase, audience);
@@ -354,11 +363,10 @@ void CRankerReport::ComputeRowMeasures(int position, const CRespondentSet &targe
     // The same for the most-often audience.
     QList<uint> mostOften = codes;
     m_survey->ToMstIndexes(mostOften);
-    m_survey->SelectAny(mostOften, false, target, audience);
-    GetItemAudience(audience, &row.mostOften.persons, &row.mostOften.rating);
-    const int mostOftenRespondents = m_survey->Count(audience);
-    m_survey->SelectAny(mostOften, false, m_base, inBase);
-    const int mostOftenBase = Truncated(m_survey->WeightedCount(inBase));
+    int mostOftenRespondents = 0;
+    ItemAudienceOf(audienceIn(mostOften, target, &mostOftenRespondents, audience), &row.mostOften.persons,
+                   &row.mostOften.rating);
+    const int mostOftenBase = Truncated(audienceIn(mostOften, m_base, nullptr, inBase));
     int mostOftenComboRespondents = 0;
     if (codes.size() > 1) {
         m_survey->SelectAny(m_targets.Codes(), false, inBase, audience);

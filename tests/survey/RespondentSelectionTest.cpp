@@ -253,7 +253,8 @@ TEST(RespondentSelectionLarge, SameResultsAsTheRuleOnLargeSets)
         for (uint r : order)
             in.Add(r, 5);
         for (bool notFlag : {false, true}) {
-            for (const QList<uint> &codes : {QList<uint>{uint(a)}, QList<uint>{uint(bb)}, QList<uint>{uint(a), uint(bb)}, QList<uint>{0}}) {
+            for (const QList<uint> &codes : {QList<uint>{uint(a)}, QList<uint>{uint(bb)}, QList<uint>{uint(a), uint(bb)}, QList<uint>{0},
+                                              QList<uint>{uint(bb), 9999, uint(a)}}) {
                 CRespondentSet out;
                 s.SelectAll(codes, notFlag, in, out);
                 auto expected = rule(order, codes, notFlag, true);
@@ -268,6 +269,12 @@ TEST(RespondentSelectionLarge, SameResultsAsTheRuleOnLargeSets)
                 s.SelectOne(a, false, out, narrowed);
                 EXPECT_EQ(narrowed.Respondents(), rule(expected.first, {uint(a)}, false, false).first);
                 EXPECT_DOUBLE_EQ(s.WeightedCount(narrowed), 100.0 * narrowed.Count());
+                // One code counted without its set gives the figures of the set.
+                if (codes.size() == 1) {
+                    int members = -1;
+                    EXPECT_EQ(s.WeightedCountOne(int(codes[0]), notFlag, in, &members), 100.0 * expected.first.size());
+                    EXPECT_EQ(members, expected.first.size());
+                }
             }
         }
     }
@@ -317,6 +324,9 @@ TEST(RespondentSelectionLarge, SetsFromBitmapsBehaveAsLists)
     EXPECT_EQ(set.Count(), withA.size());
     EXPECT_FALSE(set.IsEmpty());
     EXPECT_DOUBLE_EQ(s.WeightedCount(set), weightA);
+    int members = -1;
+    EXPECT_DOUBLE_EQ(s.WeightedCountOne(a, false, adults, &members), weightA);
+    EXPECT_EQ(members, withA.size());
 
     CRespondentSet copy;
     copy.Copy(set);
@@ -394,6 +404,12 @@ TEST(RespondentSelectionLarge, WholeWeightsCountedAcrossWordAndByteEdges)
         CRespondentSet set;
         s.SelectOne(codes[i], false, adults, set);
         EXPECT_EQ(s.WeightedCount(set), cases[i].total) << cases[i].what;
+        // Counted without building the set, and its complement (everybody weighs 8515).
+        int members = -1;
+        EXPECT_EQ(s.WeightedCountOne(codes[i], false, adults, &members), cases[i].total) << cases[i].what;
+        EXPECT_EQ(members, set.Count()) << cases[i].what;
+        EXPECT_EQ(s.WeightedCountOne(codes[i], true, adults, &members), 8515 - cases[i].total) << cases[i].what;
+        EXPECT_EQ(members, n - set.Count()) << cases[i].what;
     }
 
     // Weights whose total passes 2^31 (99,999,999 each, held as 9,999,999,900; 130 of them
@@ -410,6 +426,7 @@ TEST(RespondentSelectionLarge, WholeWeightsCountedAcrossWordAndByteEdges)
     h.AllAdults(all);
     h.SelectOne(pick, false, all, odd);
     EXPECT_EQ(h.WeightedCount(odd), 65.0 * 9999999900.0);
+    EXPECT_EQ(h.WeightedCountOne(pick, false, all, nullptr), 65.0 * 9999999900.0);
     EXPECT_EQ(h.WeightedCount(all), 130.0 * 9999999900.0);
 }
 
