@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -102,5 +103,62 @@ void BM_MediaCountsFor20Targets(benchmark::State &state)
     state.counters["counts"] = 20.0 * static_cast<double>(codes.size());
 }
 BENCHMARK(BM_MediaCountsFor20Targets)->Unit(benchmark::kMillisecond);
+
+// The same counts taken straight from the survey's bitmaps, without building each audience's
+// set, as the Ranker takes them.
+void BM_MediaCountsFor20TargetsWithoutSets(benchmark::State &state)
+{
+    const CSurvey &s = LargeSurvey();
+    CItemList targets, media;
+    s.DemographicItems(targets);
+    s.ItemsOfKind(11, media);
+    QList<uint> codes = media.Codes();
+    QList<uint> mst = codes;
+    s.ToMstIndexes(mst);
+    codes += mst;
+    CRespondentSet adults, target;
+    s.AllAdults(adults);
+    double total = 0;
+    for (auto _ : state) {
+        for (int t = 1; t <= 20; ++t) {
+            s.SelectOne(static_cast<int>(targets.GetCode(t)), false, adults, target);
+            for (uint code : codes)
+                total += s.WeightedCountOne(static_cast<int>(code), false, target, nullptr);
+        }
+    }
+    benchmark::DoNotOptimize(total);
+    state.counters["counts"] = 20.0 * static_cast<double>(codes.size());
+}
+BENCHMARK(BM_MediaCountsFor20TargetsWithoutSets)->Unit(benchmark::kMillisecond);
+
+// The whole process as a user meets it: the report tool opens the benchmark survey and prints
+// every page of the Ranker of one target over every medium.
+void BM_RankerReportProcess(benchmark::State &state)
+{
+    const CSurvey &s = LargeSurvey();
+    CItemList targets, media;
+    s.DemographicItems(targets);
+    s.ItemsOfKind(11, media); // the media the reports offer
+    QStringList codes;
+    for (uint code : media.Codes())
+        codes << QString::number(code);
+    const QStringList arguments = {QStringLiteral("--survey"), LargeSurveyPath(), QStringLiteral("--report"),
+                                   QStringLiteral("Ranker Report"), QStringLiteral("--targets"),
+                                   QString::number(targets.GetCode(std::min(2, targets.GetCount() - 1))),
+                                   QStringLiteral("--media"), codes.join(QLatin1Char(','))};
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QProcess tool;
+        tool.setProcessChannelMode(QProcess::SeparateChannels);
+        tool.start(QStringLiteral(KELVO_REPORT_TOOL), arguments);
+        tool.waitForFinished(-1);
+        bytes = tool.readAllStandardOutput().size();
+        if (tool.exitCode() != 0)
+            state.SkipWithError(tool.readAllStandardError().constData());
+    }
+    state.counters["media"] = media.GetCount();
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_RankerReportProcess)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
