@@ -13,6 +13,7 @@
 #include "reports/audience/MixinCompositionReport.h"
 #include "reports/audience/RankerReport.h"
 #include "reports/planning/AdCampaignPlannerReport.h"
+#include "reports/planning/AdBudgetCalculatorReport.h"
 #include "reports/planning/BuyingPowerExpenditureReport.h"
 #include "reports/planning/BuyingPowerQuadrellReport.h"
 #include "reports/planning/BuyingPowerRankerReport.h"
@@ -116,15 +117,16 @@ ReportMaker QuadrellReportMakerFor(int buttonId)
 ReportMaker BuyingPowerReportMakerFor(int commandId)
 {
     static const QHash<int, ReportMaker> table = {
-        {KBuyingPowerCmd::AdCampaignPlanner, Make<CBuyingPowerAdCampaignReport>()},
-        {KBuyingPowerCmd::ComboBuilder, Make<CBuyingPowerComboReport>()},
-        {KBuyingPowerCmd::ReorderCombo, Make<CBuyingPowerReorderComboReport>()},
         {KBuyingPowerCmd::Expenditure, Make<CBuyingPowerExpenditureReport>()},
         {KBuyingPowerCmd::MixinExpenditure, Make<CMixinExpenditureReport>()},
         {KBuyingPowerCmd::Ranker, Make<CBuyingPowerRankerReport>()},
         {KBuyingPowerCmd::MixinRanker, Make<CMixinRankerReport>()},
+        {KBuyingPowerCmd::AdBudgetCalculator, Make<CAdBudgetCalculatorReport>()},
         {KBuyingPowerCmd::Quadrell, Make<CBuyingPowerQuadrellReport>()},
         {KBuyingPowerCmd::Multimarket, Make<CAggregatedMultimarketReport>()},
+        {KBuyingPowerCmd::AdCampaignPlanner, Make<CBuyingPowerAdCampaignReport>()},
+        {KBuyingPowerCmd::ComboBuilder, Make<CBuyingPowerComboReport>()},
+        {KBuyingPowerCmd::ReorderCombo, Make<CBuyingPowerReorderComboReport>()},
     };
     return table.value(commandId);
 }

@@ -70,6 +70,7 @@
 #include "reports/audience/MediaComparisonReports.h"
 #include "reports/audience/PositionFinderReport.h"
 #include "reports/audience/RankerReport.h"
+#include "reports/planning/AdBudgetCalculatorReport.h"
 #include "reports/planning/AdCampaignPlannerReport.h"
 #include "reports/planning/BuyingPowerVariants.h"
 #include "reports/planning/BuyingPowerExpenditureReport.h"
@@ -189,6 +190,7 @@ QList<CToolReport> Reports()
         {QStringLiteral("Annual Consumer Buying Power Arbitron Ranker Report"), Make<CMixinRankerReport>(), true},
         {QStringLiteral("Annual Consumer Buying Power Quadrell Report"), Make<CBuyingPowerQuadrellReport>()},
         {QStringLiteral("Aggregated Multimarket Report"), Make<CAggregatedMultimarketReport>()},
+        {QStringLiteral("Annual Ad Budget Calculator"), Make<CAdBudgetCalculatorReport>()},
     };
 }
 

@@ -9,6 +9,7 @@
 #include "app/StartupPlan.h"
 #include "app/ui/BuyingPowerReportsDlg.h"
 #include "app/ui/QuadrellReportsDlg.h"
+#include "reports/planning/BuyingPowerReportBase.h"
 #include "app/ui/SurveyChooser.h"
 #include "common/Constants.h"
 #include "common/KelvoError.h"
@@ -662,7 +663,7 @@ void CMainDlg::ShowBuyingPowerReports()
     BuyingPowerReportMakerFor(KBuyingPowerCmd::Ranker)(*m_survey, m_launcher.Respondents(),
                                                        m_launcher.BaseDescription())
         ->GetRunError(message);
-    if (message == QLatin1String("This report doesn't have the necessary data to run.")) {
+    if (message == QLatin1String(CBuyingPowerReportBase::kNoDataMessage)) {
         OpenHelpPage(QStringLiteral("abp"), *m_opener);
         return;
     }

@@ -1532,3 +1532,60 @@ TEST(KelvoReport, BuyingPowerReportsRefuseASurveyWithoutBuyingPowerData)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "This report doesn't have the necessary data to run.\n");
 }
+
+// The calculator over WAAA and CAT1 (the figures worked in the calculator's tests): --percents
+// answers the settings after the category choice and again on the Customization page, which
+// shows the list; without it the settings are cancelled and only the ranker's figures show.
+// The planner and combo variants over CAT1's 300 spending persons: WAAA reaches r0 and r1
+// (200, 66.7), WBBB r1 (100, 33.3), together 200.
+TEST(KelvoReport, PrintsTheAdBudgetCalculatorAndTheBuyingPowerVariants)
+{
+    KTestBuyingPower::BuyingPowerSurvey s;
+    const QStringList calculator = {"--survey", s.path, "--report", "Annual Ad Budget Calculator", "--targets",
+                                    Codes({s.cat1}), "--media", Codes({s.waaa})};
+    const auto lines = [](const QStringList &texts) {
+        QString out;
+        for (int k = 0; k < texts.size(); ++k)
+            out += QStringLiteral("\t\n") + QLatin1String(CalculatorRowLabels[k].label) + QLatin1Char('\t') + texts[k]
+                + QLatin1Char('\n');
+        return out;
+    };
+    ToolRun run = RunTool(calculator + QStringList{"--percents", "40,2,10"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString budget = lines({"$750", "40.0%", "$300", "200", "2.0%", "4", "$1,200", "10.0%", "$120"});
+    EXPECT_EQ(run.out, QStringLiteral("== Annual Ad Budget Calculator Report\n") + budget
+                           + QStringLiteral("== Annual Ad Budget Calculator Customization\n") + budget);
+    run = RunTool(calculator);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(PageOf(run.out, QStringLiteral("Annual Ad Budget Calculator Report")),
+              lines({"$750", "*%", "$*", "200", "*%", "*", "$*", "*%", "$*"}));
+    run = RunTool(calculator + QStringList{"--percents", "40,2"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "--percents: \"40,2\" is not three numbers M,C,A\n");
+
+    const QStringList variants = {"--survey", s.path, "--targets", Codes({s.cat1}), "--media", Codes({s.waaa, s.wbbb})};
+    run = RunTool(variants + QStringList{"--report", "Buying Power Ad Campaign Planner"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(PageOf(run.out, QStringLiteral("Ad Campaign Planner")),
+              QStringLiteral("WAAA\t200\t66.7\t66.7\t66.7\nWBBB\t100\t33.3\t66.7\t66.7\n \t \t \t \t \n"
+                             "Radio\t200\t66.7\t66.7\t66.7\n \t \t \t \t \n"
+                             "TOTAL COMBINED NET REACH %\t\t\t66.7\t66.7\n"
+                             "TOTAL COMBINED NET REACH PERSONS\t200\t\t\t\nGRPs\t\t100.0\t\t\n"));
+    const struct
+    {
+        const char *title;
+        QStringList extra;
+        const char *rows;
+    } combos[] = {
+        {"Buying Power Combo Builder", {}, "  WAAA\t200\t66.7\t66.7\n  WBBB\t100\t33.3\t33.3\n"},
+        {"Buying Power Re-Orderable Combo Builder", {"--order", "2,1"},
+         "  WBBB\t100\t33.3\t33.3\n  WAAA\t200\t66.7\t66.7\n"},
+    };
+    for (const auto &c : combos) {
+        SCOPED_TRACE(c.title);
+        run = RunTool(variants + QStringList{"--report", QLatin1String(c.title)} + c.extra);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(PageOf(run.out, QStringLiteral("Total Combined Net Reach Cume Ratings")),
+                  QLatin1String(c.rows) + QStringLiteral("TOTAL COMBINED NET REACH 1\t200\t66.7\t66.7\n\t\t\t\n"));
+    }
+}

@@ -38,15 +38,16 @@ protected:
         services.windowFactory = &factory;
     }
 
-    // Two respondents, one spending in CAT1 (kind 15), both hearing WAAA; in one market, or in
-    // two (ABC and XYZ); with an outside ratings set of WAAA when asked.
-    QString WriteSurvey(const QString &title, bool twoMarkets, bool withRatings = false)
+    // Two respondents, one spending in CAT1 (kind 15, unless the survey has no buying-power
+    // items), both hearing WAAA; in one market, or in two (ABC and XYZ); with an outside ratings
+    // set of WAAA when asked.
+    QString WriteSurvey(const QString &title, bool twoMarkets, bool withRatings = false, bool spending = true)
     {
         KTest::CSurveyBuilder b;
         b.SetHeader(QStringLiteral("Alpha Bay"), QStringLiteral("Fall 2005"), QStringLiteral("Persons 18+"),
                     QStringLiteral("Diary"));
         const int male = b.AddItem(0, QStringLiteral("MALE"));
-        const int spend = b.AddItem(15, QStringLiteral("CAT1"), 5);
+        const int spend = b.AddItem(spending ? 15 : 0, QStringLiteral("CAT1"), 5);
         const int waaa = b.AddMediaBlock({{QStringLiteral("WAAA")}})[0];
         for (int r = 0; r < 2; ++r) {
             b.AddRespondent(QStringLiteral("2"));
@@ -162,30 +163,79 @@ TEST_F(BuyingPowerReportsDlgTest, PopupsOfferTheOutsideRatingsVersionsOnlyWithRa
     }
 }
 
-// The dialog's windows go into the main dialog's registry: the two Combo Builders share a
-// title, so the second is refused while the dialog stays open; a variant opens beside its plain
-// report; the windows outlast the dialog and close when the survey changes.
+// The main dialog's command asks a buying-power ranker whether the survey can run the reports:
+// without buying-power items the help page explains what they need and no dialog opens.
+TEST_F(BuyingPowerReportsDlgTest, MainDialogOpensTheDialogOnlyForBuyingPowerData)
+{
+    QStringList opened;
+    QList<QWidget *> parents;
+    services.runDialog = [&](QDialog &shown) {
+        opened.append(QString::fromLatin1(shown.metaObject()->className()));
+        parents.append(shown.parentWidget());
+        return int(QDialog::Accepted);
+    };
+    for (bool spending : {false, true}) {
+        SCOPED_TRACE(spending);
+        opened.clear();
+        parents.clear();
+        shell.opened.clear();
+        std::unique_ptr<CMainDlg> main = Start(WriteSurvey(QStringLiteral("ABC105"), false, false, spending));
+        ASSERT_TRUE(main->CommandButton(KMainCmd::BuyingPower)->isEnabled());
+        main->RunCommand(KMainCmd::BuyingPower);
+        if (spending) {
+            EXPECT_EQ(opened, QStringList{"CBuyingPowerReportsDlg"});
+            EXPECT_EQ(parents, QList<QWidget *>{main.get()});
+            EXPECT_TRUE(shell.opened.isEmpty());
+        } else {
+            EXPECT_TRUE(opened.isEmpty());
+            EXPECT_EQ(shell.opened, QStringList{QString(KConst::HelpSiteAddress) + "data/help/abp.htm"});
+        }
+        EXPECT_TRUE(notifier.messages.isEmpty());
+    }
+}
+
+// Every command of the dialog opens its report's window in the main dialog's registry; the two
+// Combo Builders share a title, so the second is refused while the dialog stays open; a variant
+// opens beside its plain report; the windows outlast the dialog and close when the survey
+// changes.
 TEST_F(BuyingPowerReportsDlgTest, WindowsOpenIntoTheProgramsRegistryAndCloseWithTheSurvey)
 {
-    const QString first = WriteSurvey(QStringLiteral("ABC105"), false);
+    const QString first = WriteSurvey(QStringLiteral("ABC105"), true, true);
     const QString second = WriteSurvey(QStringLiteral("ABC205"), false);
+    bool stayedOpen = false;
+    services.runDialog = [&](QDialog &shown) {
+        auto *dialog = qobject_cast<CBuyingPowerReportsDlg *>(&shown);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        dialog->show();
+        for (int id : {KBuyingPowerCmd::Expenditure, KBuyingPowerCmd::MixinExpenditure, KBuyingPowerCmd::Ranker,
+                       KBuyingPowerCmd::MixinRanker, KBuyingPowerCmd::AdBudgetCalculator, KBuyingPowerCmd::Quadrell,
+                       KBuyingPowerCmd::Multimarket, KBuyingPowerCmd::AdCampaignPlanner,
+                       KBuyingPowerCmd::ComboBuilder, KBuyingPowerCmd::ReorderCombo})
+            dialog->RunCommand(id);
+        stayedOpen = dialog->isVisible();
+        return int(QDialog::Accepted);
+    };
     std::unique_ptr<CMainDlg> main = Start(first);
     main->RunCommand(KMainCmd::ComboNetReach);
-    {
-        std::unique_ptr<CBuyingPowerReportsDlg> dialog = Open(*main);
-        dialog->show();
-        for (int id : {KBuyingPowerCmd::ComboBuilder, KBuyingPowerCmd::ReorderCombo,
-                       KBuyingPowerCmd::AdCampaignPlanner}) {
-            ASSERT_TRUE(dialog->Button(id)->isEnabled()) << id;
-            dialog->Button(id)->click();
-        }
-        EXPECT_EQ(notifier.messages, QStringList{"Buying Power Combo Builder is already open"});
-        EXPECT_TRUE(dialog->isVisible());
-    }
-    EXPECT_EQ(factory.log, QStringList({"open Combo Builder -- Net Media Reach Report",
-                                        "open Buying Power Combo Builder", "open Buying Power Ad Campaign Planner"}));
-    QStringList titles = {"Buying Power Ad Campaign Planner", "Buying Power Combo Builder",
-                          "Combo Builder -- Net Media Reach Report"};
+    main->RunCommand(KMainCmd::BuyingPower);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(notifier.messages, QStringList{"Buying Power Combo Builder is already open"});
+    QStringList titles = {"Combo Builder -- Net Media Reach Report",
+                          "Annual Consumer Buying Power Report",
+                          "Annual Consumer Buying Power Arbitron Report",
+                          "Annual Consumer Buying Power Ranker Report",
+                          "Annual Consumer Buying Power Arbitron Ranker Report",
+                          "Annual Ad Budget Calculator",
+                          "Annual Consumer Buying Power Quadrell Report",
+                          "Aggregated Multimarket Report",
+                          "Buying Power Ad Campaign Planner",
+                          "Buying Power Combo Builder"};
+    QStringList opens;
+    for (const QString &title : titles)
+        opens.append(QStringLiteral("open ") + title);
+    EXPECT_EQ(factory.log, opens);
+    titles.sort();
     EXPECT_EQ(main->Registry().Titles(), titles);
 
     factory.log.clear();
@@ -194,6 +244,8 @@ TEST_F(BuyingPowerReportsDlgTest, WindowsOpenIntoTheProgramsRegistryAndCloseWith
     main->ApplySurvey(record);
     EXPECT_TRUE(main->Registry().IsEmpty());
     factory.log.sort();
-    EXPECT_EQ(factory.log, QStringList({"close Buying Power Ad Campaign Planner", "close Buying Power Combo Builder",
-                                        "close Combo Builder -- Net Media Reach Report"}));
+    QStringList closes;
+    for (const QString &title : titles)
+        closes.append(QStringLiteral("close ") + title);
+    EXPECT_EQ(factory.log, closes);
 }
