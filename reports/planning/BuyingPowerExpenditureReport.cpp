@@ -200,9 +200,7 @@ CMixinExpenditureReport::CMixinExpenditureReport(const CSurveyBase *survey, cons
                                                  const CBaseLabelDisplay &bases)
     : CBuyingPowerExpenditureReport(survey, base, bases)
 {
-    QString service;
-    GetRatingServiceName(service);
-    SetBuyingPowerTitle(service + QStringLiteral(" Report"));
+    SetRatingServiceTitle(QStringLiteral("Report"));
     AddExpenditurePages(m_pages, CPageList::OutsideRatingsPage);
 }
 
@@ -210,7 +208,7 @@ CMixinExpenditureReport::~CMixinExpenditureReport() = default;
 
 bool CMixinExpenditureReport::ChooseMedia()
 {
-    return ChooseMediaOfType(1, &m_primaryMediaName, &m_primaryMediaCodes);
+    return ChooseRadioStations();
 }
 
 void CMixinExpenditureReport::GetHeadingInfo(QStringList &out)

@@ -186,9 +186,7 @@ CMixinRankerReport::CMixinRankerReport(const CSurveyBase *survey, const CRespond
                                        const CBaseLabelDisplay &bases)
     : CBuyingPowerRankerReport(survey, base, bases)
 {
-    QString service;
-    GetRatingServiceName(service);
-    SetBuyingPowerTitle(service + QStringLiteral(" Ranker Report"));
+    SetRatingServiceTitle(QStringLiteral("Ranker Report"));
     AddRankerPages(m_pages, CPageList::OutsideRatingsPage);
 }
 
@@ -196,7 +194,7 @@ CMixinRankerReport::~CMixinRankerReport() = default;
 
 bool CMixinRankerReport::ChooseMedia()
 {
-    return ChooseMediaOfType(1, &m_primaryMediaName, &m_primaryMediaCodes);
+    return ChooseRadioStations();
 }
 
 void CMixinRankerReport::BuildRows()

@@ -39,3 +39,15 @@ void CBuyingPowerReportBase::SetBuyingPowerTitle(const QString &text)
 {
     m_title = QStringLiteral("Annual Consumer Buying Power ") + text;
 }
+
+void CBuyingPowerReportBase::SetRatingServiceTitle(const QString &text)
+{
+    QString service;
+    GetRatingServiceName(service);
+    SetBuyingPowerTitle(service + QLatin1Char(' ') + text);
+}
+
+bool CBuyingPowerReportBase::ChooseRadioStations()
+{
+    return ChooseMediaOfType(1, &m_primaryMediaName, &m_primaryMediaCodes);
+}

@@ -33,6 +33,13 @@ public:
     QString PrimaryMediaName() const { return m_primaryMediaName; }
 
 protected:
+    // The title of an outside-ratings variant: the rating service's name, a blank and the text
+    // after "Annual Consumer Buying Power ".
+    void SetRatingServiceTitle(const QString &text);
+    // The media choice of an outside-ratings variant: the survey's radio stations, no combos;
+    // on OK they are the primary selection.
+    bool ChooseRadioStations();
+
     QList<uint> m_primaryMediaCodes;
     QString m_primaryMediaName;
 };
