@@ -977,7 +977,16 @@ int Run(const QStringList &args)
         PrintMessages(host.messages);
         return 1;
     };
+    // Opening the report computed its current page: when that is the first page and nothing
+    // was changed since, it is printed as it stands, as the window shows it, and not computed
+    // a second time (a report that writes files would write them twice).
+    const bool firstPageComputed = report.Pages().GetCurrentPage() == 0 && rowEdits.IsEmpty() && !filter &&
+                                   !hideColumn && gender < 0;
     for (int page = 0; page < report.Pages().GetPageCount(); ++page) {
+        if (page == 0 && firstPageComputed) {
+            printPage(report.Pages().GetPage(page).text);
+            continue;
+        }
         report.Pages().SetCurrentPage(page);
         if (!controller.Recompute() || host.failed)
             return stop();

@@ -1387,6 +1387,9 @@ TEST(KelvoReport, PrintsTheZipCodeReportAndTheMappers)
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, "== Quadrell Zip Code Report\n" + rows);
     EXPECT_TRUE(run.err.startsWith("Nothing opened the map data file\n" + temp.path())) << run.err.toStdString();
+    // The first page is computed once, as in the window: one data file and one script.
+    EXPECT_EQ(run.err.count("Nothing opened the map data file"), 1) << run.err.toStdString();
+    EXPECT_EQ(temp.Files().size(), 2) << temp.Files().join(' ').toStdString();
 
     // WAAA and T: r2 alone.
     run = RunTool({"--survey", s.path, "--report", "Media Zip Code Mapper", "--media", Codes({s.waaa}), "--targets",
