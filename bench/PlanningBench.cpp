@@ -3,6 +3,7 @@
 // its online item), against the first broad demographic; so does the Ad Campaign Planner's mix.
 #include "BenchSurvey.h"
 
+#include "reports/planning/AdBudgetCalculatorReport.h"
 #include "reports/planning/AdCampaignPlannerReport.h"
 #include "reports/planning/BuyingPowerVariants.h"
 #include "reports/planning/ReachFrequencyReport.h"
@@ -124,5 +125,29 @@ void BM_BuyingPowerAdCampaignPlanner(benchmark::State &state)
     state.counters["rows"] = report.GetRowCount();
 }
 BENCHMARK(BM_BuyingPowerAdCampaignPlanner)->Unit(benchmark::kMillisecond);
+
+// The calculator over the first medium and the first expenditure category; its Customization
+// page asks for the percentages (cancelled here) and computes the list again.
+class CBenchAdBudgetCalculator : public CAdBudgetCalculatorReport
+{
+public:
+    explicit CBenchAdBudgetCalculator(const BenchSurvey &b)
+        : CAdBudgetCalculatorReport(b.survey.get(), b.adults, b.bases)
+    {
+        m_targets.RemoveAll();
+        m_targets.AddFrom(m_targetCandidates, 0);
+        m_media.RemoveAll();
+        m_media.AddFrom(m_mediaCandidates, 0);
+        GetPrimarySelection(true, m_primaryMediaCodes, m_primaryMediaName);
+    }
+};
+
+void BM_AdBudgetCalculator(benchmark::State &state)
+{
+    CBenchAdBudgetCalculator report(Bench(0));
+    ComputeEveryPage(state, report);
+    state.counters["dollars"] = report.Values().Get(CCalculatorValues::kDollarsRow);
+}
+BENCHMARK(BM_AdBudgetCalculator)->Unit(benchmark::kMillisecond);
 
 } // namespace
