@@ -105,6 +105,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -289,7 +290,7 @@ QList<double> ParsePercents(const QString &text)
     for (const QString &part : parts) {
         bool read = false;
         values.append(part.trimmed().toDouble(&read));
-        ok = ok && read;
+        ok = ok && read && std::isfinite(values.last());
     }
     if (!ok)
         throw CKelvoError(QStringLiteral("--percents: \"") + text + QStringLiteral("\" is not three numbers M,C,A"));

@@ -1562,9 +1562,11 @@ TEST(KelvoReport, PrintsTheAdBudgetCalculatorAndTheBuyingPowerVariants)
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(PageOf(run.out, QStringLiteral("Annual Ad Budget Calculator Report")),
               lines({"$750", "*%", "$*", "200", "*%", "*", "$*", "*%", "$*"}));
-    run = RunTool(calculator + QStringList{"--percents", "40,2"});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, "--percents: \"40,2\" is not three numbers M,C,A\n");
+    for (const char *percents : {"40,2", "40,2,inf"}) {
+        run = RunTool(calculator + QStringList{"--percents", QLatin1String(percents)});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, QStringLiteral("--percents: \"%1\" is not three numbers M,C,A\n").arg(percents));
+    }
 
     const QStringList variants = {"--survey", s.path, "--targets", Codes({s.cat1}), "--media", Codes({s.waaa, s.wbbb})};
     run = RunTool(variants + QStringList{"--report", "Buying Power Ad Campaign Planner"});

@@ -98,7 +98,7 @@ TEST_F(AdCampaignSettingsDlgTest, LeavingAPercentageRecalculatesAndEnterMovesOn)
 }
 
 // Text that is not a plain number is named as it is typed; the number is still read as far as
-// it goes ("12a" is 12, "1.2.3" is 1.2). The message's focus change refills nothing.
+// it goes ("12a" is 12, "1.2.3" is 1.2, "inf" is 0). The message's focus change refills nothing.
 TEST_F(AdCampaignSettingsDlgTest, TypedTextThatIsNotANumberIsNamed)
 {
     const struct
@@ -110,6 +110,8 @@ TEST_F(AdCampaignSettingsDlgTest, TypedTextThatIsNotANumberIsNamed)
         {"12a", "12a is invalid.\nPlease enter a valid number!", "$120"},
         {"1.2.3", "1.2.3 is invalid.\nPlease enter a valid number!", "$12"},
         {"x", "x is invalid.\nPlease enter a valid number!", "$*"},
+        // atof would read infinity; a figure that is not a number reads as nothing.
+        {"inf", "inf is invalid.\nPlease enter a valid number!", "$*"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
