@@ -76,37 +76,10 @@ void BM_InflateSurveyFile(benchmark::State &state)
 }
 BENCHMARK(BM_InflateSurveyFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_MediaCountsFor20Targets(benchmark::State &state)
-{
-    const CSurvey &s = LargeSurvey();
-    CItemList targets, media;
-    s.DemographicItems(targets);
-    s.ItemsOfKind(11, media);
-    QList<uint> codes = media.Codes();
-    QList<uint> mst = codes;
-    s.ToMstIndexes(mst);
-    codes += mst;
-    CRespondentSet adults, target, audience;
-    s.AllAdults(adults);
-    double total = 0;
-    for (auto _ : state) {
-        for (int t = 1; t <= 20; ++t) {
-            s.SelectOne(static_cast<int>(targets.GetCode(t)), false, adults, target);
-            for (uint code : codes) {
-                s.SelectOne(static_cast<int>(code), false, target, audience);
-                total += s.WeightedCount(audience);
-            }
-        }
-    }
-    benchmark::DoNotOptimize(total);
-    state.counters["media"] = static_cast<double>(codes.size());
-    state.counters["counts"] = 20.0 * static_cast<double>(codes.size());
-}
-BENCHMARK(BM_MediaCountsFor20Targets)->Unit(benchmark::kMillisecond);
-
-// The same counts taken straight from the survey's bitmaps, without building each audience's
-// set, as the Ranker takes them.
-void BM_MediaCountsFor20TargetsWithoutSets(benchmark::State &state)
+// The cume and most-often codes of every medium, and the weighted count of each within each of
+// 20 targets, taken by count(survey, target, code).
+template <class Count>
+void MediaCountsFor20Targets(benchmark::State &state, Count count)
 {
     const CSurvey &s = LargeSurvey();
     CItemList targets, media;
@@ -123,11 +96,32 @@ void BM_MediaCountsFor20TargetsWithoutSets(benchmark::State &state)
         for (int t = 1; t <= 20; ++t) {
             s.SelectOne(static_cast<int>(targets.GetCode(t)), false, adults, target);
             for (uint code : codes)
-                total += s.WeightedCountOne(static_cast<int>(code), false, target, nullptr);
+                total += count(s, target, static_cast<int>(code));
         }
     }
     benchmark::DoNotOptimize(total);
+    state.counters["media"] = static_cast<double>(codes.size());
     state.counters["counts"] = 20.0 * static_cast<double>(codes.size());
+}
+
+// Each audience selected as a set, then weighted.
+void BM_MediaCountsFor20Targets(benchmark::State &state)
+{
+    CRespondentSet audience;
+    MediaCountsFor20Targets(state, [&audience](const CSurvey &s, const CRespondentSet &target, int code) {
+        s.SelectOne(code, false, target, audience);
+        return s.WeightedCount(audience);
+    });
+}
+BENCHMARK(BM_MediaCountsFor20Targets)->Unit(benchmark::kMillisecond);
+
+// The same counts taken straight from the survey's bitmaps, without building each audience's
+// set, as the Ranker takes them.
+void BM_MediaCountsFor20TargetsWithoutSets(benchmark::State &state)
+{
+    MediaCountsFor20Targets(state, [](const CSurvey &s, const CRespondentSet &target, int code) {
+        return s.WeightedCountOne(code, false, target, nullptr);
+    });
 }
 BENCHMARK(BM_MediaCountsFor20TargetsWithoutSets)->Unit(benchmark::kMillisecond);
 

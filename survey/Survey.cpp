@@ -814,15 +814,23 @@ void CSurvey::ReadWeights()
     if (m_weights.size() != static_cast<size_t>(m_respondentCount))
         Fail(QStringLiteral("it holds %1 weights for %2 respondents").arg(m_weights.size()).arg(m_respondentCount));
     m_wholeWeights.clear();
+    m_shortWeights.clear();
     double magnitude = 0;
     bool whole = true;
+    bool small = true;
     for (double w : m_weights) {
         whole = whole && std::isfinite(w) && w == std::trunc(w);
         magnitude += std::fabs(w);
+        small = small && w >= std::numeric_limits<int16_t>::min() && w <= std::numeric_limits<int16_t>::max();
     }
     if (whole && magnitude < 2147483648.0) {
-        m_wholeWeights.assign((m_weights.size() + 63) / 64 * 64, 0);
+        const size_t padded = (m_weights.size() + 63) / 64 * 64;
+        m_wholeWeights.assign(padded, 0);
         std::copy(m_weights.begin(), m_weights.end(), m_wholeWeights.begin());
+        if (small) {
+            m_shortWeights.assign(padded, 0);
+            std::copy(m_weights.begin(), m_weights.end(), m_shortWeights.begin());
+        }
     }
 }
 
@@ -1344,9 +1352,51 @@ __attribute__((target("avx512f"))) double SumWholeWeights512(size_t count, WordA
     members = bits;
     return static_cast<double>(total);
 }
+
+bool HasAvx512bw()
+{
+    static const bool avx512bw = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+    return avx512bw;
+}
+
+// The same over 16-bit weights, thirty-two at a time: each half of a word masks one load, and
+// the weights are added in pairs into 32-bit lanes (exact, as above).
+template <class WordAt>
+__attribute__((target("avx512f,avx512bw"))) double SumShortWeights512(size_t count, WordAt wordAt,
+                                                                       const int16_t *weights, int64_t &members)
+{
+    const __m512i ones = _mm512_set1_epi16(1);
+    __m512i sum = _mm512_setzero_si512();
+    int64_t bits = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const uint64_t word = wordAt(i);
+        if (!word)
+            continue;
+        bits += __builtin_popcountll(word);
+        const int16_t *w = weights + i * 64;
+        const __m512i low = _mm512_maskz_loadu_epi16(static_cast<__mmask32>(word), w);
+        const __m512i high = _mm512_maskz_loadu_epi16(static_cast<__mmask32>(word >> 32), w + 32);
+        sum = _mm512_add_epi32(sum, _mm512_madd_epi16(low, ones));
+        sum = _mm512_add_epi32(sum, _mm512_madd_epi16(high, ones));
+    }
+    alignas(64) int32_t parts[16];
+    _mm512_store_si512(reinterpret_cast<__m512i *>(parts), sum);
+    int64_t total = 0;
+    for (int32_t part : parts)
+        total += part;
+    members = bits;
+    return static_cast<double>(total);
+}
 #else
 bool HasAvx2() { return false; }
 bool HasAvx512() { return false; }
+bool HasAvx512bw() { return false; }
+template <class WordAt>
+double SumShortWeights512(size_t, WordAt, const int16_t *, int64_t &members)
+{
+    members = 0;
+    return 0;
+}
 template <class WordAt>
 double SumWholeWeights512(size_t, WordAt, const int32_t *, int64_t &members)
 {
@@ -1368,7 +1418,9 @@ double CSurvey::WeightedCountOfWords(size_t words, WordAt wordAt, int *members) 
 {
     int64_t bits = 0;
     double sum = 0;
-    if (!m_wholeWeights.empty() && HasAvx512()) {
+    if (!m_shortWeights.empty() && HasAvx512bw()) {
+        sum = SumShortWeights512(words, wordAt, m_shortWeights.data(), bits);
+    } else if (!m_wholeWeights.empty() && HasAvx512()) {
         sum = SumWholeWeights512(words, wordAt, m_wholeWeights.data(), bits);
     } else if (!m_wholeWeights.empty() && HasAvx2()) {
         sum = SumWholeWeights(words, wordAt, m_wholeWeights.data(), bits);

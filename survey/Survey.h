@@ -212,6 +212,9 @@ private:
     // whole number and all of them together stay below 2^31; else empty. Any sum of such
     // weights is exact in any order, so counts may add them many at a time.
     std::vector<int32_t> m_wholeWeights;
+    // The same as 16-bit integers when every weight fits in one; else empty. Counting reads
+    // the weights of every word of the set, so half the bytes make counts faster.
+    std::vector<int16_t> m_shortWeights;
     CBigBuffer m_block; // the respondent records while loading; released afterwards
     size_t m_blockSize = 0; // S + 1
     CBigBuffer m_smallValues; // the Int8 columns, one after the other

@@ -367,11 +367,11 @@ namespace {
 // Weighted counts of bitmap sets add whole weights many at a time. Each respondent here weighs
 // its own number plus one (weight text 0.01 * (r + 1), held as r + 1), so a respondent counted
 // from the wrong word, byte or lane, or counted twice, changes the total. The expected totals
-// are the sums of r + 1 over the chosen respondents, worked out below.
+// are the sums of r + 1 over the chosen respondents, worked out below. Weights that fit in 16
+// bits are added in their own way: the same survey again with 400.00 added to every weight
+// (held as 40,000 + r + 1) takes the other road, and each chosen respondent adds 40,000.
 TEST(RespondentSelectionLarge, WholeWeightsCountedAcrossWordAndByteEdges)
 {
-    QTemporaryDir dir;
-    KTest::CSurveyBuilder b;
     const int n = 130; // two full bitmap words and two respondents in a third
     struct Case
     {
@@ -386,30 +386,36 @@ TEST(RespondentSelectionLarge, WholeWeightsCountedAcrossWordAndByteEdges)
         {"nobody", {}, 0},
         {"everybody", {}, 8515}, // 1 + 2 + ... + 130 = 130 * 131 / 2
     };
-    QList<int> codes;
-    for (const Case &c : cases)
-        codes << b.AddItem(0, QString::fromLatin1(c.what).toUpper().left(20));
-    for (int r = 0; r < n; ++r) {
-        b.AddRespondent(QStringLiteral("%1").arg((r + 1) / 100.0));
-        for (int i = 0; i < cases.size(); ++i) {
-            const bool everybody = i == cases.size() - 1;
-            b.SetValue(r, codes[i], everybody || cases[i].respondents.contains(r) ? 1 : 0);
+    for (const int offset : {0, 40000}) {
+        QTemporaryDir dir;
+        KTest::CSurveyBuilder b;
+        QList<int> codes;
+        for (const Case &c : cases)
+            codes << b.AddItem(0, QString::fromLatin1(c.what).toUpper().left(20));
+        for (int r = 0; r < n; ++r) {
+            b.AddRespondent(QStringLiteral("%1").arg((offset + r + 1) / 100.0, 0, 'f', 2));
+            for (int i = 0; i < cases.size(); ++i) {
+                const bool everybody = i == cases.size() - 1;
+                b.SetValue(r, codes[i], everybody || cases[i].respondents.contains(r) ? 1 : 0);
+            }
         }
-    }
-    const CSurvey s(b.WriteTo(dir.path()), true);
-    CRespondentSet adults;
-    s.AllAdults(adults);
-    ASSERT_EQ(adults.Count(), n);
-    for (int i = 0; i < cases.size(); ++i) {
-        CRespondentSet set;
-        s.SelectOne(codes[i], false, adults, set);
-        EXPECT_EQ(s.WeightedCount(set), cases[i].total) << cases[i].what;
-        // Counted without building the set, and its complement (everybody weighs 8515).
-        int members = -1;
-        EXPECT_EQ(s.WeightedCountOne(codes[i], false, adults, &members), cases[i].total) << cases[i].what;
-        EXPECT_EQ(members, set.Count()) << cases[i].what;
-        EXPECT_EQ(s.WeightedCountOne(codes[i], true, adults, &members), 8515 - cases[i].total) << cases[i].what;
-        EXPECT_EQ(members, n - set.Count()) << cases[i].what;
+        const CSurvey s(b.WriteTo(dir.path()), true);
+        CRespondentSet adults;
+        s.AllAdults(adults);
+        ASSERT_EQ(adults.Count(), n);
+        const double all = 8515.0 + offset * n;
+        for (int i = 0; i < cases.size(); ++i) {
+            CRespondentSet set;
+            s.SelectOne(codes[i], false, adults, set);
+            const double total = cases[i].total + double(offset) * set.Count();
+            EXPECT_EQ(s.WeightedCount(set), total) << cases[i].what << " " << offset;
+            // Counted without building the set, and its complement.
+            int members = -1;
+            EXPECT_EQ(s.WeightedCountOne(codes[i], false, adults, &members), total) << cases[i].what;
+            EXPECT_EQ(members, set.Count()) << cases[i].what;
+            EXPECT_EQ(s.WeightedCountOne(codes[i], true, adults, &members), all - total) << cases[i].what;
+            EXPECT_EQ(members, n - set.Count()) << cases[i].what;
+        }
     }
 
     // Weights whose total passes 2^31 (99,999,999 each, held as 9,999,999,900; 130 of them
