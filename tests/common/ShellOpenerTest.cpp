@@ -18,12 +18,30 @@ public:
     {
         QFile script(m_dir.filePath(QStringLiteral("xdg-open")));
         script.open(QIODevice::WriteOnly);
-        script.write("#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/argument\"\n" + body + "\n");
+        script.write("#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/argument\"\n" + body +
+                     "\ntouch \"$(dirname \"$0\")/ended\"\n");
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("PATH", QFile::encodeName(m_dir.path()) + ':' + m_savedPath);
     }
     ~CFakeOpenerProgram() { qputenv("PATH", m_savedPath); }
+
+    // True once the script ran to its end (a script that exits early never says so).
+    bool Ended() const { return QFile::exists(m_dir.filePath(QStringLiteral("ended"))); }
+
+    // Lets the program's events run until the script has ended and its process object is gone.
+    void WaitUntilEnded() const
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!Ended() && timer.elapsed() < 15000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+        const qint64 ended = timer.elapsed();
+        while (timer.elapsed() < ended + 500) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
 
     QString Argument() const
     {
@@ -59,6 +77,9 @@ TEST(DesktopShellOpener, TheOpenersExitStatusSaysWhetherTheAddressWasOpened)
         EXPECT_EQ(opener.OpenUrl(QUrl(QStringLiteral("https://help.example/page.htm"))), c.opened) << c.body;
         EXPECT_LT(timer.elapsed(), CDesktopShellOpener::OpenerWaitMs + 1000) << c.body;
         EXPECT_EQ(program.Argument(), QStringLiteral("https://help.example/page.htm")) << c.body;
+        // An opener still running keeps its process object until it ends.
+        if (QByteArray(c.body).startsWith("sleep"))
+            program.WaitUntilEnded();
     }
 }
 
@@ -76,6 +97,7 @@ TEST(DesktopShellOpener, AnOpenerThatGivesUpAfterTheWaitIsToldLater)
     while (failed.isEmpty() && timer.elapsed() < 15000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
     EXPECT_EQ(failed, QList<QUrl>{address});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(DesktopShellOpener, LocalFilesArePassedAsTheirPath)
