@@ -8,6 +8,18 @@
 
 #include <QFile>
 
+namespace {
+
+// True when the name, joined to a folder, names a file in that folder: no separator, and not
+// "." or "..".
+bool StaysInFolder(const QString &name)
+{
+    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && name != QLatin1String(".")
+           && name != QLatin1String("..");
+}
+
+} // namespace
+
 QString CThirdPartyLocator::DefaultFilePath() const
 {
     return GetUserDataFolder(m_title) + QStringLiteral("default_arb.dat");
@@ -70,7 +82,11 @@ QString CThirdPartyLocator::DefaultChoice() const
     QByteArray line = file.readLine();
     while (line.endsWith('\n') || line.endsWith('\r'))
         line.chop(1);
-    return m_folder + QString::fromLatin1(line) + KRatings::ThirdPartyFileExtension();
+    // A name that would lead out of the survey's folder is no choice, as if there were no file.
+    const QString name = QString::fromLatin1(line);
+    if (!StaysInFolder(name))
+        return QString();
+    return m_folder + name + KRatings::ThirdPartyFileExtension();
 }
 
 QString CThirdPartyLocator::PlainName() const

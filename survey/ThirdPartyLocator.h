@@ -9,7 +9,8 @@
 // The newer sets are named market code (the survey title's first three characters), "_",
 // two characters of rating period, "_", four of year, anything further, ".arb". The default
 // choice is one line in "default_arb.dat" of the survey's user data folder: a set's name
-// without folder and extension.
+// without folder and extension. A line that holds a separator, or is "." or "..", counts as no
+// choice, so that the file never leads out of the survey's folder.
 class CThirdPartyLocator
 {
 public:

@@ -107,6 +107,18 @@ TEST_F(ThirdPartyFolder, PrecedenceOfDefaultLatestAndPlainName)
     EXPECT_EQ(locator.GetPath(), folder + ".arb");
 }
 
+// A default that would lead out of the survey's folder is no choice: the latest set is used, as
+// without a default file.
+TEST_F(ThirdPartyFolder, DefaultOutsideTheFolderIsNoChoice)
+{
+    WriteRaw("abc_01_2004.arb", "x");
+    for (const char *line : {"../abc_02_2004", "sub/abc_02_2004", "sub\\abc_02_2004", ".", "..\r\nabc_02_2004"}) {
+        WriteDefault(line);
+        const CThirdPartyLocator locator(folder, title);
+        EXPECT_EQ(locator.GetPath(), folder + "abc_01_2004.arb") << line;
+    }
+}
+
 TEST_F(ThirdPartyFolder, EqualPeriodKeysTakeTheFirstListed)
 {
     WriteRaw("abc_03_2004b.arb", "x");
