@@ -26,9 +26,14 @@ shift 2
 bash scripts/deps.sh --fuzz
 build=${KELVO_FUZZ_BUILD_DIR:-build-fuzz}
 export CCACHE_BASEDIR=$root
-cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
-  -DCMAKE_BUILD_TYPE=Fuzz "-DCMAKE_CXX_FLAGS_FUZZ=-O1 -gline-tables-only" -DKELVO_FUZZ=ON >/dev/null
-cmake --build "$build" -j "${KELVO_JOBS:-$(nproc 2>/dev/null || echo 2)}" --target "fuzz_$target"
+# Two runs started together share the build folder: one builds while the other waits.
+mkdir -p "$build"
+(
+  flock 9
+  cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
+    -DCMAKE_BUILD_TYPE=Fuzz "-DCMAKE_CXX_FLAGS_FUZZ=-O1 -gline-tables-only" -DKELVO_FUZZ=ON >/dev/null
+  cmake --build "$build" -j "${KELVO_JOBS:-$(nproc 2>/dev/null || echo 2)}" --target "fuzz_$target"
+) 9>"$build/.build-lock"
 
 corpus=$build/corpus/$target
 findings=$build/findings/$target
@@ -39,5 +44,8 @@ if [ -f "fuzz/dict/$target.dict" ]; then
   options+=(-dict="fuzz/dict/$target.dict")
 fi
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+# As in scripts/test.sh --sanitize: scripts/ubsan.supp sets aside the few reports that are not
+# this program's, so that they do not stop a run as findings.
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=$root/scripts/ubsan.supp
+export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 "$build/fuzz/fuzz_$target" "${options[@]}" "$@" "$corpus" "fuzz/corpus/$target"
