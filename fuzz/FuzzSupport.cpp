@@ -2,6 +2,9 @@
 
 #include "common/ItemList.h"
 #include "common/KelvoError.h"
+#include "report/ReportHost.h"
+#include "selection/BaseLabelDisplay.h"
+#include "selection/CaptionArea.h"
 #include "survey/RespondentSet.h"
 #include "survey/Survey.h"
 #include "survey/SurveyPath.h"
@@ -96,6 +99,42 @@ const CSurvey &Survey()
 QString SurveyTitle()
 {
     return QStringLiteral("FZ124");
+}
+
+const CRespondentSet &Adults()
+{
+    static const CRespondentSet adults = [] {
+        CRespondentSet set;
+        Survey().AllAdults(set);
+        return set;
+    }();
+    return adults;
+}
+
+const CBaseLabelDisplay &AdultBases()
+{
+    static const CMeasuredCaptionArea area{[](const QString &) { return 0; }, 1};
+    static const CBaseLabelDisplay bases = [] {
+        CBaseLabelDisplay display;
+        display.SetNames({QStringLiteral("ADULTS AGE 18+")});
+        display.Build(&area, 0);
+        return display;
+    }();
+    return bases;
+}
+
+CSelectionReply Pick(const CItemList &candidates, const QStringList &names)
+{
+    CSelectionReply reply;
+    for (const QString &name : names) {
+        for (int i = 0; i < candidates.GetCount(); ++i) {
+            if (candidates.GetName(i) == name) {
+                reply.chosen.AddFrom(candidates, i);
+                reply.positions.append(static_cast<uint>(i));
+            }
+        }
+    }
+    return reply;
 }
 
 QString WriteInput(const QString &name, const uint8_t *data, size_t size)

@@ -7,7 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 
+class CBaseLabelDisplay;
+class CItemList;
+class CRespondentSet;
 class CSurvey;
+struct CSelectionReply;
 
 // What every fuzz program shares: a private home (the user's documents and settings live
 // there), an application object, a small survey for the readers that read against one, and
@@ -25,6 +29,12 @@ QString ScratchFolder();
 // television and zip codes; its file title is SurveyTitle().
 const CSurvey &Survey();
 QString SurveyTitle();
+
+// The survey's adults and the label of their base, as a report is opened on them.
+const CRespondentSet &Adults();
+const CBaseLabelDisplay &AdultBases();
+// The candidates of the names, with their positions, as the selection dialog replies.
+CSelectionReply Pick(const CItemList &candidates, const QStringList &names);
 
 // Writes the bytes to the path (a bare name goes into the scratch folder) and returns the path.
 QString WriteInput(const QString &name, const uint8_t *data, size_t size);

@@ -6,7 +6,6 @@
 #include "report/ReportBase.h"
 #include "report/ZarnParams.h"
 #include "selection/BaseLabelDisplay.h"
-#include "selection/CaptionArea.h"
 #include "selection/SurveyDataFolder.h"
 #include "survey/Survey.h"
 #include "tests/support/ScriptedReportHost.h"
@@ -37,14 +36,8 @@ void Run(const uint8_t *data, size_t size)
     const QString folder = SurveyDataFolder(survey.FileTitle());
     KFuzz::WriteInput(folder + QStringLiteral("FUZZ.zrp"), data, size);
 
-    static const CMeasuredCaptionArea area{[](const QString &) { return 0; }, 1};
-    CRespondentSet adults;
-    survey.AllAdults(adults);
-    CBaseLabelDisplay bases;
-    bases.SetNames({QStringLiteral("ADULTS AGE 18+")});
-    bases.Build(&area, 0);
     KTest::CScriptedReportHost host;
-    CFuzzReport report(survey, adults, bases);
+    CFuzzReport report(survey, KFuzz::Adults(), KFuzz::AdultBases());
     report.SetHost(&host);
     report.LoadProjectList();
     host.listChoices = {0};
