@@ -1281,6 +1281,15 @@ void CSurvey::AllAdults(CRespondentSet &out) const
 namespace {
 
 #if defined(__x86_64__)
+// The lanes of a vector sum added up (each lane's sum is exact, and so is theirs).
+double SumOfLanes(const int32_t *parts, int count)
+{
+    int64_t total = 0;
+    for (int i = 0; i < count; ++i)
+        total += parts[i];
+    return static_cast<double>(total);
+}
+
 bool HasAvx2()
 {
     static const bool avx2 = __builtin_cpu_supports("avx2");
@@ -1313,11 +1322,8 @@ __attribute__((target("avx2"))) double SumWholeWeights(size_t count, WordAt word
     }
     alignas(32) int32_t parts[8];
     _mm256_store_si256(reinterpret_cast<__m256i *>(parts), sum);
-    int64_t total = 0;
-    for (int32_t part : parts)
-        total += part;
     members = bits;
-    return static_cast<double>(total);
+    return SumOfLanes(parts, 8);
 }
 
 bool HasAvx512()
@@ -1346,11 +1352,8 @@ __attribute__((target("avx512f"))) double SumWholeWeights512(size_t count, WordA
     }
     alignas(64) int32_t parts[16];
     _mm512_store_si512(reinterpret_cast<__m512i *>(parts), sum);
-    int64_t total = 0;
-    for (int32_t part : parts)
-        total += part;
     members = bits;
-    return static_cast<double>(total);
+    return SumOfLanes(parts, 16);
 }
 
 bool HasAvx512bw()
@@ -1381,11 +1384,8 @@ __attribute__((target("avx512f,avx512bw"))) double SumShortWeights512(size_t cou
     }
     alignas(64) int32_t parts[16];
     _mm512_store_si512(reinterpret_cast<__m512i *>(parts), sum);
-    int64_t total = 0;
-    for (int32_t part : parts)
-        total += part;
     members = bits;
-    return static_cast<double>(total);
+    return SumOfLanes(parts, 16);
 }
 #else
 bool HasAvx2() { return false; }
