@@ -815,12 +815,14 @@ void CSurvey::ReadWeights()
         Fail(QStringLiteral("it holds %1 weights for %2 respondents").arg(m_weights.size()).arg(m_respondentCount));
     m_wholeWeights.clear();
     m_shortWeights.clear();
-    double magnitude = 0;
+    m_shortRun = 1;
+    double magnitude = 0, largest = 0;
     bool whole = true;
     bool small = true;
     for (double w : m_weights) {
         whole = whole && std::isfinite(w) && w == std::trunc(w);
         magnitude += std::fabs(w);
+        largest = std::max(largest, std::fabs(w));
         small = small && w >= std::numeric_limits<int16_t>::min() && w <= std::numeric_limits<int16_t>::max();
     }
     if (whole && magnitude < 2147483648.0) {
@@ -830,6 +832,7 @@ void CSurvey::ReadWeights()
         if (small) {
             m_shortWeights.assign(padded, 0);
             std::copy(m_weights.begin(), m_weights.end(), m_shortWeights.begin());
+            m_shortRun = largest < 1 ? 64 : static_cast<int>(std::clamp(std::floor(32767.0 / largest), 1.0, 64.0));
         }
     }
 }
@@ -1362,25 +1365,43 @@ bool HasAvx512bw()
     return avx512bw;
 }
 
-// The same over 16-bit weights, thirty-two at a time: each half of a word masks one load, and
-// the weights are added in pairs into 32-bit lanes (exact, as above).
+// The same over 16-bit weights, thirty-two at a time: each half of a word masks one load. The
+// weights of up to `run` words are added in 16-bit lanes, which `run` keeps from overflowing,
+// and then in pairs into 32-bit lanes; every partial sum is exact, as above. No branch skips an
+// empty word: a load under an empty mask reads nothing and costs less than the mispredicted
+// jumps over a sparse set.
 template <class WordAt>
 __attribute__((target("avx512f,avx512bw"))) double SumShortWeights512(size_t count, WordAt wordAt,
-                                                                       const int16_t *weights, int64_t &members)
+                                                                       const int16_t *weights, size_t run,
+                                                                       int64_t &members)
 {
     const __m512i ones = _mm512_set1_epi16(1);
     __m512i sum = _mm512_setzero_si512();
     int64_t bits = 0;
-    for (size_t i = 0; i < count; ++i) {
-        const uint64_t word = wordAt(i);
-        if (!word)
-            continue;
-        bits += __builtin_popcountll(word);
-        const int16_t *w = weights + i * 64;
-        const __m512i low = _mm512_maskz_loadu_epi16(static_cast<__mmask32>(word), w);
-        const __m512i high = _mm512_maskz_loadu_epi16(static_cast<__mmask32>(word >> 32), w + 32);
-        sum = _mm512_add_epi32(sum, _mm512_madd_epi16(low, ones));
-        sum = _mm512_add_epi32(sum, _mm512_madd_epi16(high, ones));
+    for (size_t start = 0; start < count; start += run) {
+        const size_t end = std::min(count, start + run);
+        __m512i low = _mm512_setzero_si512(), high = _mm512_setzero_si512();
+        size_t i = start;
+        // Two words at a time, added to each other first, so the sums wait on half the adds.
+        for (; i + 1 < end; i += 2) {
+            const uint64_t a = wordAt(i), b = wordAt(i + 1);
+            bits += __builtin_popcountll(a) + __builtin_popcountll(b);
+            const int16_t *w = weights + i * 64;
+            const __m512i a0 = _mm512_maskz_loadu_epi16(static_cast<__mmask32>(a), w);
+            const __m512i a1 = _mm512_maskz_loadu_epi16(static_cast<__mmask32>(a >> 32), w + 32);
+            const __m512i b0 = _mm512_maskz_loadu_epi16(static_cast<__mmask32>(b), w + 64);
+            const __m512i b1 = _mm512_maskz_loadu_epi16(static_cast<__mmask32>(b >> 32), w + 96);
+            low = _mm512_add_epi16(low, _mm512_add_epi16(a0, b0));
+            high = _mm512_add_epi16(high, _mm512_add_epi16(a1, b1));
+        }
+        if (i < end) {
+            const uint64_t word = wordAt(i);
+            bits += __builtin_popcountll(word);
+            const int16_t *w = weights + i * 64;
+            low = _mm512_add_epi16(low, _mm512_maskz_loadu_epi16(static_cast<__mmask32>(word), w));
+            high = _mm512_add_epi16(high, _mm512_maskz_loadu_epi16(static_cast<__mmask32>(word >> 32), w + 32));
+        }
+        sum = _mm512_add_epi32(sum, _mm512_add_epi32(_mm512_madd_epi16(low, ones), _mm512_madd_epi16(high, ones)));
     }
     alignas(64) int32_t parts[16];
     _mm512_store_si512(reinterpret_cast<__m512i *>(parts), sum);
@@ -1392,7 +1413,7 @@ bool HasAvx2() { return false; }
 bool HasAvx512() { return false; }
 bool HasAvx512bw() { return false; }
 template <class WordAt>
-double SumShortWeights512(size_t, WordAt, const int16_t *, int64_t &members)
+double SumShortWeights512(size_t, WordAt, const int16_t *, size_t, int64_t &members)
 {
     members = 0;
     return 0;
@@ -1419,7 +1440,7 @@ double CSurvey::WeightedCountOfWords(size_t words, WordAt wordAt, int *members) 
     int64_t bits = 0;
     double sum = 0;
     if (!m_shortWeights.empty() && HasAvx512bw()) {
-        sum = SumShortWeights512(words, wordAt, m_shortWeights.data(), bits);
+        sum = SumShortWeights512(words, wordAt, m_shortWeights.data(), static_cast<size_t>(m_shortRun), bits);
     } else if (!m_wholeWeights.empty() && HasAvx512()) {
         sum = SumWholeWeights512(words, wordAt, m_wholeWeights.data(), bits);
     } else if (!m_wholeWeights.empty() && HasAvx2()) {

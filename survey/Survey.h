@@ -215,6 +215,10 @@ private:
     // The same as 16-bit integers when every weight fits in one; else empty. Counting reads
     // the weights of every word of the set, so half the bytes make counts faster.
     std::vector<int16_t> m_shortWeights;
+    // How many words' weights may be added in 16-bit lanes before any lane could overflow:
+    // 32,767 divided by the largest weight's size, from 1 to 64 (a lane holds one weight of
+    // any size that fits).
+    int m_shortRun = 1;
     CBigBuffer m_block; // the respondent records while loading; released afterwards
     size_t m_blockSize = 0; // S + 1
     CBigBuffer m_smallValues; // the Int8 columns, one after the other

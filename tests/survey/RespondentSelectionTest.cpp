@@ -368,8 +368,10 @@ namespace {
 // its own number plus one (weight text 0.01 * (r + 1), held as r + 1), so a respondent counted
 // from the wrong word, byte or lane, or counted twice, changes the total. The expected totals
 // are the sums of r + 1 over the chosen respondents, worked out below. Weights that fit in 16
-// bits are added in their own way: the same survey again with 400.00 added to every weight
-// (held as 40,000 + r + 1) takes the other road, and each chosen respondent adds 40,000.
+// bits are added in their own way, several words' weights in 16-bit lanes when their sum cannot
+// overflow one: the same survey again with an offset added to every weight (held as offset + r
+// + 1), where each chosen respondent adds the offset. Up to 10,130 three words' weights share a
+// lane, up to 16,130 two, up to 32,730 one; 40,130 takes the 32-bit road.
 TEST(RespondentSelectionLarge, WholeWeightsCountedAcrossWordAndByteEdges)
 {
     const int n = 130; // two full bitmap words and two respondents in a third
@@ -386,7 +388,7 @@ TEST(RespondentSelectionLarge, WholeWeightsCountedAcrossWordAndByteEdges)
         {"nobody", {}, 0},
         {"everybody", {}, 8515}, // 1 + 2 + ... + 130 = 130 * 131 / 2
     };
-    for (const int offset : {0, 40000}) {
+    for (const int offset : {0, 10000, 16000, 32600, 40000}) {
         QTemporaryDir dir;
         KTest::CSurveyBuilder b;
         QList<int> codes;
