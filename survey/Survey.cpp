@@ -1381,25 +1381,20 @@ __attribute__((target("avx512f,avx512bw"))) double SumShortWeights512(size_t cou
     for (size_t start = 0; start < count; start += run) {
         const size_t end = std::min(count, start + run);
         __m512i low = _mm512_setzero_si512(), high = _mm512_setzero_si512();
-        size_t i = start;
-        // Two words at a time, added to each other first, so the sums wait on half the adds.
-        for (; i + 1 < end; i += 2) {
-            const uint64_t a = wordAt(i), b = wordAt(i + 1);
+        // Two words at a time, added to each other first, so the sums wait on half the adds; an
+        // odd run's last word goes with an empty one.
+        for (size_t i = start; i < end; i += 2) {
+            const bool pair = i + 1 < end;
+            const uint64_t a = wordAt(i), b = pair ? wordAt(i + 1) : 0;
             bits += __builtin_popcountll(a) + __builtin_popcountll(b);
             const int16_t *w = weights + i * 64;
+            const int16_t *v = pair ? w + 64 : w; // an empty mask reads nothing, but stay inside
             const __m512i a0 = _mm512_maskz_loadu_epi16(static_cast<__mmask32>(a), w);
             const __m512i a1 = _mm512_maskz_loadu_epi16(static_cast<__mmask32>(a >> 32), w + 32);
-            const __m512i b0 = _mm512_maskz_loadu_epi16(static_cast<__mmask32>(b), w + 64);
-            const __m512i b1 = _mm512_maskz_loadu_epi16(static_cast<__mmask32>(b >> 32), w + 96);
+            const __m512i b0 = _mm512_maskz_loadu_epi16(static_cast<__mmask32>(b), v);
+            const __m512i b1 = _mm512_maskz_loadu_epi16(static_cast<__mmask32>(b >> 32), v + 32);
             low = _mm512_add_epi16(low, _mm512_add_epi16(a0, b0));
             high = _mm512_add_epi16(high, _mm512_add_epi16(a1, b1));
-        }
-        if (i < end) {
-            const uint64_t word = wordAt(i);
-            bits += __builtin_popcountll(word);
-            const int16_t *w = weights + i * 64;
-            low = _mm512_add_epi16(low, _mm512_maskz_loadu_epi16(static_cast<__mmask32>(word), w));
-            high = _mm512_add_epi16(high, _mm512_maskz_loadu_epi16(static_cast<__mmask32>(word >> 32), w + 32));
         }
         sum = _mm512_add_epi32(sum, _mm512_add_epi32(_mm512_madd_epi16(low, ones), _mm512_madd_epi16(high, ones)));
     }
