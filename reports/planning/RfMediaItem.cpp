@@ -11,40 +11,36 @@
 
 namespace {
 
-// Beyond this many ads no model's reach falls any more, so the scan for the highest reach stops
-// here and looks at the row's own count only.
-constexpr int kReachScanLimit = 505;
+// Beyond this many ads no model's reach or GRP falls any more, so the scan for the highest
+// stops here and looks at the row's own count only.
+constexpr int kScanLimit = 505;
 
 } // namespace
 
 void CRfMediaItem::Compute()
 {
-    ComputeModel();
     const int ads = m_line.GetAds();
     if (ads <= 0) {
+        ComputeModel();
         m_cost = m_reach = m_frequency = m_grp = 0.0;
         return;
     }
-    m_grp = ModelGrp();
-    const double reach = HighestReach(ads);
-    if (reach > m_reach) {
-        m_reach = reach;
-        m_frequency = m_grp / reach;
-    }
-    if (m_reach > 0.0 && m_frequency < 1.0) {
-        m_grp = m_reach;
-        m_frequency = 1.0;
-    }
-}
-
-double CRfMediaItem::HighestReach(int ads) const
-{
-    double best = ReachAt(1);
-    for (int n = 2; n <= std::min(ads, kReachScanLimit); ++n)
-        best = std::max(best, ReachAt(n));
-    if (ads > kReachScanLimit)
-        best = std::max(best, ReachAt(ads));
-    return best;
+    // The model at every count up to the row's own, which comes last so that the cost and the
+    // ratings stay those of the row's ads.
+    double reach = 0.0, grp = 0.0;
+    const auto modelAt = [&](int n) {
+        m_line.SetAds(n);
+        ComputeModel();
+        reach = n == 1 ? m_reach : std::max(reach, m_reach);
+        grp = n == 1 ? ModelGrp() : std::max(grp, ModelGrp());
+    };
+    for (int n = 1; n <= std::min(ads, kScanLimit); ++n)
+        modelAt(n);
+    if (ads > kScanLimit)
+        modelAt(ads);
+    m_grp = grp;
+    m_reach = std::min(reach, grp);
+    m_frequency = Quotient(m_grp, m_reach);
 }
 
 double CRfMediaItem::GetGrpPerAd() const

@@ -21,13 +21,16 @@ public:
     CRfScheduleLine &GetLine() { return m_line; }
     const CRfScheduleLine &GetLine() const { return m_line; }
 
-    // Computes the row from its line: first by the kind's own model, then so that the figures
-    // hold together whatever the model gives:
-    // - the reach after a ads is the highest the model reaches with any count from 1 to a
-    //   (adding ads never loses anyone);
-    // - GRP (gross exposures) is the model's own, but never below the reach (everyone reached
-    //   saw at least one ad), and the frequency is GRP over reach.
-    // Zero or negative ads cost nothing and reach no one.
+    // Computes the row from its line by the kind's own model, read so that the figures hold
+    // together as a planner reads them:
+    // - GRP is the highest the model gives any count from 1 to the row's ads, so an added ad
+    //   never lowers it; where the model's GRP rises with the ads this is the model's own, and
+    //   so are the impressions, average rating, CPP and CPM that follow from it;
+    // - the reach is the highest the model gives any such count (adding ads never loses
+    //   anyone), but never above GRP: everyone reached saw at least one ad;
+    // - the frequency is GRP over reach, so never below 1 where anyone is reached.
+    // The cost and the ratings are the model's at the row's ads. Zero or negative ads cost
+    // nothing and reach no one.
     void Compute();
 
     double GetCost() const { return m_cost; }
@@ -72,7 +75,7 @@ protected:
     virtual void ComputeModel();
     // Exposures of a ads over exposures of one ad.
     virtual double ComputeFrequency() const;
-    // GRP of the kind's own figures.
+    // GRP of the kind's own figures, after ComputeModel.
     virtual double ModelGrp() const { return m_frequency * m_reach; }
     // CPM impressions of a positive number of ads.
     virtual double CpmImpressions() const { return GetGrossImpressions(); }
@@ -96,8 +99,6 @@ protected:
     double m_frequency = 0.0;
 
 private:
-    double HighestReach(int ads) const;
-
     double m_grp = 0.0;
 };
 

@@ -802,7 +802,7 @@ TEST(KelvoReport, PrintsTheAdCampaignPlanner)
 }
 
 // The schedule given on the command line: WAAA-FM at 2 ads of 150 shows the row worked in the
-// report's tests; DAILY NEWS takes 4 ads and keeps its cost; the cable network is dropped, so its
+// report's tests (the model's GRP 1.238063 at 2 ads, the reach cut down to it); DAILY NEWS takes 4 ads and keeps its cost; the cable network is dropped, so its
 // entries are passed over. Each run starts without a remembered schedule.
 TEST(KelvoReport, EditsTheScheduleRowsGiven)
 {
@@ -824,7 +824,7 @@ TEST(KelvoReport, EditsTheScheduleRowsGiven)
     ToolRun edited = run({"--ads", "2,4,7", "--costs", "150,"});
     ASSERT_EQ(edited.exitCode, 0) << edited.err.toStdString();
     QStringList rows = Pages(edited.out).value("Reach and Frequency Report");
-    EXPECT_EQ(rows.value(0), "WAAA-FM\t2\t150\t300\t20.0\t0.6\t1.3%\t1.0\t1.29\t232.76\t25.76");
+    EXPECT_EQ(rows.value(0), "WAAA-FM\t2\t150\t300\t20.0\t0.6\t1.2%\t1.0\t1.24\t242.31\t25.76");
     EXPECT_EQ(rows.value(1).split('\t').mid(0, 3), QStringList({"DAILY NEWS", "4", printCost}));
     EXPECT_TRUE(QFile::exists(saved));
 

@@ -74,7 +74,9 @@ TEST_F(ReachFrequencyEditTest, ARightClickEditsTheRowAndRemembersTheSchedule)
     EXPECT_EQ(request.gridRow, 0);
     EXPECT_EQ(request.clickY, 37);
     report.Recompute();
-    EXPECT_EQ(Row(0), QStringList({"WAAA-FM", "2", "150", "300", "20.0", "0.6", "1.3%", "1.0", "1.29", "232.76",
+    // GRP 1.238063 and the reach within it (worked in the media item tests): CPP
+    // 300 / 1.238063 = 242.31, CPM 300 / 11,644.15 x 1,000 = 25.76.
+    EXPECT_EQ(Row(0), QStringList({"WAAA-FM", "2", "150", "300", "20.0", "0.6", "1.2%", "1.0", "1.24", "242.31",
                                    "25.76"}));
 
     // The file lists the names, then the ads, the costs and the exposure indexes.

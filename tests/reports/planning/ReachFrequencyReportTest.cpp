@@ -92,12 +92,13 @@ TEST_F(ReachFrequencyTest, OneRowAndTheSummaryThatRepeatsIt)
     EXPECT_EQ(labels, kSummaryLabels);
     EXPECT_EQ(values, QStringList({"10", "1,000", "9,943", "2.0%", "3.0", "5.94", "168.45", "29,682", "17.18"}));
 
-    // At 2 ads (worked in the media item tests) the model's frequency 0.96 shows 1.0 and the
-    // GRP is the reach, 1.288856.
+    // At 2 ads (worked in the media item tests) the model's GRP 1.238063 stays and the model's
+    // reach 1.288856 % is cut down to it: frequency 1.0.
     report.Items().GetAt(0)->GetLine().SetAds(2);
     report.Recompute();
+    EXPECT_EQ(report.Cells().Cell(0, 6).CellDisplayText(), "1.2%");
     EXPECT_EQ(report.Cells().Cell(0, 7).CellDisplayText(), "1.0");
-    EXPECT_EQ(report.Cells().Cell(0, 8).CellDisplayText(), "1.29");
+    EXPECT_EQ(report.Cells().Cell(0, 8).CellDisplayText(), "1.24");
 }
 
 // WAAA-FM as above and WBBB-AM, a radio station without audience, which stays (reach 0); the

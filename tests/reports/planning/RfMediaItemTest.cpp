@@ -135,23 +135,24 @@ TEST(RfMediaItemTest, OutdoorEdges)
     EXPECT_DOUBLE_EQ(empty->GetCpm(), 0.0);
 }
 
-TEST(RfMediaItemTest, FrequencyNeverBelowOne)
+TEST(RfMediaItemTest, ReachNeverAboveGrp)
 {
     // The station row with 2 ads: R1 = 5,822.07; R6 = 1.4 x r x R1 = 8,310.89;
-    // R3 = (R1 + R6) / 2 = 7,066.48; R2 = (R1 + R3) / 2 = 6,444.28 = 1.288856 %, above R1, so
-    // the reach stands. The model's frequency is the mean of 1 and
-    // 0.5 x r x (2 x 5,822.07 / 6,444.28) = 0.921181, 0.960591, and its GRP
-    // 0.960591 x 1.288856 = 1.238063. The row shows frequency 1.0 and GRP 1.288856;
-    // gross impressions 500,000 x 1.288856 % = 6,444.28; average rating 1.288856 / 2 = 0.644428;
-    // CPP 200 / 1.288856 = 155.176; CPM 200 / (2 x 5,822.07) x 1,000 = 17.176 as before.
+    // R3 = (R1 + R6) / 2 = 7,066.48; R2 = (R1 + R3) / 2 = 6,444.28 = 1.288856 %. The model's
+    // frequency is the mean of 1 and 0.5 x r x (2 x 5,822.07 / 6,444.28) = 0.921181, 0.960591,
+    // and its GRP 0.960591 x 1.288856 = 1.238063, above the one ad's 1.164415. The row shows
+    // that GRP, the reach cut down to it and frequency 1.0; gross impressions
+    // 500,000 x 1.238063 % = 6,190.31; average rating 1.238063 / 2 = 0.619031;
+    // CPP 200 / 1.238063 = 161.543; CPM 200 / (2 x 5,822.07) x 1,000 = 17.176.
     const auto row = StationRow(2);
     EXPECT_FIGURE(Radio(row).FrequencyAt(2), 0.960591);
+    EXPECT_FIGURE(row->ReachAt(2), 1.288856);
     EXPECT_DOUBLE_EQ(row->GetFrequency(), 1.0);
-    EXPECT_FIGURE(row->GetReach(), 1.288856);
-    EXPECT_DOUBLE_EQ(row->GetGrp(), row->GetReach());
-    EXPECT_FIGURE(row->GetGrossImpressions(), 6444.28);
-    EXPECT_FIGURE(row->GetGrpPerAd(), 0.644428);
-    EXPECT_FIGURE(row->GetCpp(), 155.176);
+    EXPECT_FIGURE(row->GetGrp(), 1.238063);
+    EXPECT_DOUBLE_EQ(row->GetReach(), row->GetGrp());
+    EXPECT_FIGURE(row->GetGrossImpressions(), 6190.31);
+    EXPECT_FIGURE(row->GetGrpPerAd(), 0.619031);
+    EXPECT_FIGURE(row->GetCpp(), 161.543);
     EXPECT_FIGURE(row->GetCpmImpressions(), 11644.15);
     EXPECT_FIGURE(row->GetCpm(), 17.176);
     EXPECT_DOUBLE_EQ(row->GetCost(), 200.0);

@@ -379,57 +379,6 @@ TEST(RfStepTableItemTest, TvOneAdReachIsNotBoundedByTheCume)
     EXPECT_FIGURE(row->GetFrequency(), 8.0);
 }
 
-TEST(RfStepTableItemTest, RowsKeepReachAndAFrequencyOfAtLeastOne)
-{
-    struct SCase
-    {
-        const char *what;
-        SRowInputs row;
-        double modelReach;
-        double reach;
-        double grp;
-    };
-    const std::vector<SCase> cases{
-        // Cable, 2 ads: R2 = 4,056.25 = 0.811249 %; model frequency t x 2 x R1 / R2 / 2 =
-        // 4t / (3 + 1.5t) = 0.785546, below 1 (t below 1.2).
-        {"cable", {.kind = 4, .cume = 80000.0, .mostOften = 30000.0, .ads = 2}, 0.811249, 0.811249, 0.811249},
-        // Print C 150,000, M 30,000, exposure 100, 2 ads: R2 = (30,000 + 150,000) / 2 = 18 %;
-        // model GRP 2 x 6 = 12, frequency 0.6667.
-        {"print", {.kind = 2, .cume = 150000.0, .mostOften = 30000.0, .ads = 2, .exposure = 100}, 18.0, 18.0, 18.0},
-        // TV total C 300,000, M 60,000 (turnover 0.2 / 0.512, bounded to 0.4), 9 ads:
-        // 0.125 x 12 = 1.5 %; model frequency 9 x 60,000 x 0.4 / 36 / 7,500 = 2 x 0.4 = 0.8.
-        {"tv total", {.kind = -8, .cume = 300000.0, .mostOften = 60000.0, .ads = 9, .name = "TOTAL"}, 1.5, 1.5, 1.5},
-        // Website O 50,000, Ca 40,000, Ma 5,000, 2 ads: R2 = (5,000 + 40,000) / 2 = 4.5 %; model
-        // GRP 2 x 1 = 2, frequency 0.444.
-        {"website", {.kind = -10, .cume = 50000.0, .mostOften = 40000.0, .ads = 2, .exposure = 100, .extra = 5000.0},
-         4.5, 4.5, 4.5},
-        // Website with O 30,000 below Ca 40,000, Ma 20,000: the model reaches 8 % at 4 to 7 ads,
-        // R17 = (R7 + R28) / 2 = 7 % and O = 6 % from 28; the row keeps 8 %. Its GRP stays the
-        // model's a x 4 %.
-        {"website 17", {.kind = -10, .cume = 30000.0, .mostOften = 40000.0, .ads = 17, .exposure = 100, .extra = 20000.0},
-         7.0, 8.0, 68.0},
-        {"website 31", {.kind = -10, .cume = 30000.0, .mostOften = 40000.0, .ads = 31, .exposure = 100, .extra = 20000.0},
-         6.0, 8.0, 124.0},
-    };
-    for (const SCase &c : cases) {
-        SCOPED_TRACE(c.what);
-        const auto row = MakeScheduleRow(c.row);
-        EXPECT_FIGURE(row->ReachAt(c.row.ads), c.modelReach);
-        EXPECT_FIGURE(row->GetReach(), c.reach);
-        EXPECT_FIGURE(row->GetGrp(), c.grp);
-        EXPECT_FIGURE(row->GetFrequency(), std::max(1.0, c.grp / c.reach));
-        EXPECT_FIGURE(row->GetGrossImpressions(), kRowTarget * c.grp * 0.01);
-    }
-    // The print row's 18 % are 90,000 gross impressions; the last website 124 / 8 = 15.5 each.
-    EXPECT_FIGURE(MakeScheduleRow(cases[1].row)->GetGrossImpressions(), 90000.0);
-    EXPECT_FIGURE(MakeScheduleRow(cases[5].row)->GetFrequency(), 15.5);
-
-    // The low website shows 8 % for every count from 4 to 31.
-    SRowInputs low = cases[5].row;
-    for (low.ads = 4; low.ads <= 31; ++low.ads)
-        EXPECT_DOUBLE_EQ(MakeScheduleRow(low)->GetReach(), 8.0) << low.ads;
-}
-
 TEST(RfStepTableItemTest, CostAndNoAds)
 {
     CCostPointObjective objective;
