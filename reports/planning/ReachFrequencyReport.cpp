@@ -1,6 +1,7 @@
 #include "reports/planning/ReachFrequencyReport.h"
 
 #include "common/KelvoError.h"
+#include "common/NumericHelpers.h"
 #include "common/Numbers.h"
 #include "report/ReportSelections.h"
 #include "reports/planning/CombinedReach.h"
@@ -456,45 +457,66 @@ void CReachFrequencyReport::CombinedReach(double &persons, double &percent)
     percent = reach.percent;
 }
 
-void CReachFrequencyReport::SummaryText(int firstRow, const CRfScheduleTotals &totals)
+CReachFrequencyReport::SSummary CReachFrequencyReport::ScheduleSummary(const CRfScheduleTotals &totals)
 {
-    double ads = 0.0, cost = 0.0, persons = 0.0, percent = 0.0, frequency = 0.0, grp = 0.0, impressions = 0.0,
-           cpm = 0.0;
+    SSummary summary;
     if (m_items.GetCount() > 1) {
-        CombinedReach(persons, percent);
-        impressions = totals.GetGrossImpressions();
-        frequency = persons != 0.0 ? impressions / persons : 0.0;
-        ads = totals.GetAds();
-        cost = totals.GetCost();
-        grp = totals.GetGrp();
-        cpm = totals.GetCpm();
+        CombinedReach(summary.persons, summary.percent);
+        summary.impressions = totals.GetGrossImpressions();
+        summary.ads = totals.GetAds();
+        summary.cost = totals.GetCost();
+        summary.grp = totals.GetGrp();
+        summary.cpm = totals.GetCpm();
     } else if (m_items.GetCount() == 1) {
         const CRfMediaItem &item = *m_items.GetAt(0);
-        ads = item.GetLine().GetAds();
-        cost = item.GetCost();
-        persons = item.GetLine().GetTargetPopulation() * item.GetReach() * 0.01;
-        percent = item.GetReach();
-        frequency = item.GetFrequency();
-        grp = item.GetGrp();
-        impressions = item.GetGrossImpressions();
-        cpm = item.GetCpm();
+        summary.ads = item.GetLine().GetAds();
+        summary.cost = item.GetCost();
+        summary.persons = item.GetLine().GetTargetPopulation() * item.GetReach() * 0.01;
+        summary.percent = item.GetReach();
+        summary.grp = item.GetGrp();
+        summary.impressions = item.GetGrossImpressions();
+        summary.cpm = item.GetCpm();
     }
-    const double cpp = grp != 0.0 ? cost / grp : 0.0;
+    summary.frequency = m_items.GetCount() == 1 ? m_items.GetAt(0)->GetFrequency()
+                                                 : Quotient(summary.impressions, summary.persons);
+    CapReachAtPoints(summary, summary.grp);
+    summary.cpp = Quotient(summary.cost, summary.grp);
+    return summary;
+}
+
+void CReachFrequencyReport::CapReachAtPoints(SSummary &summary, double grp) const
+{
+    // Everyone reached saw at least one ad: the schedule reaches at most as many persons as
+    // its rating points count, and then each of them once.
+    if (summary.percent <= grp)
+        return;
+    summary.percent = grp;
+    summary.persons = m_targetPersons * grp * 0.01;
+    summary.frequency = Quotient(summary.impressions, summary.persons);
+}
+
+void CReachFrequencyReport::SummaryText(int firstRow, const CRfScheduleTotals &totals)
+{
+    WriteSummary(firstRow, ScheduleSummary(totals));
+}
+
+void CReachFrequencyReport::WriteSummary(int firstRow, const SSummary &summary)
+{
     const struct
     {
         const char *label;
         const char *format;
         double value;
     } lines[] = {
-        {"# of Ads", "%4.0f", ads},
-        {"Cost of Ads", "%5.0f", cost},
-        {"Persons Reached", "%6.0f", persons},
-        {"% of Total Target Reached", "%3.1f%%", percent},
-        {"Frequency (FREQ.)", "%3.1f", frequency},
-        {"Gross Rating Points (GRP)", "%5.2f", grp},
-        {"Cost Per Point (CPP)", "%3.2f", cpp},
-        {"Gross Impressions", "%8.0f", impressions},
-        {"Cost Per Thousand (CPM)", "%3.2f", cpm},
+        {"# of Ads", "%4.0f", summary.ads},
+        {"Cost of Ads", "%5.0f", summary.cost},
+        {"Persons Reached", "%6.0f", summary.persons},
+        {"% of Total Target Reached", "%3.1f%%", summary.percent},
+        {"Frequency (FREQ.)", "%3.1f", summary.frequency},
+        {"Gross Rating Points (GRP)", "%5.2f", summary.grp},
+        {"Cost Per Point (CPP)", "%3.2f", summary.cpp},
+        {"Gross Impressions", "%8.0f", summary.impressions},
+        {"Cost Per Thousand (CPM)", "%3.2f", summary.cpm},
     };
     int row = firstRow;
     for (const auto &line : lines)

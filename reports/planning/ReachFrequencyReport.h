@@ -109,6 +109,28 @@ public:
     const CRfSettings &Settings() const { return m_settings; }
 
 protected:
+    // The figures of the summary lines.
+    struct SSummary
+    {
+        double ads = 0.0;
+        double cost = 0.0;
+        double persons = 0.0;
+        double percent = 0.0;
+        double frequency = 0.0;
+        double grp = 0.0;
+        double cpp = 0.0;
+        double impressions = 0.0;
+        double cpm = 0.0;
+    };
+    // The schedule's summary: the one row's figures, or the rows' totals with their combined
+    // reach, that reach never above the schedule's GRP.
+    SSummary ScheduleSummary(const CRfScheduleTotals &totals);
+    // A reach above grp points becomes grp points of the target, with the frequency the gross
+    // impressions over the persons then reached.
+    void CapReachAtPoints(SSummary &summary, double grp) const;
+    // The nine summary lines from firstRow on.
+    void WriteSummary(int firstRow, const SSummary &summary);
+
     // The chosen media without audience in the target are listed to the user; the others go to
     // kept. media: the media to check.
     void CheckAudience(const CItemList &media, CItemList &kept);

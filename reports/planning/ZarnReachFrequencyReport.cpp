@@ -217,10 +217,13 @@ void CZarnReachFrequencyReport::FillRowCells(int row, const CRfMediaItem &item)
 
 void CZarnReachFrequencyReport::SummaryText(int firstRow, const CRfScheduleTotals &totals)
 {
-    CReachFrequencyReport::SummaryText(firstRow, totals);
     double grp = 0.0;
     for (int row = 0; row < m_items.GetCount(); ++row)
         grp += m_ratings.value(row) * m_items.GetAt(row)->GetLine().GetAds();
+    // The page's GRP is the users' ratings': the reach shown stays within it too.
+    SSummary summary = ScheduleSummary(totals);
+    CapReachAtPoints(summary, grp);
+    WriteSummary(firstRow, summary);
     SetSummaryLine(firstRow + 5, QStringLiteral("Gross Rating Points (GRP)"), QStringLiteral("%5.2f"), grp);
     SetSummaryLine(firstRow + 6, QStringLiteral("Cost Per Point (CPP)"), QStringLiteral("%3.2f"),
                    AverageColumn(CppColumn()));

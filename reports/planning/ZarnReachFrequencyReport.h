@@ -36,7 +36,7 @@ public:
     int CppColumn() override;
     // The plain report's lines, with the last four in the user's ratings: GRP (rating x ads
     // summed over the rows), the mean CPP, the gross impressions of that GRP and the mean Zarn
-    // CPM.
+    // CPM. The reach shown is never above either GRP, the schedule's or the users'.
     void SummaryText(int firstRow, const CRfScheduleTotals &totals) override;
     // The plain report's cells, then the Zarn columns of the row's medium.
     void FillRowCells(int row, const CRfMediaItem &item) override;

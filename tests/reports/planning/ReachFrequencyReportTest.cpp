@@ -232,3 +232,46 @@ TEST_F(ReachFrequencyTest, AStationWithoutItemIsNamedToTheUser)
     EXPECT_EQ(host.messages, QStringList{"Could not find:\n\tWZZZ-FM/\nReport may be incorrect"});
     EXPECT_NE(PageTexts(report)[6][1], "*");
 }
+
+// Two papers, each read most often by 4,000 of the 10,000 target persons (r0 and r1) and in the
+// cume of r2 (2,000) too. One ad each, exposure 100: each row reaches 4,000 = 40 % with GRP 40
+// and frequency 1; the schedule's GRP is 80. The combination gives S1 = (0.4 + 0.4 x 0.9434) x
+// 10,000 = 7,773.6, S2 = 8,000, E = 15,773.6 x 4/7 = 9,013.49 persons (90.1 %), below U = 10,000,
+// but more than the 80 points count: the summary shows 80.0 %, 8,000 persons, frequency
+// 8,000 / 8,000 = 1.0. Cost 200, CPP 200 / 80 = 2.50, CPM 200 / 8,000 x 1,000 = 25.00.
+TEST(ReachFrequencySummaryTest, TheCombinedReachStaysWithinTheSchedulesGrp)
+{
+    struct PaperSurvey : KTestProfile::LoadedSurvey
+    {
+        PaperSurvey()
+        {
+            KTest::CSurveyBuilder b;
+            b.SetHeader("Test Market", "Spring Survey", "Line three", "Line four");
+            const int target = b.AddItem(0, "ADULTS 25-54");
+            const QList<int> media = b.AddMediaBlock({{"CITY PAPER", 2}, {"WEEKLY NEWS", 2}});
+            const int mst = static_cast<int>(media.size());
+            for (const char *w : {"40", "40", "20"})
+                b.AddRespondent(QLatin1String(w));
+            for (int r = 0; r < 3; ++r) {
+                b.SetValue(r, target, 1);
+                b.SetValue(r, media[r == 1 ? 1 : 0], 1);
+            }
+            b.SetValue(0, media[0] + mst, 1);
+            b.SetValue(1, media[1] + mst, 1);
+            b.SetValue(2, media[1], 1);
+            Load(b);
+        }
+    } s;
+    KTest::CScriptedReportHost host;
+    CReachFrequencyReport report(s.survey.get(), s.adults, s.bases);
+    KTestRanker::Choose(report, host, {"CITY PAPER", "WEEKLY NEWS"}, "ADULTS 25-54");
+    report.Recompute();
+    const QList<QStringList> page = PageTexts(report);
+    ASSERT_EQ(page.size(), 12);
+    EXPECT_EQ(page[0], QStringList({"CITY PAPER", "1", "100", "100", "60.0", "40.0", "40.0%", "1.0", "40.00", "2.50",
+                                    "25.00"}));
+    QStringList values;
+    for (int row = 3; row < 12; ++row)
+        values.append(page[row][1]);
+    EXPECT_EQ(values, QStringList({"2", "200", "8,000", "80.0%", "1.0", "80.00", "2.50", "8,000", "25.00"}));
+}

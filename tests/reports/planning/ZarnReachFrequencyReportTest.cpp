@@ -333,3 +333,33 @@ TEST_F(ZarnReachFrequencyTest, AProjectMediumWithoutARowIsLeftOut)
     loaded.Recompute();
     EXPECT_EQ(PageTexts(loaded).value(0).mid(0, 3), QStringList({"WAAA", "1", "500"}));
 }
+
+// WAAA and WBBB at one ad each. WAAA reaches 4,568 persons (2.284 %), WBBB, whose cume and
+// most-often audiences are 150,000, 1.6 x 0.0571 x 150,000 = 13,704 (6.852 %): 9.136 points.
+// The combination gives S1 = (0.06852 + 0.02284 x 0.9434) x 200,000 = 18,013.45, S2 = 18,272,
+// E = 36,285.45 x 4/7 = 20,734.5 persons (10.4 %), below U = 200,000 but above the rows' points:
+// the reach shown is at most 9.136 %, 18,272 persons, and at most the users' GRP.
+TEST_F(ZarnReachFrequencyTest, TheReachStaysWithinBothGrps)
+{
+    const struct
+    {
+        double ratingA, ratingB;
+        QStringList lines; // persons, percent, frequency, GRP, gross impressions
+    } cases[] = {
+        // The users' GRP 5 + 5 = 10 is above the rows' 9.136: 18,272 persons each once.
+        {5, 5, {"18,272", "9.1%", "1.0", "10.00", "20,000"}},
+        // The users' GRP 2 + 3 = 5: 10,000 persons, each seeing the rows' 18,272 exposures / 10,000.
+        {2, 3, {"10,000", "5.0%", "1.8", "5.00", "10,000"}},
+    };
+    for (const auto &c : cases) {
+        CZarnReachFrequencyReport r(s.survey.get(), s.adults, s.bases);
+        Choose(r, {"WAAA", "WBBB"});
+        ASSERT_TRUE(RightClick(r, 0, CZarnDataReply{500, c.ratingA, 1}));
+        ASSERT_TRUE(RightClick(r, 1, CZarnDataReply{700, c.ratingB, 1}));
+        const QList<QStringList> rows = PageTexts(r);
+        ASSERT_EQ(rows.size(), 12);
+        EXPECT_EQ(rows[1][8], "6.9%");
+        EXPECT_EQ(QStringList({rows[5][1], rows[6][1], rows[7][1], rows[8][1], rows[10][1]}), c.lines)
+            << c.ratingA << " " << c.ratingB;
+    }
+}
