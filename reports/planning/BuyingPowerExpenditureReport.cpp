@@ -84,11 +84,13 @@ int CBuyingPowerExpenditureReport::MapTargetIndex(int i)
 
 void CBuyingPowerExpenditureReport::ComputeRows()
 {
-    ComputeBaseTotals(&m_primaryMediaCodes);
-    m_rows.clear();
+    // The page's own audience, the most-often one on the most-often page, is the media audience
+    // of the heading and the footnote too.
     QList<uint> mediaCodes = m_primaryMediaCodes;
     if (m_pages.PageHas(CPageList::MostOftenPage))
         m_survey->ToMstIndexes(mediaCodes);
+    ComputeBaseTotals(&mediaCodes);
+    m_rows.clear();
     for (int i = 0; i < m_targets.GetCount(); ++i) {
         const int code = static_cast<int>(m_targets.GetCode(MapTargetIndex(i)));
         CRespondentSet spenders;

@@ -53,6 +53,8 @@ TEST(BuyingPowerExpenditure, CategoriesOverTheMediumsAudienceWithTotals)
 
 // The most-often page takes WAAA's most-often audience, r1 alone:
 //   CAT1: 100 persons, 100,000, 1,000 per spender, index 85; CAT2: 100, 20,000, 200, 88.
+// Its heading and footnote are of that audience too: 100 persons, 20.0 % of the base of 500, one
+// respondent.
 TEST(BuyingPowerExpenditure, MostOftenPageCountsTheMostOftenAudience)
 {
     BuyingPowerSurvey s;
@@ -67,6 +69,18 @@ TEST(BuyingPowerExpenditure, MostOftenPageCountsTheMostOftenAudience)
                                      {"TOTAL EXPENDITURES", "", "", "", "120,000", "", ""},
                                      {"AVERAGE EXPENDITURES", "", "", "", "", "600", ""},
                                  }));
+    QStringList heading;
+    report.GetHeadingInfo(heading);
+    EXPECT_EQ(heading, QStringList({"Base Population: 500", "% In Media Audience: 20.0%", "Media Persons: 100"}));
+    QString footnote;
+    report.GetExtraFootnote(footnote);
+    EXPECT_EQ(footnote, "BASED ON 1 RESPONDENTS OUT OF THE TOTAL SAMPLE OF 4 BASE # OF RESPONDENTS");
+
+    // Back on the cume page, the cume audience's.
+    ShowPage(report, 0);
+    heading.clear();
+    report.GetHeadingInfo(heading);
+    EXPECT_EQ(heading.value(2), "Media Persons: 200");
 }
 
 // "Toggle Data Graphed" switches the graphed column, the end of the page title and the divisor.
