@@ -89,8 +89,11 @@ void CBuyingPowerQuadrellReport::GetHeadingInfo(QStringList &out)
 
 void CBuyingPowerQuadrellReport::GetSelectionLines(QStringList &out)
 {
-    const QString name = m_media.GetCount() > 0 ? m_media.GetName(0) : QString();
-    out.append(m_options.GetText(2) + QStringLiteral(":\t") + name);
+    // The figures are those of every primary item chosen together, so the line names them all.
+    QStringList names;
+    for (int i = 0; i < m_media.GetCount(); ++i)
+        names.append(m_media.GetName(i));
+    out.append(m_options.GetText(2) + QStringLiteral(":\t") + names.join(QStringLiteral(", ")));
 }
 
 int CBuyingPowerQuadrellReport::GetValueColumn(int graph)

@@ -67,6 +67,7 @@ TEST(BuyingPowerQuadrell, CategoriesOverThePrimaryGroup)
 // MALE (r0, r2) and HOMEOWNER (r0, r1) together reach r0, r1, r2, r0 once:
 //   CAT1: r0, r1: 50,000 + 100,000 = 150,000, 750 per spender;
 //   CAT2: r1, r2: 20,000 + 60,000 = 80,000, 266.67 per spender.
+// The heading names both groups.
 TEST(BuyingPowerQuadrell, SeveralPrimaryGroupsCountARespondentOnce)
 {
     BuyingPowerSurvey s;
@@ -78,6 +79,9 @@ TEST(BuyingPowerQuadrell, SeveralPrimaryGroupsCountARespondentOnce)
     const QList<QStringList> rows = PageTexts(report);
     EXPECT_EQ(rows.value(0), QStringList({"CAT1", "3", "150,000", "750"}));
     EXPECT_EQ(rows.value(1), QStringList({"CAT2", "3", "80,000", "267"}));
+    QStringList lines;
+    report.GetSelectionLines(lines);
+    EXPECT_EQ(lines, QStringList({"Primary:\tMALE, HOMEOWNER"}));
 }
 
 // ---- The local markets of a national survey ----
