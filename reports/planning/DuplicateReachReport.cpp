@@ -70,8 +70,16 @@ bool CDuplicateReachReport::CheckTwoItems()
 
 bool CDuplicateReachReport::ChooseMedia()
 {
-    if (!CReportBase::ChooseMedia() || !CheckTwoItems())
-        return false;
+    // A choice of other than two items is refused: a report showing its pair keeps it, one
+    // still opening asks again.
+    for (;;) {
+        if (!CReportBase::ChooseMedia())
+            return false;
+        if (CheckTwoItems())
+            break;
+        if (m_listing)
+            return false;
+    }
     CMediaGroupSet pair;
     pair.AddGroup(m_media, m_chosenCombos);
     ReleaseListing();

@@ -101,6 +101,25 @@ TEST(DuplicateReach, TakesExactlyTwoItems)
     EXPECT_EQ(f.report.Record(0).name, QStringLiteral("A"));
 }
 
+// A report still opening has no pair to keep: after the message it asks again, until two
+// items are chosen or the choice is cancelled.
+TEST(DuplicateReach, AFirstChoiceOfOtherThanTwoItemsIsAskedAgain)
+{
+    DuplicateFixture f;
+    f.host.selections.append({true, Pick(f.report.MediaCandidates(), {"A", "B", "X"})});
+    f.host.selections.append({true, Pick(f.report.MediaCandidates(), {"A"})});
+    ASSERT_TRUE(f.Choose({"A", "B"}));
+    EXPECT_EQ(f.host.selectionRequests.size(), 4); // three media choices and the target
+    EXPECT_EQ(f.host.messages, QStringList({"You must select 2 items", "You must select 2 items"}));
+    EXPECT_EQ(f.report.Record(3).persons, 350);
+
+    DuplicateFixture cancelled;
+    cancelled.host.selections.append({true, Pick(cancelled.report.MediaCandidates(), {"A", "B", "X"})});
+    cancelled.host.selections.append({false, CSelectionReply()});
+    EXPECT_FALSE(cancelled.report.ChooseMedia());
+    EXPECT_EQ(cancelled.host.selectionRequests.size(), 2);
+}
+
 // The heading: the total and the three parts with their persons; every page has one title.
 TEST(DuplicateReach, HeadingAndTitle)
 {
