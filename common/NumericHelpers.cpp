@@ -92,10 +92,20 @@ int PointDistance(int x1, int y1, int x2, int y2)
     return static_cast<int>(std::sqrt(static_cast<double>(dy * dy + dx * dx)));
 }
 
+bool SameComputed(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)});
+}
+
 int TruncateComputed(double value)
 {
     const double nearest = std::round(value);
-    if (std::fabs(value - nearest) <= 1e-9 * std::max(1.0, std::fabs(value)))
+    if (SameComputed(value, nearest))
         return static_cast<int>(nearest);
     return static_cast<int>(std::trunc(value));
+}
+
+int WholeIndex(double part, double whole)
+{
+    return whole == 0.0 ? 0 : TruncateComputed(part / whole * 100.0);
 }

@@ -20,10 +20,20 @@ double WeightedMedian(const QList<double> &values, const QList<double> &weights)
 // The distance between two points, truncated to a whole number.
 int PointDistance(int x1, int y1, int x2, int y2);
 
+// Whether two computed values are the same number to nine significant digits: values that
+// differ only by the rounding of the arithmetic that made them (0.29 / 100 x 100 / 0.29 x 100
+// gives 99.99999999999999, not 100) count as equal. Near zero the difference must stay below
+// 1e-9.
+bool SameComputed(double a, double b);
+
 // The value truncated toward zero to a whole number. A value that misses a whole number only by
 // the rounding of the arithmetic that made it (0.3 / 0.2 x 100 gives 149.99999999999997)
 // counts as that whole number.
 int TruncateComputed(double value);
+
+// The index of every report: part as a percentage of whole, made a whole number by
+// TruncateComputed; 0 when whole is 0.
+int WholeIndex(double part, double whole);
 
 // value / divisor, or 0 when the divisor is 0.
 inline double Quotient(double value, double divisor)

@@ -3,6 +3,7 @@
 // whole choice (media, targets, rates, ratings and respondent base) as a named project.
 
 #include "common/KelvoError.h"
+#include "common/NumericHelpers.h"
 #include "common/SettingsLineStream.h"
 #include "common/TextHelpers.h"
 #include "report/ReportBase.h"
@@ -298,7 +299,7 @@ void CReportBase::ComputeProjectRow(const CRespondentSet &set, const QList<uint>
         m_survey->SelectAny(mediaCodes, false, m_base, inBase);
         const int basePersons = static_cast<int>(m_survey->WeightedCount(inBase));
         block.composition = basePersons != 0 ? static_cast<double>(block.persons) / basePersons * 100.0 : 0.0;
-        block.index = targetShare != 0.0 ? static_cast<int>((block.composition / 100.0) / targetShare * 100.0) : 0;
+        block.index = WholeIndex(block.composition / 100.0, targetShare);
         block.weightedRating = block.targetPercent * 0.01 * block.index;
         block.costPerThousand = ratedThousands != 0.0 ? rate / ratedThousands : 0.0;
         const double ratingPoints = block.weightedRating * 0.01;

@@ -1541,8 +1541,7 @@ void CSurvey::Index(int code, const CRespondentSet &target, const CRespondentSet
     ItemStatsRecord baseStats;
     ItemStats(code, base, baseStats);
     ItemStats(code, target, out);
-    const double quotient = baseStats.spenderMean == 0 ? 0 : out.spenderMean / baseStats.spenderMean;
-    out.index = static_cast<int>(100.0 * quotient);
+    out.index = WholeIndex(out.spenderMean, baseStats.spenderMean);
 }
 
 void CSurvey::MeanAndMedian(const CRespondentSet &set, double &weightedSum, double &weightSum,

@@ -102,8 +102,7 @@ void CMarketIndexMultiTargetReport::FillCells()
         const double market = Quotient(m_survey->WeightedCount(having), m_basePersons) * 100.0;
         m_survey->SelectOne(code, false, m_mediaSet, having);
         const double audience = Quotient(m_survey->WeightedCount(having), m_mediaPersons) * 100.0;
-        // Indexes are whole numbers, truncated.
-        const double index = TruncateComputed(Quotient(audience, market) * 100.0);
+        const double index = WholeIndex(audience, market);
         m_cells.Cell(i, 0).SetValue(m_targets.GetName(i), code, false);
         m_cells.Cell(i, 1).Init(kPercentFormat, market);
         m_cells.Cell(i, 2).Init(kPercentFormat, audience);

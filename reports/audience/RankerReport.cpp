@@ -375,11 +375,10 @@ void CRankerReport::ComputeRowMeasures(int position, const CRespondentSet &targe
 
     const double cumeShare = Quotient(row.cume.persons, cumeBase);
     row.cume.composition = cumeShare * 100.0;
-    // An index that is a whole number stays one whatever the rounding of the divisions.
-    row.cume.index = m_targetShare != 0.0 ? TruncateComputed(cumeShare / m_targetShare * 100.0) : 0;
+    row.cume.index = WholeIndex(cumeShare, m_targetShare);
     const double mostOftenShare = Quotient(row.mostOften.persons, mostOftenBase);
     row.mostOften.composition = mostOftenShare * 100.0;
-    row.mostOften.index = m_targetShare != 0.0 ? TruncateComputed(mostOftenShare / m_targetShare * 100.0) : 0;
+    row.mostOften.index = WholeIndex(mostOftenShare, m_targetShare);
 
     row.conversionRatio = Quotient(row.mostOften.persons, row.cume.persons) * 100.0;
 

@@ -1,6 +1,7 @@
 #include "reports/profile/ExposureGroups.h"
 
 #include "common/ItemList.h"
+#include "common/NumericHelpers.h"
 #include "survey/RespondentSet.h"
 #include "survey/SurveyBase.h"
 
@@ -50,9 +51,7 @@ constexpr int kInternetFallbackRow = 39;
 
 int CProfileRow::Index() const
 {
-    if (marketPercent == 0.0)
-        return 0;
-    return static_cast<int>(std::trunc(targetPercent / marketPercent * 100.0));
+    return WholeIndex(targetPercent, marketPercent);
 }
 
 const QStringList &CExposureGroups::CableItemNames()

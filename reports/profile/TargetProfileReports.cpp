@@ -1,5 +1,6 @@
 #include "reports/profile/TargetProfileReports.h"
 
+#include "common/NumericHelpers.h"
 #include "report/ExportTarget.h"
 
 #include <algorithm>
@@ -55,7 +56,7 @@ void CTargetMarketProfileReport::FillCells()
             const uint code = m_groups.Code(group, i);
             const double market = m_groups.PercentOf(code, 0);
             const double targetPercent = m_groups.PercentOf(code, target);
-            const double index = market != 0.0 ? std::trunc(targetPercent / market * 100.0) : 0.0;
+            const double index = WholeIndex(targetPercent, market);
             SetLabelCell(row, 0, m_groups.QualifiedItemName(group, i), -row);
             SetNumberCell(row, 1, kPercentFormat, market);
             SetNumberCell(row, 2, kPercentFormat, targetPercent);

@@ -291,5 +291,5 @@ int CPdReport::GetConditionalIndex(int a, int h)
     m_survey->SelectOne(h, false, m_base, baseWithH);
     const double qh = std::trunc(m_survey->WeightedCount(baseWithH));
     const double x = Quotient(dah, qh);
-    return ra != 0.0 ? static_cast<int>(std::trunc(100.0 * x / ra)) : 0;
+    return WholeIndex(x, ra);
 }

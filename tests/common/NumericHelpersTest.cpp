@@ -88,6 +88,31 @@ TEST(NumericHelpers, TruncateComputed)
         EXPECT_EQ(TruncateComputed(c.value), c.whole) << c.value;
 }
 
+// Every report's index: the quotient times 100, truncated, a whole quotient kept whole; 0 for
+// a zero whole. Values equal but for rounding count as the same number.
+TEST(NumericHelpers, WholeIndexAndSameComputed)
+{
+    const struct
+    {
+        double part, whole;
+        int index;
+    } cases[] = {
+        {57.5, 50.0, 115},  // 114.99999999999999 in doubles
+        {30.0, 20.0, 150},
+        {12.34, 10.0, 123}, // truncated, not rounded
+        {9.99, 10.0, 99},
+        {5.0, 0.0, 0},
+        {0.0, 40.0, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(WholeIndex(c.part, c.whole), c.index) << c.part << " / " << c.whole;
+
+    EXPECT_TRUE(SameComputed((29.0 / 100.0 * 100.0) / 29.0 * 100.0, 100.0));
+    EXPECT_TRUE(SameComputed(0.0, 1e-12));
+    EXPECT_FALSE(SameComputed(100.0, 100.000001));
+    EXPECT_FALSE(SameComputed(22.5, 77.5));
+}
+
 TEST(NumericHelpers, PointDistanceAndScale)
 {
     EXPECT_EQ(PointDistance(0, 0, 3, 4), 5);

@@ -56,14 +56,16 @@ struct GenericReport
     CGenericMediaProfileReport report;
 };
 
-// The target percent over the market percent, truncated; 0 without a market.
+// The target percent over the market percent, truncated; 0 without a market. 57.5 over 50.0
+// is 115 exactly, though the doubles give 114.99999999999999.
 TEST(ProfileRow, IndexIsTruncatedAndZeroWithoutMarket)
 {
     const struct
     {
         double market, target;
         int index;
-    } cases[] = {{10.0, 12.5, 125}, {10.0, 9.99, 99}, {90.0, 87.5, 97}, {0.0, 50.0, 0}, {40.0, 0.0, 0}};
+    } cases[] = {{10.0, 12.5, 125}, {10.0, 9.99, 99}, {90.0, 87.5, 97}, {0.0, 50.0, 0}, {40.0, 0.0, 0},
+                 {50.0, 57.5, 115}};
     for (const auto &c : cases) {
         CProfileRow row;
         row.marketPercent = c.market;
