@@ -29,10 +29,12 @@ void ResetRanks(CPositionMeasures &m)
 
 void CRankedValue::Compare(const CRankedValue &other)
 {
-    if (value < other.value)
-        ++rank;
-    else if (value == other.value)
+    // Values equal in exact arithmetic may differ in their last bits (an index of 100 comes out
+    // as 99.99999999999999 for some audiences), so equality is judged to nine digits.
+    if (SameComputed(value, other.value))
         mark = '~';
+    else if (value < other.value)
+        ++rank;
 }
 
 void CRankedValue::FormatRank(QString &out) const

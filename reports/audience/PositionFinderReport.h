@@ -14,8 +14,8 @@ struct CRankedValue
     char mark = ' ';
     int rank = 1;
 
-    // One more medium ranks above this one when its value is larger; an equal value marks
-    // both as tied, for the rest of the target's comparisons.
+    // One more medium ranks above this one when its value is larger; an equal value (equal to
+    // nine significant digits) marks both as tied, for the rest of the target's comparisons.
     void Compare(const CRankedValue &other);
     // The rank with thousands separators, followed by the mark: "1 ", "3~".
     void FormatRank(QString &out) const;

@@ -167,3 +167,65 @@ TEST_F(PositionFinderTest, DoubleReportRanksEachMediumAgainstTheOther)
     EXPECT_EQ(report.Media().Names(), QStringList({"WPPP", "WCCC"}));
     EXPECT_EQ(report.PrimaryList().Names(), QStringList({"WPPP", "WCCC"}));
 }
+
+namespace {
+
+// Two respondents, r0 29 persons (weight 0.29) with WPPP, r1 100 persons with WAAA, both
+// audiences cume and most often; ADULTS is everyone (129 persons, market percent 100).
+// Ratings: WPPP 29 / 129 = 22.5, WAAA 77.5. Indexes: the target covers the base, so each
+// medium's index is its composition over 100, times 100: exactly 100 for both. In doubles
+// WPPP's is (29 / 100 x 100) / 29 x 100 = 99.99999999999999, WAAA's 100.
+struct TiedIndexSurvey : KTestRanker::LoadedSurvey
+{
+    TiedIndexSurvey()
+    {
+        KTest::CSurveyBuilder b;
+        b.SetHeader("Test Market", "Spring Survey", "Line three", "Line four");
+        everyone = b.AddItem(0, "ADULTS");
+        const QList<int> media = b.AddMediaBlock({{"WPPP", 1}, {"WAAA", 1}});
+        const int mst = static_cast<int>(media.size());
+        b.AddRespondent(QStringLiteral("0.29"));
+        b.AddRespondent(QStringLiteral("1"));
+        for (int r = 0; r < 2; ++r) {
+            b.SetValue(r, everyone, 1);
+            b.SetValue(r, media[r], 1);
+            b.SetValue(r, media[r] + mst, 1);
+        }
+        Load(b);
+    }
+    int everyone = 0;
+};
+
+} // namespace
+
+// Indexes equal in exact arithmetic share the rank and carry the mark in both reports, though
+// their doubles differ in the last bit.
+TEST(PositionFinderTies, IndexesEqualInExactArithmeticShareTheirRank)
+{
+    TiedIndexSurvey s;
+    {
+        KTest::CScriptedReportHost host;
+        CPositionFinderReport report(s.survey.get(), s.adults, s.bases);
+        report.SetHost(&host);
+        const CSelectionReply chosen = Pick(report.MediaCandidates(), {"WPPP", "WAAA"});
+        host.selections.append({true, chosen});
+        host.selections.append({true, Pick(chosen.chosen, {"WPPP"})});
+        host.selections.append({true, Pick(report.TargetCandidates(), {"ADULTS"})});
+        ASSERT_TRUE(report.ChooseMedia());
+        ASSERT_TRUE(report.ChooseTargets());
+        report.Recompute();
+        EXPECT_EQ(PageTexts(report), QList<QStringList>({{"ADULTS", "22.5", "22.5", "100", "100", "2 ", "2 ", "1~",
+                                                          "1~"}}));
+    }
+    KTest::CScriptedReportHost host;
+    CDoubleMediaPositionFinder report(s.survey.get(), s.adults, s.bases);
+    report.SetHost(&host);
+    host.firstMediaChoices = {0};
+    host.selections.append({true, Pick(report.MediaCandidates(), {"WPPP", "WAAA"})});
+    host.selections.append({true, Pick(report.TargetCandidates(), {"ADULTS"})});
+    ASSERT_TRUE(report.ChooseMedia());
+    ASSERT_TRUE(report.ChooseTargets());
+    report.Recompute();
+    EXPECT_EQ(PageTexts(report),
+              QList<QStringList>({{"ADULTS", "2 ", "2 ", "1~", "1~", "1 ", "1 ", "1~", "1~"}}));
+}
