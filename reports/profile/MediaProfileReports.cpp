@@ -66,11 +66,10 @@ void CMediaProfileReport::FillCells()
 void CMediaProfileReport::FillGroupPage(int position)
 {
     const int group = DemographicDisplayOrder().value(position, KDemoGenders);
-    // Rows of a group shown before are cleared.
+    // Rows of a group shown before are cleared; the page's last row, which no step writes,
+    // stays a fresh row.
     m_cells.SetSize(std::max(GetRowCount(), m_groups.Count(group) + 1), static_cast<int>(m_columns.size()));
     FillGroupRows(group, m_media.Codes());
-    int row = m_groups.Count(group);
-    m_cells.AddLabelRow(row, 0, QString());
     m_shownGroup = position;
 }
 
@@ -84,8 +83,6 @@ void CMediaProfileReport::FillTargetAnalysis()
     SetNumberCell(0, 1, kPercentFormat, m_analysisPercent);
     SetLabelCell(1, 0, QStringLiteral("OTHER"), 1);
     SetNumberCell(1, 1, kPercentFormat, 100.0 - m_analysisPercent);
-    int row = 2;
-    m_cells.AddLabelRow(row, 0, QString());
 }
 
 int CMediaProfileReport::GetRowCount() const

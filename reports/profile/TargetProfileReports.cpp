@@ -139,8 +139,10 @@ void CTargetProfileReport::FillCells()
     for (int i = 0; i < kShareRows; ++i)
         m_cells.InsertRow(0);
 
+    // The share rows write their label and column 2 only: their other cells stay fresh cells,
+    // which show "*". The row below them is blank.
     const double share = m_basePersons != 0.0 ? m_targetPersons / m_basePersons * 100.0 : 0.0;
-    for (int row = 0; row < kShareRows;)
+    for (int row = kShareRows - 1; row < kShareRows;)
         m_cells.AddLabelRow(row, 0, QString());
     SetLabelCell(0, 0, QStringLiteral("TARGET"), 0);
     SetNumberCell(0, 2, kPercentFormat, share);

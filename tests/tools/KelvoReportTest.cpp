@@ -539,7 +539,7 @@ TEST(KelvoReport, PrintsTheProfileReports)
     EXPECT_EQ(pages.size(), 7);
     for (const QStringList &page : pages) {
         ASSERT_EQ(page.size(), 34);
-        EXPECT_EQ(page.mid(0, 3), (QStringList{"TARGET\t\t2.2\t\t", "OTHER\t\t97.8\t\t", "\t\t\t\t"}));
+        EXPECT_EQ(page.mid(0, 3), (QStringList{"TARGET\t*\t2.2\t*\t*", "OTHER\t*\t97.8\t*\t*", "\t\t\t\t"}));
         EXPECT_EQ(Head(page[3], 4), "MALE\t44.7\t30.0\t67");
     }
 
@@ -563,7 +563,8 @@ TEST(KelvoReport, PrintsTheProfileReports)
 
 // The media profile survey's WAAA (see the profile reports' fixture): its audience of 200 is
 // 25.5 % men and 74.5 % women; the target makes up 10 of it, 5.0 %. The target comes after
-// the six pages, from the Targets button.
+// the six pages, from the Targets button. Each page's last row is written by no step and shows
+// the "*" of a fresh cell.
 TEST(KelvoReport, PrintsTheMediaProfileAndItsTargetAnalysis)
 {
     KTestProfile::MediaSurvey s;
@@ -573,9 +574,9 @@ TEST(KelvoReport, PrintsTheMediaProfileAndItsTargetAnalysis)
     QMap<QString, QStringList> pages = Pages(run.out);
     EXPECT_EQ(pages.keys(), (QStringList{"Age Analysis", "All Groups", "Annual Income", "Education Profile",
                                          "Ethnicity Profile", "Gender Profile", "Target Analysis"}));
-    EXPECT_EQ(pages.value("All Groups"), (QStringList{"MALE\t25.5", "FEMALE\t74.5", "\t"}));
+    EXPECT_EQ(pages.value("All Groups"), (QStringList{"MALE\t25.5", "FEMALE\t74.5", "*\t*"}));
     EXPECT_EQ(pages.value("Ethnicity Profile").value(0), "WHITE\t25.5");
-    EXPECT_EQ(pages.value("Target Analysis"), (QStringList{"TARGET\t5.0", "OTHER\t95.0", "\t"}));
+    EXPECT_EQ(pages.value("Target Analysis"), (QStringList{"TARGET\t5.0", "OTHER\t95.0", "*\t*"}));
 
     // Without targets there is no analysis; without media the run stops.
     run = RunTool(args);

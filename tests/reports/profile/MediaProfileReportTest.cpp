@@ -127,6 +127,8 @@ TEST_F(MediaProfileTest, EachPageProfilesTheMediaAudienceOverItsGroup)
             report.Recompute();
             EXPECT_EQ(report.GetPageRowCount(), group.rows);
             EXPECT_EQ(ShownRows(report), group.shown);
+            // No step writes the page's last row: its fresh cells show "*".
+            EXPECT_EQ(PageTexts(report).value(group.rows - 1), QStringList({"*", "*"}));
             // Five charts on "All Groups", one on a group page.
             EXPECT_EQ(report.Options().GetValue(3), page == 0 ? 5 : 1);
             QString title;
@@ -198,6 +200,7 @@ TEST_F(MediaProfileTest, TargetAnalysisLastsUntilThePageChanges)
         EXPECT_EQ(controller.CurrentPage(), 0);
         EXPECT_EQ(ShownRows(report), analysis);
         EXPECT_EQ(report.GetPageRowCount(), 3);
+        EXPECT_EQ(PageTexts(report).value(2), QStringList({"*", "*"}));
         EXPECT_EQ(report.Options().GetValue(3), 1);
         QStringList heading, lines;
         report.GetHeadingInfo(heading);

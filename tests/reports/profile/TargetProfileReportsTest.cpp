@@ -114,7 +114,11 @@ TEST_F(TargetMarketProfileTest, TargetProfileAddsTheTargetsShareAboveTheItemRows
     EXPECT_NEAR(report.Cells().Cell(0, 2).GetValue(), 46.25, 1e-9);
     EXPECT_EQ(PageTexts(report)[1][0], "OTHER");
     EXPECT_NEAR(report.Cells().Cell(1, 2).GetValue(), 53.75, 1e-9);
-    EXPECT_EQ(PageTexts(report)[1][3], "");
+    // No step writes the share rows' other cells: they show "*" as any fresh cell does.
+    for (int row : {0, 1}) {
+        for (int column : {1, 3, 4})
+            EXPECT_EQ(PageTexts(report)[row][column], "*") << row << ", " << column;
+    }
     EXPECT_EQ(Texts(report, 2, 5), (QList<QStringList>{kBlank,
                                                        {"MALE", "52.5", "73.3", "139"},
                                                        {"FEMALE", "47.5", "50.0", "105"},
@@ -130,7 +134,7 @@ TEST_F(TargetMarketProfileTest, TargetProfileAddsTheTargetsShareAboveTheItemRows
     KTest::CScriptedReportHost emptyHost;
     Choose(empty, emptyHost, {}, "ADULTS 25-54");
     empty.Recompute();
-    EXPECT_EQ(Texts(empty, 0, 2), (QList<QStringList>{{"TARGET", "", "*", ""}, {"OTHER", "", "100.0", ""}}));
+    EXPECT_EQ(Texts(empty, 0, 2), (QList<QStringList>{{"TARGET", "*", "*", "*"}, {"OTHER", "*", "100.0", "*"}}));
 }
 
 // Groups of 2, 6, 5, 8 and 5 items below the three share rows, each followed by a blank row:
