@@ -129,6 +129,13 @@ QString CheckOk(int chosenItems, int chosenCombos)
     return chosenItems > 0 || chosenCombos > 0 ? QString() : QStringLiteral("No Items Selected");
 }
 
+bool FitsArity(int arity, int chosenItems, int chosenCombos)
+{
+    if (arity != 1)
+        return true;
+    return chosenItems == 0 || (chosenItems == 1 && chosenCombos == 0);
+}
+
 QList<bool> ComputeLowBaseFlags(const CSurveyBase &survey, const CRespondentSet &base, const CItemList &candidates,
                                 int threshold, const std::function<void()> &step)
 {

@@ -56,6 +56,11 @@ QStringList SetLinesFor(const QList<int> &selected, const QStringList &listTexts
 // The message that keeps the selection open on OK, empty when OK may end it.
 QString CheckOk(int chosenItems, int chosenCombos);
 
+// Whether a choice fits the number of items asked for, as the selection lets the user make it:
+// asked for one, the single-choice list holds at most one item and an item and combos exclude
+// each other (any number of combos may be chosen); any other count is not enforced.
+bool FitsArity(int arity, int chosenItems, int chosenCombos);
+
 // One flag per candidate: true when at least threshold respondents of the base have the
 // candidate's item. step, when given, is called once per candidate.
 QList<bool> ComputeLowBaseFlags(const CSurveyBase &survey, const CRespondentSet &base,

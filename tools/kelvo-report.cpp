@@ -394,9 +394,10 @@ public:
             combosChosen = true;
         }
 
-        const int chosen = reply.chosen.GetCount() + static_cast<int>(reply.chosenCombos.size());
-        QString refusal = KSelection::CheckOk(reply.chosen.GetCount(), static_cast<int>(reply.chosenCombos.size()));
-        if (refusal.isEmpty() && request.arity == 1 && chosen > 1)
+        const int items = reply.chosen.GetCount();
+        const int combos = static_cast<int>(reply.chosenCombos.size());
+        QString refusal = KSelection::CheckOk(items, combos);
+        if (refusal.isEmpty() && !KSelection::FitsArity(request.arity, items, combos))
             refusal = QStringLiteral("The report takes one item of its ") + what;
         if (!refusal.isEmpty()) {
             messages.append(refusal);

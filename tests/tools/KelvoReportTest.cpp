@@ -1404,6 +1404,25 @@ TEST(KelvoReport, PrintsTheZipCodeReportAndTheMappers)
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains("49301\t2\t1\t50.0%\t300\t100\t33.3%\n")) << run.out.toStdString();
 
+    // Two combos: as in the selection, which lets several combos be chosen where one item is
+    // asked for, the first is mapped under its name. A medium and a combo together are refused,
+    // as the selection does not let them be chosen together.
+    {
+        KTest::CScopedTempFolder combos;
+        run = RunTool({"--survey", s.path, "--report", "Media Zip Code Mapper", "--combo", "FIRST=" + Codes({s.wbbb}),
+                       "--combo", "SECOND=" + Codes({s.waaa}), "--targets", Codes({s.t})});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains("49301\t2\t1\t50.0%\t300\t100\t33.3%\n")) << run.out.toStdString();
+        const QStringList scripts = combos.Files().filter(QStringLiteral(".vbs"));
+        ASSERT_EQ(scripts.size(), 1) << combos.Files().join(' ').toStdString();
+        const QByteArray script = KTest::ReadFileBytes(combos.path() + QLatin1Char('/') + scripts.first());
+        EXPECT_TRUE(script.contains(") *AND* FIRST *AND* ")) << script.toStdString();
+    }
+    run = RunTool({"--survey", s.path, "--report", "Media Zip Code Mapper", "--media", Codes({s.waaa}), "--combo",
+                   "FIRST=" + Codes({s.wbbb}), "--targets", Codes({s.t})});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("The report takes one item of its media")) << run.err.toStdString();
+
     // A question without its answer stops the run.
     run = RunTool({"--survey", s.path, "--report", "Target Zip Code Mapper"});
     EXPECT_EQ(run.exitCode, 1);
