@@ -592,16 +592,12 @@ int CRankerReport::GetValueColumn(int)
 
 void CRankerReport::GetPageTitle(QString &out, int)
 {
-    // The chart names the value it graphs in place of the title's last word when that word is
-    // one of the two graphed values ("Most Often Ratings" becomes "Most Often Persons"). The plan
-    // page and the outside-ratings pages end in other words and keep their own titles.
-    const CViewSwitch &view = m_options.View();
-    out = m_pages.GetPage(-1).text;
-    const QString lastWord = out.mid(out.lastIndexOf(QLatin1Char(' ')) + 1);
-    CViewSwitch otherView = view;
-    otherView.Toggle();
-    if (lastWord == view.GetViewText() || lastWord == otherView.GetViewText())
-        out = view.ReplaceViewWord(out);
+    // The chart names what it graphs: the page title's first word (up to and including its
+    // first blank) followed by the graphed value's label, on every page. "Most Often Ratings"
+    // charts as "Most Ratings" or "Most Persons", an outside-ratings page as the service's
+    // name followed by "Ratings" or "Persons".
+    const QString title = m_pages.GetPage(-1).text;
+    out = title.left(title.indexOf(QLatin1Char(' ')) + 1) + m_options.View().GetViewText();
 }
 
 int CRankerReport::GetGraphItemCount()

@@ -238,8 +238,10 @@ TEST(RankerTitles, ChartAndCopiedTitlesOfEveryKindOfPage)
     CTestRanker report(s);
     KTest::CScriptedReportHost host;
     Choose(report, host, {"WAAA", "WBBB"}, "AGE 18-34");
+    // The chart title is the page title's first word and the graphed value's label.
     const QString outside = report.Pages().GetPage(5).text;
-    ASSERT_TRUE(outside.contains(QStringLiteral("Cume Ratings: ")));
+    const QString service = outside.section(QLatin1Char(' '), 0, 0);
+    ASSERT_EQ(outside, service + " Cume Ratings: Mon-Sun 6am-Midnight");
     const struct
     {
         int page;
@@ -247,11 +249,11 @@ TEST(RankerTitles, ChartAndCopiedTitlesOfEveryKindOfPage)
         int valueColumn;
     } cases[] = {
         {0, "Cume Ratings", "Cume Persons", 4},
-        {1, "Most Often Ratings", "Most Often Persons", 4},
+        {1, "Most Ratings", "Most Persons", 4},
         {2, "Cume Index", "Cume Composition", 4},
-        {3, "Most Often Index", "Most Often Composition", 4},
-        {4, "Media Plan/Buy Report", "Media Plan/Buy Report", 4},
-        {5, outside, outside, 3},
+        {3, "Most Index", "Most Composition", 4},
+        {4, "Media Index", "Media Composition", 4},
+        {5, service + " Ratings", service + " Persons", 3},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.page);
