@@ -288,6 +288,12 @@ void CMediaVsMediaReport::FillCells()
     AddComboRows(row, 0);
 }
 
+void CMediaVsMediaReport::FinishCompute()
+{
+    const double maximum = std::max(m_cells.GetColumnMax(2), m_cells.GetColumnMax(4));
+    m_axisScale.BuildTicks(maximum, m_pages.PageHas(CPageList::IndexPage));
+}
+
 int CMediaVsMediaReport::GetRowCount() const
 {
     return GetGroupRowCount() + m_combos.CountDefinitionLines(m_chosenCombos);

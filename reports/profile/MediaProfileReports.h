@@ -88,6 +88,8 @@ public:
     void GetExtraFootnote(QString &out) override;
     // The columns carry the two media's names in the order shown.
     void PrepareCompute() override;
+    // Both media's bars are drawn against one scale, which reaches the larger of their values.
+    void FinishCompute() override;
 
     // The name of the medium shown at position 0 (first) or 1.
     QString ShownName(int position) const;

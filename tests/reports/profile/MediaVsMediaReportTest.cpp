@@ -112,6 +112,23 @@ TEST_F(MediaVsMediaTest, TheSecondChosenFirstAndRefusedChoicesKeepTheTable)
     EXPECT_EQ(host.firstMediaNames.size(), 1);
 }
 
+// Media 1 WBBB, whose largest share is 50.0, against WAAA, whose FEMALE share is 74.5: one
+// scale for both bars, up to 75. On the most-often page WBBB has no audience and WAAA's MALE
+// share is 100.0: the scale reaches 100.
+TEST_F(MediaVsMediaTest, BothMediasBarsShareAScaleReachingTheLargerValue)
+{
+    CMediaVsMediaReport report(s.survey.get(), s.adults, s.bases);
+    ASSERT_TRUE(ChooseMedia(report, {"WAAA", "WBBB"}, 1));
+    ASSERT_EQ(report.ShownName(0), "WBBB");
+    for (const auto &[page, last] : {std::pair{0, 75.0}, std::pair{1, 100.0}}) {
+        SCOPED_TRACE(page);
+        report.Pages().SetCurrentPage(page);
+        report.Recompute();
+        ASSERT_FALSE(report.AxisScale().isEmpty());
+        EXPECT_DOUBLE_EQ(report.AxisScale().last(), last);
+    }
+}
+
 // A combo against a medium: the combo of WBBB and WCCC reaches r4, r5 and r6 (W 250):
 // MALE 150 / 250 = 60.0. Its definition follows the groups.
 TEST_F(MediaVsMediaTest, AComboAgainstAMedium)
