@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
 #include <cmath>
 
 void CCellPainter::FillAlignments(int count, QList<int> &alignments) const
@@ -131,10 +132,10 @@ QList<int> ReferenceLineXs(const KEdges &cell, const CCellRow &topRow, const CDo
     return xs;
 }
 
-QList<QPoint> FiveColumnOrigins(int count, const KEdges &client, int lineHeight)
+QList<QPoint> FiveColumnOrigins(int count, const KEdges &client, int lineHeight, int columns)
 {
     QList<QPoint> origins;
-    const int w = client.Width() / 5;
+    const int w = client.Width() / std::max(columns, 1);
     int x = client.left;
     int y = client.top;
     for (int i = 0; i < count; ++i) {

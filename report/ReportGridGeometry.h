@@ -69,10 +69,10 @@ QPolygon OverflowArrow(const CCellPainter &bar, int arrowWidth, bool pointingRig
 // The x of each dotted reference line through a bar cell: for every value of the top row,
 // the right edge of that value's bar (no inset) less one.
 QList<int> ReferenceLineXs(const KEdges &cell, const CCellRow &topRow, const CDoubleVector &scale);
-// The top-left corners at which the five-column box writes its texts: five columns of
-// width / 5; a text goes one column right of the previous one, and to a new row (one line
-// lower) when less than a column's width is left.
-QList<QPoint> FiveColumnOrigins(int count, const KEdges &client, int lineHeight);
+// The top-left corners at which the five-column box writes its texts: columns (five unless
+// told) of width / columns; a text goes one column right of the previous one, and to a new row
+// (one line lower) when less than a column's width is left.
+QList<QPoint> FiveColumnOrigins(int count, const KEdges &client, int lineHeight, int columns = 5);
 
 // Drawing (black, as on screen and on paper).
 void DrawSeparator(QPainter &painter, const KEdges &cell, int kind);

@@ -3,7 +3,9 @@
 #include <QStringList>
 #include <QWidget>
 
-// A read-only box that shows a report's extra texts five to a row.
+#include <algorithm>
+
+// A read-only box that shows a report's extra texts five to a row, or as many as it is told.
 class CFiveColumnListBox : public QWidget
 {
     Q_OBJECT
@@ -11,6 +13,8 @@ public:
     explicit CFiveColumnListBox(QWidget *parent = nullptr);
 
     void SetTexts(const QStringList &texts) { m_texts = texts; }
+    void SetColumnCount(int columns) { m_columns = std::max(columns, 1); }
+    int ColumnCount() const { return m_columns; }
     const QStringList &Texts() const { return m_texts; }
     // Shows the texts again after they changed.
     void Refill() { update(); }
@@ -22,4 +26,5 @@ protected:
 
 private:
     QStringList m_texts;
+    int m_columns = 5;
 };

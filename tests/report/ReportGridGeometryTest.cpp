@@ -106,6 +106,10 @@ TEST(GridGeometryTest, FiveColumnBoxWrapsAfterFive)
     EXPECT_EQ(origins[5], QPoint(0, 10));
     EXPECT_EQ(origins[9], QPoint(80, 10));
     EXPECT_EQ(origins[10], QPoint(0, 20));
+
+    // Three to a row: seven texts make two full rows and one text of a third.
+    const QList<QPoint> three = KGridGeom::FiveColumnOrigins(7, {0, 0, 91, 50}, 10, 3);
+    EXPECT_EQ(three, QList<QPoint>({{0, 0}, {30, 0}, {60, 0}, {0, 10}, {30, 10}, {60, 10}, {0, 20}}));
 }
 
 TEST(GridGeometryTest, BarPixels)

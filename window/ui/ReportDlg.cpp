@@ -162,6 +162,8 @@ void CReportDlg::BuildControls()
     if (options.HasFlag(CReportOptions::SummaryList)) {
         m_summaryList = new CFiveColumnListBox(this);
         m_summaryList->setObjectName(QStringLiteral("summaryList"));
+        // The report's names, three to a line.
+        m_summaryList->SetColumnCount(3);
         m_summaryList->setFont(WindowFont());
         m_summaryList->setFixedHeight(8 * QFontMetrics(WindowFont()).height() + 20);
         m_layout->addWidget(m_summaryList);

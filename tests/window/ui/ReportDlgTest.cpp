@@ -5,6 +5,7 @@
 #include "report/ui/CostPointDlg.h"
 #include "report/ui/SpotsDlg.h"
 #include "report/ui/FindDlg.h"
+#include "report/ui/FiveColumnListBox.h"
 #include "selection/ui/QueryResultsDlg.h"
 #include "window/ui/ReportDlg.h"
 #include "window/ui/ReportDlgHost.h"
@@ -293,6 +294,9 @@ TEST(ReportDlgTest, SummaryListOnlyWhenTheReportHasOne)
         f.report->m_options.SetFlags(summary ? CReportOptions::SummaryList : 0);
         CReportDlg &window = f.Open();
         EXPECT_EQ(window.SummaryList() != nullptr, summary);
+        // The window lists the report's names three to a line.
+        if (summary)
+            EXPECT_EQ(window.SummaryList()->ColumnCount(), 3);
     }
 }
 
