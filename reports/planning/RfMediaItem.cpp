@@ -11,8 +11,8 @@
 
 namespace {
 
-// Beyond this many ads no model's reach or GRP falls any more, so the scan for the highest
-// stops here and looks at the row's own count only.
+// Past this many ads every model's reach and GRP either stay, keep rising or keep falling from
+// a peak before, so the scan for the highest stops here and adds the row's own count.
 constexpr int kScanLimit = 505;
 
 } // namespace
