@@ -7,6 +7,10 @@
 #include "report/ReportBase.h"
 #include "survey/SurveyBase.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QSaveFile>
+
 #include <algorithm>
 
 namespace {
@@ -361,8 +365,13 @@ bool CGraphPanel::RunCommand(int command)
         QString path = m_host.ChooseGraphFile(command, QString());
         if (!path.isEmpty() && !path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
             path += QLatin1String(".bmp");
-        if (!path.isEmpty() && !m_graphs.empty())
+        if (path.isEmpty() || m_graphs.empty())
+            return true;
+        // A window that shows several graphs side by side saves them all, as shown.
+        if (m_graphs.size() == 1)
             m_graphs.front()->ExportBitmap(path);
+        else if (!ExportShownGraphs(path))
+            m_host.ShowMessage(QStringLiteral("Could not save to ") + path);
         return true;
     }
     case CmdSaveGraphOptions: {
@@ -386,6 +395,20 @@ bool CGraphPanel::RunCommand(int command)
     default:
         return false;
     }
+}
+
+bool CGraphPanel::ExportShownGraphs(const QString &path)
+{
+    const QList<QRect> cells = LayoutCells();
+    QImage image(m_area.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        for (int i = 0; i < GraphCount() && i < cells.size(); ++i)
+            m_graphs[i]->Draw(painter, cells[i].translated(-m_area.topLeft()));
+    }
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && image.save(&file, "BMP") && file.commit();
 }
 
 void CGraphPanel::OnOverviewClick(const QPoint &at)

@@ -96,6 +96,10 @@ public:
     // The Duplicate Reach pages drawn by the program's own graph windows.
     bool HasDrawnGraphs() const;
 
+    // Saves the graphs shown as one bitmap file, each at its place in the graph area, on white;
+    // false when the file could not be written.
+    bool ExportShownGraphs(const QString &path);
+
     void UpdateGraphMenuItems();
     void UpdateStackedItem();
     // The kind of the template: pie, line or bars (with the three-dimensional flag), then

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 using namespace KTestChart;
@@ -249,6 +250,37 @@ TEST(GraphPanel, DefaultsTemplateFilesAndExport)
     EXPECT_EQ(f.host.fileCommands, (QList<int>{CmdSaveGraphOptions, CmdLoadGraphOptions, CmdLoadGraphOptions,
                                                CmdExportGraph, CmdExportGraph, CmdExportGraph}));
     EXPECT_TRUE(f.host.messages.isEmpty());
+}
+
+// Two graphs side by side: "Export Graph" saves both in one bitmap the size of the graph area,
+// the first in its left half and the second in its right half.
+TEST(GraphPanel, ExportGraphSavesEveryGraphShown)
+{
+    PanelFixture f(2);
+    f.panel.ComputeAllPages();
+    ASSERT_EQ(f.panel.GraphCount(), 2);
+    QTemporaryDir dir;
+    f.host.path = dir.filePath("both.bmp");
+    f.panel.RunCommand(CmdExportGraph);
+    QImage image(f.host.path);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(900, 600));
+    auto drawnIn = [&](int left, int right) {
+        int drawn = 0;
+        for (int y = 0; y < image.height(); y += 2) {
+            for (int x = left; x < right; x += 2)
+                drawn += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+        }
+        return drawn;
+    };
+    EXPECT_GT(drawnIn(0, 450), 100);
+    EXPECT_GT(drawnIn(450, 900), 100);
+    EXPECT_TRUE(f.host.messages.isEmpty());
+
+    // A file that cannot be written is told.
+    f.host.path = dir.filePath("missing/both.bmp");
+    f.panel.RunCommand(CmdExportGraph);
+    EXPECT_EQ(f.host.messages, QStringList{"Could not save to " + f.host.path});
 }
 
 // Five graphs: the middle of the lower row is kept as the empty cell and grid lines go off.
