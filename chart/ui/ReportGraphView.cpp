@@ -369,6 +369,13 @@ void CReportGraphView::paintEvent(QPaintEvent *event)
     painter.setBrush(Qt::white);
     painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
     painter.drawRect(empty.adjusted(0, 0, -1, -1));
+    // The cell left free among five graphs lists what the report adds to its heading, such as
+    // the members of the combo it profiles.
+    QStringList lines;
+    m_controller.Report().GetExtraHeading(lines);
+    if (!lines.isEmpty())
+        painter.drawText(empty.adjusted(8, 8, -8, -8), Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs,
+                         lines.join(QLatin1Char('\n')));
 }
 
 void CReportGraphView::mouseReleaseEvent(QMouseEvent *event)

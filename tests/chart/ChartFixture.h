@@ -97,6 +97,7 @@ public:
     int GetGraphValueDivisor() override { return divisor; }
     int GetChartExtraValue() override { return fixedMaximum; }
     void GetSeriesLabels(QStringList &out) override { out = seriesLabels; }
+    void GetExtraHeading(QStringList &out) override { out = extraHeading; }
     void GetRowLabel(QString &out, int row) override
     {
         CReportBase::GetRowLabel(out, row);
@@ -110,6 +111,7 @@ public:
     int divisor = 1;
     int fixedMaximum = 0;
     QStringList seriesLabels;
+    QStringList extraHeading;
 };
 
 // A report and a chart made on it without a window, as the report window makes its graphs.

@@ -137,25 +137,40 @@ TEST(ReportGraphView, OverviewChartClickOpensItsPage)
     EXPECT_EQ(window.controller.CurrentPage(), 2);
 }
 
-// Five graphs leave the middle of the lower row empty, painted white with a black frame.
+// Five graphs leave the middle of the lower row empty, painted white with a black frame. A
+// report that adds lines to its heading (the members of a combo) has them listed there.
 TEST(ReportGraphView, FiveGraphsPaintTheEmptyCell)
 {
-    SurveyFixture survey;
-    KTest::CScriptedReportHost host;
-    CGraphWindow window(MakeReport(survey, 5, 5, 0), host);
-    window.setStyleSheet(QStringLiteral("CReportGraphView { background: #a5c9ef; }"));
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(window.controller.Recompute());
-    window.view->RunGraphCommand(CmdVerticalBar);
-    ASSERT_EQ(window.Charts().size(), 5);
-    const QRect empty = window.view->Panel().SavedEmptyCell();
-    ASSERT_FALSE(empty.isNull());
-    EXPECT_FALSE(window.grid->GetGridLines());
-    const QImage image = window.view->grab().toImage();
-    const qreal ratio = image.devicePixelRatio();
-    EXPECT_EQ(image.pixelColor(empty.center() * ratio), QColor(Qt::white));
-    EXPECT_EQ(image.pixelColor(QPoint(empty.center().x(), empty.top()) * ratio), QColor(Qt::black));
+    for (const QStringList &extra : {QStringList(), QStringList{"ALL THREE =", "   WAAA", "   WBBB"}}) {
+        SCOPED_TRACE(extra.join(' ').toStdString());
+        SurveyFixture survey;
+        KTest::CScriptedReportHost host;
+        std::unique_ptr<CChartTestReport> report = MakeReport(survey, 5, 5, 0);
+        report->extraHeading = extra;
+        CGraphWindow window(std::move(report), host);
+        window.setStyleSheet(QStringLiteral("CReportGraphView { background: #a5c9ef; }"));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(window.controller.Recompute());
+        window.view->RunGraphCommand(CmdVerticalBar);
+        ASSERT_EQ(window.Charts().size(), 5);
+        const QRect empty = window.view->Panel().SavedEmptyCell();
+        ASSERT_FALSE(empty.isNull());
+        EXPECT_FALSE(window.grid->GetGridLines());
+        const QImage image = window.view->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        EXPECT_EQ(image.pixelColor(QPoint(empty.center().x(), empty.top()) * ratio), QColor(Qt::black));
+        int written = 0;
+        const QRect inside = empty.adjusted(2, 2, -2, -2);
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                written += image.pixelColor(QPoint(x, y) * ratio) != QColor(Qt::white) ? 1 : 0;
+        }
+        if (extra.isEmpty())
+            EXPECT_EQ(written, 0);
+        else
+            EXPECT_GT(written, 20);
+    }
 }
 
 // Each customisation command opens its dialog over the graphs shown; on the pages the
