@@ -4,8 +4,10 @@
 #include "chartlib/ChartModel.h"
 #include "common/Constants.h"
 #include "common/KelvoError.h"
+#include "common/UserFolders.h"
 #include "report/ReportBase.h"
-#include "survey/SurveyBase.h"
+
+#include <QFileInfo>
 
 #include <QImage>
 #include <QPainter>
@@ -274,9 +276,40 @@ void CGraphPanel::ShowGridView()
     m_host.ShowGrid();
 }
 
-QString CGraphPanel::StartFolder() const
+namespace {
+// The folder of the graph file last chosen in any report window of this run.
+QString &LastGraphFolder()
 {
-    return m_report.GetSurvey() ? m_report.GetSurvey()->Folder() : QString();
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+QString CGraphPanel::StartFolder()
+{
+    // The survey's folder may be an installed, read-only place: graph files are the user's
+    // own and start in the documents folder, then wherever the user last saved or loaded one.
+    const QString &last = LastGraphFolder();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    try {
+        return GetSpecialFolderPath(KFolderDocuments, true);
+    } catch (const CKelvoError &) {
+        return QString();
+    }
+}
+
+QString CGraphPanel::ChooseGraphFile(int command)
+{
+    const QString path = m_host.ChooseGraphFile(command, StartFolder());
+    if (!path.isEmpty())
+        LastGraphFolder() = QFileInfo(path).absolutePath();
+    return path;
+}
+
+void CGraphPanel::ForgetGraphFolder()
+{
+    LastGraphFolder().clear();
 }
 
 bool CGraphPanel::RunCommand(int command)
@@ -362,7 +395,7 @@ bool CGraphPanel::RunCommand(int command)
     case CmdExportGraph: {
         // The file is a bitmap whatever the user typed: a name without the ".bmp" the file
         // dialog's filter shows gets it.
-        QString path = m_host.ChooseGraphFile(command, QString());
+        QString path = ChooseGraphFile(command);
         if (!path.isEmpty() && !path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
             path += QLatin1String(".bmp");
         if (path.isEmpty() || m_graphs.empty())
@@ -375,13 +408,13 @@ bool CGraphPanel::RunCommand(int command)
         return true;
     }
     case CmdSaveGraphOptions: {
-        const QString path = m_host.ChooseGraphFile(command, StartFolder());
+        const QString path = ChooseGraphFile(command);
         if (!path.isEmpty())
             m_template.Save(path, m_host);
         return true;
     }
     case CmdLoadGraphOptions: {
-        const QString path = m_host.ChooseGraphFile(command, StartFolder());
+        const QString path = ChooseGraphFile(command);
         if (!path.isEmpty()) {
             m_template.Load(path, HasTopRow(), m_host);
             ComputeAllPages();

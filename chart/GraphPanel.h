@@ -131,10 +131,17 @@ public:
 
     static constexpr const char *kResetQuestion = "This will undo all your graph settings.\nAre you sure?";
 
+    // Where the file dialogs of the graph files open: the folder of the graph file last chosen
+    // in this run of the program, else the user's documents folder.
+    static QString StartFolder();
+    // Forgets the folder last chosen (the documents folder again).
+    static void ForgetGraphFolder();
+
 private:
     bool HasTopRow() const;
     void ConnectClicks(CReportGraph &graph);
-    QString StartFolder() const;
+    // Asks the host for a graph file, starting in StartFolder; remembers the folder chosen.
+    QString ChooseGraphFile(int command);
 
     CReportBase &m_report;
     IGraphViewHost &m_host;

@@ -14,9 +14,11 @@ CColumnItem::CColumnItem(double widthFraction, int alignment)
 
 QString CColumnItem::GetDisplayLabel(bool keepCase) const
 {
+    // A head that starts or ends on a line break (one line of a taller head row) would start
+    // or end with a blank; the head reads without them.
     QString label = GetLabel(keepCase);
     label.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return label;
+    return label.trimmed();
 }
 
 QString CColumnItem::GetLabel(bool keepCase) const
@@ -36,7 +38,7 @@ int CColumnItem::GetPixelWidth(int totalWidth) const
 
 QString CColumnItem::GetTrimmedLabel() const
 {
-    return GetDisplayLabel().toUpper().trimmed();
+    return GetDisplayLabel().toUpper();
 }
 
 int CColumnArray::GetFirstBarColumn() const

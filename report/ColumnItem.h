@@ -15,7 +15,7 @@ public:
     // A bar column: no label, bars drawn against the report's scale.
     CColumnItem(double widthFraction, int alignment);
 
-    // The label with its line breaks replaced by blanks.
+    // The label on one line: line breaks replaced by blanks, no blanks at either end.
     QString GetDisplayLabel(bool keepCase = false) const;
     // The label, upper-cased unless keepCase.
     QString GetLabel(bool keepCase = false) const;
@@ -29,7 +29,7 @@ public:
     bool IsDefined() const { return m_defined; }
     double GetWidthFraction() const { return m_widthFraction; }
     int GetPixelWidth(int totalWidth) const;
-    // The display label upper-cased, without leading and trailing blanks.
+    // The display label upper-cased.
     QString GetTrimmedLabel() const;
     void SetAuxCode(int code) { m_auxCode = code; }
 

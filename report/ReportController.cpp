@@ -152,7 +152,8 @@ bool CReportController::Recompute()
 void CReportController::UpdateAfterCompute()
 {
     const CReportOptions &options = m_report->Options();
-    m_caption = m_report->GetTitle() + QLatin1Char(' ') + options.GetText(5);
+    // The title and the report's caption text; without that text no blank is left at the end.
+    m_caption = (m_report->GetTitle() + QLatin1Char(' ') + options.GetText(5)).trimmed();
     m_heading = CReportHeading(*m_report);
     m_summary.clear();
     m_report->OnComputed(m_summary);

@@ -4,10 +4,12 @@
 #include "chart/GraphPanel.h"
 #include "chartlib/ChartModel.h"
 #include "common/Constants.h"
+#include "common/UserFolders.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -281,6 +283,31 @@ TEST(GraphPanel, ExportGraphSavesEveryGraphShown)
     f.host.path = dir.filePath("missing/both.bmp");
     f.panel.RunCommand(CmdExportGraph);
     EXPECT_EQ(f.host.messages, QStringList{"Could not save to " + f.host.path});
+}
+
+// The graph files' dialogs open in the documents folder, then where the user last saved or
+// loaded a graph file, in any window; a cancelled dialog leaves that folder as it was.
+TEST(GraphPanel, GraphFileDialogsStartInDocumentsThenTheLastFolder)
+{
+    PanelFixture f; // its survey fixture gives the test a home of its own
+    PanelFixture other;
+    CGraphPanel::ForgetGraphFolder();
+    QTemporaryDir dir;
+    const QString documents = QDir(GetSpecialFolderPath(KFolderDocuments, true)).absolutePath();
+    const QString chosen = QDir(dir.path()).absolutePath();
+
+    f.panel.RunCommand(CmdLoadGraphOptions); // cancelled
+    f.host.path = dir.filePath("mine.kgs");
+    f.panel.RunCommand(CmdSaveGraphOptions);
+    f.host.path.clear();
+    f.panel.RunCommand(CmdExportGraph); // cancelled
+    other.panel.RunCommand(CmdLoadGraphOptions);
+    ASSERT_EQ(f.host.startFolders.size(), 3);
+    for (int i : {0, 1})
+        EXPECT_EQ(QDir(f.host.startFolders[i]).absolutePath(), documents) << i;
+    EXPECT_EQ(QDir(f.host.startFolders[2]).absolutePath(), chosen);
+    EXPECT_EQ(other.host.startFolders, QStringList{chosen});
+    CGraphPanel::ForgetGraphFolder();
 }
 
 // Five graphs: the middle of the lower row is kept as the empty cell and grid lines go off.

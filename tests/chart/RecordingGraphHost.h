@@ -29,9 +29,10 @@ public:
     void EnableGraphOnlyItems(bool on) override { graphOnlyEnabled = on; }
     void EnableStackedItem(bool on) override { stackedEnabled = on; }
     void OpenGraphMenu() override { ++menuOpened; }
-    QString ChooseGraphFile(int command, const QString &) override
+    QString ChooseGraphFile(int command, const QString &startFolder) override
     {
         fileCommands.append(command);
+        startFolders.append(startFolder);
         return path;
     }
     bool RunGraphDialog(int command) override
@@ -55,7 +56,7 @@ public:
     bool graphOnlyEnabled = false;
     bool stackedEnabled = true;
     QList<int> pagesGone, pagesRefreshed, fileCommands, dialogs;
-    QStringList messages, questions;
+    QStringList messages, questions, startFolders;
     QString path;
     bool answer = false;
 };

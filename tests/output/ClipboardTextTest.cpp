@@ -23,7 +23,8 @@ protected:
         source.graphsAllowed = true;
         source.graphCount = 1;
         source.graphValueColumns = {3};
-        source.columns << CColumnItem(0.4, "Station", 0, true) << CColumnItem(0.1, "Resp", 2, false)
+        // Heads of a two-line head row; a one-line head starts on the second line.
+        source.columns << CColumnItem(0.4, "\nStation", 0, true) << CColumnItem(0.1, "Resp", 2, false)
                        << CColumnItem(0.2, "Rating\nAQH", 2, false) << CColumnItem(0.3, 2);
         source.showsRespondentColumn = false;
         table.SetSize(3, 4);

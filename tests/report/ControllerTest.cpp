@@ -140,6 +140,8 @@ TEST(ControllerView, RecomputeRefreshesInOrder)
     only.GoToPage(1);
     EXPECT_EQ(g.view.events, (QStringList{"recomputed", "compute graphs"}));
     EXPECT_TRUE(only.IsGraphView());
+    // Without a caption text the window's title is the report's title alone, no blank after it.
+    EXPECT_EQ(only.Caption(), QStringLiteral("Paged Test"));
 }
 
 TEST(ControllerView, AFailedComputationIsShownAndTheBusyIndicationEnds)

@@ -171,7 +171,9 @@ TEST(ColumnItem, ConstructorsAndLabels)
     EXPECT_TRUE(labelled.IsAscending());
     EXPECT_EQ(labelled.GetLabel(), "RANK\nORDER ");
     EXPECT_EQ(labelled.GetLabel(true), "Rank\nOrder ");
-    EXPECT_EQ(labelled.GetDisplayLabel(true), "Rank Order ");
+    EXPECT_EQ(labelled.GetDisplayLabel(true), "Rank Order");
+    // A head whose first lines are empty (a taller head row) reads without leading blanks.
+    EXPECT_EQ(CColumnItem(0.1, "\n\nRank", 0, true).GetDisplayLabel(true), "Rank");
     EXPECT_EQ(labelled.GetTrimmedLabel(), "RANK ORDER");
     EXPECT_EQ(labelled.GetAlignment(), 1);
     EXPECT_EQ(labelled.GetTextAlign(), 2);
