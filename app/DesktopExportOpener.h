@@ -13,6 +13,9 @@ public:
 
     bool OpenFile(const QString &path) override;
 
+    // Whether the file was handed to the desktop as a finished export in this run.
+    static bool IsExportFile(const QString &path);
+
 private:
     IShellOpener &m_shell;
 };

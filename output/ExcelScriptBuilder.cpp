@@ -2,6 +2,7 @@
 
 #include "common/KelvoError.h"
 #include "common/TokenArray.h"
+#include "common/UserFolders.h"
 #include "common/UserNotifier.h"
 #include "output/XlsxWorkbook.h"
 
@@ -244,6 +245,14 @@ void CExcelScriptBuilder::Finish()
     // When the script could not be written either, its own message has said why.
     if (!workbookError.isEmpty() && !Script().FileName().isEmpty())
         Script().Notifier().ShowMessage(workbookError);
+}
+
+void CExcelScriptBuilder::SaveInDocuments(const QString &title)
+{
+    try {
+        SetWorkbookPlace(GetSpecialFolderPath(KFolderDocuments, true), title);
+    } catch (const CKelvoError &) {
+    }
 }
 
 QString CExcelScriptBuilder::WriteWorkbook()

@@ -75,6 +75,9 @@ public:
         m_workbookFolder = folder;
         m_workbookTitle = title;
     }
+    // Finish writes the workbook where the user finds it again: the documents folder, named
+    // after the title. Without a documents folder it goes to the temporary folder.
+    void SaveInDocuments(const QString &title);
     // The workbook written by Finish; empty before, or when it could not be written.
     QString WorkbookFileName() const { return m_workbookFile; }
     int CurrentRow() const { return m_row; }

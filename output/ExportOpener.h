@@ -15,3 +15,7 @@ public:
 // The opener of the running program, installed at start-up; null until then.
 IExportOpener *AppExportOpener();
 void SetAppExportOpener(IExportOpener *opener);
+
+// What the user is told when an export file was written but nothing on the desktop opened it:
+// where the file was saved, and that no program could open it.
+QString SavedButNotOpenedMessage(const QString &path);

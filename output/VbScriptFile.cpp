@@ -185,7 +185,11 @@ bool CVbScriptFile::Run()
     IExportOpener *opener = m_opener ? m_opener : AppExportOpener();
     if (opener && opener->OpenFile(opened))
         return true;
-    if (!m_quiet)
-        Notifier().ShowMessage(m_commandPrefix + opened + QStringLiteral(" failed"));
+    if (!m_quiet) {
+        // A file made in place of the script (the workbook) is there for the user to open
+        // another way; only a script that could not be run has failed.
+        Notifier().ShowMessage(m_openedFile.isEmpty() ? m_commandPrefix + opened + QStringLiteral(" failed")
+                                                      : SavedButNotOpenedMessage(opened));
+    }
     return false;
 }

@@ -51,6 +51,8 @@ public:
     // Writes the lines, each ending in a carriage return and line feed, in the Windows Western
     // code page to a new temporary file (kept) and opens it: the script itself, or the file
     // named by SetOpenedFile. True when the file was written and the desktop accepted it.
+    // When the desktop does not open it, and unless quiet, the user is told: the script's
+    // command "failed", or where the file named by SetOpenedFile was saved.
     virtual bool Run();
 
     // The file the desktop opens in place of the script (a workbook made from the same steps);

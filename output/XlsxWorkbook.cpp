@@ -5,10 +5,13 @@
 #include "output/VbScriptFile.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSaveFile>
 
 #include <xlsxwriter.h>
+#include <zlib.h>
 
 #include <algorithm>
 
@@ -229,6 +232,223 @@ private:
     QMap<QString, lxw_format *> m_formats;
 };
 
+
+// ---- Numbers at the precision the cells show ----
+//
+// The writing library stores numbers with sixteen significant digits, so 80.24 reaches the
+// sheet as 80.23999999999999. Once the workbook is written, its sheets are read back from the
+// package and every plain number cell is given the shortest text that reads back as the same
+// number: the text the report showed.
+
+quint16 Get16(const QByteArray &data, qsizetype at)
+{
+    return static_cast<quint16>(static_cast<uchar>(data[at]) | static_cast<uchar>(data[at + 1]) << 8);
+}
+
+quint32 Get32(const QByteArray &data, qsizetype at)
+{
+    return static_cast<quint32>(Get16(data, at)) | static_cast<quint32>(Get16(data, at + 2)) << 16;
+}
+
+void Put16(QByteArray &out, quint32 value)
+{
+    out.append(static_cast<char>(value & 0xFF));
+    out.append(static_cast<char>((value >> 8) & 0xFF));
+}
+
+void Put32(QByteArray &out, quint32 value)
+{
+    Put16(out, value & 0xFFFF);
+    Put16(out, value >> 16);
+}
+
+struct ZipMember
+{
+    QByteArray name;
+    quint16 method = 0;
+    quint16 time = 0;
+    quint16 date = 0;
+    quint32 crc = 0;
+    quint32 usize = 0;
+    quint32 externalAttributes = 0;
+    QByteArray data; // as stored (compressed for method 8)
+};
+
+bool Inflate(const QByteArray &in, quint32 size, QByteArray *out)
+{
+    out->resize(size);
+    z_stream stream = {};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
+        return false;
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(in.constData()));
+    stream.avail_in = static_cast<uInt>(in.size());
+    stream.next_out = reinterpret_cast<Bytef *>(out->data());
+    stream.avail_out = static_cast<uInt>(out->size());
+    const int result = inflate(&stream, Z_FINISH);
+    inflateEnd(&stream);
+    return result == Z_STREAM_END && stream.total_out == size;
+}
+
+bool Deflate(const QByteArray &in, QByteArray *out)
+{
+    z_stream stream = {};
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return false;
+    out->resize(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(in.size()))));
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(in.constData()));
+    stream.avail_in = static_cast<uInt>(in.size());
+    stream.next_out = reinterpret_cast<Bytef *>(out->data());
+    stream.avail_out = static_cast<uInt>(out->size());
+    const int result = deflate(&stream, Z_FINISH);
+    out->resize(static_cast<qsizetype>(stream.total_out));
+    deflateEnd(&stream);
+    return result == Z_STREAM_END;
+}
+
+// The members of a package as the writing library makes it (no multi-part or 64-bit
+// archives); false for anything else.
+bool ReadZip(const QByteArray &zip, QList<ZipMember> *members)
+{
+    constexpr qsizetype kEndSize = 22;
+    if (zip.size() < kEndSize)
+        return false;
+    const qsizetype end = zip.size() - kEndSize;
+    if (Get32(zip, end) != 0x06054b50)
+        return false;
+    const quint16 count = Get16(zip, end + 10);
+    qsizetype at = Get32(zip, end + 16);
+    for (int i = 0; i < count; ++i) {
+        if (at + 46 > end || Get32(zip, at) != 0x02014b50)
+            return false;
+        ZipMember member;
+        member.method = Get16(zip, at + 10);
+        member.time = Get16(zip, at + 12);
+        member.date = Get16(zip, at + 14);
+        member.crc = Get32(zip, at + 16);
+        const quint32 csize = Get32(zip, at + 20);
+        member.usize = Get32(zip, at + 24);
+        const quint16 nameLength = Get16(zip, at + 28);
+        const qsizetype next = at + 46 + nameLength + Get16(zip, at + 30) + Get16(zip, at + 32);
+        member.externalAttributes = Get32(zip, at + 38);
+        const qsizetype local = Get32(zip, at + 42);
+        if (next > end || (member.method != 0 && member.method != 8) || local + 30 > end
+            || Get32(zip, local) != 0x04034b50)
+            return false;
+        member.name = zip.mid(at + 46, nameLength);
+        const qsizetype data = local + 30 + Get16(zip, local + 26) + Get16(zip, local + 28);
+        if (data + static_cast<qsizetype>(csize) > end)
+            return false;
+        member.data = zip.mid(data, csize);
+        members->append(member);
+        at = next;
+    }
+    return true;
+}
+
+QByteArray WriteZip(const QList<ZipMember> &members)
+{
+    QByteArray zip;
+    QByteArray directory;
+    for (const ZipMember &m : members) {
+        const quint32 offset = static_cast<quint32>(zip.size());
+        auto common = [&m](QByteArray &out) {
+            Put16(out, 20); // version needed
+            Put16(out, 0);  // flags
+            Put16(out, m.method);
+            Put16(out, m.time);
+            Put16(out, m.date);
+            Put32(out, m.crc);
+            Put32(out, static_cast<quint32>(m.data.size()));
+            Put32(out, m.usize);
+            Put16(out, static_cast<quint32>(m.name.size()));
+            Put16(out, 0); // extra field
+        };
+        Put32(zip, 0x04034b50);
+        common(zip);
+        zip += m.name;
+        zip += m.data;
+
+        Put32(directory, 0x02014b50);
+        Put16(directory, 20); // made by
+        common(directory);
+        Put16(directory, 0); // comment
+        Put16(directory, 0); // disk
+        Put16(directory, 0); // internal attributes
+        Put32(directory, m.externalAttributes);
+        Put32(directory, offset);
+        directory += m.name;
+    }
+    const quint32 directoryOffset = static_cast<quint32>(zip.size());
+    zip += directory;
+    Put32(zip, 0x06054b50);
+    Put16(zip, 0);
+    Put16(zip, 0);
+    Put16(zip, static_cast<quint32>(members.size()));
+    Put16(zip, static_cast<quint32>(members.size()));
+    Put32(zip, static_cast<quint32>(directory.size()));
+    Put32(zip, directoryOffset);
+    Put16(zip, 0);
+    return zip;
+}
+
+// The sheet's plain number cells (no type, no formula) with the shortest text of their value.
+QByteArray ShortenNumbers(const QByteArray &sheet)
+{
+    static const QRegularExpression number(QStringLiteral("(<c r=\"[A-Z]+[0-9]+\"(?: s=\"[0-9]+\")?>)<v>([^<]+)</v>"));
+    const QString text = QString::fromUtf8(sheet);
+    QString out;
+    out.reserve(text.size());
+    qsizetype done = 0;
+    QRegularExpressionMatchIterator it = number.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        bool ok = false;
+        const double value = m.captured(2).toDouble(&ok);
+        if (!ok)
+            continue;
+        out += QStringView(text).mid(done, m.capturedStart(0) - done);
+        out += m.captured(1) + QStringLiteral("<v>") + QString::number(value, 'g', QLocale::FloatingPointShortest)
+               + QStringLiteral("</v>");
+        done = m.capturedEnd(0);
+    }
+    out += QStringView(text).mid(done);
+    return out.toUtf8();
+}
+
+// Rewrites the workbook's sheets with their numbers shortened; leaves a package it cannot
+// read as it is. Raises "Could not save to " and the path when the file cannot be written.
+void ShortenWorkbookNumbers(const QString &path)
+{
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        throw CKelvoError(QStringLiteral("Could not save to ") + path);
+    const QByteArray zip = in.readAll();
+    in.close();
+    QList<ZipMember> members;
+    if (!ReadZip(zip, &members))
+        return;
+    static const QRegularExpression sheetName(QStringLiteral("^xl/worksheets/sheet[0-9]+\\.xml$"));
+    for (ZipMember &member : members) {
+        if (!sheetName.match(QString::fromUtf8(member.name)).hasMatch())
+            continue;
+        QByteArray xml = member.data;
+        if (member.method == 8 && !Inflate(member.data, member.usize, &xml))
+            return;
+        const QByteArray shortened = ShortenNumbers(xml);
+        QByteArray packed;
+        if (!Deflate(shortened, &packed))
+            return;
+        member.method = 8;
+        member.data = packed;
+        member.usize = static_cast<quint32>(shortened.size());
+        member.crc = static_cast<quint32>(crc32(0L, reinterpret_cast<const Bytef *>(shortened.constData()),
+                                                static_cast<uInt>(shortened.size())));
+    }
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(WriteZip(members)) < 0 || !out.commit())
+        throw CKelvoError(QStringLiteral("Could not save to ") + path);
+}
+
 } // namespace
 
 bool CXlsxWorkbook::ParseNumber(const QString &text, double *value, QString *format)
@@ -251,10 +471,9 @@ bool CXlsxWorkbook::ParseNumber(const QString &text, double *value, QString *for
     digits.remove(QLatin1Char(','));
     if (!decimals.isEmpty())
         digits += QLatin1Char('.') + decimals;
-    double number = KNum::Atof(digits);
-    if (percent)
-        number /= 100.0;
-    *value = number;
+    // A percent is read as hundredths straight from its digits, so that 45.6% is the number
+    // nearest to 0.456, not 45.6 / 100.
+    *value = KNum::Atof(percent ? digits + QStringLiteral("e-2") : digits);
 
     QString numberFormat;
     if (!grouped.isEmpty() || !decimals.isEmpty() || dollar || percent) {
@@ -403,4 +622,5 @@ void CXlsxWorkbook::Write(const CExcelScriptRecord &record, const QString &path)
     if (error != LXW_NO_ERROR)
         throw CKelvoError(QStringLiteral("Could not save to ") + path + QStringLiteral(": ")
                           + QString::fromUtf8(lxw_strerror(error)));
+    ShortenWorkbookNumbers(path);
 }

@@ -24,6 +24,7 @@ CExportReportSource CExportReportWriter::SourceOf(CReportBase &report)
     source.pageTitle = report.Pages().GetPage().text;
     source.genderLabel = report.Gender().GetLabel();
     report.GetSelectionLines(source.selectionLines);
+    report.OnComputed(source.summaryLines);
     source.baseLabel = report.Bases().GetShortLabel();
     report.GetHeadingInfo(source.headingInfo);
     report.GetExtraFootnote(source.extraFootnote);
@@ -80,26 +81,32 @@ QString CExportReportWriter::ExportHeader(const CExportReportSource &source, CEx
         target.SetStartRow(kTableStartRow);
     }
     target.AddSheet(kSheetName);
-
-    const QString pageTitle = UpperLatin1(source.pageTitle);
-    const QString nl = QStringLiteral("\n");
-    QStringList block;
-    block.append(source.title + nl);
-    block.append(source.surveyHeader1 + QStringLiteral("\t\t") + pageTitle + nl);
-    if (!source.genderLabel.isEmpty())
-        block.append(source.genderLabel + nl);
-    if (!source.surveyHeader2.isEmpty())
-        block.append(source.surveyHeader2 + nl);
-    block.append(source.selectionLines);
-    block.append(QStringLiteral("Base:\t") + source.baseLabel + QStringLiteral("\n\n"));
-    block.append(nl + source.headingInfo.join(QLatin1Char('\t')) + nl);
-    target.AddTitleBlock(block);
+    target.AddTitleBlock(TitleBlock(source));
 
     QStringList headings;
     for (int column : ExportColumnList(source.columns, source.showsRespondentColumn))
         headings.append(source.columns.at(column).GetDisplayLabel(true));
     target.AddTextRow(headings);
-    return pageTitle;
+    return UpperLatin1(source.pageTitle);
+}
+
+QStringList CExportReportWriter::TitleBlock(const CExportReportSource &source)
+{
+    const QString nl = QStringLiteral("\n");
+    QStringList block;
+    block.append(source.title + nl);
+    block.append(source.surveyHeader1 + QStringLiteral("\t\t") + UpperLatin1(source.pageTitle) + nl);
+    if (!source.genderLabel.isEmpty())
+        block.append(source.genderLabel + nl);
+    if (!source.surveyHeader2.isEmpty())
+        block.append(source.surveyHeader2 + nl);
+    block.append(source.selectionLines);
+    // The printed heading lists these names three to a line.
+    for (qsizetype i = 0; i < source.summaryLines.size(); i += 3)
+        block.append(source.summaryLines.mid(i, 3).join(QLatin1Char('\t')) + nl);
+    block.append(QStringLiteral("Base:\t") + source.baseLabel + QStringLiteral("\n\n"));
+    block.append(nl + source.headingInfo.join(QLatin1Char('\t')) + nl);
+    return block;
 }
 
 void CExportReportWriter::ExportChart(const QString &title, const CExportReportSource &source,

@@ -21,6 +21,7 @@ struct CExportReportSource
     QString pageTitle;        // the current page's title
     QString genderLabel;      // the label of the gender shown; empty for none
     QStringList selectionLines;
+    QStringList summaryLines; // the names the window lists under its heading
     QString baseLabel;        // the short label of the respondent base
     QStringList headingInfo;  // the heading lines (base population, target share...)
     QString extraFootnote;
@@ -56,6 +57,10 @@ public:
     // title upper-cased. Asks for charts (when graphs are allowed) with the table starting at
     // row 17, below the first band of charts, unless the target already knows about charts.
     static QString ExportHeader(const CExportReportSource &source, CExportTarget &target);
+    // The title block of the export: the report's title, the survey, the page, the gender,
+    // what the report describes (its selection lines and the names its window lists, three to
+    // a line), the base and the heading lines.
+    static QStringList TitleBlock(const CExportReportSource &source);
     // Marks the next row as the first row of a chart with the given title.
     static void ExportChart(const QString &title, const CExportReportSource &source,
                             CExportTarget &target);

@@ -47,10 +47,15 @@ bool CMainApp::InitInstance()
     m_exportOpener = std::make_unique<CDesktopExportOpener>();
     SetAppExportOpener(m_exportOpener.get());
     // A file the desktop turns out not to open after all (its opener searched on past the
-    // wait) is told as a refused file is; web pages are not.
+    // wait) is told as a refused file is: an export as saved where it is, any other file as
+    // failed; web pages are not.
     DesktopShellOpener().SetLateFailure([](const QUrl &url) {
-        if (url.isLocalFile())
-            AppNotifier().ShowMessage(QDir::toNativeSeparators(url.toLocalFile()) + QStringLiteral(" failed"));
+        if (!url.isLocalFile())
+            return;
+        const QString path = url.toLocalFile();
+        AppNotifier().ShowMessage(CDesktopExportOpener::IsExportFile(path)
+                                      ? SavedButNotOpenedMessage(path)
+                                      : QDir::toNativeSeparators(path) + QStringLiteral(" failed"));
     });
     CChartWidget::InstallWindowFactory();
 

@@ -2,7 +2,6 @@
 
 #include "common/ShellOpener.h"
 #include "common/KelvoError.h"
-#include "common/UserFolders.h"
 #include "common/UserNotifier.h"
 #include "output/ClipboardText.h"
 #include "output/ExcelScriptBuilder.h"
@@ -124,12 +123,7 @@ void CReportOutput::ExportToExcel()
 {
     m_report.ThirdParty().ShowAverageNote(m_report.Pages().PageHas(CPageList::OutsideRatingsPage), Notifier());
     CExcelScriptBuilder builder(m_exportOpener ? m_exportOpener : AppExportOpener(), &Notifier());
-    // The workbook stays where the user finds it again: the documents folder, named after the
-    // report. Without a documents folder it goes to the temporary folder like the script.
-    try {
-        builder.SetWorkbookPlace(GetSpecialFolderPath(KFolderDocuments, true), m_report.GetTitle());
-    } catch (const CKelvoError &) {
-    }
+    builder.SaveInDocuments(m_report.GetTitle());
     m_report.ExportReport(builder);
     builder.Finish();
 }

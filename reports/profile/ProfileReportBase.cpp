@@ -1,5 +1,6 @@
 #include "reports/profile/ProfileReportBase.h"
 
+#include "report/ExportReportWriter.h"
 #include "report/ExportTarget.h"
 #include "survey/BracketTable.h"
 #include "survey/SurveyBase.h"
@@ -228,6 +229,7 @@ void CProfileReportBase::StartChartSheet(CExportTarget &target, const QString &s
     target.SetChartHeaderRows(0);
     target.SetStartRow(kExportStartRow);
     target.AddSheet(sheet);
+    target.AddTitleBlock(CExportReportWriter::TitleBlock(CExportReportWriter::SourceOf(*this)));
 }
 
 void CProfileReportBase::MarkChart(CExportTarget &target, const QString &title)

@@ -91,8 +91,9 @@ protected:
     // the entries that work on drawn graphs only.
     void AddPieChartMenu();
     // The export's one sheet under the charts: charts on, no chart header rows, the table
-    // starting at row 33.
-    static void StartChartSheet(CExportTarget &target, const QString &sheet);
+    // starting at row 33 with the title block that says what the report describes, as the
+    // printed heading does.
+    void StartChartSheet(CExportTarget &target, const QString &sheet);
     // Asks for a chart titled so over the label and value columns of the rows that follow.
     static void MarkChart(CExportTarget &target, const QString &title);
     // Rebuilds the group table from the survey's items over the report's current base (the

@@ -2,6 +2,7 @@
 
 #include "common/SavedIndexList.h"
 #include "report/AverageKind.h"
+#include "report/ExportReportWriter.h"
 #include "report/ExportTarget.h"
 #include "report/GenderSelection.h"
 #include "report/ReportCell.h"
@@ -416,11 +417,16 @@ QString CQuickProfileModel::FormatNumber(double value, const QString &format)
     return MakeReportCell(format, value).CellDisplayText();
 }
 
+QString CQuickProfileModel::Title() const
+{
+    return m_kind->GetNoun() + QStringLiteral(" Quick Profile");
+}
+
 CReportHeading CQuickProfileModel::BuildHeading(int page) const
 {
     CReportHeading heading;
     const QString noun = m_kind->GetButtonText();
-    heading.SetTitle(m_kind->GetNoun() + QStringLiteral(" Quick Profile"));
+    heading.SetTitle(Title());
     heading.AddSelectionLine(noun + QStringLiteral(":\t") + m_state.chosenName);
     heading.SetPageTitle(m_kind->GetPageTitle(page));
     heading.SetSurveyTexts(m_survey);
@@ -449,6 +455,19 @@ void CQuickProfileModel::ExportTo(CExportTarget &target)
     // Selecting the sheet moves the rows to the start row, below the two bands of charts;
     // without it the figures would be written from the first row, under the charts.
     target.SelectSheet(0);
+    const CReportHeading heading = BuildHeading(0);
+    CExportReportSource source;
+    source.title = Title();
+    source.surveyHeader1 = heading.GetSurveyMarket();
+    source.surveyHeader2 = heading.GetSurveyPeriod();
+    source.pageTitle = heading.GetPageTitle();
+    source.genderLabel = heading.GetGenderLabel();
+    for (int i = 0; i < heading.GetSelectionLineCount(); ++i)
+        source.selectionLines.append(heading.GetSelectionLine(i));
+    source.baseLabel = heading.GetBases();
+    for (int i = 0; i < heading.GetHeadingLineCount(); ++i)
+        source.headingInfo.append(heading.GetHeadingLine(i));
+    target.AddTitleBlock(CExportReportWriter::TitleBlock(source));
     target.AddTextRow({QStringLiteral("Demographic"), QStringLiteral("Profile")});
     for (int page = 2; page <= 6; ++page) {
         CExportSheet chart;

@@ -95,6 +95,9 @@ public:
     // The heading of a page: title, chosen item, page title, survey, base, gender, the
     // outside ratings while mixed in, and unless hidden the three information lines.
     CReportHeading BuildHeading(int page) const;
+    // "Media Quick Profile" or "Target Quick Profile": the heading's title, and the name the
+    // exported workbook is saved under.
+    QString Title() const;
     // Shows the outside ratings' averaging note (media only, with ratings loaded): always,
     // or with onlyWithMixIn only while the mix-in is on.
     void ShowAveragingNotice(bool onlyWithMixIn);
@@ -118,8 +121,9 @@ public:
     bool ToggleMixIn();
     // True when the audience has persons; otherwise shows ZeroPopulationMessage.
     bool CheckAudience();
-    // The group pages as a spreadsheet: the sheet "Corvane" with its rows below the charts,
-    // one chart request per page 2 to 6 over the page's figures.
+    // The group pages as a spreadsheet: the sheet "Corvane" with its rows below the charts
+    // (first the heading of the profile: title, survey, chosen item, base, gender and the
+    // information lines), one chart request per page 2 to 6 over the page's figures.
     void ExportTo(CExportTarget &target);
 
     // --- State ---

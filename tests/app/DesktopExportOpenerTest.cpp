@@ -24,4 +24,14 @@ TEST(DesktopExportOpenerTest, HandsTheFileToTheDesktop)
                            QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("map.dat"))).toString()}));
 }
 
+// A late failure of the desktop names an export as saved; other files are not exports.
+TEST(DesktopExportOpenerTest, RemembersTheFilesItHandedOver)
+{
+    KTest::CFakeShell shell;
+    CDesktopExportOpener opener(&shell);
+    opener.OpenFile(QStringLiteral("late.xlsx"));
+    EXPECT_TRUE(CDesktopExportOpener::IsExportFile(QDir::current().absoluteFilePath(QStringLiteral("late.xlsx"))));
+    EXPECT_FALSE(CDesktopExportOpener::IsExportFile(QStringLiteral("/tmp/survey.pdf")));
+}
+
 } // namespace

@@ -58,6 +58,18 @@ TEST_F(ExportFixture, ClipboardTextOfAPageWithAndWithoutSelectedRows)
     EXPECT_EQ(selected.Text(), kHeader + "WAAA\t1.5\t\nTotal\t1.5\t\n\n\n\n");
 }
 
+// The names a window lists under its heading (the media a Position Finder ranks) follow the
+// selection lines, three to a line as printed.
+TEST_F(ExportFixture, ListedNamesFollowTheSelectionLinesThreeToALine)
+{
+    source.summaryLines = {"WAAA", "WBBB", "WCCC", "WDDD"};
+    CClipboardText text;
+    CExportReportWriter::ExportReport(source, text);
+    EXPECT_TRUE(text.Text().startsWith("Station Ranker\nSPRING 2026\t\tCUME RATINGS\nMedia: Radio\n"
+                                       "WAAA\tWBBB\tWCCC\nWDDD\nBase:\tADULTS 18+\n"))
+        << text.Text().toStdString();
+}
+
 TEST(ClipboardText, RowsLinesAndTitleBlock)
 {
     CClipboardText text(1); // grows past its size hint

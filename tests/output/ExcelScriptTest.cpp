@@ -309,7 +309,10 @@ TEST_F(ExcelScript, RefusedOpeningIsToldUnlessQuiet)
         builder.Finish();
         EXPECT_FALSE(builder.RanOk());
         ASSERT_EQ(notifier.messages.size(), 1);
-        EXPECT_EQ(notifier.messages.at(0), builder.WorkbookFileName() + " failed");
+        // The workbook is there: the message says where, and that nothing could open it.
+        EXPECT_TRUE(QFile::exists(builder.WorkbookFileName()));
+        EXPECT_EQ(notifier.messages.at(0), "Saved as " + builder.WorkbookFileName()
+                                                + "\n\nNo program on this computer could open it.");
     }
     CVbScriptFile script("mapper", ".vbs", &opener, &notifier);
     script.append("x");

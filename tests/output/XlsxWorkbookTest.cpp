@@ -173,6 +173,30 @@ TEST_F(XlsxWorkbook, ChartMarkedUnderTheHeadingsIsNamedByThem)
     EXPECT_TRUE(CellXml(Member(book, "xl/worksheets/sheet1.xml"), "B21").contains("<v>20</v>"));
 }
 
+// A number cell holds the number as the report showed it, not the sixteen-digit text of the
+// nearest binary fraction; the sheet's other cells and the package's other members stay readable.
+TEST_F(XlsxWorkbook, NumbersAreStoredAsTheCellShowsThem)
+{
+    CExcelScriptBuilder builder(&opener, &notifier);
+    builder.AddSheet("Corvane");
+    builder.SelectSheet(0);
+    CExportRow row = Row({"80.24", "9.2", "45.6%", "1,234.5", "0.1", "WAAA", "0"});
+    row[6].SetFormula("A1*2");
+    builder.AddRow(row);
+    const QString book = Finish(builder);
+
+    const QString sheet = Member(book, "xl/worksheets/sheet1.xml");
+    const struct { const char *ref, *stored; } cells[] = {
+        {"A2", "<v>80.24</v>"}, {"B2", "<v>9.2</v>"}, {"C2", "<v>0.456</v>"},
+        {"D2", "<v>1234.5</v>"}, {"E2", "<v>0.1</v>"}, {"G2", "<f>A1*2</f>"},
+    };
+    for (const auto &c : cells)
+        EXPECT_TRUE(CellXml(sheet, c.ref).contains(c.stored)) << c.ref << ": " << CellXml(sheet, c.ref).toStdString();
+    EXPECT_TRUE(CellXml(sheet, "F2").contains("t=\"s\""));
+    EXPECT_TRUE(Member(book, "xl/sharedStrings.xml").contains("<t>WAAA</t>"));
+    EXPECT_TRUE(Member(book, "xl/styles.xml").contains("0.0%"));
+}
+
 TEST(XlsxNumbers, TextsTheSpreadsheetReadsAsNumbers)
 {
     const struct { QString text; bool number; double value; QString format; } cases[] = {

@@ -483,6 +483,7 @@ void CQuickProfileDlg::RunWindowCommand(int id)
     case ExportCommand: {
         CHostNotifier messages(*m_host);
         CExcelScriptBuilder builder(AppExportOpener(), &messages);
+        builder.SaveInDocuments(m_model->Title());
         m_model->ExportTo(builder);
         builder.Finish();
         return;

@@ -1,5 +1,6 @@
 #include "reports/audience/PositionFinderReport.h"
 
+#include "output/ClipboardText.h"
 #include "tests/reports/audience/ComparisonFixture.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,11 @@ TEST_F(PositionFinderTest, RanksThePrimaryMediumAmongTheChosen)
     QStringList names;
     report.OnComputed(names);
     EXPECT_EQ(names, QStringList({"WAAA", "WPPP", "WBBB", "WCCC"}));
+    // The export says which primary medium and which media, as the printed heading does.
+    CClipboardText text;
+    report.ExportReport(text);
+    EXPECT_TRUE(text.Text().contains("Primary Media:\tWPPP\nWAAA\tWPPP\tWBBB\nWCCC\nBase:\t"))
+        << text.Text().toStdString();
     EXPECT_EQ(report.GetNoteLineCount(true), 0);
     EXPECT_EQ(report.Options().GetText(7), "Show Only Values >= 100");
 }

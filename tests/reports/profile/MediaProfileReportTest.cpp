@@ -295,8 +295,20 @@ TEST_F(MediaProfileTest, ExportWritesAChartBlockPerGroupShown)
         return calls;
     };
 
+    // The title block under the charts says which medium (and target) the sheet describes;
+    // the checks below look at the other calls.
+    auto titleOf = [](CRecordingExport &sink) {
+        const QString title = sink.calls.value(3);
+        if (title.startsWith("title "))
+            sink.calls.removeAt(3);
+        return title;
+    };
+
     CRecordingExport all;
     report.ExportReport(all);
+    const QString title = titleOf(all);
+    EXPECT_TRUE(title.startsWith("title Media Profile Report\n|Test Market\t\tALL GROUPS")) << title.toStdString();
+    EXPECT_TRUE(title.contains("|Media:\tWAAA|Base:\tADULTS AGE 18+")) << title.toStdString();
     QStringList expected = head;
     for (const GroupPage &group : kGroupPages)
         expected += block(group);
@@ -308,6 +320,7 @@ TEST_F(MediaProfileTest, ExportWritesAChartBlockPerGroupShown)
     report.Recompute();
     CRecordingExport one;
     report.ExportReport(one);
+    EXPECT_TRUE(titleOf(one).contains("AGE ANALYSIS"));
     EXPECT_EQ(one.calls, head + block(kGroupPages[1]));
 
     ChooseTarget(report);
@@ -315,6 +328,7 @@ TEST_F(MediaProfileTest, ExportWritesAChartBlockPerGroupShown)
     report.Recompute();
     CRecordingExport analysis;
     report.ExportReport(analysis);
+    EXPECT_TRUE(titleOf(analysis).contains("|Media:\tWAAA|Target:\tADULTS 25-54|"));
     EXPECT_EQ(analysis.calls, head + QStringList({"chart Target Analysis", "row TARGET|62.5", "row OTHER|37.5",
                                                   "end chart"}));
 }

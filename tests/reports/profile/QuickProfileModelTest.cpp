@@ -428,8 +428,8 @@ TEST_F(QuickProfileTest, MixInOfTheOutsideRatings)
     EXPECT_EQ(model->AudiencePersons(), 600);
 }
 
-// The spreadsheet: the "Corvane" sheet, the heading row below the two bands of charts (start
-// row 34), then for pages 2 to 6 the rows of the page and one stacked-bar chart over them.
+// The spreadsheet: the "Corvane" sheet, the profile's heading and the heading row below the two
+// bands of charts (start row 34), then for pages 2 to 6 the rows of the page and one stacked-bar chart over them.
 TEST_F(QuickProfileTest, ExportWritesTheGroupPagesWithTheirCharts)
 {
     QuickSurvey s;
@@ -457,17 +457,22 @@ TEST_F(QuickProfileTest, ExportWritesTheGroupPagesWithTheirCharts)
                               .arg(step.chart.lastRow)
                               .arg(CExcelScriptRecord::PlacementRange(step.chart)));
     }
+    // The heading first: which medium, survey, gender and base, and the information lines
+    // (1,000 base persons, 600 of them in the medium's audience).
     EXPECT_EQ(cells, QStringList({"sheet 1 Corvane",
-                                  "35 Demographic|Profile",
-                                  "36 18-34|16.7", "37 35-54|50.0", "38 55+|33.3",
-                                  "39 MALE|50.0", "40 FEMALE|50.0",
-                                  "41 WHITE|16.7", "42 BLACK|50.0", "43 HISPANIC|33.3", "44 ASIAN|0.0", "45 OTHER|0.0",
-                                  "46 < 15K|16.7", "47 15K-25K|50.0", "48 25K-35K|33.3",
-                                  "49 H.S. OR LESS|16.7", "50 H.S. GRADUATE|50.0", "51 SOME COLLEGE|33.3",
-                                  "52 COLLEGE DEGREE|0.0", "53 ADVANCED DEGREE|0.0"}));
-    EXPECT_EQ(charts, QStringList({"Age Analysis (Cume) type 58 rows 36-38 at A1:E15",
-                                   "Gender Profile (Cume) type 58 rows 39-40 at F1:J15",
-                                   "Ethnicity Profile (Cume) type 58 rows 41-45 at K1:O15",
-                                   "Annual Income (Cume) type 58 rows 46-48 at A16:E30",
-                                   "Education Profile (Cume) type 58 rows 49-53 at F16:J30"}));
+                                  "34 MEDIA QUICK PROFILE ", "35 TEST MARKET|ALL GROUPS (CUME) ", "36 TOTAL ",
+                                  "37 SPRING SURVEY ", "38 MEDIA|WAAA ", "39 BASE|ADULTS AGE 18+ ",
+                                  "40 BASE POPULATION| 1,000|% IN MEDIA| 60.0|MEDIA PERSONS| 600 ", "41 ",
+                                  "42 Demographic|Profile",
+                                  "43 18-34|16.7", "44 35-54|50.0", "45 55+|33.3",
+                                  "46 MALE|50.0", "47 FEMALE|50.0",
+                                  "48 WHITE|16.7", "49 BLACK|50.0", "50 HISPANIC|33.3", "51 ASIAN|0.0", "52 OTHER|0.0",
+                                  "53 < 15K|16.7", "54 15K-25K|50.0", "55 25K-35K|33.3",
+                                  "56 H.S. OR LESS|16.7", "57 H.S. GRADUATE|50.0", "58 SOME COLLEGE|33.3",
+                                  "59 COLLEGE DEGREE|0.0", "60 ADVANCED DEGREE|0.0"}));
+    EXPECT_EQ(charts, QStringList({"Age Analysis (Cume) type 58 rows 43-45 at A1:E15",
+                                   "Gender Profile (Cume) type 58 rows 46-47 at F1:J15",
+                                   "Ethnicity Profile (Cume) type 58 rows 48-52 at K1:O15",
+                                   "Annual Income (Cume) type 58 rows 53-55 at A16:E30",
+                                   "Education Profile (Cume) type 58 rows 56-60 at F16:J30"}));
 }

@@ -197,9 +197,15 @@ TEST_F(TargetMarketProfileTest, TargetProfileExportsOneChartBlockPerPane)
     CRecordingExport target;
     report.ExportReport(target);
     const QStringList calls = target.calls;
-    ASSERT_GE(calls.size(), 14);
-    EXPECT_EQ(calls.mid(0, 14), (QStringList{"header rows 0", "start 33", "sheet Target Profile Report",
-                                             "text   Market Profile Groups|Target Profile Percent",
+    ASSERT_GE(calls.size(), 15);
+    // The title block says which target, gender and base the sheet describes, with the heading
+    // lines of the printed page (persons truncated: 4 and 2).
+    EXPECT_EQ(calls.mid(0, 15), (QStringList{"header rows 0", "start 33", "sheet Target Profile Report",
+                                             "title Target Profile Report\n|Test Market\t\tALL GROUPS\n|"
+                                             "Male Adults\n|Spring Survey\n|Target:\tADULTS 25-54|"
+                                             "Base:\tADULTS AGE 18+\n\n|\nBase Population: 4\t"
+                                             "% In Target: 52.4%\tTarget Persons: 2\n",
+                                             "text Market Profile Groups|Target Profile Percent",
                                              "chart Target Analysis", "row TARGET|52.4", "row OTHER|47.6", "end chart",
                                              "chart Gender Profile", "row MALE|110.0", "row FEMALE|0.0", "end chart",
                                              "chart Age Analysis", "row 18-24|35.0"}));

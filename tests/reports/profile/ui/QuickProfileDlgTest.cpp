@@ -1,6 +1,7 @@
 #include "reports/profile/ui/QuickProfileDlg.h"
 
 #include "common/KelvoError.h"
+#include "common/UserFolders.h"
 #include "output/ExportOpener.h"
 #include "output/ReportPrinter.h"
 #include "output/ui/KelvoPrintDialog.h"
@@ -366,7 +367,8 @@ TEST(QuickProfileDlgTest, PrintedBackgroundFillFollowsTheBackground)
     EXPECT_EQ(fillPixels(), 0);
 }
 
-// The export writes the "Corvane" sheet with a chart for each of pages 2 to 6.
+// The export writes the "Corvane" sheet with a chart for each of pages 2 to 6, saved as every
+// report's export is: in the documents folder, named after the window's title.
 TEST(QuickProfileDlgTest, ExportWritesTheWorkbookWithFiveCharts)
 {
     WindowFixture f;
@@ -374,6 +376,7 @@ TEST(QuickProfileDlgTest, ExportWritesTheWorkbookWithFiveCharts)
     f.window->RunCommand(CQuickProfileDlg::ExportCommand);
     ASSERT_EQ(f.workbooks.opened.size(), 1);
     const QString book = f.workbooks.opened[0];
+    EXPECT_EQ(book, GetSpecialFolderPath(KFolderDocuments, false) + QStringLiteral("Media Quick Profile.xlsx"));
     EXPECT_TRUE(QString::fromUtf8(KTest::UnzipMember(book, "xl/workbook.xml")).contains("Corvane"));
     int charts = 0;
     for (const QString &member : KTest::ZipMembers(book))
