@@ -356,10 +356,10 @@ bool CMainDlg::LoadSurveyFile(const QString &path)
     std::unique_ptr<CSurvey> opened;
     QString reason;
     {
-        std::unique_ptr<CBusyAnimationDlg> busy;
-        if (isVisible())
-            busy = std::make_unique<CBusyAnimationDlg>(QStringLiteral("Loading Data..."),
-                                                       CBusyAnimationDlg::LoadingAnimation, this);
+        // Also at start-up, before this dialog shows: the busy window then stands on its own,
+        // in the middle of the screen.
+        const CBusyAnimationDlg busy(QStringLiteral("Loading Data..."), CBusyAnimationDlg::LoadingAnimation,
+                                     isVisible() ? this : nullptr);
         try {
             opened = OpenSurvey(CSurveyPath(path), true);
         } catch (const CKelvoError &error) {

@@ -1,6 +1,8 @@
 #include "common/ui/QtUserNotifier.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace {
 
@@ -11,7 +13,21 @@ QWidget *ShownParent(QWidget *parent)
 {
     return parent && parent->window()->isVisible() ? parent : nullptr;
 }
+
+// A short text ("End of Report") makes a box so narrow that a title bar with its buttons has
+// no room left for the title, and shows "..." in its place: the box is kept wide enough for
+// the title beside the title bar's buttons.
+void KeepTitleRoom(QMessageBox &box)
+{
+    constexpr int kTitleBarButtons = 160;
+    auto *layout = qobject_cast<QGridLayout *>(box.layout());
+    if (!layout)
+        return;
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + kTitleBarButtons;
+    layout->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), layout->rowCount(), 0,
+                    1, layout->columnCount());
 }
+} // namespace
 
 QString CQtUserNotifier::Caption(const QString &caption) const
 {
@@ -25,6 +41,7 @@ void CQtUserNotifier::ShowMessage(const QString &text, const QString &caption)
     QMessageBox box(m_warningIcons ? QMessageBox::Warning : QMessageBox::NoIcon, Caption(caption),
                     text, QMessageBox::Ok, ShownParent(m_parent));
     box.setTextFormat(Qt::PlainText);
+    KeepTitleRoom(box);
     box.exec();
 }
 
@@ -34,5 +51,6 @@ bool CQtUserNotifier::AskYesNo(const QString &text, const QString &caption)
                     Caption(caption), text, QMessageBox::Yes | QMessageBox::No,
                     ShownParent(m_parent));
     box.setTextFormat(Qt::PlainText);
+    KeepTitleRoom(box);
     return box.exec() == QMessageBox::Yes;
 }

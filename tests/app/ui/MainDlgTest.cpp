@@ -31,6 +31,7 @@
 #include <QAction>
 #include <QPushButton>
 #include <QCheckBox>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -186,11 +187,29 @@ TEST_F(MainDlgTest, StoredFolderIsNotReplacedBySample)
     EXPECT_EQ(chooser.offeredFolders, QStringList{data.path() + QStringLiteral("/")});
 }
 
+// Notes the captions of the busy windows shown while it lives.
+class BusyWindowWatch : public QObject
+{
+public:
+    BusyWindowWatch() { qApp->installEventFilter(this); }
+    ~BusyWindowWatch() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("busyDialog"))
+            captions.append(static_cast<QWidget *>(watched)->windowTitle());
+        return false;
+    }
+    QStringList captions;
+};
+
+// The remembered survey loads under the "Loading Data..." window, before the dialog shows.
 TEST_F(MainDlgTest, RememberedSurveyOpensWithoutAskingWhenTheFlagIsSet)
 {
     Remember(second, true);
     CMainDlg dialog(services);
+    BusyWindowWatch busy;
     ASSERT_TRUE(dialog.Startup());
+    EXPECT_EQ(busy.captions, QStringList{QStringLiteral("Loading Data...")});
     EXPECT_TRUE(chooser.offeredFolders.isEmpty());
     ASSERT_NE(dialog.Survey(), nullptr);
     EXPECT_EQ(dialog.CurrentRecord().surveyPath.GetPath(), second);

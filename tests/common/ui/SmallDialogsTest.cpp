@@ -199,6 +199,26 @@ TEST(FolderBrowser, FolderOnlyAfterASuccessfulRun)
     EXPECT_THROW(browser.GetFolder(), CKelvoError) << "a cancelled run leaves no folder to give";
 }
 
+// A short message ("End of Report") still gets a box titled with the program's name and wide
+// enough for a title bar to show that name beside its buttons.
+TEST(QtUserNotifier, ShortMessageBoxHasRoomForItsTitle)
+{
+    CQtUserNotifier notifier;
+    QString title;
+    int width = 0, titleWidth = 0;
+    QTimer::singleShot(50, [&] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            title = box->windowTitle();
+            width = box->width();
+            titleWidth = box->fontMetrics().horizontalAdvance(title);
+            box->close();
+        }
+    });
+    notifier.ShowMessage(QStringLiteral("End of Report"));
+    EXPECT_EQ(title, QStringLiteral("Kelvo"));
+    EXPECT_GE(width, titleWidth + 160);
+}
+
 // A message box centres over its parent's window when that is on screen, and over the screen
 // when there is no parent or the parent is not shown yet (never at a corner).
 TEST(QtUserNotifier, MessageBoxIsCentredOverItsShownParentOrTheScreen)
