@@ -388,7 +388,7 @@ TEST(ReportDlgTest, NextPrevAndThePageMenu)
     WindowFixture f;
     f.report->SetPages(3, {1});
     CReportDlg &window = f.Open();
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Window Test "));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Window Test")); // no caption text, no blank after the title
 
     auto page = [&] { return f.report->Pages().GetCurrentPage(); };
     f.Button("nextButton")->click();
