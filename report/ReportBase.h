@@ -16,6 +16,7 @@
 #include "selection/StringPairItem.h"
 #include "report/ZarnParams.h"
 #include "selection/BaseLabelDisplay.h"
+#include "selection/ComboReload.h"
 #include "selection/ComboStore.h"
 #include "common/ItemList.h"
 #include "survey/RespondentSet.h"
@@ -358,8 +359,12 @@ protected:
     // and reports offering a part of it share the file.
     bool RunRememberedSelection(CSelectionRequest &request, const QString &fileName, CSelectionReply &reply,
                                 const CItemList *fileItems = nullptr);
-    // Loads the survey's user combos the first time they are offered.
-    void LoadCombos();
+    // Reads the survey's user combos again before they are offered or counted, so that what
+    // the user changed in the Combo Builder while the report was open counts: the chosen
+    // combos follow their names to their new positions, and a combo deleted meanwhile leaves
+    // the choice. Combos given to the report (AddOwnCombo) stay as they are. Returns where
+    // each combo went, for positions the report keeps elsewhere.
+    CComboMoves RefreshCombos();
     // Flags every target candidate that has at least the minimum of respondents in the base.
     void CountLowSampleCandidates(int minimum);
     // Builds the base description for the host's caption area (no area: every caption fits).

@@ -163,7 +163,7 @@ bool CReportBase::RunSelectionDialog(int mode, const CStringPairArray &categorie
     request.categories = categories;
     request.arity = arity;
     if (offerCombos) {
-        LoadCombos();
+        RefreshCombos();
         request.combos = &m_combos;
         request.chosenCombos = m_chosenCombos;
     }
@@ -192,10 +192,17 @@ bool CReportBase::RunSelectionDialog(int mode, const CStringPairArray &categorie
     return true;
 }
 
-void CReportBase::LoadCombos()
+CComboMoves CReportBase::RefreshCombos()
 {
-    if (!m_ownCombos && m_combos.GetSurvey() != m_survey)
-        m_combos.LoadForSurvey(m_survey);
+    if (m_ownCombos) {
+        CComboMoves same;
+        for (int i = 0; i < m_combos.GetCount(); ++i)
+            same.append(i);
+        return same;
+    }
+    const CComboMoves moves = ReloadCombos(m_combos, m_survey);
+    m_chosenCombos = MoveComboPositions(m_chosenCombos, moves);
+    return moves;
 }
 
 void CReportBase::AddOwnCombo(const QString &name, const CItemList &members)

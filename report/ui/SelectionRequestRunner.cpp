@@ -22,7 +22,7 @@ bool RunSelectionRequest(const CSelectionRequest &request, CSelectionReply &repl
 
 bool RunSelectionRequest(CSelectionDlg &dialog, const CSelectionRequest &request, CSelectionReply &reply)
 {
-    // The dialog reloads the store it is lent; the report's own store stays as it is.
+    // The dialog reloads the store it is lent; the report has read its own store just before.
     CComboStore combos;
     QList<uint> comboPositions = request.chosenCombos;
     if (request.combos) {

@@ -81,8 +81,11 @@ bool CComboNetReachReport::ChooseMedia()
 {
     CMediaGroupSet groups;
     do {
+        // The selection reads the combos again; the groups chosen so far follow them.
+        const QStringList combosBefore = m_combos.Names();
         if (!CReportBase::ChooseMedia() || !AcceptsChosenGroup())
             return false;
+        groups.MoveCombos(ComboMovesBetween(combosBefore, m_combos.Names()));
         groups.AddGroup(m_media, m_chosenCombos);
     } while (AskMoreMedia());
     m_listing.ClearGroups();
@@ -116,6 +119,8 @@ int CComboNetReachReport::GetRowCount() const
 
 void CComboNetReachReport::PrepareCompute()
 {
+    // The page's row count and cells list the combos as the Combo Builder last saved them.
+    m_listing.MoveCombos(RefreshCombos());
     const bool mostOften = m_pages.PageHas(CPageList::MostOftenPage);
     const QString measure = mostOften ? QStringLiteral("Most Often\n") : QStringLiteral("Cume\n");
     m_columns.clear();

@@ -96,6 +96,8 @@ void CDuplicateReachReport::ComputeDuplication()
     m_records.fill(CDuplicationRecord());
     if (!m_listing)
         return;
+    // The combos as the Combo Builder last saved them.
+    m_listing->MoveCombos(RefreshCombos());
     CNetReachContext context(m_survey, m_targetSet, m_pages.PageHas(CPageList::MostOftenPage), &m_combos);
     m_listing->Build(context);
     // The data rows: the two items (media first, then combos), then the pair's total. An item

@@ -32,3 +32,9 @@ void CMediaGroupSet::RemoveAll()
     m_media.clear();
     m_combos.clear();
 }
+
+void CMediaGroupSet::MoveCombos(const CComboMoves &moves)
+{
+    for (QList<uint> &combos : m_combos)
+        combos = MoveComboPositions(combos, moves);
+}

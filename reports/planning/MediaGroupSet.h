@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ItemList.h"
+#include "selection/ComboReload.h"
 
 #include <QList>
 
@@ -21,6 +22,9 @@ public:
     // Appends one group of copies of the media and the combo positions.
     virtual void AddGroup(const CItemList &media, const QList<uint> &combos);
     virtual void RemoveAll();
+    // Moves every group's combo positions to where the store, read again, holds those combos;
+    // a combo that is gone leaves its group.
+    void MoveCombos(const CComboMoves &moves);
 
 private:
     QList<CItemList> m_media;

@@ -57,6 +57,8 @@ public:
     // Takes copies of the groups after its own.
     virtual void SetGroups(const CMediaGroupSet &groups);
     virtual void ClearGroups();
+    // Follows the report's combo store, read again: see CMediaGroupSet::MoveCombos.
+    void MoveCombos(const CComboMoves &moves) { m_groups.MoveCombos(moves); }
     // The target persons (truncated) with a non-zero value for any of the codes; on a
     // most-often page the codes' most-often lines are counted.
     virtual int CountAudience(const CNetReachContext &context, const QList<uint> &codes) const;

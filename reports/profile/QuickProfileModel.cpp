@@ -9,6 +9,7 @@
 #include "report/ReportHeading.h"
 #include "report/ReportSelections.h"
 #include "selection/CaptionArea.h"
+#include "selection/ComboReload.h"
 #include "survey/BracketTable.h"
 #include "survey/Survey.h"
 
@@ -163,8 +164,9 @@ bool CQuickProfileModel::ChooseItems()
     request.preselected =
         LoadRememberedChoice(m_survey, m_kind->GetChoiceFileName(), m_candidates.GetCount(), remembered);
     if (m_kind->OffersCombos()) {
-        if (!m_ownCombos && m_combos.GetSurvey() != &m_survey)
-            m_combos.LoadForSurvey(&m_survey);
+        // Read again each time: the Combo Builder may have changed them since.
+        if (!m_ownCombos)
+            m_state.chosenCombos = MoveComboPositions(m_state.chosenCombos, ReloadCombos(m_combos, &m_survey));
         request.combos = &m_combos;
         request.chosenCombos = m_state.chosenCombos;
     }

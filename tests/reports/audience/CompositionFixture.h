@@ -132,7 +132,7 @@ class CWithCombos : public Report
 public:
     explicit CWithCombos(const CompositionSurvey &s) : Report(s.survey.get(), s.adults, s.bases) {}
 
-    // Adds a combo of the named media to the store; returns its store position.
+    // Adds a combo of the named media to the survey's combos; returns its store position.
     uint AddCombo(const QString &name, const QStringList &members)
     {
         if (this->m_combos.GetSurvey() != this->m_survey)
@@ -141,6 +141,8 @@ public:
         for (const QString &member : members)
             items.Add(member, static_cast<uint>(this->m_mediaCandidates.FindCode(member, -1)), 0, 0, 11);
         this->m_combos.Add(name, items);
+        // Saved as the Combo Builder does: the report reads the file before each choice.
+        this->m_combos.Save(this->m_survey);
         return static_cast<uint>(this->m_combos.GetCount() - 1);
     }
 };

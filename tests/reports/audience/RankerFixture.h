@@ -134,7 +134,7 @@ class CTestRanker : public CRankerReport
 public:
     explicit CTestRanker(const RankerSurvey &s) : CRankerReport(s.survey.get(), s.adults, s.bases) {}
 
-    // Adds a combo of the named media to the store; returns its store position.
+    // Adds a combo of the named media to the survey's combos; returns its store position.
     int AddCombo(const QString &name, const QStringList &members)
     {
         if (m_combos.GetSurvey() != m_survey)
@@ -145,6 +145,8 @@ public:
             items.Add(member, static_cast<uint>(code), 0, 0, 11);
         }
         m_combos.Add(name, items);
+        // Saved as the Combo Builder does: the report reads the file before each choice.
+        m_combos.Save(m_survey);
         return m_combos.GetCount() - 1;
     }
 };

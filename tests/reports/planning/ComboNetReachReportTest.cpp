@@ -148,6 +148,51 @@ TEST(ComboNetReachReport, CancelKeepsTheGroupsItHad)
     EXPECT_FALSE(controller.IsAlive());
 }
 
+// The combos are read from the survey's file before each choice and before each page. After
+// FIRST (A: 200 of the 750 target persons, 26.7) is deleted in the Combo Builder, the first
+// combo shown is C, and the report computes C (X or Y: 350, 46.7). When C is then edited to
+// X alone (200, 26.7) and a combo saved before it, the group keeps C at its new place.
+TEST(ComboNetReachReport, CombosAreReadAgainBeforeEachChoiceAndPage)
+{
+    NetReachSurvey s;
+    KTest::CScriptedReportHost host;
+    CComboNetReachReport report(s.survey.get(), s.adults, s.bases);
+    report.SetHost(&host);
+    const auto saveCombos = [&s](const QList<std::pair<QString, QStringList>> &combos) {
+        CComboStore store;
+        for (const auto &[name, members] : combos)
+            store.Add(name, s.Media(members));
+        ASSERT_TRUE(store.Save(s.survey.get()));
+    };
+    const auto chooseFirstCombo = [&] {
+        host.selections.append({true, Pick(report.MediaCandidates(), {}, {0})});
+        host.yesNo = {false};
+        ASSERT_TRUE(report.ChooseMedia());
+    };
+
+    saveCombos({{"FIRST", {"A"}}, {"C", {"X", "Y"}}});
+    chooseFirstCombo();
+    host.selections.append({true, Pick(report.TargetCandidates(), {"TARGET"})});
+    ASSERT_TRUE(report.ChooseTargets());
+    ShowPage(report, 0);
+    EXPECT_EQ(PageTexts(report).value(0), Line("   FIRST", "200", "26.7"));
+
+    saveCombos({{"C", {"X", "Y"}}});
+    chooseFirstCombo();
+    const CSelectionRequest &second = host.selectionRequests.last();
+    EXPECT_EQ(second.combos->Names(), QStringList{"C"});
+    EXPECT_TRUE(second.chosenCombos.isEmpty()); // the combo chosen before is gone
+    ShowPage(report, 0);
+    EXPECT_EQ(PageTexts(report).mid(0, 2),
+              (QList<QStringList>{Line("   C", "350", "46.7"), Line("TOTAL COMBINED NET REACH 1", "350", "46.7")}));
+
+    saveCombos({{"EARLY", {"D"}}, {"C", {"X"}}});
+    ShowPage(report, 0);
+    EXPECT_EQ(PageTexts(report),
+              (QList<QStringList>{Line("   C", "200", "26.7"), Line("TOTAL COMBINED NET REACH 1", "200", "26.7"),
+                                  TextLine(""), TextLine("C ="), TextLine("   X"), TextLine("")}));
+}
+
 // The re-orderable report takes one group without asking "Select More Media?". Numbering A, B
 // and C 3, 1 and 2 shows B, C, A; the total, the blank line and C's definition stay. The order
 // holds on the most-often page (counts from the Combo Builder's test above) without a second

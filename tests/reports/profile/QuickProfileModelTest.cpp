@@ -298,16 +298,21 @@ TEST_F(QuickProfileTest, MostOftenAudiences)
 }
 
 // A combo of WAAA and NEWS reaches every respondent: 1000 persons, 100.0 %. Choosing it
-// leaves the remembered positions of "1.med" as the last item choice wrote them.
+// leaves the remembered positions of "1.med" as the last item choice wrote them. The combos
+// are read from the survey's file before each choice: ONE, deleted in the Combo Builder
+// after the first choice, is no longer the first combo shown.
 TEST_F(QuickProfileTest, ComboAudienceLeavesRememberedPositions)
 {
     QuickSurvey s;
     auto model = s.Model(host);
-    model->Combos().LoadForSurvey(s.survey.get());
-    CItemList members;
-    members.AddFrom(model->Candidates(), 0);
-    members.AddFrom(model->Candidates(), 1);
-    model->Combos().Add("PAIR", members);
+    CItemList one, pair;
+    one.AddFrom(model->Candidates(), 1);
+    pair.AddFrom(model->Candidates(), 0);
+    pair.AddFrom(model->Candidates(), 1);
+    CComboStore saved;
+    saved.Add("ONE", one);
+    saved.Add("PAIR", pair);
+    ASSERT_TRUE(saved.Save(s.survey.get()));
 
     host.selections.append(s.Choose(*model, s.news));
     ASSERT_TRUE(model->ChooseAndRestart());
@@ -315,13 +320,17 @@ TEST_F(QuickProfileTest, ComboAudienceLeavesRememberedPositions)
     EXPECT_EQ(first.mode, CSelectionRequest::Media);
     EXPECT_EQ(first.arity, 1);
     EXPECT_EQ(first.combos, &model->Combos());
+    EXPECT_EQ(first.combos->Names(), QStringList({"ONE", "PAIR"}));
     EXPECT_TRUE(first.preselected.isEmpty());
 
+    saved.RemoveAt(0);
+    ASSERT_TRUE(saved.Save(s.survey.get()));
     KTest::CScriptedReportHost::SelectionAnswer combo;
     combo.reply.chosenCombos = {0};
     host.selections.append(combo);
     ASSERT_TRUE(model->ChooseAndRestart());
     EXPECT_EQ(host.selectionRequests.last().preselected, QList<uint>({1}));
+    EXPECT_EQ(model->Combos().Names(), QStringList({"PAIR"}));
     EXPECT_EQ(model->ChosenName(), "PAIR");
     EXPECT_EQ(model->ComboBreakdown(), QStringList({"WAAA", "NEWS"}));
     EXPECT_EQ(model->AudiencePersons(), 1000);
@@ -416,10 +425,11 @@ TEST_F(QuickProfileTest, MixInOfTheOutsideRatings)
     ASSERT_TRUE(model->ChooseAndRestart());
     EXPECT_FALSE(model->ToggleMixIn());
     EXPECT_FALSE(model->IsMixedIn());
-    model->Combos().LoadForSurvey(s.survey.get());
     CItemList members;
     members.AddFrom(model->Candidates(), 0);
-    model->Combos().Add("ONE", members);
+    CComboStore saved;
+    saved.Add("ONE", members);
+    ASSERT_TRUE(saved.Save(s.survey.get()));
     KTest::CScriptedReportHost::SelectionAnswer combo;
     combo.reply.chosenCombos = {0};
     host.selections.append(combo);
