@@ -9,6 +9,7 @@
 #include "common/ui/QtUserNotifier.h"
 #include "common/ui/WindowHelpers.h"
 #include "selection/SelectionChoice.h"
+#include "selection/ComboReload.h"
 #include "selection/MediaRefResolve.h"
 #include "selection/SelectionFileSet.h"
 #include "selection/ui/ComboListFill.h"
@@ -151,8 +152,9 @@ void CSelectionDlg::SetUserCombos(CComboStore *store, QList<uint> *positions)
 {
     m_callerCombos = store;
     m_callerComboPositions = positions;
+    m_startCombos = positions ? *positions : QList<uint>();
     if (store)
-        store->LoadForSurvey(&m_survey);
+        m_startCombos = MoveComboPositions(m_startCombos, ReloadCombos(*store, &m_survey));
 }
 
 void CSelectionDlg::SetItems(const CItemList &candidates, const QList<uint> &positions)
@@ -441,11 +443,16 @@ void CSelectionDlg::RestoreComboSelection()
 {
     if (!HasUserCombos() || !m_comboList->isEnabled())
         return;
-    const QList<int> positions = m_ownCombos.ReadComboSelection(m_arity);
-    for (int position : positions) {
-        if (position >= 0 && position < m_comboList->count())
-            m_comboList->item(position)->setSelected(true);
+    // The caller's own last choice, not the last choice of whichever report asked before:
+    // a combo chosen elsewhere would count towards this report's number of items unseen.
+    for (uint position : std::as_const(m_startCombos)) {
+        if (position < uint(m_comboList->count()))
+            m_comboList->item(int(position))->setSelected(true);
     }
+    // A selected combo is in view, so that the user sees it counts.
+    const QList<int> selected = SelectedRows(m_comboList);
+    if (!selected.isEmpty())
+        m_comboList->scrollToItem(m_comboList->item(selected.first()));
 }
 
 QList<uint> CSelectionDlg::SelectedCombos() const

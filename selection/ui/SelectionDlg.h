@@ -40,7 +40,9 @@ public:
     void SetCaption(const QString &caption) { m_caption = caption; }
     bool HasUserCombos() const { return m_callerCombos && m_callerComboPositions; }
     // The caller's combos and the array that receives the chosen combo positions; the store is
-    // reloaded for the survey.
+    // reloaded for the survey. The positions the array holds are the caller's own choice, which
+    // the combo list starts from (following the combos when the reload moved them); another
+    // report's choice is not offered.
     void SetUserCombos(CComboStore *store, QList<uint> *positions);
     void SetArity(int arity) { m_arity = arity; }
     void SetCategories(const CStringPairArray &categories) { m_categories = categories; }
@@ -135,6 +137,8 @@ private:
     int m_arity = -2;
     CComboStore *m_callerCombos = nullptr;
     QList<uint> *m_callerComboPositions = nullptr;
+    // The caller's choice in its store as reloaded: the combos selected at the start.
+    QList<uint> m_startCombos;
     QString m_setName;
     CMediaColumns m_columns;
     int m_sexCode = CMediaColumns::Total;

@@ -261,16 +261,47 @@ TEST_F(SelectionDlgTest, CombosAndOneItemExcludeEachOther)
     EXPECT_EQ(items.GetCount(), 0);
     EXPECT_EQ(combos, QList<uint>({1}));
 
-    // Remembered for selections of one item only; filling the lists drops neither choice.
+    // The same caller's next choice starts from its combo; filling the lists drops neither
+    // choice. Another caller, with no combo of its own, starts with none, though the combo
+    // was the last chosen in a selection of one item.
     auto again = Dialog(true, 1, {0});
     again->SetUserCombos(&store, &combos);
     again->show();
     EXPECT_EQ(Selected(again->Find<QListWidget>("comboList")), QList<int>({1}));
     EXPECT_EQ(Selected(again->Find<QListWidget>("singleList")), QList<int>({0}));
-    auto many = Dialog(true, -1);
-    many->SetUserCombos(&store, &combos);
-    many->show();
-    EXPECT_TRUE(Selected(many->Find<QListWidget>("comboList")).isEmpty());
+    QList<uint> none;
+    auto other = Dialog(true, 1);
+    other->SetUserCombos(&store, &none);
+    other->show();
+    EXPECT_TRUE(Selected(other->Find<QListWidget>("comboList")).isEmpty());
+}
+
+// The caller's combo follows its name when the file changed since the caller read it, and
+// the list is scrolled to show it.
+TEST_F(SelectionDlgTest, CallersComboFollowsTheFileAndIsInView)
+{
+    CItemList members;
+    members.Add("WAAA", 0, 0, 1, 11);
+    CComboStore store;
+    for (int i = 0; i < 30; ++i)
+        store.Add(QString::asprintf("COMBO %02d", i), members);
+    ASSERT_TRUE(store.Save(survey.get()));
+    store.LoadForSurvey(survey.get());
+
+    // COMBO 00 is deleted after the caller read the combos and chose COMBO 25.
+    CComboStore saved = store;
+    saved.RemoveAt(0);
+    ASSERT_TRUE(saved.Save(survey.get()));
+    QList<uint> combos{25};
+    auto dialog = Dialog(true, -1);
+    dialog->SetUserCombos(&store, &combos);
+    dialog->show();
+    auto *list = dialog->Find<QListWidget>("comboList");
+    ASSERT_EQ(list->count(), 29);
+    ASSERT_EQ(Selected(list), QList<int>({24}));
+    EXPECT_EQ(list->item(24)->text(), "COMBO 25");
+    EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(24))));
+    EXPECT_EQ(combos, QList<uint>({25})); // the caller's array changes only on OK
 }
 
 TEST_F(SelectionDlgTest, OfferedCombosWithoutAnyShowTheHint)
