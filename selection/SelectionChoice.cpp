@@ -63,10 +63,13 @@ QList<int> SearchMatches(const QString &searchText, const QStringList &names)
     return result;
 }
 
-QList<int> AddChosen(const QList<int> &selected, const QList<int> &chosen, bool single)
+QList<int> AddChosen(const QList<int> &selected, const QList<int> &chosen, bool single, ESingleTakes takes)
 {
-    if (single)
-        return chosen.isEmpty() ? selected : QList<int>{chosen.first()};
+    if (single) {
+        if (chosen.isEmpty())
+            return selected;
+        return {takes == ESingleTakes::First ? chosen.first() : chosen.last()};
+    }
     QList<int> result = selected;
     for (int position : chosen) {
         if (!result.contains(position))

@@ -37,9 +37,14 @@ QList<int> CategoryMatches(const CSurveyBase &survey, const CItemList &shown, co
 // trimmed first and an empty text matches every name.
 QList<int> SearchMatches(const QString &searchText, const QStringList &names);
 
-// The selection after chosen positions are added: with single set the first chosen replaces
+// Which of several positions chosen for a one-item list becomes its selection: the first (a
+// search's matches) or the last (a category's matches, as if each were selected in turn).
+enum class ESingleTakes { First, Last };
+
+// The selection after chosen positions are added: with single set one of the chosen replaces
 // the selection, otherwise the chosen join what was selected. The result is ascending.
-QList<int> AddChosen(const QList<int> &selected, const QList<int> &chosen, bool single);
+QList<int> AddChosen(const QList<int> &selected, const QList<int> &chosen, bool single,
+                     ESingleTakes takes = ESingleTakes::First);
 
 // The first selected position whose flag says "too few respondents", -1 when none.
 int FirstLowBaseSelected(const QList<int> &selected, const CItemFlags &flags);

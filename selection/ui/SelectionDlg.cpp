@@ -558,7 +558,8 @@ void CSelectionDlg::OnCategoryPicked(int index)
         names.append(m_shown.GetName(position));
     const QList<int> chosen = RunQueryResults(matches, names);
     if (!chosen.isEmpty())
-        SelectPositions(KSelection::AddChosen(SelectedPositions(), chosen, m_arity == 1));
+        SelectPositions(
+            KSelection::AddChosen(SelectedPositions(), chosen, m_arity == 1, KSelection::ESingleTakes::Last));
 }
 
 void CSelectionDlg::OnSearch()

@@ -179,6 +179,7 @@ TEST(SelectionChoice, PreselectionAndAddedChoices)
 
     EXPECT_EQ(KSelection::AddChosen({4, 1}, {2, 4}, false), QList<int>({1, 2, 4}));
     EXPECT_EQ(KSelection::AddChosen({4}, {2, 0, 3}, true), QList<int>({2}));
+    EXPECT_EQ(KSelection::AddChosen({4}, {2, 0, 3}, true, KSelection::ESingleTakes::Last), QList<int>({3}));
     EXPECT_EQ(KSelection::AddChosen({4}, {}, true), QList<int>({4}));
 }
 

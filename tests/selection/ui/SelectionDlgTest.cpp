@@ -214,14 +214,29 @@ TEST_F(SelectionDlgTest, CategorySearchSelectAllAndClear)
     EXPECT_EQ(Selected(list), QList<int>({0, 1, 2}));
 }
 
-TEST_F(SelectionDlgTest, SearchInASingleChoiceTakesTheFirstChosen)
+// Two matches chosen for a one-item list: a search selects the first chosen, a category the
+// last, and that row is the current one.
+TEST_F(SelectionDlgTest, OneItemListTakesTheFirstSearchMatchAndTheLastCategoryMatch)
 {
-    auto dialog = Dialog(true, 1, {1});
-    dialog->show();
-    dialog->Find<QLineEdit>("searchEdit")->setText("WAAA");
-    dialog->queryAnswer = {2, 0};
-    dialog->Click("searchButton");
-    EXPECT_EQ(Selected(dialog->Find<QListWidget>("singleList")), QList<int>({2}));
+    for (const bool category : {false, true}) {
+        SCOPED_TRACE(category ? "category" : "search");
+        auto dialog = Dialog(true, 1, {1});
+        CStringPairArray categories;
+        categories.Add(CStringPairItem("Radio", 1));
+        dialog->SetCategories(categories);
+        dialog->show();
+        dialog->queryAnswer = {0, 2};
+        if (category) {
+            dialog->Find<QComboBox>("categoryCombo")->setCurrentIndex(1);
+        } else {
+            dialog->Find<QLineEdit>("searchEdit")->setText("WAAA");
+            dialog->Click("searchButton");
+        }
+        auto *list = dialog->Find<QListWidget>("singleList");
+        const int expected = category ? 2 : 0;
+        EXPECT_EQ(Selected(list), QList<int>({expected}));
+        EXPECT_EQ(list->currentRow(), expected);
+    }
 }
 
 TEST_F(SelectionDlgTest, CombosAndOneItemExcludeEachOther)
