@@ -46,6 +46,9 @@ struct CSelectionRequest
     const CFlagArray *lowBaseFlags = nullptr;
     int minimumRespondents = 0;
     bool useGivenMediaList = false; // media mode lists the candidates, not the survey's media
+    // Targets shown while a highlight medium is set get its reach and index beside them,
+    // unless the report turns them off.
+    bool enableMediaColumns = true;
     bool showLoadProject = false;
 };
 

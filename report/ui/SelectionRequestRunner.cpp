@@ -33,6 +33,7 @@ bool RunSelectionRequest(CSelectionDlg &dialog, const CSelectionRequest &request
     dialog.SetItems(request.candidates ? *request.candidates : CItemList(), request.preselected);
     dialog.SetCategories(request.categories);
     dialog.SetArity(request.arity == 0 ? -2 : request.arity);
+    dialog.EnableMediaColumns(request.enableMediaColumns);
     if (request.lowBaseFlags)
         dialog.SetLowBaseInfo(request.lowBaseNote, *request.lowBaseFlags, request.minimumRespondents);
     if (request.useGivenMediaList)

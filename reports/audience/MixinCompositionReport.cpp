@@ -55,6 +55,9 @@ bool CMixinCompositionReport::ChooseTargets()
     request.mode = CSelectionRequest::Targets;
     request.candidates = &m_targetCandidates;
     request.arity = GetTargetArity();
+    // The targets are demographics the adjusted rows are computed for: the highlight
+    // medium's reach and index beside them would answer another question.
+    request.enableMediaColumns = false;
     // The remembered choice is shared with the reports that offer every demographic item.
     CItemList demographics;
     m_survey->DemographicItems(demographics);

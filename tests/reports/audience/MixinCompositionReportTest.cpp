@@ -34,7 +34,7 @@ TEST(MixinComposition, TitleAndPagesNameTheRatingService)
 
 // The survey's own past-7-day radio cume items are not offered (the one written in lower case
 // among them); every other demographic item is, "RADIO--PAST 7-DAY" among them. Only radio stations are
-// offered as the medium.
+// offered as the medium. The target choice shows no media columns.
 TEST(MixinComposition, OffersStationsAndEveryTargetButTheSurveysRadioCumes)
 {
     CompositionSurvey s(8);
@@ -53,6 +53,9 @@ TEST(MixinComposition, OffersStationsAndEveryTargetButTheSurveysRadioCumes)
     EXPECT_EQ(report.MediaCandidates().Names(), QStringList({"WAAA", "WBBB"}));
     EXPECT_EQ(host.selectionRequests.first().chosenCombos, QList<uint>());
     EXPECT_EQ(host.selectionRequests.first().combos, nullptr);
+    // The targets come without the highlight medium's columns.
+    EXPECT_TRUE(host.selectionRequests.first().enableMediaColumns);
+    EXPECT_FALSE(host.selectionRequests.last().enableMediaColumns);
 }
 
 // WAAA with the data set's cume audience 8 hundreds = 800. The adjustment takes the row's

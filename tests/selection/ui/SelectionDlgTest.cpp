@@ -450,11 +450,23 @@ TEST_F(SelectionDlgTest, MediaColumnsBesideTargetsWhileAHighlightIsSet)
     EXPECT_EQ(dialog->Find<QLabel>("cumeHead")->text(), "Most Often");
     EXPECT_EQ(dialog->MediaColumns().CumeTexts(), QStringList({"0.0   ", "0.0   ", "0.0   "}));
 
-    auto off = Dialog(false, -1);
-    off->EnableMediaColumns(false);
-    off->show();
-    EXPECT_FALSE(off->Find<QComboBox>("sexCombo")->isVisible());
-    EXPECT_FALSE(off->Find<QRadioButton>("cumeRadio")->isVisible());
+    // A request that turns the columns off: no columns, no sex box, no cume switch.
+    CSelectionRequest request;
+    request.survey = survey.get();
+    request.candidates = &targets;
+    request.arity = -1;
+    request.enableMediaColumns = false;
+    CScriptedSelectionDlg off(*survey, base, QString());
+    bool shown = true;
+    QTimer::singleShot(0, &off, [&off, &shown] {
+        shown = off.Find<QComboBox>("sexCombo")->isVisible() || off.Find<QRadioButton>("cumeRadio")->isVisible()
+                || off.Find<QLabel>("cumeHead")->isVisible();
+        off.Click("cancelButton");
+    });
+    CSelectionReply reply;
+    EXPECT_FALSE(RunSelectionRequest(off, request, reply));
+    EXPECT_FALSE(off.MediaColumnsActive());
+    EXPECT_FALSE(shown);
 }
 
 TEST_F(SelectionDlgTest, HostRequestIsAnsweredByTheDialog)
