@@ -45,7 +45,9 @@ struct CSelectionRequest
     QString lowBaseNote;
     const CFlagArray *lowBaseFlags = nullptr;
     int minimumRespondents = 0;
-    bool useGivenMediaList = false; // media mode lists the candidates, not the survey's media
+    // Media mode lists the candidates, not the survey's selectable media. Without it the
+    // positions above and in the reply are still those of the candidates.
+    bool useGivenMediaList = false;
     // Targets shown while a highlight medium is set get its reach and index beside them,
     // unless the report turns them off.
     bool enableMediaColumns = true;

@@ -47,6 +47,20 @@ QList<uint> LoadRememberedChoice(const CSurveyBase &survey, const QString &fileN
     return positions;
 }
 
+QList<uint> MapPositionsByCode(const QList<uint> &positions, const CItemList &from, const CItemList &to)
+{
+    const QList<uint> codes = to.Codes();
+    QList<uint> mapped;
+    for (uint position : positions) {
+        if (position >= static_cast<uint>(from.GetCount()))
+            continue;
+        const qsizetype found = codes.indexOf(from.GetCode(static_cast<int>(position)));
+        if (found >= 0 && !mapped.contains(static_cast<uint>(found)))
+            mapped.append(static_cast<uint>(found));
+    }
+    return mapped;
+}
+
 // ---- Media helpers ----
 
 bool IsSelectableMediaType(int type)
@@ -113,41 +127,23 @@ bool CReportBase::RunRememberedSelection(CSelectionRequest &request, const QStri
     CSavedIndexList last;
     // A remembered position that the candidates do not hold (another survey's file, a file
     // written for a different list) is dropped rather than offered.
-    const int candidates = request.candidates ? request.candidates->GetCount() : 0;
+    const CItemList none;
+    const CItemList &candidates = request.candidates ? *request.candidates : none;
     const QList<uint> stored =
-        LoadRememberedChoice(*m_survey, fileName, fileItems ? fileItems->GetCount() : candidates, last);
-    request.preselected.clear();
-    for (uint position : stored) {
-        if (fileItems) {
-            if (!request.candidates)
-                continue;
-            const qsizetype found =
-                request.candidates->Codes().indexOf(fileItems->GetCode(static_cast<int>(position)));
-            if (found < 0)
-                continue;
-            position = static_cast<uint>(found);
-        }
-        if (position < static_cast<uint>(candidates) && !request.preselected.contains(position))
-            request.preselected.append(position);
-    }
+        LoadRememberedChoice(*m_survey, fileName, (fileItems ? *fileItems : candidates).GetCount(), last);
+    request.preselected = fileItems ? MapPositionsByCode(stored, *fileItems, candidates) : stored;
     request.survey = m_survey;
     request.base = &m_base;
 
     reply = CSelectionReply();
     if (!GetHost().RunSelection(request, reply))
         return false;
-    QList<uint> positions = reply.positions;
-    if (fileItems) {
-        positions.clear();
-        for (uint position : std::as_const(reply.positions)) {
-            if (position >= static_cast<uint>(candidates))
-                continue;
-            const qsizetype found = fileItems->Codes().indexOf(request.candidates->GetCode(static_cast<int>(position)));
-            if (found >= 0)
-                positions.append(static_cast<uint>(found));
-        }
+    QList<uint> positions;
+    for (uint position : std::as_const(reply.positions)) {
+        if (position < static_cast<uint>(candidates.GetCount()))
+            positions.append(position);
     }
-    last.CopyAndSave(positions);
+    last.CopyAndSave(fileItems ? MapPositionsByCode(positions, candidates, *fileItems) : positions);
     return true;
 }
 
@@ -173,8 +169,13 @@ bool CReportBase::RunSelectionDialog(int mode, const CStringPairArray &categorie
         request.minimumRespondents = m_options.GetValue(2);
     }
 
+    // The media files keep positions in the survey's media, whichever of them the choice
+    // offers, as the choice of one type's media does.
+    CItemList allMedia;
+    if (mode == 1)
+        m_survey->ItemsOfKind(11, allMedia);
     CSelectionReply reply;
-    const bool accepted = RunRememberedSelection(request, fileName, reply);
+    const bool accepted = RunRememberedSelection(request, fileName, reply, mode == 1 ? &allMedia : nullptr);
     if (outcome) {
         outcome->minimumChanged = reply.minimumChanged;
         outcome->newMinimum = reply.newMinimum;
@@ -341,7 +342,7 @@ bool CReportBase::ChooseMediaOfType(int type, QString *name, QList<uint> *codes)
     request.useGivenMediaList = true;
     request.arity = GetMediaArity();
     CSelectionReply reply;
-    // The file keeps positions in the survey's media, as the reports offering them all do.
+    // The file keeps positions in the survey's media, as the plain media choice does.
     if (!RunRememberedSelection(request, fileName, reply, &media))
         return false;
     m_media = reply.chosen;

@@ -43,6 +43,10 @@ struct CSelectionOutcome
 QList<uint> LoadRememberedChoice(const CSurveyBase &survey, const QString &fileName, int candidateCount,
                                  CSavedIndexList &list);
 
+// The positions in `to` of the items at the positions in `from`, found by item code, in the
+// order given; a position outside `from`, an item that `to` lacks and a repeat are dropped.
+QList<uint> MapPositionsByCode(const QList<uint> &positions, const CItemList &from, const CItemList &to);
+
 // Media types a media selection offers: type 9, and every type below 5 except -10.
 bool IsSelectableMediaType(int type);
 

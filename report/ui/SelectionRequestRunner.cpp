@@ -2,7 +2,9 @@
 
 #include "common/KelvoError.h"
 #include "report/ReportHost.h"
+#include "report/ReportSelections.h"
 #include "selection/ComboStore.h"
+#include "selection/SelectionChoice.h"
 #include "selection/ui/SelectionDlg.h"
 #include "survey/RespondentSet.h"
 #include "survey/SurveyBase.h"
@@ -29,8 +31,17 @@ bool RunSelectionRequest(CSelectionDlg &dialog, const CSelectionRequest &request
         combos = *request.combos;
         dialog.SetUserCombos(&combos, &comboPositions);
     }
-    dialog.SetMediaMode(request.mode == CSelectionRequest::Media);
-    dialog.SetItems(request.candidates ? *request.candidates : CItemList(), request.preselected);
+    const CItemList candidates = request.candidates ? *request.candidates : CItemList();
+    // A media choice without the given list shows the survey's selectable media; the request
+    // and the reply speak of positions in the candidates, which the item codes translate.
+    const bool media = request.mode == CSelectionRequest::Media;
+    const bool translate = media && !request.useGivenMediaList && request.survey;
+    CItemList shown;
+    if (translate)
+        KSelection::CollectBasicMedia(*request.survey, shown);
+    dialog.SetMediaMode(media);
+    dialog.SetItems(candidates,
+                    translate ? MapPositionsByCode(request.preselected, candidates, shown) : request.preselected);
     dialog.SetCategories(request.categories);
     dialog.SetArity(request.arity == 0 ? -2 : request.arity);
     dialog.EnableMediaColumns(request.enableMediaColumns);
@@ -53,6 +64,8 @@ bool RunSelectionRequest(CSelectionDlg &dialog, const CSelectionRequest &request
     if (result != QDialog::Accepted)
         return false;
     dialog.GetResult(reply.chosen, reply.positions);
+    if (translate)
+        reply.positions = MapPositionsByCode(reply.positions, shown, candidates);
     reply.chosenCombos = request.combos ? comboPositions : QList<uint>();
     return true;
 }

@@ -303,6 +303,32 @@ TEST_F(ReportSelectionsTest, MediaOfOneType)
     EXPECT_EQ(host.selectionRequests[1].preselected, QList<uint>()); // position 0 is out of range now
 }
 
+// The plain media choice and the choice of one type's media keep one file through the item
+// codes, in positions among all the survey's media: EXPOSURE 1, which neither offers, is 0,
+// WAAA 1 and WBBB 2.
+TEST(ReportSelectionsExposureFirst, PlainAndOneTypeChoicesShareTheFile)
+{
+    SurveyFixture f(QStringLiteral("ABC105"), true);
+    KTest::CScriptedReportHost host;
+    CSelectionTestReport report(f);
+    report.SetHost(&host);
+    host.selections.append({true, Pick(report.MediaCandidates(), {"WBBB"})});
+    ASSERT_TRUE(report.ChooseMedia());
+    EXPECT_EQ(SurveyFixture::ReadFile(f.DataFolder() + "u.med"), "2\n");
+    EXPECT_FALSE(report.ChooseMediaOfType(9, nullptr, nullptr));
+    EXPECT_EQ(host.selectionRequests.last().preselected, QList<uint>({0})); // WBBB, the only type 9
+
+    CSelectionReply waaa;
+    waaa.positions = {0}; // WAAA, the only type 1
+    host.selections.append({true, waaa});
+    ASSERT_TRUE(report.ChooseMediaOfType(1, nullptr, nullptr));
+    EXPECT_EQ(SurveyFixture::ReadFile(f.DataFolder() + "u.med"), "1\n");
+    CSelectionTestReport fresh(f);
+    fresh.SetHost(&host);
+    EXPECT_FALSE(fresh.ChooseMedia());
+    EXPECT_EQ(host.selectionRequests.last().preselected, QList<uint>({1}));
+}
+
 TEST_F(ReportSelectionsTest, BaseEditResetsTheGender)
 {
     auto report = MakeReport();

@@ -23,10 +23,11 @@ namespace KTestSel {
 //   r3 w 4  FEMALE  AGE 18-34             WAAA, WBBB (cume), WBBB (most often)
 // Media: WAAA radio (1), WBBB radio (9), NEWS print (2), KTV television news (3). Nobody
 // reads NEWS or watches KTV. All adults: 1000 persons; AGE 18-34: r0, r3 = 500 persons.
-// Each fixture has its own home, so the documents folder starts empty.
+// With exposureFirst an exposure item EXPOSURE 1 (type 5, which no media choice offers)
+// comes before WAAA. Each fixture has its own home, so the documents folder starts empty.
 struct SurveyFixture
 {
-    explicit SurveyFixture(const QString &title = QStringLiteral("ABC105"))
+    explicit SurveyFixture(const QString &title = QStringLiteral("ABC105"), bool exposureFirst = false)
     {
         KTest::CSurveyBuilder b;
         b.SetHeader("Test Market", "Spring Survey", "Line three", "Line four");
@@ -34,11 +35,15 @@ struct SurveyFixture
         female = b.AddItem(0, "FEMALE");
         age = b.AddItem(0, "AGE 18-34");
         owns = b.AddItem(0, "OWNS HOME");
-        const QList<int> media = b.AddMediaBlock({{"WAAA", 1}, {"WBBB", 9}, {"NEWS", 2}, {"KTV", 3}});
-        waaa = media[0];
-        wbbb = media[1];
-        news = media[2];
-        ktv = media[3];
+        QList<KTest::CSurveyBuilder::Media> block = {{"WAAA", 1}, {"WBBB", 9}, {"NEWS", 2}, {"KTV", 3}};
+        if (exposureFirst)
+            block.prepend({"EXPOSURE 1", 5});
+        const QList<int> media = b.AddMediaBlock(block);
+        const int first = exposureFirst ? 1 : 0;
+        waaa = media[first];
+        wbbb = media[first + 1];
+        news = media[first + 2];
+        ktv = media[first + 3];
         const int mst = static_cast<int>(media.size()); // most-often code = cume code + M
 
         for (const char *w : {"1", "2", "3", "4"})

@@ -469,6 +469,44 @@ TEST_F(SelectionDlgTest, MediaColumnsBesideTargetsWhileAHighlightIsSet)
     EXPECT_FALSE(shown);
 }
 
+// A media choice that does not list the given items shows the survey's selectable media; the
+// request and the reply still speak of positions among the candidates. Here an exposure item
+// that the choice does not show comes before the stations.
+TEST_F(SelectionDlgTest, MediaPositionsAreThoseOfTheCandidates)
+{
+    KTest::CSurveyBuilder b;
+    b.AddItem(0, "MALE");
+    b.AddMediaBlock({{"EXPOSURE 1", 5}, {"WAAA", 1}, {"WBBB", 1}});
+    b.AddRespondent("1");
+    QTemporaryDir other;
+    CSurvey exposure(b.WriteTo(other.path(), "ABC106"), true);
+    CItemList media;
+    exposure.ItemsOfKind(11, media);
+    ASSERT_EQ(media.Names(), QStringList({"EXPOSURE 1", "WAAA", "WBBB"}));
+
+    CSelectionRequest request;
+    request.mode = CSelectionRequest::Media;
+    request.survey = &exposure;
+    request.candidates = &media;
+    request.preselected = {2};
+    request.arity = -1;
+    CRespondentSet everyone;
+    exposure.AllAdults(everyone);
+    CScriptedSelectionDlg dialog(exposure, everyone, QString());
+    dialog.SetNotifier(&notifier);
+    QList<int> selected;
+    QTimer::singleShot(0, &dialog, [&dialog, &selected] {
+        selected = Selected(dialog.Find<QListWidget>("itemList"));
+        dialog.Click("okButton");
+    });
+    CSelectionReply reply;
+    ASSERT_TRUE(RunSelectionRequest(dialog, request, reply));
+    EXPECT_EQ(dialog.ShownItems().Names(), QStringList({"WAAA", "WBBB"}));
+    EXPECT_EQ(selected, QList<int>({1}));
+    EXPECT_EQ(reply.chosen.Names(), QStringList({"WBBB"}));
+    EXPECT_EQ(reply.positions, QList<uint>({2}));
+}
+
 TEST_F(SelectionDlgTest, HostRequestIsAnsweredByTheDialog)
 {
     const QList<quint8> flags{1, 1, 0};
