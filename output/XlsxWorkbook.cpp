@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QtEndian>
 
 #include <xlsxwriter.h>
 #include <zlib.h>
@@ -242,24 +243,26 @@ private:
 
 quint16 Get16(const QByteArray &data, qsizetype at)
 {
-    return static_cast<quint16>(static_cast<uchar>(data[at]) | static_cast<uchar>(data[at + 1]) << 8);
+    return qFromLittleEndian<quint16>(data.constData() + at);
 }
 
 quint32 Get32(const QByteArray &data, qsizetype at)
 {
-    return static_cast<quint32>(Get16(data, at)) | static_cast<quint32>(Get16(data, at + 2)) << 16;
+    return qFromLittleEndian<quint32>(data.constData() + at);
 }
 
 void Put16(QByteArray &out, quint32 value)
 {
-    out.append(static_cast<char>(value & 0xFF));
-    out.append(static_cast<char>((value >> 8) & 0xFF));
+    char bytes[2];
+    qToLittleEndian(static_cast<quint16>(value), bytes);
+    out.append(bytes, 2);
 }
 
 void Put32(QByteArray &out, quint32 value)
 {
-    Put16(out, value & 0xFFFF);
-    Put16(out, value >> 16);
+    char bytes[4];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 4);
 }
 
 struct ZipMember
