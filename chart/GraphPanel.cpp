@@ -8,7 +8,6 @@
 #include "report/ReportBase.h"
 
 #include <QFileInfo>
-
 #include <QImage>
 #include <QPainter>
 #include <QSaveFile>
