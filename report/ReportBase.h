@@ -337,6 +337,8 @@ protected:
     QList<uint> m_chosenCombos;
     // The combos were given to the report (AddOwnCombo), not loaded for the survey.
     bool m_ownCombos = false;
+    // The combo file as the store last read it.
+    CComboFileStamp m_combosRead;
     CDoubleVector m_rates;
     CDoubleVector m_ratings;
     CZarnParams m_params;
@@ -359,11 +361,11 @@ protected:
     // and reports offering a part of it share the file.
     bool RunRememberedSelection(CSelectionRequest &request, const QString &fileName, CSelectionReply &reply,
                                 const CItemList *fileItems = nullptr);
-    // Reads the survey's user combos again before they are offered or counted, so that what
-    // the user changed in the Combo Builder while the report was open counts: the chosen
-    // combos follow their names to their new positions, and a combo deleted meanwhile leaves
-    // the choice. Combos given to the report (AddOwnCombo) stay as they are. Returns where
-    // each combo went, for positions the report keeps elsewhere.
+    // Reads the survey's user combos again, when their file was written since, before they are
+    // offered or counted, so that what the user changed in the Combo Builder while the report
+    // was open counts: the chosen combos follow their names to their new positions, and a
+    // combo deleted meanwhile leaves the choice. Combos given to the report (AddOwnCombo) stay
+    // as they are. Returns where each combo went, for positions the report keeps elsewhere.
     CComboMoves RefreshCombos();
     // Flags every target candidate that has at least the minimum of respondents in the base.
     void CountLowSampleCandidates(int minimum);

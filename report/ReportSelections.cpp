@@ -195,13 +195,11 @@ bool CReportBase::RunSelectionDialog(int mode, const CStringPairArray &categorie
 
 CComboMoves CReportBase::RefreshCombos()
 {
-    if (m_ownCombos) {
-        CComboMoves same;
-        for (int i = 0; i < m_combos.GetCount(); ++i)
-            same.append(i);
-        return same;
-    }
+    if (m_ownCombos || !m_combosRead.Changed(m_survey))
+        return UnmovedCombos(m_combos.GetCount());
     const CComboMoves moves = ReloadCombos(m_combos, m_survey);
+    // Stamped after reading: a read that rewrites the file is not taken for a change.
+    m_combosRead.Take(m_survey);
     m_chosenCombos = MoveComboPositions(m_chosenCombos, moves);
     return moves;
 }

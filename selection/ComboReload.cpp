@@ -1,8 +1,20 @@
 #include "selection/ComboReload.h"
 
 #include "selection/ComboStore.h"
+#include "survey/SurveyBase.h"
+
+#include <QFileInfo>
 
 #include <QHash>
+
+CComboMoves UnmovedCombos(int count)
+{
+    CComboMoves moves;
+    moves.reserve(count);
+    for (int i = 0; i < count; ++i)
+        moves.append(i);
+    return moves;
+}
 
 CComboMoves ComboMovesBetween(const QStringList &before, const QStringList &after)
 {
@@ -38,4 +50,34 @@ QList<uint> MoveComboPositions(const QList<uint> &positions, const CComboMoves &
             moved.append(static_cast<uint>(to));
     }
     return moved;
+}
+
+CComboFileStamp::State CComboFileStamp::StateOf(const CSurveyBase *survey)
+{
+    State state;
+    QString path;
+    try {
+        path = CComboStore::GroupsFilePath(survey->FileTitle());
+    } catch (const std::exception &) {
+        return state; // no data folder: no combo file either
+    }
+    const QFileInfo file(path);
+    state.exists = file.exists();
+    if (state.exists) {
+        state.modified = file.lastModified();
+        state.size = file.size();
+    }
+    return state;
+}
+
+bool CComboFileStamp::Changed(const CSurveyBase *survey) const
+{
+    return !survey || survey != m_survey || StateOf(survey) != m_state;
+}
+
+void CComboFileStamp::Take(const CSurveyBase *survey)
+{
+    m_survey = survey;
+    if (survey)
+        m_state = StateOf(survey);
 }
