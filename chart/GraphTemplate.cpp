@@ -2,11 +2,12 @@
 
 #include "chartlib/ChartColors.h"
 #include "common/AppSettings.h"
+#include "common/SaveFile.h"
 #include "common/UserNotifier.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QIODevice>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -291,12 +292,14 @@ void CGraphTemplate::Write(QIODevice &file) const
 
 bool CGraphTemplate::Save(const QString &path, IUserNotifier &notifier) const
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        Write(file);
-        if (file.commit())
-            return true;
-    }
-    notifier.ShowMessage(QStringLiteral("Could not open ") + path);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    Write(buffer);
+    const KSave::EResult result = KSave::Write(path, bytes);
+    if (result == KSave::EResult::Saved)
+        return true;
+    notifier.ShowMessage(result == KSave::EResult::NotOpened ? QStringLiteral("Could not open ") + path
+                                                             : KSave::CouldNotSaveTo(path));
     return false;
 }

@@ -72,7 +72,8 @@ public:
     // True when the file was read.
     virtual bool Load(const QString &path, bool hasTopRow, IUserNotifier &notifier);
     virtual void Write(QIODevice &file) const;
-    // Writes the whole file or nothing; "Could not open " + path when it cannot be written.
+    // Writes the whole file or nothing; "Could not open " + path when it cannot be created,
+    // "Could not save to " + path when writing it fails (an old file then stays as it was).
     virtual bool Save(const QString &path, IUserNotifier &notifier) const;
     // The defaults; the first bar colour is red when the report has a top row, else blue.
     // The three-dimensional flag comes from the settings ("Default to 2D Graphs").

@@ -2,12 +2,13 @@
 
 #include "chartlib/ChartColors.h"
 #include "chartlib/ChartRenderer.h"
+#include "common/SaveFile.h"
 
+#include <QBuffer>
 #include <QHash>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -329,12 +330,12 @@ bool CChartModel::ExportBitmap(const QString &path) const
         QPainter painter(&image);
         Draw(painter, QRectF(QPointF(0, 0), m_size));
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "BMP"))
         return false;
-    if (!image.save(&file, "BMP"))
-        return false;
-    return file.commit();
+    return KSave::TryWriteWhole(path, bytes);
 }
 
 int CChartModel::RegisterDevice(QPainter *painter)

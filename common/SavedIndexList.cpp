@@ -5,8 +5,9 @@
 #include "common/UserFolders.h"
 #include "common/UserNotifier.h"
 
+#include "common/SaveFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <climits>
 #include <cstdlib>
@@ -28,12 +29,8 @@ bool IsSpace(char c)
 bool CSavedIndexList::Load(const QString &subfolder, const QString &fileName)
 {
     clear();
-    try {
-        m_path = GetUserDataFolder(subfolder) + fileName;
-    } catch (const CKelvoError &error) {
-        AppNotifier().ShowMessage(error.text());
-        throw;
-    }
+    // A folder that cannot be found or made raises its text; the command that asked shows it.
+    m_path = GetUserDataFolder(subfolder) + fileName;
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -74,8 +71,7 @@ bool CSavedIndexList::Save()
     QByteArray data;
     for (uint value : std::as_const(*this))
         data += KNum::Format("%d\n", static_cast<int>(value)).toLatin1();
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+    if (!KSave::TryWriteWhole(m_path, data)) {
         AppNotifier().ShowMessage(QString::fromLatin1(kCannotWrite));
         return false;
     }

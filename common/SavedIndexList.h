@@ -12,7 +12,7 @@ public:
     // when missing) followed by the file name, then reads the file's whitespace-separated
     // decimal numbers up to its end or to the first text that is not a number. False, with
     // the list empty, when the file is missing or cannot be read. A folder that cannot be
-    // found or made is shown to the user and its error raised again.
+    // found or made raises its error (shown once, by the command that asked).
     bool Load(const QString &subfolder, const QString &fileName);
 
     // False while no path is set. An empty list deletes the file. Otherwise the file is

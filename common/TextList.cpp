@@ -3,10 +3,11 @@
 #include "common/KelvoError.h"
 #include "common/TextHelpers.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "common/SaveFile.h"
 
-void CTextList::WriteLines(const QString &path, LineEnd lineEnd) const
+#include <QFile>
+
+QByteArray CTextList::LinesBytes(LineEnd lineEnd) const
 {
     const char *const end = lineEnd == CarriageReturnLineFeed ? "\r\n" : "\n";
     QByteArray data;
@@ -14,9 +15,12 @@ void CTextList::WriteLines(const QString &path, LineEnd lineEnd) const
         data += line.toLatin1();
         data += end;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        throw CKelvoError(QStringLiteral("Could not save to ") + path);
+    return data;
+}
+
+void CTextList::WriteLines(const QString &path, LineEnd lineEnd) const
+{
+    KSave::WriteWhole(path, LinesBytes(lineEnd));
 }
 
 void CTextList::ReadLines(const QString &path, int caseMode, bool clear)

@@ -20,6 +20,8 @@ public:
     // Writes every element followed by the line end; the file is replaced whole or not at all.
     // Raises "Could not save to " and the path when it cannot be written.
     void WriteLines(const QString &path, LineEnd lineEnd = LineFeed) const;
+    // The bytes WriteLines writes.
+    QByteArray LinesBytes(LineEnd lineEnd = LineFeed) const;
 
     // Reads the lines of a file (line feed or carriage return and line feed). Case mode 0
     // upper-cases each line, 1 lower-cases it, any other value keeps it. With clear set the

@@ -1,8 +1,8 @@
 #include "output/BmpFile.h"
 
 #include "common/KelvoError.h"
+#include "common/SaveFile.h"
 
-#include <QSaveFile>
 
 namespace {
 
@@ -59,10 +59,13 @@ QByteArray CBmpFile::Bytes(const QImage &source)
 
 void CBmpFile::Save(const QImage &image, const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    switch (KSave::Write(path, Bytes(image))) {
+    case KSave::EResult::Saved:
+        return;
+    case KSave::EResult::NotOpened:
         throw CKelvoError(QStringLiteral("Could not open ") + path);
-    const QByteArray bytes = Bytes(image);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw CKelvoError(QStringLiteral("Could not open ") + path);
+    case KSave::EResult::NotWritten:
+        break;
+    }
+    throw CKelvoError(KSave::CouldNotSaveTo(path));
 }

@@ -13,6 +13,7 @@ class CBmpFile
 public:
     static QByteArray Bytes(const QImage &image);
     // Writes the file whole or not at all; raises CKelvoError "Could not open <path>" when it
-    // cannot be written.
+    // cannot be created and "Could not save to <path>" when writing it fails; in both cases an
+    // old file stays as it was.
     static void Save(const QImage &image, const QString &path);
 };

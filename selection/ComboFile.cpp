@@ -2,9 +2,9 @@
 
 #include "common/KelvoError.h"
 #include "common/Numbers.h"
+#include "common/SaveFile.h"
 
 #include <QIODevice>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -208,9 +208,7 @@ CComboFileStatus ReadChoice(QIODevice &device, QStringList &names)
 
 void WriteBytesWhole(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw CKelvoError(QStringLiteral("Could not save to ") + path);
+    KSave::WriteWhole(path, bytes);
 }
 
 void WriteLinesWhole(const QString &path, const QStringList &lines)

@@ -3,6 +3,7 @@
 #include "common/KelvoError.h"
 #include "common/Numbers.h"
 #include "common/PathName.h"
+#include "common/SaveFile.h"
 #include "common/TextList.h"
 #include "common/UserFolders.h"
 #include "common/UserNotifier.h"
@@ -11,7 +12,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 bool EndsWithUnderscore(const QString &text)
 {
@@ -136,17 +136,13 @@ bool CBaseSetFolder::WriteSet(const QString &name, const QStringList &names) con
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".") ||
         name == QLatin1String(".."))
         return false;
-    QSaveFile file(SetPath(name));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     QByteArray bytes;
     for (const QString &n : names) {
         QString line = n;
         line.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
         bytes += line.toLatin1() + '\n';
     }
-    file.write(bytes);
-    return file.commit();
+    return KSave::TryWriteWhole(SetPath(name), bytes);
 }
 
 QStringList CBaseSetFolder::ReadSet(const QString &name) const

@@ -3,6 +3,7 @@
 #include "common/Constants.h"
 #include "common/KelvoError.h"
 #include "common/Numbers.h"
+#include "common/SaveFile.h"
 #include "common/TextHelpers.h"
 #include "common/UserNotifier.h"
 #include "survey/RespondentSet.h"
@@ -12,7 +13,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <climits>
 #include <iterator>
@@ -343,9 +343,7 @@ QByteArray CThirdPartyData::LineDataSetBytes(const QMap<QString, QString> *renam
 void CThirdPartyData::WriteLineDataSet(const QString &path, const QMap<QString, QString> *renames) const
 {
     const QByteArray bytes = LineDataSetBytes(renames);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw CKelvoError(QStringLiteral("Could not save to ") + path);
+    KSave::WriteWhole(path, bytes);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -2,12 +2,12 @@
 
 #include "common/KelvoError.h"
 #include "common/PathName.h"
+#include "common/SaveFile.h"
 #include "common/UserNotifier.h"
 #include "survey/ThirdPartyAverager.h"
 #include "survey/ThirdPartyData.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 CThirdPartyMixinOptions::CThirdPartyMixinOptions(const QString &folder, const QString &fileTitle,
                                                  IUserNotifier &notifier)
@@ -79,9 +79,7 @@ bool CThirdPartyMixinOptions::SetDefault(const QString &name)
 {
     bool saved = false;
     try {
-        QSaveFile file(m_locator.DefaultFilePath());
-        const QByteArray bytes = name.toLatin1();
-        saved = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+        saved = KSave::TryWriteWhole(m_locator.DefaultFilePath(), name.toLatin1());
     } catch (const CKelvoError &) {
         saved = false;
     }

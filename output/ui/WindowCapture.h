@@ -19,7 +19,8 @@ public:
 
     virtual bool IsValid() const { return !m_image.isNull(); }
     virtual void CopyToClipboard() const;
-    // Writes the picture as a 32-bit BMP file; "Could not open <path>" when it cannot.
+    // Writes the picture as a 32-bit BMP file; "Could not open <path>" when it cannot be
+    // created, "Could not save to <path>" when writing it fails.
     virtual bool SaveBmp(const QString &path, IUserNotifier &notifier) const;
 
     const QImage &Image() const { return m_image; }

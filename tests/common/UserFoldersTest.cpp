@@ -48,12 +48,17 @@ TEST(UserFolders, LevelThatCannotBeMadeIsNamed)
                                 + QStringLiteral("/Kelvo/Selections"));
     }
 
-    // Loading a saved list through that folder tells the user and raises the same text.
+    // Loading a saved list through that folder raises the same text and shows nothing itself:
+    // the command that asked shows it, once.
     KTest::CScopedAppNotifier notifier;
     CSavedIndexList list;
-    EXPECT_THROW(list.Load(QStringLiteral("ABC"), QStringLiteral("1.med")), CKelvoError);
-    ASSERT_EQ(notifier.messages.size(), 1);
-    EXPECT_TRUE(notifier.messages.at(0).startsWith(QStringLiteral("Could not create ")));
+    try {
+        list.Load(QStringLiteral("ABC"), QStringLiteral("1.med"));
+        FAIL() << "no error";
+    } catch (const CKelvoError &e) {
+        EXPECT_TRUE(e.text().startsWith(QStringLiteral("Could not create ")));
+    }
+    EXPECT_TRUE(notifier.messages.isEmpty());
 }
 
 TEST(SavedIndexList, SavesLoadsAndDeletes)

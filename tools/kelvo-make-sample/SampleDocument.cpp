@@ -1,8 +1,8 @@
 #include "SampleDocument.h"
 
 #include "common/KelvoError.h"
+#include "common/SaveFile.h"
 
-#include <QSaveFile>
 
 namespace {
 
@@ -102,10 +102,5 @@ QStringList SurveyFactsLines(const QString &season, int respondents)
 
 void WriteSurveyFacts(const QString &path, const QString &season, int respondents)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw CKelvoError(QStringLiteral("Could not save to ") + path);
-    file.write(MakePdf(QStringLiteral("CALDER BAY - ") + season, SurveyFactsLines(season, respondents)));
-    if (!file.commit())
-        throw CKelvoError(QStringLiteral("Could not save to ") + path);
+    KSave::WriteWhole(path, MakePdf(QStringLiteral("CALDER BAY - ") + season, SurveyFactsLines(season, respondents)));
 }

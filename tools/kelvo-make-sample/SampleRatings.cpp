@@ -6,11 +6,11 @@
 #include "common/UserFolders.h"
 #include "common/UserNotifier.h"
 #include "common/ItemList.h"
+#include "common/SaveFile.h"
 #include "survey/Survey.h"
 #include "survey/ThirdPartyAverager.h"
 #include "survey/ThirdPartyData.h"
 
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -93,9 +93,7 @@ CThirdPartyData LineSet(const QList<Station> &stations, const QString &title, co
 
 void WriteBytes(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw CKelvoError(QStringLiteral("Could not save to ") + path);
+    KSave::WriteWhole(path, bytes);
 }
 
 // The older binary format: a 20-byte title, the population, then one record of six 16-bit
