@@ -49,6 +49,11 @@ CReportPrinter::~CReportPrinter()
         m_painter.end();
 }
 
+bool CReportPrinter::End()
+{
+    return !m_painter.isActive() || m_painter.end();
+}
+
 void CReportPrinter::Begin(QPaintDevice &device, double deviceScale)
 {
     if (!m_painter.begin(&device))

@@ -63,6 +63,9 @@ public:
     CReportPrinter(QPaintDevice &device, bool scaled, const KPageMetrics &reference, double deviceScale = 1.0);
     virtual ~CReportPrinter();
     CReportPrinter(const CReportPrinter &) = delete;
+    // Ends the painter now, which finishes the last page and the document; false when the
+    // device reports that it could not finish. Nothing is drawn after it.
+    bool End();
     CReportPrinter &operator=(const CReportPrinter &) = delete;
 
     virtual bool IsScaled() const { return m_scaleX != 1.0 || m_scaleY != 1.0; }

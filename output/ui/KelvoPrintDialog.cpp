@@ -1,10 +1,13 @@
 #include "output/ui/KelvoPrintDialog.h"
 
+#include "common/SaveFile.h"
 #include "common/UserNotifier.h"
+#include "output/ReportPrinter.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QPageLayout>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
@@ -138,4 +141,45 @@ QString CKelvoPrintDialog::DefaultPrinterName()
 {
     const QString name = QPrinterInfo::defaultPrinterName();
     return name.isEmpty() ? QStringLiteral("PDF file") : name;
+}
+
+CPrintJob::CPrintJob(QPrinter &printer) : m_printer(printer), m_buffer(&m_pdf)
+{
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
+        return;
+    m_pdfPath = printer.outputFileName();
+    m_buffer.open(QIODevice::WriteOnly);
+    m_writer = std::make_unique<QPdfWriter>(&m_buffer);
+    QPageLayout layout = printer.pageLayout();
+    if (printer.fullPage())
+        layout.setMode(QPageLayout::FullPageMode);
+    m_writer->setPageLayout(layout);
+    m_writer->setResolution(printer.resolution());
+    m_writer->setPdfVersion(printer.pdfVersion());
+    m_writer->setTitle(printer.docName());
+    m_writer->setCreator(printer.creator());
+}
+
+CPrintJob::~CPrintJob() = default;
+
+QPaintDevice &CPrintJob::Device()
+{
+    if (m_writer)
+        return *m_writer;
+    return m_printer;
+}
+
+bool CPrintJob::Finish(CReportPrinter &pages, IUserNotifier &notifier)
+{
+    const bool ended = pages.End();
+    if (!m_writer) {
+        if (!ended)
+            notifier.ShowMessage(QStringLiteral("Printing could not be finished."));
+        return ended;
+    }
+    if (!ended || !KSave::TryWriteWhole(m_pdfPath, m_pdf)) {
+        notifier.ShowMessage(KSave::CouldNotSaveTo(m_pdfPath));
+        return false;
+    }
+    return true;
 }

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QPrintDialog>
 
 #include <memory>
 
+class CReportPrinter;
 class IUserNotifier;
+class QPaintDevice;
+class QPdfWriter;
 class QPrinter;
 
 // The print dialog of the report windows, over a printer of its own: pages always print in
@@ -53,4 +58,30 @@ public:
 private:
     // Owned by a child object, so that it outlives the dialog's own clean-up.
     QPrinter *m_printer = nullptr;
+};
+
+// One print job on a dialog's printer. A printer prints on itself; a PDF file is drawn in memory
+// with the printer's page layout and resolution, and replaces the file whole only once the
+// document has ended well: on a full disk or a failed end the old file stays as it was.
+class CPrintJob
+{
+public:
+    explicit CPrintJob(QPrinter &printer);
+    ~CPrintJob();
+    CPrintJob(const CPrintJob &) = delete;
+    CPrintJob &operator=(const CPrintJob &) = delete;
+
+    // What the pages are painted on.
+    QPaintDevice &Device();
+    // Ends the pages' document and, for a PDF file, writes the file. False, after telling the
+    // user ("Could not save to " and the file, or that printing could not be finished), when
+    // the document did not reach its printer or file.
+    bool Finish(CReportPrinter &pages, IUserNotifier &notifier);
+
+private:
+    QPrinter &m_printer;
+    QString m_pdfPath;
+    QByteArray m_pdf;
+    QBuffer m_buffer;
+    std::unique_ptr<QPdfWriter> m_writer;
 };

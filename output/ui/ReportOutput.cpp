@@ -87,10 +87,13 @@ bool CReportOutput::Print()
         QPrinter *printer = dialog.StartPrintJob(Notifier());
         m_printerName = printer->outputFormat() == QPrinter::PdfFormat ? printer->outputFileName()
                                                                         : printer->printerName();
-        CReportPrinter pagePrinter(*printer, false);
+        CPrintJob job(*printer);
+        CReportPrinter pagePrinter(job.Device(), false);
         // Two brand lines of a conformed-market survey take the smaller title font.
         pagePrinter.SetCompactTitle(m_heading.IsConformedMarket());
         Render(pagePrinter, true, dialog.IsSelectionChosen(), true);
+        if (!job.Finish(pagePrinter, Notifier()))
+            return false;
     } catch (const CKelvoError &e) {
         Notifier().ShowMessage(e.text());
         return false;

@@ -519,8 +519,10 @@ void CQuickProfileDlg::Print()
         return;
     CHostNotifier messages(*m_host);
     QPrinter *printer = dialog.StartPrintJob(messages);
-    CReportPrinter pagePrinter(*printer, false);
+    CPrintJob job(*printer);
+    CReportPrinter pagePrinter(job.Device(), false);
     PrintPages(pagePrinter);
+    job.Finish(pagePrinter, messages);
 }
 
 void CQuickProfileDlg::PrintPages(CReportPrinter &printer)

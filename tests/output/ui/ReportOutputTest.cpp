@@ -6,6 +6,7 @@
 #include "output/ui/ReportOutput.h"
 #include "output/ui/WindowCapture.h"
 #include "tests/support/FakeShell.h"
+#include "tests/support/FullDisk.h"
 #include "tests/output/ExportTestSupport.h"
 #include "tests/output/PrintFixture.h"
 #include "tests/support/RecordingNotifier.h"
@@ -104,6 +105,33 @@ TEST(ReportOutputTest, PrintWritesSelectedRowsOnlyWhenChosenAndOffersTheChoiceOn
         EXPECT_EQ(static_cast<int>(text.count(QLatin1String("ROW "))), c.rows) << n;
         EXPECT_TRUE(notifier.messages.isEmpty());
     }
+}
+
+TEST(ReportOutputTest, PrintToAFullDiskKeepsTheOldPdfAndSaysSo)
+{
+    PrintFixture f(3);
+    const QString folder = f.dir.filePath(QStringLiteral("disk"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    KTest::CFullDisk disk(folder);
+    CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
+    CReportOutput output(nullptr, f.report, f.Heading(), grid, CMediaRef());
+    KTest::CRecordingNotifier notifier;
+    output.SetNotifier(&notifier);
+    PrintChoice choice;
+    choice.path = folder + QStringLiteral("/report.pdf");
+    output.SetDialogRunner(choice.Runner());
+    ASSERT_TRUE(output.Print());
+    const QByteArray old = KTest::ReadFileBytes(choice.path);
+    ASSERT_TRUE(old.startsWith("%PDF"));
+    if (!disk.Fill())
+        GTEST_SKIP() << disk.SkipReason().toStdString();
+
+    EXPECT_FALSE(output.Print());
+    EXPECT_EQ(notifier.messages, QStringList{QStringLiteral("Could not save to ") + choice.path});
+    EXPECT_EQ(KTest::ReadFileBytes(choice.path), old);
+    QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    left.removeAll(QStringLiteral("filler"));
+    EXPECT_EQ(left, QStringList{QStringLiteral("report.pdf")});
 }
 
 TEST(ReportOutputTest, LandscapeIsPrintedInPortraitAfterAMessage)
