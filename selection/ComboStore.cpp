@@ -3,6 +3,7 @@
 
 #include "common/Constants.h"
 #include "common/KelvoError.h"
+#include "common/SaveFile.h"
 #include "common/UserNotifier.h"
 #include "selection/ComboFile.h"
 #include "selection/SurveyDataFolder.h"
@@ -10,6 +11,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
@@ -52,7 +54,8 @@ IUserNotifier &CComboStore::Notifier() const
     return m_notifier ? *m_notifier : AppNotifier();
 }
 
-CComboStore::ReadResult CComboStore::ReadAndResolve(const CSurveyBase *survey, const QString &path, bool quiet)
+CComboStore::ReadResult CComboStore::ReadAndResolve(const CSurveyBase *survey, const QString &path, bool quiet,
+                                                    int *version)
 {
     QFile file(path);
     if (!file.exists())
@@ -73,6 +76,8 @@ CComboStore::ReadResult CComboStore::ReadAndResolve(const CSurveyBase *survey, c
             Notifier().ShowMessage(QStringLiteral("%1:\n%2\n%3").arg(QLatin1String(kNotValid), path, status.error));
         return ReadResult::Refused;
     }
+    if (version)
+        *version = status.version;
     m_survey = survey;
     TakeDefinitions(definitions);
     if (!ResolveMembers(survey))
@@ -83,30 +88,41 @@ CComboStore::ReadResult CComboStore::ReadAndResolve(const CSurveyBase *survey, c
 void CComboStore::TakeDefinitions(const CComboDefinitions &definitions)
 {
     m_names = definitions.names;
+    m_fileMembers = definitions.members;
+    m_unresolved = {};
     m_combos.clear();
     for (const QStringList &members : definitions.members)
         m_combos.append(MembersFromNames(members));
 }
 
+void CComboStore::Clear()
+{
+    RemoveAll();
+    m_unresolved = {};
+}
+
 bool CComboStore::Load(const CSurveyBase *survey, const QString &path)
 {
-    switch (ReadAndResolve(survey, path, false)) {
+    int version = 0;
+    switch (ReadAndResolve(survey, path, false, &version)) {
     case ReadResult::Missing:
         m_survey = survey;
-        RemoveAll();
+        Clear();
         return false;
     case ReadResult::Refused:
         // The store keeps what it holds for its survey; combos of another survey do not stay.
         if (survey != m_survey) {
             m_survey = survey;
-            RemoveAll();
+            Clear();
         }
         return false;
     case ReadResult::Read:
         break;
     }
-    // Keep the survey's own file in step with what was loaded: version 2, resolved combos only.
-    Save(survey);
+    // An old file becomes version 2 at once, every combo kept. A file that cannot be
+    // converted now (a read-only folder) is still read next time, so nothing is said.
+    if (version == 1)
+        WriteFile(survey);
     return true;
 }
 
@@ -139,9 +155,15 @@ QList<int> CComboStore::LoadComboSelection(int numberOfMedia) const
     const CComboFileStatus status = ComboFile::ReadChoice(file, names);
     if (status.kind == CComboFileStatus::LaterVersion)
         Notifier().ShowMessage(QLatin1String(kUpgrade));
+    return PositionsNamed(names);
+}
+
+QList<int> CComboStore::PositionsNamed(const QStringList &lines) const
+{
+    const QSet<QString> wanted(lines.cbegin(), lines.cend());
     QList<int> positions;
     for (int i = 0; i < m_names.size(); ++i)
-        if (names.contains(m_names[i]))
+        if (wanted.contains(m_names[i]))
             positions.append(i);
     return positions;
 }
@@ -152,12 +174,15 @@ void CComboStore::RemoveAt(int position)
         return;
     m_combos.removeAt(position);
     m_names.removeAt(position);
+    if (position < m_fileMembers.size())
+        m_fileMembers.removeAt(position);
 }
 
 void CComboStore::RemoveAll()
 {
     m_combos.clear();
     m_names.clear();
+    m_fileMembers.clear();
 }
 
 QString CComboStore::GroupsFilePath(const QString &surveyFileTitle)
@@ -165,18 +190,28 @@ QString CComboStore::GroupsFilePath(const QString &surveyFileTitle)
     return FileInFolder(SurveyDataFolder(surveyFileTitle), QLatin1String(ComboFile::kGroupsFileName));
 }
 
+CComboDefinitions CComboStore::FileDefinitions() const
+{
+    CComboDefinitions definitions;
+    definitions.names = m_names;
+    for (int i = 0; i < GetCount(); ++i)
+        definitions.members.append(i < m_fileMembers.size() ? m_fileMembers[i] : m_combos[i].Names());
+    definitions.names += m_unresolved.names;
+    definitions.members += m_unresolved.members;
+    return definitions;
+}
+
+bool CComboStore::WriteFile(const CSurveyBase *survey) const
+{
+    return KSave::TryWriteWhole(GroupsFilePath(survey->FileTitle()), ComboFile::DefinitionsText(FileDefinitions()));
+}
+
 bool CComboStore::Save(const CSurveyBase *survey)
 {
     if (!survey)
         return false;
-    CComboDefinitions definitions;
-    definitions.names = m_names;
-    for (const CItemList &combo : m_combos)
-        definitions.members.append(combo.Names());
-    try {
-        ComboFile::WriteBytesWhole(GroupsFilePath(survey->FileTitle()), ComboFile::DefinitionsText(definitions));
-    } catch (const CKelvoError &e) {
-        Notifier().ShowMessage(e.text());
+    if (!WriteFile(survey)) {
+        Notifier().ShowMessage(KSave::CouldNotSaveTo(GroupsFilePath(survey->FileTitle())));
         return false;
     }
     return true;
@@ -229,9 +264,15 @@ bool CComboStore::ResolveMembers(const CSurveyBase *survey)
 
 bool CComboStore::ResolveWith(const QHash<QString, uint> &codes)
 {
+    // One pass: the resolved combos move to new lists, the others aside for the file.
     bool allFound = true;
-    for (int c = GetCount() - 1; c >= 0; --c) {
-        CItemList &combo = m_combos[c];
+    QList<CItemList> combos;
+    QStringList names;
+    QList<QStringList> fileMembers;
+    combos.reserve(m_combos.size());
+    for (int c = 0; c < GetCount(); ++c) {
+        const CItemList &combo = m_combos[c];
+        const QStringList members = c < m_fileMembers.size() ? m_fileMembers[c] : combo.Names();
         CItemList resolved;
         for (int m = 0; m < combo.GetCount(); ++m) {
             const auto found = codes.constFind(combo.GetName(m));
@@ -242,11 +283,18 @@ bool CComboStore::ResolveWith(const QHash<QString, uint> &codes)
             const ItemEntry entry = combo.GetAt(m);
             resolved.Add(entry.name, found.value(), entry.count, entry.width, entry.kind);
         }
-        if (resolved.GetCount() == 0)
-            RemoveAt(c);
-        else
-            combo = resolved;
+        if (resolved.GetCount() == 0) {
+            m_unresolved.names.append(GetName(c));
+            m_unresolved.members.append(members);
+            continue;
+        }
+        combos.append(resolved);
+        names.append(GetName(c));
+        fileMembers.append(members);
     }
+    m_combos = std::move(combos);
+    m_names = std::move(names);
+    m_fileMembers = std::move(fileMembers);
     return allFound;
 }
 
@@ -261,11 +309,7 @@ QList<int> CComboStore::ReadComboSelection(int arity) const
     const QString path = ComboSelectionPath(arity);
     if (path.isEmpty() || !ReadLinesOf(path, lines))
         return {};
-    QList<int> positions;
-    for (int i = 0; i < m_names.size(); ++i)
-        if (lines.contains(m_names[i]))
-            positions.append(i);
-    return positions;
+    return PositionsNamed(lines);
 }
 
 void CComboStore::WriteComboSelection(int arity, const QStringList &names) const
@@ -294,6 +338,8 @@ bool CComboStore::Import(const QString &path)
         return false;
     m_combos = imported.m_combos;
     m_names = imported.m_names;
+    m_fileMembers = imported.m_fileMembers;
+    m_unresolved = imported.m_unresolved;
     return true;
 }
 
@@ -329,6 +375,7 @@ void CComboStore::Add(const QString &name, const CItemList &members)
 {
     m_combos.append(members);
     m_names.append(name);
+    m_fileMembers.append(members.Names());
 }
 
 ECopyResult CopyWithConfirm(const QString &source, const QString &destination, const QString &shownName,

@@ -675,8 +675,14 @@ void CSelectionDlg::accept()
 {
     try {
         WarnLowBase();
-        if (HasUserCombos())
-            m_ownCombos.WriteComboSelection(m_arity, GetChosenComboNames());
+        // Remembering the chosen combos for next time is a convenience: a folder that cannot
+        // take the file does not stand in the way of the choice.
+        if (HasUserCombos()) {
+            try {
+                m_ownCombos.WriteComboSelection(m_arity, GetChosenComboNames());
+            } catch (const CKelvoError &) {
+            }
+        }
         CItemList chosen;
         QList<uint> positions;
         for (int position : SelectedPositions()) {

@@ -6,6 +6,7 @@
 #include "common/Constants.h"
 #include "common/UserFolders.h"
 #include "survey/Survey.h"
+#include "tests/support/CpuTimer.h"
 #include "tests/support/RecordingNotifier.h"
 #include "tests/support/SurveyBuilder.h"
 
@@ -74,7 +75,7 @@ protected:
 
 } // namespace
 
-TEST_F(ComboStoreTest, LoadsEachVersionResolvesAndRewritesAsVersionTwo)
+TEST_F(ComboStoreTest, LoadsEachVersionResolvesAndConvertsVersionOne)
 {
     struct Case {
         const char *what;
@@ -87,8 +88,8 @@ TEST_F(ComboStoreTest, LoadsEachVersionResolvesAndRewritesAsVersionTwo)
          "2\n2\nDRIVE\nTV\n2\nWAAA\nWBBB\n1\nKTV\n"},
         {"version 1 drops each member's second line", "1\n1\nDRIVE\n2\nWAAA\nx\nWBBB\ny\n", {"DRIVE"},
          {{waaa, wbbb}}, "2\n1\nDRIVE\n2\nWAAA\nWBBB\n"},
-        {"a lower-case member with blanks around it matches", "2\n1\nMIX\n2\n  waaa \nspecial\n", {"MIX"},
-         {{waaa, special}}, "2\n1\nMIX\n2\nWAAA\nSPECIAL\n"},
+        {"a lower-case member with blanks around it matches; a version 2 file is not rewritten",
+         "2\n1\nMIX\n2\n  waaa \nspecial\n", {"MIX"}, {{waaa, special}}, "2\n1\nMIX\n2\n  waaa \nspecial\n"},
         {"web and type 9 media are basic media", "2\n1\nNET\n2\nWEB\nSPECIAL\n", {"NET"}, {{web, special}},
          "2\n1\nNET\n2\nWEB\nSPECIAL\n"},
         {"no combos", "2\n0\n", {}, {}, "2\n0\n"},
@@ -107,22 +108,46 @@ TEST_F(ComboStoreTest, LoadsEachVersionResolvesAndRewritesAsVersionTwo)
     EXPECT_TRUE(notifier.messages.isEmpty()) << notifier.messages.join("|").toStdString();
 }
 
-TEST_F(ComboStoreTest, DropsMediaTheSurveyLacksAndSaysSoOnce)
+TEST_F(ComboStoreTest, MediaTheSurveyLacksLeaveTheListsButStayInTheFile)
 {
     // EXPO and ODD are survey media but not basic media; GONE is not in the survey at all.
-    WriteAll(groups, "2\n3\nKEPT\nEMPTIED\nLAST\n3\nWAAA\nGONE\nEXPO\n2\nODD\nGONE\n1\nKTV\n");
+    const QByteArray file("2\n3\nKEPT\nEMPTIED\nLAST\n3\nWAAA\nGONE\nEXPO\n2\nODD\nGONE\n1\nKTV\n");
+    WriteAll(groups, file);
     CComboStore store(&notifier);
     EXPECT_TRUE(store.LoadForSurvey(survey.get()));
     EXPECT_EQ(store.Names(), QStringList({"KEPT", "LAST"}));
     EXPECT_EQ(store.MemberCodes(0), QList<uint>({waaa}));
     EXPECT_EQ(store.MemberCodes(1), QList<uint>({ktv}));
     EXPECT_EQ(notifier.messages, QStringList({"Some Combos or Media Could Not Be Loaded."}));
-    EXPECT_EQ(ReadAll(groups), QByteArray("2\n2\nKEPT\nLAST\n1\nWAAA\n1\nKTV\n"));
+    EXPECT_EQ(ReadAll(groups), file);
 
-    // Loading the rewritten file again finds every member.
+    // A change of the user's writes the shown combos with all their members, then the others.
+    store.RemoveAt(1);
+    CItemList members;
+    members.Add("WBBB", wbbb, 0, 1, 11);
+    store.Add("NEW", members);
+    ASSERT_TRUE(store.Save(survey.get()));
+    EXPECT_EQ(ReadAll(groups),
+              QByteArray("2\n3\nKEPT\nNEW\nEMPTIED\n3\nWAAA\nGONE\nEXPO\n1\nWBBB\n2\nODD\nGONE\n"));
+
+    // A survey that has every member gets every combo back whole.
+    KTest::CSurveyBuilder b;
+    const QList<int> codes = b.AddMediaBlock({{"WAAA", 1}, {"GONE", 1}, {"EXPO", 1}, {"ODD", 1}, {"WBBB", 1}});
+    b.AddRespondent();
+    CSurvey reissued(b.WriteTo(surveyDir.path(), "ABC105"), true);
     notifier.messages.clear();
-    EXPECT_TRUE(store.LoadForSurvey(survey.get()));
+    CComboStore again(&notifier);
+    EXPECT_TRUE(again.LoadForSurvey(&reissued));
+    EXPECT_EQ(again.Names(), QStringList({"KEPT", "NEW", "EMPTIED"}));
+    EXPECT_EQ(again.MemberCodes(0), QList<uint>({uint(codes[0]), uint(codes[1]), uint(codes[2])}));
+    EXPECT_EQ(again.MemberCodes(2), QList<uint>({uint(codes[3]), uint(codes[1])}));
     EXPECT_TRUE(notifier.messages.isEmpty());
+
+    // Converting a version 1 file keeps them as well.
+    WriteAll(groups, "1\n2\nPART\nGONE\n2\nWAAA\nx\nLOST\ny\n1\nLOST\nz\n");
+    EXPECT_TRUE(store.LoadForSurvey(survey.get()));
+    EXPECT_EQ(store.Names(), QStringList({"PART"}));
+    EXPECT_EQ(ReadAll(groups), QByteArray("2\n2\nPART\nGONE\n2\nWAAA\nLOST\n1\nLOST\n"));
 }
 
 TEST_F(ComboStoreTest, RefusedFilesChangeNothing)
@@ -248,7 +273,7 @@ TEST_F(ComboStoreTest, ImportAsksBeforeReplacingTheCurrentCombos)
         EXPECT_EQ(notifier.messages, QStringList({"Some Combos or Media Could Not Be Loaded."}));
         EXPECT_EQ(store.Names(), QStringList({"THEIRS"}));
         EXPECT_EQ(store.MemberCodes(0), QList<uint>({wbbb}));
-        EXPECT_EQ(ReadAll(groups), QByteArray("2\n1\nTHEIRS\n1\nWBBB\n"));
+        EXPECT_EQ(ReadAll(groups), QByteArray("2\n1\nTHEIRS\n2\nWBBB\nGONE\n"));
     }
     {
         SCOPED_TRACE("the survey's own file is damaged");
@@ -258,7 +283,7 @@ TEST_F(ComboStoreTest, ImportAsksBeforeReplacingTheCurrentCombos)
         EXPECT_FALSE(store.LoadForSurvey(survey.get()));
         EXPECT_TRUE(store.Import(source));
         EXPECT_EQ(store.Names(), QStringList({"THEIRS"}));
-        EXPECT_EQ(ReadAll(groups), QByteArray("2\n1\nTHEIRS\n1\nWBBB\n"));
+        EXPECT_EQ(ReadAll(groups), QByteArray("2\n1\nTHEIRS\n2\nWBBB\nGONE\n"));
     }
     {
         SCOPED_TRACE("nothing to overwrite");
@@ -411,4 +436,40 @@ TEST_F(ComboStoreTest, HighlightResolvesToAMediumOrACombo)
         ResolveIndexes(ref, survey.get(), codes);
         EXPECT_EQ(codes, c.codes) << c.name.toStdString();
     }
+}
+
+// Long combo lists open at once: 100,000 combos, half of them of a medium the survey lacks,
+// with choice and remembered lists naming every one.
+TEST_F(ComboStoreTest, LongListsReadInUnderASecond)
+{
+    constexpr int count = 100000;
+    QByteArray definitions = "2\n" + QByteArray::number(count) + "\n";
+    QByteArray choice = "2\n";
+    QByteArray remembered;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray name = "C" + QByteArray::number(i) + "\n";
+        definitions += name;
+        choice += name;
+        remembered += name;
+    }
+    for (int i = 0; i < count; ++i)
+        definitions += i % 2 ? "1\nGONE\n" : "1\nWAAA\n";
+    WriteAll(groups, definitions);
+    WriteAll(folder + "combos.cbs", choice);
+    WriteAll(folder + "combos_2.sel", remembered);
+
+    CComboStore store(&notifier);
+    KTest::CCpuTimer timer;
+    ASSERT_TRUE(store.LoadForSurvey(survey.get()));
+    EXPECT_LT(timer.Restart(), 1000) << "load";
+    ASSERT_EQ(store.GetCount(), count / 2);
+    EXPECT_EQ(store.GetName(1), QStringLiteral("C2"));
+
+    const QList<int> chosen = store.LoadComboSelection(-2);
+    EXPECT_LT(timer.Restart(), 1000) << "choice list";
+    EXPECT_EQ(chosen.size(), count / 2);
+    const QList<int> again = store.ReadComboSelection(2);
+    EXPECT_LT(timer.Restart(), 1000) << "remembered list";
+    EXPECT_EQ(again, chosen);
+    EXPECT_EQ(ReadAll(groups), definitions);
 }

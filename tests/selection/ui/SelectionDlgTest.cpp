@@ -319,6 +319,28 @@ TEST_F(SelectionDlgTest, CallersComboFollowsTheFileAndIsInView)
     EXPECT_EQ(combos, QList<uint>({25})); // the caller's array changes only on OK
 }
 
+// Remembering the chosen combos is best effort: a file that cannot be written does not stop OK.
+TEST_F(SelectionDlgTest, ACombosMemoryThatCannotBeWrittenDoesNotBlockOk)
+{
+    {
+        QFile file(folder + "m_groups.cbg");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("2\n2\nMORNING\nNEWS\n2\nWAAA\nKTV\n1\nKTV\n");
+    }
+    ASSERT_TRUE(QDir().mkpath(folder + "combos_1.sel")); // a folder where the file belongs
+    CComboStore store;
+    QList<uint> combos;
+    auto dialog = Dialog(true, 1);
+    dialog->SetUserCombos(&store, &combos);
+    dialog->show();
+    dialog->Find<QListWidget>("comboList")->item(1)->setSelected(true);
+    dialog->Click("okButton");
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(combos, QList<uint>({1}));
+    EXPECT_TRUE(notifier.messages.isEmpty()) << notifier.messages.join('|').toStdString();
+    QDir(folder + "combos_1.sel").removeRecursively();
+}
+
 TEST_F(SelectionDlgTest, OfferedCombosWithoutAnyShowTheHint)
 {
     CComboStore store;
