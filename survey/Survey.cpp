@@ -774,32 +774,42 @@ void CSurvey::BuildZipList(int zipLine)
     m_zipColumn = field.column - 1;
     m_zipWidth = field.width;
     m_zipNumbers.resize(static_cast<size_t>(m_respondentCount));
-    QHash<QString, uint> seen;
+    // Each distinct zip gets the next code in order of first appearance; the list is then
+    // sorted once by number, zips of equal number keeping that order.
+    QHash<QString, size_t> seen;
+    std::vector<int> values;
     const uint definitions = static_cast<uint>(m_items.size());
     for (int r = 0; r < m_respondentCount; ++r) {
         const char *record = Record(r * m_recordsPerRespondent + m_zipCard - m_firstCard);
         const QString text = FieldText(record, m_zipColumn, m_zipWidth);
-        m_zipNumbers[static_cast<size_t>(r)] = KNum::Atoi(text);
+        const int value = KNum::Atoi(text);
+        m_zipNumbers[static_cast<size_t>(r)] = value;
         if (text.size() != 5)
             continue;
-        auto it = seen.find(text);
-        if (it != seen.end()) {
-            ++*it;
+        const auto it = seen.constFind(text);
+        if (it != seen.cend()) {
+            ++m_zips[*it].count;
             continue;
         }
-        seen.insert(text, 1);
+        seen.insert(text, m_zips.size());
         Item zip;
         zip.name = text;
         zip.code = definitions + static_cast<uint>(m_zips.size());
+        zip.count = 1;
         zip.width = 5;
         zip.kind = 8;
-        const int value = KNum::Atoi(text);
-        auto pos = std::find_if(m_zips.begin(), m_zips.end(),
-                                [&](const Item &z) { return KNum::Atoi(z.name) > value; });
-        m_zips.insert(pos, zip);
+        m_zips.push_back(zip);
+        values.push_back(value);
     }
-    for (Item &zip : m_zips)
-        zip.count = seen.value(zip.name);
+    std::vector<size_t> order(m_zips.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return values[a] < values[b]; });
+    std::vector<Item> sorted;
+    sorted.reserve(m_zips.size());
+    for (size_t i : order)
+        sorted.push_back(std::move(m_zips[i]));
+    m_zips = std::move(sorted);
 }
 
 void CSurvey::ReadWeights()
