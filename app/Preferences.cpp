@@ -24,9 +24,11 @@ QList<bool> LoadPreferences(const CAppSettings &settings)
     return values;
 }
 
-void SavePreferences(CAppSettings &settings, const QList<bool> &values)
+bool SavePreferences(CAppSettings &settings, const QList<bool> &values)
 {
     const QList<CPreferenceItem> items = PreferenceItems();
+    bool saved = true;
     for (int i = 0; i < items.size() && i < values.size(); ++i)
-        settings.WriteBool(items[i].flag, values[i]);
+        saved = settings.WriteBool(items[i].flag, values[i]) && saved;
+    return saved;
 }

@@ -16,5 +16,6 @@ struct CPreferenceItem
 QList<CPreferenceItem> PreferenceItems();
 // The stored value of each preference (false when not stored).
 QList<bool> LoadPreferences(const CAppSettings &settings);
-// Stores one value per preference ("1" or "0"); missing values are left as stored.
-void SavePreferences(CAppSettings &settings, const QList<bool> &values);
+// Stores one value per preference ("1" or "0"); missing values are left as stored. False when
+// a value could not be written to the settings store.
+bool SavePreferences(CAppSettings &settings, const QList<bool> &values);

@@ -4,13 +4,14 @@
 #include "chartlib/ChartModel.h"
 #include "common/Constants.h"
 #include "common/KelvoError.h"
+#include "common/SaveFile.h"
 #include "common/UserFolders.h"
 #include "report/ReportBase.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -399,11 +400,10 @@ bool CGraphPanel::RunCommand(int command)
             path += QLatin1String(".bmp");
         if (path.isEmpty() || m_graphs.empty())
             return true;
-        // A window that shows several graphs side by side saves them all, as shown.
-        if (m_graphs.size() == 1)
-            m_graphs.front()->ExportBitmap(path);
-        else if (!ExportShownGraphs(path))
-            m_host.ShowMessage(QStringLiteral("Could not save to ") + path);
+        // A window that shows several graphs side by side saves them all, as shown. The bitmap
+        // is replaced whole or not at all; a failure keeps any old file and says so.
+        if (!(m_graphs.size() == 1 ? m_graphs.front()->ExportBitmap(path) : ExportShownGraphs(path)))
+            m_host.ShowMessage(KSave::CouldNotSaveTo(path));
         return true;
     }
     case CmdSaveGraphOptions: {
@@ -439,8 +439,10 @@ bool CGraphPanel::ExportShownGraphs(const QString &path)
         for (int i = 0; i < GraphCount() && i < cells.size(); ++i)
             m_graphs[i]->Draw(painter, cells[i].translated(-m_area.topLeft()));
     }
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && image.save(&file, "BMP") && file.commit();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return image.save(&buffer, "BMP") && KSave::TryWriteWhole(path, bytes);
 }
 
 void CGraphPanel::OnOverviewClick(const QPoint &at)

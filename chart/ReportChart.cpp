@@ -278,12 +278,14 @@ void CReportChart::RefreshView()
     SetInt(KChartProp::Action, 7);
 }
 
-void CReportChart::ExportBitmap(const QString &path)
+bool CReportChart::ExportBitmap(const QString &path)
 {
     m_table.Prop(KChartProp::BitmapPath).SetString(path);
     SetInt(KChartProp::Action, 3);
     SetInt(KChartProp::Action, 6);
+    const bool written = Int(KChartProp::ExportResult) == 1;
     SetInt(KChartProp::Action, 3);
+    return written;
 }
 
 bool CReportChart::HasLegend()

@@ -68,7 +68,7 @@ public:
     int Draw(QPainter &painter, const QRect &rect) override;
     void Refresh() override;
     void RefreshView() override;
-    void ExportBitmap(const QString &path) override;
+    bool ExportBitmap(const QString &path) override;
     bool HasLegend() override;
     void SetExplode(int explode) override;
     bool IsPie() override;

@@ -147,7 +147,8 @@ public:
     virtual int Draw(QPainter &, const QRect &) { return 0; }
     virtual void Refresh() {}
     virtual void RefreshView() {}
-    virtual void ExportBitmap(const QString &) {}
+    // Writes the graph as a bitmap file; true when the file was written.
+    virtual bool ExportBitmap(const QString &) { return false; }
     virtual bool HasLegend() { return false; }
     virtual void SetExplode(int) {}
     virtual bool IsPie() { return false; }

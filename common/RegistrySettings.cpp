@@ -31,10 +31,22 @@ QString CRegistrySettings::GetString(const QString &name, const QString &default
     return value.toString();
 }
 
-void CRegistrySettings::WriteString(const QString &name, const QString &text)
+bool CRegistrySettings::WriteString(const QString &name, const QString &text)
 {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Organisation());
     settings.setValue(name, text);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+QString CRegistrySettings::StorePath() const
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, Organisation()).fileName();
+}
+
+QString CRegistrySettings::WriteFailedText() const
+{
+    return QStringLiteral("Could not save to ") + StorePath();
 }
 
 int CRegistrySettings::GetInt(const QString &name, int defaultValue) const
@@ -42,9 +54,9 @@ int CRegistrySettings::GetInt(const QString &name, int defaultValue) const
     return KNum::Atoi(GetString(name, KNum::Format("%d", defaultValue)));
 }
 
-void CRegistrySettings::WriteInt(const QString &name, int value)
+bool CRegistrySettings::WriteInt(const QString &name, int value)
 {
-    WriteString(name, KNum::Format("%d", value));
+    return WriteString(name, KNum::Format("%d", value));
 }
 
 bool CRegistrySettings::GetBool(const QString &name, bool defaultValue) const
@@ -52,7 +64,7 @@ bool CRegistrySettings::GetBool(const QString &name, bool defaultValue) const
     return GetInt(name, defaultValue ? 1 : 0) != 0;
 }
 
-void CRegistrySettings::WriteBool(const QString &name, bool value)
+bool CRegistrySettings::WriteBool(const QString &name, bool value)
 {
-    WriteInt(name, value ? 1 : 0);
+    return WriteInt(name, value ? 1 : 0);
 }

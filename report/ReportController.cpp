@@ -418,7 +418,8 @@ bool CReportController::ApplyOptionsAndRecompute()
                 break;
             case OptionItem::NonRadioMedia: {
                 CAppSettings settings;
-                settings.WriteBool(QString(KConst::ShowNonRadioInMixIn), item.tick);
+                if (!settings.WriteBool(QString(KConst::ShowNonRadioInMixIn), item.tick))
+                    m_host.ShowMessage(settings.WriteFailedText());
                 m_report->SetIncludeNonRadioMedia(item.tick);
                 break;
             }

@@ -707,7 +707,8 @@ void CMainDlg::EditPreferences()
     QList<bool> chosen;
     for (const CPreferenceItem &item : items)
         chosen.append(dialog.GetValue(item.label));
-    SavePreferences(m_settings, chosen);
+    if (!SavePreferences(m_settings, chosen))
+        Notifier().ShowMessage(m_settings.WriteFailedText());
 }
 
 void CMainDlg::ManageSelections()

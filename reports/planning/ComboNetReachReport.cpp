@@ -1,9 +1,9 @@
 #include "reports/planning/ComboNetReachReport.h"
 
+#include "common/SaveFile.h"
 #include "report/ReportSelections.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 CComboNetReachReport::CComboNetReachReport(const CSurveyBase *survey, const CRespondentSet &base,
                                            const CBaseLabelDisplay &bases)
@@ -49,9 +49,11 @@ void CComboNetReachReport::SeedGroupFile(int n)
     if (!source.open(QIODevice::ReadOnly))
         return;
     const QByteArray text = source.readAll();
-    QSaveFile target(CurrentGroupFilePath());
-    if (target.open(QIODevice::WriteOnly) && target.write(text) == text.size())
-        target.commit();
+    // The report goes on without the copy: its combos then start empty, and the user knows why.
+    if (source.error() != QFileDevice::NoError)
+        GetHost().ShowMessage(QStringLiteral("Could not read ") + source.fileName());
+    else if (!KSave::TryWriteWhole(CurrentGroupFilePath(), text))
+        GetHost().ShowMessage(KSave::CouldNotSaveTo(CurrentGroupFilePath()));
 }
 
 void CComboNetReachReport::DeleteGroupFiles()

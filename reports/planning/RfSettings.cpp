@@ -7,6 +7,7 @@
 #include "reports/planning/RfMediaItemList.h"
 #include "reports/planning/RfScheduleEdit.h"
 
+#include <QFileInfo>
 #include <QHash>
 
 #include <algorithm>
@@ -55,6 +56,9 @@ void CRfSettings::Read(CRfMediaItemList &items, CCostPointObjective &costPoint, 
     try {
         lines.ReadLines(m_path, CTextList::KeepCase, true);
     } catch (const CKelvoError &) {
+        // A file that is there but cannot be read is the user's schedule all the same.
+        if (QFileInfo::exists(m_path))
+            host.ShowMessage(UnreadableScheduleText(m_path));
         return;
     }
     try {
@@ -69,9 +73,14 @@ void CRfSettings::Read(CRfMediaItemList &items, CCostPointObjective &costPoint, 
         }
         Apply(lines, items, costPoint);
     } catch (const CKelvoError &) {
-        host.ShowMessage(QStringLiteral("The saved schedule ") + m_path +
-                         QStringLiteral(" could not be read.\nThe report will run with the default settings"));
+        host.ShowMessage(UnreadableScheduleText(m_path));
     }
+}
+
+QString UnreadableScheduleText(const QString &path)
+{
+    return QStringLiteral("The saved schedule ") + path
+        + QStringLiteral(" could not be read.\nThe report will run with the default settings");
 }
 
 void CRfSettings::Apply(CSettingsLineStream &lines, CRfMediaItemList &items, CCostPointObjective &costPoint) const

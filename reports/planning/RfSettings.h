@@ -27,8 +27,9 @@ public:
     // cannot be written.
     void Write(const CRfMediaItemList &items, const CCostPointObjective &costPoint) const;
     // Applies the file to the rows and the objective, if there is a file. A newer file, or one
-    // that cannot be read as a schedule, is named to the user through the host and changes
-    // nothing; a missing or unreadable file is passed over in silence.
+    // that cannot be opened or read as a schedule, is named to the user through the host and
+    // changes nothing; a missing file is passed over in silence. The file itself is only ever
+    // replaced by Write, which runs after the user changed the schedule.
     void Read(CRfMediaItemList &items, CCostPointObjective &costPoint, IReportHost &host) const;
     // Applies the lines after the version line: the objective (enabled flag and value, set so
     // that its ratio is 1), then each row named in the file, matched by its exact name (of two
@@ -41,3 +42,6 @@ public:
 private:
     QString m_path;
 };
+
+// "The saved schedule <path> could not be read." and that the report runs on its defaults.
+QString UnreadableScheduleText(const QString &path);

@@ -6,7 +6,10 @@
 #include "common/TextList.h"
 #include "report/ReportHost.h"
 #include "reports/planning/RfScheduleEdit.h"
+#include "reports/planning/RfSettings.h"
 #include "survey/SurveyBase.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -128,8 +131,11 @@ void CZarnReachFrequencyReport::SaveSchedule()
         lines.append(line.GetName());
         lines.append(KNum::Format("%d", line.GetAds()));
     }
+    const QString path = GetSchedulePath();
+    if (path == m_unreadSchedule)
+        return;
     try {
-        lines.WriteLines(GetSchedulePath());
+        lines.WriteLines(path);
     } catch (const CKelvoError &e) {
         GetHost().ShowMessage(e.text());
     }
@@ -137,14 +143,23 @@ void CZarnReachFrequencyReport::SaveSchedule()
 
 void CZarnReachFrequencyReport::LoadSchedule()
 {
+    const QString path = GetSchedulePath();
+    m_unreadSchedule.clear();
     CTextList lines;
     try {
-        lines.ReadLines(GetSchedulePath(), CTextList::KeepCase, true);
+        lines.ReadLines(path, CTextList::KeepCase, true);
     } catch (const CKelvoError &) {
+        if (QFileInfo::exists(path)) {
+            m_unreadSchedule = path;
+            GetHost().ShowMessage(UnreadableScheduleText(path));
+        }
         return;
     }
-    if (lines.isEmpty() || lines.first() != QLatin1String(kScheduleVersion))
+    if (lines.isEmpty() || lines.first() != QLatin1String(kScheduleVersion)) {
+        m_unreadSchedule = path;
+        GetHost().ShowMessage(UnreadableScheduleText(path));
         return;
+    }
     // Name and ads lines in pairs; a last name without its ads line is passed over.
     for (qsizetype k = 1; k + 1 < lines.size(); k += 2)
         SetAdsByName(lines.at(k), KNum::Atoi(lines.at(k + 1)));
@@ -178,6 +193,8 @@ bool CZarnReachFrequencyReport::EditSpots(int row, int)
     CZarnDataReply reply;
     if (!GetHost().EditZarnData(request, reply))
         return false;
+    // The user changed the schedule: it may now replace a file that could not be read.
+    m_unreadSchedule.clear();
     line.SetAds(BoundScheduleAds(*item, reply.ads));
     line.SetCostPerAd(reply.cost);
     const qsizetype count = m_media.GetCount();

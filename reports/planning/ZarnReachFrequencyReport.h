@@ -47,10 +47,12 @@ public:
     // Adds the row of chosen medium i, one ad at its spot rate; false when its kind makes none.
     virtual bool AddRowForMedium(int i);
     // Writes "1.0", then each row's name and ads, to the schedule file; a failure is named to
-    // the user.
+    // the user. A file that LoadSchedule could not read is left alone until the user changes a
+    // row.
     virtual void SaveSchedule();
-    // Applies the ads of the schedule file to the rows of the names it lists. A missing file,
-    // or one whose first line is not "1.0", changes nothing.
+    // Applies the ads of the schedule file to the rows of the names it lists. A missing file
+    // changes nothing; a file that cannot be read or whose first line is not "1.0" changes
+    // nothing and is named to the user.
     virtual void LoadSchedule();
     // The survey's folder, the project name and ".zfr".
     virtual QString GetSchedulePath();
@@ -61,4 +63,8 @@ public:
     virtual int CumeZarnColumn();
     virtual int UserRatingColumn();
     virtual int ZarnCpmColumn();
+
+private:
+    // The schedule file LoadSchedule could not read, kept from being overwritten; empty when none.
+    QString m_unreadSchedule;
 };

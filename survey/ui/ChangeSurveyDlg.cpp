@@ -202,7 +202,9 @@ void CChangeSurveyDlg::accept()
         m_notifier->ShowMessage(QStringLiteral("You Must Pick a Survey!"));
         return;
     }
-    CAppSettings().WriteBool(KConst::NoChangeSurveyOnStartup, m_noStartup->isChecked());
+    CAppSettings settings;
+    if (!settings.WriteBool(KConst::NoChangeSurveyOnStartup, m_noStartup->isChecked()))
+        m_notifier->ShowMessage(settings.WriteFailedText());
     CToolTipDialog::accept();
 }
 

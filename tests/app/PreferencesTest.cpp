@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 namespace {
 
 TEST(Preferences, RoundTripThroughTheSettings)
@@ -24,9 +26,20 @@ TEST(Preferences, RoundTripThroughTheSettings)
     EXPECT_TRUE(settings.GetShowRespondentColumn());
     EXPECT_FALSE(settings.GetShowGridKey());
 
-    SavePreferences(settings, {false, true, false, true, false});
+    EXPECT_TRUE(SavePreferences(settings, {false, true, false, true, false}));
     EXPECT_EQ(LoadPreferences(CAppSettings()), (QList<bool>{false, true, false, true, false}));
     EXPECT_EQ(settings.GetString(KConst::DefaultTo2DGraphs, QString()), QStringLiteral("0"));
+}
+
+TEST(Preferences, AStoreThatCannotBeWrittenIsReported)
+{
+    KTest::CTempHome home;
+    CAppSettings settings;
+    // A folder where the settings file belongs: no write can reach it, whoever runs the test.
+    ASSERT_TRUE(QDir().mkpath(settings.StorePath()));
+    EXPECT_FALSE(SavePreferences(settings, {true, true, true, true, true}));
+    EXPECT_EQ(settings.WriteFailedText(), QStringLiteral("Could not save to ") + settings.StorePath());
+    EXPECT_TRUE(settings.StorePath().startsWith(home.path()));
 }
 
 TEST(ReportMenus, OutsideRatingsEntryDependsOnTheSurvey)

@@ -252,6 +252,11 @@ TEST(GraphPanel, DefaultsTemplateFilesAndExport)
     EXPECT_EQ(f.host.fileCommands, (QList<int>{CmdSaveGraphOptions, CmdLoadGraphOptions, CmdLoadGraphOptions,
                                                CmdExportGraph, CmdExportGraph, CmdExportGraph}));
     EXPECT_TRUE(f.host.messages.isEmpty());
+
+    // A bitmap that cannot be written is named to the user.
+    f.host.path = dir.filePath("missing/graph.bmp");
+    f.panel.RunCommand(CmdExportGraph);
+    EXPECT_EQ(f.host.messages, QStringList{"Could not save to " + dir.filePath("missing/graph.bmp")});
 }
 
 // Two graphs side by side: "Export Graph" saves both in one bitmap the size of the graph area,

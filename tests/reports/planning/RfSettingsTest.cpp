@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -200,4 +202,19 @@ TEST(RfSettingsTest, AnUnwritableFileRaises)
     const CRfSettings settings(dir.filePath(QStringLiteral("missing/")));
     SSchedule schedule;
     EXPECT_THROW(settings.Write(schedule.items, schedule.costPoint), CKelvoError);
+}
+
+// A file that is there but cannot be opened is the user's schedule all the same: the user is
+// told, and reading leaves the file and the rows alone.
+TEST(RfSettingsTest, AFileThatCannotBeOpenedIsNamed)
+{
+    QTemporaryDir dir;
+    const CRfSettings settings(dir.path() + QLatin1Char('/'));
+    ASSERT_TRUE(QDir().mkpath(settings.GetPath())); // a folder where the file belongs
+    SSchedule schedule;
+    KTest::CScriptedReportHost host;
+    settings.Read(schedule.items, schedule.costPoint, host);
+    EXPECT_EQ(host.messages, QStringList{QStringLiteral("The saved schedule ") + settings.GetPath() + kUnreadable});
+    EXPECT_EQ(schedule.Rows(), kStart);
+    EXPECT_TRUE(QFileInfo(settings.GetPath()).isDir());
 }

@@ -199,11 +199,12 @@ TEST_F(ZarnReachFrequencyTest, ReadingTheScheduleFile)
         const char *what;
         std::optional<QByteArray> file;
         QList<int> ads;
+        bool unreadable = false; // the user is told the file could not be read
     } cases[] = {
         {"no file", std::nullopt, {1, 1, 1}},
-        {"an empty file", "", {1, 1, 1}},
-        {"another version", "2.0\nWAAA\n4\n", {1, 1, 1}},
-        {"a version not exactly 1.0", "1.00\nWAAA\n4\n", {1, 1, 1}},
+        {"an empty file", "", {1, 1, 1}, true},
+        {"another version", "2.0\nWAAA\n4\n", {1, 1, 1}, true},
+        {"a version not exactly 1.0", "1.00\nWAAA\n4\n", {1, 1, 1}, true},
         {"names in any order", "1.0\nWZZZ\n3\nWAAA\n4\n", {4, 1, 3}},
         {"line ends with carriage returns", "1.0\r\nWAAA\r\n4\r\n", {4, 1, 1}},
         {"an unknown name and one in other letters", "1.0\nWQQQ\n4\nwbbb\n5\nWBBB\n3\n", {1, 3, 1}},
@@ -215,11 +216,30 @@ TEST_F(ZarnReachFrequencyTest, ReadingTheScheduleFile)
         QFile::remove(FolderFile("SPRING.zfr"));
         if (c.file)
             WriteFile(FolderFile("SPRING.zfr"), *c.file);
+        host.messages.clear();
         CZarnReachFrequencyReport loaded(s.survey.get(), s.adults, s.bases);
         LoadProject(loaded, "SPRING");
         EXPECT_EQ(Ads(loaded), c.ads) << c.what;
+        const QStringList told{"The saved schedule " + FolderFile("SPRING.zfr")
+                               + " could not be read.\nThe report will run with the default settings"};
+        EXPECT_EQ(host.messages, c.unreadable ? told : QStringList()) << c.what;
     }
-    EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join('\n').toStdString();
+}
+
+// A schedule file of another version stays as it is through a Save until the user changes a row.
+TEST_F(ZarnReachFrequencyTest, AnUnreadableScheduleIsKeptUntilARowChanges)
+{
+    SaveProject("SPRING", {"WAAA"}, {});
+    WriteFile(FolderFile("SPRING.zfr"), "2.0\nWAAA\n4\n");
+    CZarnReachFrequencyReport loaded(s.survey.get(), s.adults, s.bases);
+    LoadProject(loaded, "SPRING");
+    host.prompts.append("SPRING");
+    host.yesNo.append(true); // replace the project
+    loaded.OnSave();
+    EXPECT_EQ(ReadFile(FolderFile("SPRING.zfr")), "2.0\nWAAA\n4\n");
+
+    ASSERT_TRUE(RightClick(loaded, 0, CZarnDataReply{500, 5, 3}));
+    EXPECT_EQ(ReadFile(FolderFile("SPRING.zfr")), "1.0\nWAAA\n3\n");
 }
 
 // Of two rows of one name only the first takes the file's ads. Without a project the file is

@@ -12,8 +12,8 @@
 using KTestRanker::Pick;
 
 // The report in its window, its questions answered by a scripted host: a right click on the
-// WAAA-FM row of the grid edits it; with a folder in place of the remembered schedule the save
-// fails, the user is told, and the row keeps the edit.
+// WAAA-FM row of the grid edits it; with a folder in place of the remembered schedule the user is
+// told at opening that it could not be read, then that the save failed, and the row keeps the edit.
 TEST(ReachFrequencyWindow, ARightClickOnTheGridEditsTheRowEvenWhenTheScheduleCannotBeSaved)
 {
     KTestRf::ScheduleSurvey s;
@@ -37,7 +37,9 @@ TEST(ReachFrequencyWindow, ARightClickOnTheGridEditsTheRowEvenWhenTheScheduleCan
     QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, row.center());
     ASSERT_EQ(host.scheduleRowRequests.size(), 1);
     EXPECT_EQ(host.scheduleRowRequests[0].gridRow, 0);
-    EXPECT_EQ(host.messages, QStringList{"Could not save to " + saved});
+    EXPECT_EQ(host.messages, (QStringList{"The saved schedule " + saved
+                                              + " could not be read.\nThe report will run with the default settings",
+                                          "Could not save to " + saved}));
     EXPECT_EQ(grid->GetCell(0, 1).CellDisplayText(), "2");
     EXPECT_EQ(grid->GetCell(0, 2).CellDisplayText(), "150");
     EXPECT_TRUE(window.IsOpen());
