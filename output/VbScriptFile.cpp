@@ -4,8 +4,13 @@
 #include "common/UserNotifier.h"
 #include "output/ExportOpener.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
+
+#include <unistd.h>
 
 #include <memory>
 
@@ -104,6 +109,37 @@ QString MakeTempFileName(const QString &extension)
     return name;
 }
 
+QString WriteTempFile(const QString &extension, const QByteArray &bytes)
+{
+    auto file = CreateTempFile(extension);
+    const QString name = file->fileName();
+    if (file->write(bytes) != bytes.size() || !file->flush()) {
+        file->remove();
+        throw CKelvoError(QStringLiteral("Could not save to ") + name);
+    }
+    file->close();
+    return name;
+}
+
+int RemoveStaleTempFiles(const QDateTime &now)
+{
+    // The names QTemporaryFile makes from "kelvoXXXXXX" and an extension.
+    static const QRegularExpression ownName(QStringLiteral("^kelvo[A-Za-z0-9]{6}\\.[A-Za-z0-9]+$"));
+    const QDateTime before = now.addDays(-1);
+    const uint user = ::getuid();
+    int removed = 0;
+    const QFileInfoList entries = QDir(TempFolder()).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isSymLink() || !entry.isFile() || entry.ownerId() != user)
+            continue;
+        if (!ownName.match(entry.fileName()).hasMatch() || entry.lastModified() >= before)
+            continue;
+        if (QFile::remove(entry.filePath()))
+            ++removed;
+    }
+    return removed;
+}
+
 QString MakeFreeFileName(const QString &folder, const QString &title, const QString &extension)
 {
     QString base;
@@ -160,15 +196,7 @@ bool CVbScriptFile::Run()
 {
     m_fileName.clear();
     try {
-        auto file = CreateTempFile(m_extension);
-        const QString name = file->fileName();
-        const QByteArray data = ScriptBytes();
-        if (file->write(data) != data.size() || !file->flush()) {
-            file->remove();
-            throw CKelvoError(QStringLiteral("Could not save to ") + name);
-        }
-        file->close();
-        m_fileName = name;
+        m_fileName = WriteTempFile(m_extension, ScriptBytes());
     } catch (const CKelvoError &error) {
         // Keep the message and the folder, drop the file's own name.
         QString text = error.text();

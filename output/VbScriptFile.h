@@ -6,6 +6,7 @@
 #include <QString>
 
 class IExportOpener;
+class QDateTime;
 class IUserNotifier;
 
 // The text as a script string literal: control characters (line breaks, tabs and the like)
@@ -29,6 +30,16 @@ QString FromWindows1252Latin1(const QString &text);
 // returns its name; the extension (with its dot) ends the name. The file is kept for the
 // caller to fill. Raises "Could not save to " and the folder when no file can be created.
 QString MakeTempFileName(const QString &extension);
+
+// Creates a new temporary file as MakeTempFileName does and writes the bytes through the file
+// it created (never reopening the name); returns its name. On a failed write the file is
+// removed and "Could not save to " and its name raised.
+QString WriteTempFile(const QString &extension, const QByteArray &bytes);
+
+// Removes the program's own temporary files of earlier runs (scripts, data files, workbooks:
+// plain files named "kelvo", six characters and an extension, owned by the user) that were
+// last changed more than a day before now. Returns how many went.
+int RemoveStaleTempFiles(const QDateTime &now);
 
 // Creates a new empty file in the folder named after the title, exclusively, and returns its
 // name: the title with the characters a file name cannot hold (separators, wildcards, control

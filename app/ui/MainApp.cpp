@@ -9,7 +9,9 @@
 #include "common/UserNotifier.h"
 #include "chartlib/ui/ChartWidget.h"
 #include "output/ExportOpener.h"
+#include "output/VbScriptFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QPalette>
 
@@ -58,6 +60,9 @@ bool CMainApp::InitInstance()
                                       : QDir::toNativeSeparators(path) + QStringLiteral(" failed"));
     });
     CChartWidget::InstallWindowFactory();
+    // Scripts, data files and workbooks handed to other programs stay while those may read
+    // them; those of earlier runs go once a day has passed.
+    RemoveStaleTempFiles(QDateTime::currentDateTime());
 
     CMainDlgServices services;
     services.sampleFolder = CStartupPlan::FindSampleFolder(qEnvironmentVariable(CStartupPlan::SampleFolderVariable),

@@ -2,6 +2,7 @@
 
 #include "common/TextList.h"
 #include "output/AutomationScript.h"
+#include "output/VbScriptFile.h"
 #include "report/ReportHost.h"
 #include "survey/SurveyBase.h"
 
@@ -50,14 +51,7 @@ QString CZipCodeMapper::WriteZipCsv()
         if (persons > 0)
             lines.append(m_cells.Cell(row, ZipColumn).GetText() + QLatin1Char(',') + QString::number(persons));
     }
-    const QString path = MakeTempFileName(QStringLiteral(".csv"));
-    try {
-        lines.WriteLines(path, CTextList::CarriageReturnLineFeed);
-    } catch (...) {
-        QFile::remove(path);
-        throw;
-    }
-    return path;
+    return WriteTempFile(QStringLiteral(".csv"), lines.LinesBytes(CTextList::CarriageReturnLineFeed));
 }
 
 void CZipCodeMapper::WriteMapScript(const QString &csvPath)

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 namespace {
 
 using KTest::CRecordingNotifier;
@@ -367,6 +371,49 @@ TEST(AutomationScript, OpensItsOwnScriptWithOpeningAndClosingLines)
     EXPECT_TRUE(data.endsWith(".txt"));
     EXPECT_TRUE(QFileInfo::exists(data));
     EXPECT_NE(MakeTempFileName(".txt"), data);
+}
+
+// At start-up the program's own temporary files of earlier runs go once a day old; files of
+// other names, links and newer files stay.
+TEST(StaleTempFiles, OnlyTheProgramsOwnFilesOlderThanADayGo)
+{
+    CScopedTempFolder temp;
+    const QDateTime now = QDateTime::currentDateTime();
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath("kept.txt");
+    struct Case
+    {
+        const char *name;
+        qint64 ageHours;
+        bool link;
+        bool removed;
+    } cases[] = {
+        {"kelvoAb12Cd.vbs", 25, false, true},
+        {"kelvoXYZ789.xlsx", 48, false, true},
+        {"kelvoAb12Ce.csv", 23, false, false}, // less than a day old
+        {"kelvoAb12.vbs", 48, false, false},   // not a name the program makes
+        {"report.csv", 48, false, false},
+        {"kelvoAb12Cf.vbs", 48, true, false},  // a link, whatever it points at
+    };
+    for (const Case &c : cases) {
+        const QString path = temp.path() + "/" + c.name;
+        if (c.link) {
+            QFile target(outside);
+            ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+            target.close();
+            ASSERT_TRUE(QFile::link(outside, path));
+        } else {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("x");
+            ASSERT_TRUE(file.flush());
+            ASSERT_TRUE(file.setFileTime(now.addSecs(-3600 * c.ageHours), QFileDevice::FileModificationTime));
+        }
+    }
+    EXPECT_EQ(RemoveStaleTempFiles(now), 2);
+    for (const Case &c : cases)
+        EXPECT_EQ(QFileInfo::exists(temp.path() + "/" + c.name), !c.removed) << c.name;
+    EXPECT_TRUE(QFileInfo::exists(outside));
 }
 
 TEST(FreeFileName, TitlesBecomeNamesInsideTheFolder)

@@ -29,3 +29,22 @@ TEST(SampleTool, EverySampleSurveyHasItsFactsDocumentBesideIt)
         EXPECT_TRUE(text.contains(QLatin1String("do not exist")));
     }
 }
+
+TEST(SampleTool, ARunOverEarlierSamplesReplacesThem)
+{
+    QTemporaryDir dir;
+    for (const char *respondents : {"40", "60"}) {
+        QProcess tool;
+        tool.start(QStringLiteral(KELVO_SAMPLE_TOOL), {dir.path(), QStringLiteral("--respondents"),
+                                                       QString::fromLatin1(respondents)});
+        ASSERT_TRUE(tool.waitForFinished(120000));
+        ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    }
+    const QStringList surveys = QDir(dir.path()).entryList({QStringLiteral("*.kelvo")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(surveys.size(), 3);
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty());
+    const CPathName survey(dir.filePath(surveys[0]));
+    EXPECT_TRUE(KTestPrint::PdfText(survey.GetFolder() + survey.GetTitle() + QStringLiteral(".pdf"))
+                    .simplified()
+                    .contains(QLatin1String("60 adults 18 and over")));
+}

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -478,9 +479,11 @@ void WriteSampleSurvey(const QString &path, const SampleOptions &options)
             stream.WriteBlock(bytes.constData() + done, static_cast<int>(std::min(chunk, bytes.size() - done)));
         stream.Close();
     }
-    QFile::remove(path);
-    if (!QFile::rename(temporary, path))
+    // rename() replaces the old survey in one step: a reader sees the old file or the new one.
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(temporary);
         throw CKelvoError(QStringLiteral("Could not save to %1").arg(path));
+    }
 }
 
 QList<SamplePeriod> SamplePeriods()
