@@ -2,13 +2,13 @@
 
 #include "common/KelvoError.h"
 #include "common/Numbers.h"
+#include "common/SaveFile.h"
 #include "output/VbScriptFile.h"
 
 #include <QFile>
 #include <QLocale>
 #include <QMap>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <xlsxwriter.h>
@@ -447,9 +447,7 @@ void ShortenWorkbookNumbers(const QString &path)
         member.crc = static_cast<quint32>(crc32(0L, reinterpret_cast<const Bytef *>(shortened.constData()),
                                                 static_cast<uInt>(shortened.size())));
     }
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(WriteZip(members)) < 0 || !out.commit())
-        throw CKelvoError(QStringLiteral("Could not save to ") + path);
+    KSave::WriteWhole(path, WriteZip(members));
 }
 
 } // namespace
