@@ -14,7 +14,7 @@ namespace KTest {
 CFullDisk::CFullDisk(const QString &folder) : m_folder(folder)
 {
     const QByteArray path = QFile::encodeName(folder);
-    m_mounted = ::mount("tmpfs", path.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k,mode=0700") == 0;
+    m_mounted = !folder.isEmpty() && ::mount("tmpfs", path.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k,mode=0700") == 0;
 }
 
 CFullDisk::~CFullDisk()

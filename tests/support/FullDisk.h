@@ -15,7 +15,8 @@ namespace KTest {
 class CFullDisk
 {
 public:
-    // folder: an existing, empty folder.
+    // folder: an existing, empty folder. An empty text mounts nothing: Fill() then caps the file
+    // size at once, which fails the writes of files that are already there as well.
     explicit CFullDisk(const QString &folder);
     ~CFullDisk();
     CFullDisk(const CFullDisk &) = delete;

@@ -4,6 +4,7 @@
 #include "report/ReportController.h"
 #include "reports/planning/ComboNetReachReport.h"
 #include "reports/planning/ReorderComboReport.h"
+#include "tests/support/FullDisk.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,23 @@ TEST(ComboNetReachReport, OneGroupOnBothPages)
     EXPECT_EQ(PageTexts(*f.report).mid(0, 4),
               (QList<QStringList>{Line("  A", "100", "13.3"), Line("  B", "150", "20.0"), Line("   C", "350", "46.7"),
                                   Line("TOTAL COMBINED NET REACH 1", "450", "60.0")}));
+}
+
+// A group file that cannot start as a copy of the one before is named to the user.
+TEST(ComboNetReachReport, AGroupFileThatCannotBeCopiedIsNamed)
+{
+    ComboFixture<> f;
+    f.Pass({"A", "B"}, {0});
+    f.host.yesNo = {false};
+    ASSERT_TRUE(f.report->ChooseMedia());
+    ASSERT_TRUE(QFile::exists(f.report->CurrentGroupFilePath()));
+    KTest::CFullDisk disk{QString()};
+    if (!disk.Fill())
+        GTEST_SKIP() << disk.SkipReason().toStdString();
+    f.host.messages.clear();
+    f.report->SelectGroupFile(1);
+    EXPECT_EQ(f.host.messages, QStringList{"Could not save to " + f.report->CurrentGroupFilePath()});
+    EXPECT_FALSE(QFile::exists(f.report->CurrentGroupFilePath()));
 }
 
 // Yes, then No: two groups. The second pass starts from the first pass's media (the selection
