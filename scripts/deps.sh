@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libgl-dev
   zlib1g-dev libdeflate-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core locales-all poppler-utils xdg-utils unzip
+  fonts-dejavu-core fonts-dejavu-extra locales-all poppler-utils xdg-utils unzip
 )
 case "${1:-}" in
   --sanitize) packages+=(ccache) ;;

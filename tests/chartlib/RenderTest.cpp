@@ -205,8 +205,9 @@ TEST(ChartDrawing, DepthFacesFollowRotationAndElevation)
                                                  : QPointF(front.left() + depth.x() / 2, front.center().y());
         EXPECT_EQ(d.At(sideProbe) == darker, c.side) << c.type << " " << c.rotation << " " << c.elevation;
         const QPointF topProbe(front.center().x() + depth.x() / 2, front.top() + depth.y() / 2);
-        if (c.top)
+        if (c.top) {
             EXPECT_EQ(d.At(topProbe), lighter) << c.rotation << " " << c.elevation;
+        }
         EXPECT_EQ(d.At(front.center()), kRed);
     }
     // The depth changes with the angles, not only on and off.

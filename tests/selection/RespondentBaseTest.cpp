@@ -121,8 +121,9 @@ TEST(RespondentBaseModeTest, GeneralBasesAreLimitedToTwoAndDropNotWhenCombined)
         QString message;
         EXPECT_EQ(general->FilterNot(c.notFlag, c.count, message), c.generalNot) << c.count;
         EXPECT_EQ(message.isEmpty(), !c.warned) << c.count;
-        if (c.warned)
+        if (c.warned) {
             EXPECT_EQ(message, QString("Negate is ignored for multiple general base selections"));
+        }
         QString none;
         EXPECT_EQ(places->FilterNot(c.notFlag, c.count, none), c.notFlag);
         EXPECT_TRUE(none.isEmpty());

@@ -1170,8 +1170,9 @@ TEST(KelvoReport, QuickProfileSwitchesAndRefusals)
         const QMap<QString, QStringList> pages = Pages(run.out);
         const QString first = r.args.contains("--most-often") ? "All Groups (Most Often)" : "All Groups (Cume)";
         EXPECT_EQ(pages.value(first), r.lines);
-        if (!r.totalIncome.isEmpty())
+        if (!r.totalIncome.isEmpty()) {
             EXPECT_EQ(pages.value("Audience Profile (Cume)").value(0), "Total Income:\t" + r.totalIncome);
+        }
     }
 
     const QStringList target = {"--survey", s.path, "--report", "Target Quick Profile"};

@@ -205,8 +205,9 @@ TEST(ComboNameDlgTest, NamesAreTrimmedUpperCasedAndAtMostTwentyCharacters)
     for (const Case &c : cases) {
         QString name;
         EXPECT_EQ(CComboNameDlg::CheckName(c.typed, name), c.problem) << c.typed.toStdString();
-        if (c.problem.isEmpty())
+        if (c.problem.isEmpty()) {
             EXPECT_EQ(name, c.name);
+        }
     }
 
     KTest::CRecordingNotifier notifier;
