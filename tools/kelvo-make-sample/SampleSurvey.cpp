@@ -1,5 +1,6 @@
 #include "SampleSurvey.h"
 
+#include "common/Constants.h"
 #include "common/GzFileStream.h"
 #include "common/KelvoError.h"
 #include "common/Numbers.h"
@@ -338,8 +339,10 @@ private:
                 return v > 0 ? QString::number(v) : QString();
             });
         }
-        Add(39, QStringLiteral("INTERNET (NO EMAIL)"), 4, [](const Person &p) {
-            return p.internetHours > 0 ? KNum::Format("%.1f", p.internetHours) : QString();
+        // The internet's media-day measure, in minutes like television's and radio's; the
+        // bracket carries the unit, so the label before it names the medium.
+        Add(39, QStringLiteral("INTERNET [MINUTES YESTERDAY]"), 4, [](const Person &p) {
+            return p.internetHours > 0 ? KNum::Format("%.0f", p.internetHours * 60.0) : QString();
         });
         // Held by those in no radio station's cume audience: the weekday non-listeners.
         std::vector<size_t> radio;
@@ -361,6 +364,9 @@ private:
             [](const Person &p) { return Flag(CableGroupOf(p) >= 2); });
         Add(0, QStringLiteral("HAVE SATELLITE (MAY ALSO HAVE LOCAL CABLE)"), 1,
             [](const Person &p) { return Flag(CableGroupOf(p) == 1 || CableGroupOf(p) == 4); });
+        // Home owners are the people with a home value.
+        Add(0, KConst::HomeOwnerItem, 1,
+            [](const Person &p) { return Flag(p.homeValue >= 0); });
     }
 
     static int CityOf(int zip)
