@@ -61,41 +61,13 @@
 #include "report/ReportHeading.h"
 #include "report/ReportHost.h"
 #include "report/ScheduleEditText.h"
-#include "reports/audience/CompositeAverageReport.h"
-#include "reports/audience/CompositionReport.h"
-#include "reports/audience/MarketComparisonReport.h"
-#include "reports/audience/MarketIndexMultiMediaReport.h"
-#include "reports/audience/MarketIndexMultiTargetReport.h"
-#include "reports/audience/MixinCompositionReport.h"
-#include "reports/audience/MediaComparisonReports.h"
-#include "reports/audience/PositionFinderReport.h"
-#include "reports/audience/RankerReport.h"
-#include "reports/planning/AdBudgetCalculatorReport.h"
-#include "reports/planning/AdCampaignPlannerReport.h"
-#include "reports/planning/BuyingPowerVariants.h"
-#include "reports/planning/BuyingPowerExpenditureReport.h"
-#include "reports/planning/BuyingPowerQuadrellReport.h"
-#include "reports/planning/BuyingPowerRankerReport.h"
+#include "report/ZarnDataEntry.h"
+#include "reports/ReportCatalog.h"
 #include "reports/planning/ComboNetReachReport.h"
-#include "reports/planning/DuplicateReachReport.h"
-#include "reports/planning/ReachFrequencyReport.h"
 #include "reports/planning/ZarnReachFrequencyReport.h"
 #include "reports/planning/ZarnReport.h"
-#include "report/ZarnDataEntry.h"
-#include "reports/planning/ReorderComboReport.h"
-#include "reports/profile/AgeDemoReport.h"
-#include "reports/profile/GenericMediaProfileReport.h"
-#include "reports/profile/MediaProfileReports.h"
+#include "reports/profile/QuickProfileKind.h"
 #include "reports/profile/QuickProfileModel.h"
-#include "reports/profile/MediaDayAnalysisReport.h"
-#include "reports/profile/MediaDayTvReports.h"
-#include "reports/profile/TargetProfileReports.h"
-#include "reports/profile/TargetVsMediaReports.h"
-#include "reports/tabulation/CrossTargetReports.h"
-#include "reports/tabulation/MedianMeanReports.h"
-#include "reports/tabulation/PdReport.h"
-#include "reports/tabulation/TrendingReports.h"
-#include "reports/tabulation/ZipCodeMapper.h"
 #include "selection/BaseLabelDisplay.h"
 #include "selection/CaptionArea.h"
 #include "selection/SelectionChoice.h"
@@ -113,87 +85,6 @@
 #include <string>
 
 namespace {
-
-using ReportMaker =
-    std::function<std::unique_ptr<CReportBase>(const CSurvey &, const CRespondentSet &, const CBaseLabelDisplay &)>;
-
-template <class Report>
-ReportMaker Make()
-{
-    return [](const CSurvey &survey, const CRespondentSet &base, const CBaseLabelDisplay &description) {
-        return std::unique_ptr<CReportBase>(std::make_unique<Report>(&survey, base, description));
-    };
-}
-
-// A report the tool computes: its title, its maker, and whether it shows nothing but values
-// adjusted to an outside ratings data set (the main dialog offers such a report only for a
-// survey with a data set).
-struct CToolReport
-{
-    QString title;
-    ReportMaker maker;
-    bool needsRatings = false;
-};
-
-QList<CToolReport> Reports()
-{
-    return {
-        {QStringLiteral("Ranker Report"), Make<CRankerReport>()},
-        // Both trend reports are titled "Trending": the tool knows them by their menu texts.
-        {QStringLiteral("Media Trending Report"), Make<CMediaTrendingReport>()},
-        {QStringLiteral("Target Trending Report"), Make<CTargetTrendingReport>()},
-        {QStringLiteral("Market Index, Multiple Media Single Target Report"), Make<CMarketIndexMultiMediaReport>()},
-        {QStringLiteral("Market Index, Multiple Target Single Media Report"), Make<CMarketIndexMultiTargetReport>()},
-        {QStringLiteral("Composite Average Reports"), Make<CCompositeAverageReport>()},
-        {QStringLiteral("Double Media Comparison Report"), Make<CDoubleMediaReport>()},
-        {QStringLiteral("Multi Media Comparison Report"), Make<CMultiMediaComparisonReport>()},
-        {QStringLiteral("Quadrell Reports"), Make<CCrossTargetReport>()},
-        {QStringLiteral("Double Target Quadrell Reports"), Make<CDoubleTargetReport>()},
-        {QStringLiteral("Multi Target Report"), Make<CMultiTargetReport>()},
-        {QStringLiteral("Quadrell Income Report"), Make<CIncomeReport>()},
-        {QStringLiteral("Quadrell Home Value Report"), Make<CHomeValueReport>()},
-        {QStringLiteral("Quadrell Age Report"), Make<CAgeReport>()},
-        {QStringLiteral("Quadrell Miles Driven Report"), Make<CMilesDrivenReport>()},
-        {QStringLiteral("Quadrell Zip Code Report"), Make<CZipCodeReport>()},
-        {QStringLiteral("Media Zip Code Mapper"), Make<CMediaZipCodeMapper>()},
-        {QStringLiteral("Target Zip Code Mapper"), Make<CTargetZipCodeMapper>()},
-        {QStringLiteral("Position Finder"), Make<CPositionFinderReport>()},
-        {QStringLiteral("Double Media Position Finder"), Make<CDoubleMediaPositionFinder>()},
-        {QStringLiteral("Target Market Profile Report"), Make<CTargetMarketProfileReport>()},
-        {QStringLiteral("Target Profile Report"), Make<CTargetProfileReport>()},
-        {QStringLiteral("Target vs. Media Profile (+/- % Bar)"), Make<CTargetVsMediaDiffReport>()},
-        {QStringLiteral("Target vs. Media Profile Report"), Make<CTargetVsMediaBarReport>()},
-        {QStringLiteral("Age Demo Analysis"), Make<CAgeDemoReport>()},
-        {QStringLiteral("Media Profile Report"), Make<CMediaProfileReport>()},
-        {QStringLiteral("Media vs. Media Report"), Make<CMediaVsMediaReport>()},
-        {QStringLiteral("Generic Media Profile Report"), Make<CGenericMediaProfileReport>()},
-        {QStringLiteral("Media Day Analysis"), Make<CMediaDayAnalysisReport>()},
-        {QStringLiteral("Media Day Analysis, TV Breakout"), Make<CMediaDayTvReport>()},
-        {QStringLiteral("Media Day Analysis, TV Only Breakout"), Make<CMediaDayTvOnlyReport>()},
-        {QStringLiteral("PD Report"), Make<CPdReport>()},
-        {QStringLiteral("Composition Reports"), Make<CCompositionReport>()},
-        {QStringLiteral("Composition Reports -- Comparison to Market Total"), Make<CMarketComparisonReport>()},
-        {QStringLiteral("Arbitron Composition Reports"), Make<CMixinCompositionReport>(), true},
-        {QStringLiteral("Ad Campaign Planner"), Make<CAdCampaignPlannerReport>()},
-        {QStringLiteral("Reach and Frequency Report"), Make<CReachFrequencyReport>()},
-        {QStringLiteral("Zarn Report"), Make<CZarnReport>()},
-        {QStringLiteral("Zarn Reach and Frequency"), Make<CZarnReachFrequencyReport>()},
-        {QStringLiteral("Combo Builder -- Net Media Reach Report"), Make<CComboNetReachReport>()},
-        {QStringLiteral("Re-Orderable Combo Builder"), Make<CReorderComboReport>()},
-        {QStringLiteral("Duplicate Reach Report"), Make<CDuplicateReachReport>()},
-        {QStringLiteral("Buying Power Ad Campaign Planner"), Make<CBuyingPowerAdCampaignReport>()},
-        {QStringLiteral("Buying Power Combo Builder"), Make<CBuyingPowerComboReport>()},
-        // Its window carries the plain buying-power Combo Builder's title.
-        {QStringLiteral("Buying Power Re-Orderable Combo Builder"), Make<CBuyingPowerReorderComboReport>()},
-        {QStringLiteral("Annual Consumer Buying Power Report"), Make<CBuyingPowerExpenditureReport>()},
-        {QStringLiteral("Annual Consumer Buying Power Arbitron Report"), Make<CMixinExpenditureReport>(), true},
-        {QStringLiteral("Annual Consumer Buying Power Ranker Report"), Make<CBuyingPowerRankerReport>()},
-        {QStringLiteral("Annual Consumer Buying Power Arbitron Ranker Report"), Make<CMixinRankerReport>(), true},
-        {QStringLiteral("Annual Consumer Buying Power Quadrell Report"), Make<CBuyingPowerQuadrellReport>()},
-        {QStringLiteral("Aggregated Multimarket Report"), Make<CAggregatedMultimarketReport>()},
-        {QStringLiteral("Annual Ad Budget Calculator"), Make<CAdBudgetCalculatorReport>()},
-    };
-}
 
 QList<uint> ParseCodes(const QString &option, const QString &text, const QString &what = QStringLiteral("an item code"))
 {
@@ -875,8 +766,8 @@ int Run(const QStringList &args)
     }
     if (surveyPath.isEmpty() || title.isEmpty())
         throw CKelvoError(QLatin1String(kUsage));
-    CToolReport chosen;
-    for (const CToolReport &entry : Reports()) {
+    CReportCatalogEntry chosen;
+    for (const CReportCatalogEntry &entry : ReportCatalog()) {
         if (entry.title.compare(title, Qt::CaseInsensitive) == 0)
             chosen = entry;
     }
