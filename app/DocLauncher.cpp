@@ -8,11 +8,6 @@
 #include <QFileInfo>
 #include <QUrl>
 
-QString CDocLauncher::PdfReaderDownloadPage()
-{
-    return QStringLiteral("https://get.pdfreader.example/");
-}
-
 CDocLauncher::CDocLauncher(IUserNotifier &notifier, IShellOpener &opener)
     : m_notifier(notifier), m_opener(opener)
 {
@@ -52,12 +47,13 @@ bool CDocLauncher::OpenFile(int kind, const QString &path, const QString &messag
     return false;
 }
 
-QString CDocLauncher::MissingReaderMessage(int kind)
+QString CDocLauncher::MissingReaderMessage(int kind, const QString &path)
 {
     switch (kind) {
     case PdfDocument:
-        return QStringLiteral("Adobe Acrobat Reader is required to view this.\n"
-                              "Please install from the web site at the next window.");
+        // No reader is downloaded for the user here: the desktop chooses the program that opens
+        // PDF files, so the message names the file that none could open.
+        return QStringLiteral("No program on this computer could open the PDF document\n") + path;
     case WordDocument:
         return QStringLiteral("Microsoft Word is Required to Read this Document.");
     case ExcelWorkbook:
@@ -73,9 +69,7 @@ void CDocLauncher::ReportMissingReader(int kind, const QString &path)
         ReportNotFound(path);
         return;
     }
-    m_notifier.ShowMessage(MissingReaderMessage(kind));
-    if (kind == PdfDocument)
-        m_opener.OpenUrl(QUrl(PdfReaderDownloadPage()));
+    m_notifier.ShowMessage(MissingReaderMessage(kind, path));
 }
 
 void CDocLauncher::ReportNotFound(const QString &path)
@@ -92,9 +86,13 @@ QString SurveyDocumentPath(const QString &surveyPath, const QString &extension)
 bool OpenSurveyFacts(const QString &surveyPath, IUserNotifier &notifier, IShellOpener &opener)
 {
     CDocLauncher launcher(notifier, opener);
-    if (launcher.OpenFile(CDocLauncher::PdfDocument, SurveyDocumentPath(surveyPath, QStringLiteral(".pdf")),
-                          QString()))
+    const QString pdf = SurveyDocumentPath(surveyPath, QStringLiteral(".pdf"));
+    if (launcher.OpenFile(CDocLauncher::PdfDocument, pdf, QString()))
         return true;
+    // The PDF is there but nothing opens it: the Word document would not help, and the user
+    // has been told which file could not be opened.
+    if (QFileInfo::exists(ResolvePathCase(pdf)))
+        return false;
     return launcher.OpenFile(CDocLauncher::WordDocument, SurveyDocumentPath(surveyPath, QStringLiteral(".dot")),
                              QString());
 }

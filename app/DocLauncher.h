@@ -13,9 +13,6 @@ public:
     // The kinds of file a launcher opens; any other number is treated as a program.
     enum EKind { PdfDocument = 0, WordDocument = 1, ExcelWorkbook = 2, Program = 3 };
 
-    // The page the user is sent to when no PDF reader is installed.
-    static QString PdfReaderDownloadPage();
-
     // No folder; the kind is passed to OpenFile directly.
     CDocLauncher(IUserNotifier &notifier, IShellOpener &opener);
     // Files in the sub-folder of the program's folder (the program's folder itself for an
@@ -29,13 +26,13 @@ public:
     // caller's message is shown, or when there is none the missing-reader report, and false.
     virtual bool OpenFile(int kind, const QString &path, const QString &message);
     virtual QString GetFolder() const { return m_folder; }
-    // The kind's missing-reader message when the file exists (then, for PDF, the reader's
-    // download page); the not-found message when it does not.
+    // The kind's missing-reader message when the file exists; the not-found message when it
+    // does not.
     virtual void ReportMissingReader(int kind, const QString &path);
     virtual void ReportNotFound(const QString &path);
 
-    // The message of the kind shown when its reader is missing.
-    static QString MissingReaderMessage(int kind);
+    // The message of the kind shown when no program opens the existing file at the path.
+    static QString MissingReaderMessage(int kind, const QString &path);
 
 private:
     QString m_folder;
@@ -47,6 +44,6 @@ private:
 // The survey's facts document beside the survey file: folder + the survey file's title +
 // extension (with its dot).
 QString SurveyDocumentPath(const QString &surveyPath, const QString &extension);
-// Opens the facts document: the PDF first, and when that fails (after its report) the Word
-// document. Returns whether one opened.
+// Opens the facts document: the PDF first, and when there is no PDF (after its report) the
+// Word document. Returns whether one opened.
 bool OpenSurveyFacts(const QString &surveyPath, IUserNotifier &notifier, IShellOpener &opener);

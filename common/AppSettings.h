@@ -26,6 +26,8 @@ public:
     static constexpr QLatin1String ReportOnMediaColor{"Report on a Media Color"};
     static constexpr QLatin1String ImagePath{"Image Path"};
     static constexpr QLatin1String ImageType{"Image Type"};
+    // The base address of the help web site; no site comes with the program.
+    static constexpr QLatin1String HelpSite{"Help Site Address"};
 
     // "Image Type": the survey's own logo, the user's picture file, or no picture.
     enum { ImageFromSurvey = 0, ImageFromUser = 1, ImageNone = 2 };

@@ -1,7 +1,5 @@
 #include "common/ShellOpener.h"
 
-#include "common/Constants.h"
-
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
@@ -58,14 +56,4 @@ CDesktopShellOpener &DesktopShellOpener()
 {
     static CDesktopShellOpener opener;
     return opener;
-}
-
-QString HelpPageAddress(const QString &pageName)
-{
-    return QString(KConst::HelpSiteAddress) + QStringLiteral("data/help/") + pageName + QStringLiteral(".htm");
-}
-
-void OpenHelpPage(const QString &pageName, IShellOpener &opener)
-{
-    opener.OpenUrl(QUrl(HelpPageAddress(pageName)));
 }

@@ -41,8 +41,3 @@ private:
 
 // The opener shared by the running program.
 CDesktopShellOpener &DesktopShellOpener();
-
-// The address of a web help page: the help site, "data/help/", the page name and ".htm".
-QString HelpPageAddress(const QString &pageName);
-// Opens the help page; whether a browser came up is not examined.
-void OpenHelpPage(const QString &pageName, IShellOpener &opener);

@@ -1,7 +1,7 @@
 #include "selection/ComboStore.h"
 #include "selection/SelectionChoice.h"
 
-#include "common/Constants.h"
+#include "common/HelpSite.h"
 #include "common/KelvoError.h"
 #include "common/SaveFile.h"
 #include "common/UserNotifier.h"
@@ -68,7 +68,7 @@ CComboStore::ReadResult CComboStore::ReadAndResolve(const CSurveyBase *survey, c
     CComboDefinitions definitions;
     const CComboFileStatus status = ComboFile::ReadDefinitions(file, definitions);
     if (status.kind == CComboFileStatus::LaterVersion) {
-        Notifier().ShowMessage(QLatin1String(kLaterVersion) + KConst::HelpSiteAddress);
+        Notifier().ShowMessage(QLatin1String(kLaterVersion) + HelpSiteAddress());
         return ReadResult::Refused;
     }
     if (status.kind == CComboFileStatus::Damaged) {

@@ -5,6 +5,7 @@
 #include "app/Preferences.h"
 #include "app/ReportCommandTable.h"
 #include "reports/profile/QuickProfileKind.h"
+#include "common/HelpSite.h"
 #include "common/ShellOpener.h"
 #include "app/StartupPlan.h"
 #include "app/ui/BuyingPowerReportsDlg.h"

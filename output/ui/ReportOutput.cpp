@@ -1,5 +1,6 @@
 #include "output/ui/ReportOutput.h"
 
+#include "common/HelpSite.h"
 #include "common/ShellOpener.h"
 #include "common/KelvoError.h"
 #include "common/UserNotifier.h"

@@ -2,6 +2,7 @@
 
 #include "common/Constants.h"
 #include "common/Numbers.h"
+#include "common/HelpSite.h"
 #include "common/ShellOpener.h"
 #include "common/ui/QtUserNotifier.h"
 

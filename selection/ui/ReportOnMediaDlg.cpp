@@ -1,7 +1,7 @@
 #include "selection/ui/ReportOnMediaDlg.h"
 
 #include "common/AppSettings.h"
-#include "common/Constants.h"
+#include "common/HelpSite.h"
 #include "common/UserNotifier.h"
 #include "selection/SelectionChoice.h"
 #include "selection/ui/QueryResultsDlg.h"
@@ -194,7 +194,7 @@ std::optional<QColor> CReportOnMediaDlg::AskColor()
 
 void CReportOnMediaDlg::OpenHelp()
 {
-    QDesktopServices::openUrl(QUrl(QString(KConst::HelpSiteAddress) + QStringLiteral("data/help/rom.htm")));
+    QDesktopServices::openUrl(QUrl(HelpPageAddress(QStringLiteral("rom"))));
 }
 
 void CReportOnMediaDlg::PaintSwatch()

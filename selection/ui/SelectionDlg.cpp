@@ -5,6 +5,7 @@
 #include "common/Constants.h"
 #include "common/KelvoError.h"
 #include "common/LabelFont.h"
+#include "common/HelpSite.h"
 #include "common/ShellOpener.h"
 #include "common/ui/QtUserNotifier.h"
 #include "common/ui/WindowHelpers.h"

@@ -2,6 +2,7 @@
 
 #include "common/AppSettings.h"
 #include "common/Constants.h"
+#include "common/HelpSite.h"
 #include "common/ui/FolderBrowser.h"
 #include "common/ui/QtUserNotifier.h"
 #include "common/ui/ReadOnlyEdit.h"
@@ -216,7 +217,7 @@ void CChangeSurveyDlg::GetChoice(CSurveyFileLocator &out) const
 
 QUrl CChangeSurveyDlg::HelpUrl() const
 {
-    return QUrl(QString(KConst::HelpSiteAddress) + QStringLiteral("data/help/change_survey.htm"));
+    return QUrl(HelpPageAddress(QStringLiteral("change_survey")));
 }
 
 void CChangeSurveyDlg::ShowHelp()

@@ -1,9 +1,12 @@
 #include "app/DocLauncher.h"
 
+#include "common/AppSettings.h"
 #include "common/Constants.h"
+#include "common/HelpSite.h"
 
 #include "tests/support/FakeShell.h"
 #include "tests/support/RecordingNotifier.h"
+#include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
 
@@ -45,8 +48,9 @@ TEST_F(DocLauncherTest, OpenedDocumentSaysNothing)
     EXPECT_TRUE(shell.opened[0].endsWith(QStringLiteral("/guide.pdf")));
 }
 
-// When the desktop cannot open an existing file the kind's missing-reader message is shown;
-// for PDF the reader's download page follows. A file that is not there is reported as such.
+// When the desktop cannot open an existing file the kind's missing-reader message is shown,
+// naming the file for PDF, and no other page is opened. A file that is not there is reported
+// as such.
 TEST_F(DocLauncherTest, FailureMessagesByKindAndExistence)
 {
     struct Case
@@ -54,20 +58,16 @@ TEST_F(DocLauncherTest, FailureMessagesByKindAndExistence)
         int kind;
         bool exists;
         QString expected;
-        bool downloadPage;
     };
     const QString file = Path(QStringLiteral("doc.any"));
     const QList<Case> cases = {
         {CDocLauncher::PdfDocument, true,
-         QStringLiteral("Adobe Acrobat Reader is required to view this.\nPlease install from the web site at the next "
-                        "window."),
-         true},
-        {CDocLauncher::WordDocument, true, QStringLiteral("Microsoft Word is Required to Read this Document."), false},
-        {CDocLauncher::ExcelWorkbook, true, QStringLiteral("Microsoft Excel is Required to Read this Document."),
-         false},
-        {7, true, QStringLiteral("Unknown Reader"), false},
-        {CDocLauncher::PdfDocument, false, NotFound(file), false},
-        {CDocLauncher::WordDocument, false, NotFound(file), false},
+         QStringLiteral("No program on this computer could open the PDF document\n") + file},
+        {CDocLauncher::WordDocument, true, QStringLiteral("Microsoft Word is Required to Read this Document.")},
+        {CDocLauncher::ExcelWorkbook, true, QStringLiteral("Microsoft Excel is Required to Read this Document.")},
+        {7, true, QStringLiteral("Unknown Reader")},
+        {CDocLauncher::PdfDocument, false, NotFound(file)},
+        {CDocLauncher::WordDocument, false, NotFound(file)},
     };
     for (const Case &c : cases) {
         QFile::remove(file);
@@ -78,7 +78,8 @@ TEST_F(DocLauncherTest, FailureMessagesByKindAndExistence)
         CDocLauncher launcher(told, fresh);
         EXPECT_FALSE(launcher.OpenFile(c.kind, file, QString())) << c.kind;
         EXPECT_EQ(told.messages, QStringList{c.expected}) << c.kind << " exists " << c.exists;
-        EXPECT_EQ(fresh.opened.contains(CDocLauncher::PdfReaderDownloadPage()), c.downloadPage) << c.kind;
+        // The desktop was asked for the file itself and for nothing else.
+        EXPECT_LE(fresh.opened.size(), 1) << c.kind;
     }
 }
 
@@ -100,6 +101,19 @@ TEST_F(DocLauncherTest, FactsFallBackToTheWordDocument)
     EXPECT_EQ(notifier.messages, QStringList{NotFound(Path(QStringLiteral("ABC105.pdf")))});
     ASSERT_EQ(shell.opened.size(), 1);
     EXPECT_TRUE(shell.opened[0].endsWith(QStringLiteral("/ABC105.dot")));
+}
+
+// A facts PDF that no program opens is named once; the Word document is not tried.
+TEST_F(DocLauncherTest, FactsPdfNobodyOpensIsNamedOnce)
+{
+    Touch(Path(QStringLiteral("ABC105.pdf")));
+    Touch(Path(QStringLiteral("ABC105.dot")));
+    shell.readableSuffixes = {QStringLiteral("dot")};
+    EXPECT_FALSE(OpenSurveyFacts(Path(QStringLiteral("ABC105.kelvo")), notifier, shell));
+    EXPECT_EQ(notifier.messages, QStringList{QStringLiteral("No program on this computer could open the PDF "
+                                                            "document\n") + Path(QStringLiteral("ABC105.pdf"))});
+    ASSERT_EQ(shell.opened.size(), 1);
+    EXPECT_TRUE(shell.opened[0].endsWith(QStringLiteral("/ABC105.pdf")));
 }
 
 TEST_F(DocLauncherTest, FactsWithBothDocumentsMissingReportBoth)
@@ -135,10 +149,31 @@ TEST_F(DocLauncherTest, SiblingProgramStartsOrIsReported)
 
 TEST(HelpPage, AddressIsSiteHelpFolderAndPage)
 {
+    KTest::CTempHome home;
     KTest::CFakeShell shell;
     shell.webWorks = false; // a browser that does not come up is not reported
     OpenHelpPage(QStringLiteral("abp"), shell);
     EXPECT_EQ(shell.opened, QStringList{QString(KConst::HelpSiteAddress) + QStringLiteral("data/help/abp.htm")});
+}
+
+// The help site is a setting; an address without the closing "/" gets one, blanks around it
+// do not count, and an empty value means the built-in address.
+TEST(HelpPage, SiteComesFromTheSettings)
+{
+    KTest::CTempHome home;
+    const struct
+    {
+        QString stored;
+        QString page;
+    } cases[] = {
+        {QStringLiteral("https://help.example.org/kelvo/"), QStringLiteral("https://help.example.org/kelvo/data/help/kelvo.htm")},
+        {QStringLiteral(" file:///srv/help "), QStringLiteral("file:///srv/help/data/help/kelvo.htm")},
+        {QString(), QString(KConst::HelpSiteAddress) + QStringLiteral("data/help/kelvo.htm")},
+    };
+    for (const auto &c : cases) {
+        CAppSettings().WriteString(CAppSettings::HelpSite, c.stored);
+        EXPECT_EQ(HelpPageAddress(QStringLiteral("kelvo")), c.page) << c.stored.toStdString();
+    }
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "reports/profile/ui/QuickProfileDlg.h"
 
 #include "chartlib/ui/ChartWidget.h"
+#include "common/Constants.h"
 #include "common/KelvoError.h"
 #include "common/PathName.h"
+#include "common/HelpSite.h"
 #include "common/ShellOpener.h"
 #include "common/UserNotifier.h"
 #include "common/ui/BusyAnimationDlg.h"
@@ -215,7 +217,7 @@ void CQuickProfileDlg::BuildMenus()
     m_graphMenu.AppendItem(QStringLiteral("Use Graph Style A"), StyleA);
     m_graphMenu.AppendItem(QStringLiteral("Use Graph Style B"), StyleB);
     m_graphMenu.AppendItem(QStringLiteral("Use Graph Style C"), StyleC);
-    m_optionsMenu.AppendItem(QStringLiteral("Set Logo"), SetLogoCommand);
+    m_optionsMenu.AppendItem(KConst::SetLogoOption, SetLogoCommand);
     m_optionsMenu.AppendItem(QStringLiteral("Toggle Background Color"), BackgroundCommand);
     m_optionsMenu.AppendItem(QStringLiteral("Use Mean"), UseMeanCommand);
     m_optionsMenu.AppendItem(QStringLiteral("Change Footer Image"), FooterImageCommand);
