@@ -1,5 +1,6 @@
 #include "report/ProjectList.h"
 
+#include "common/Constants.h"
 #include "common/PathName.h"
 #include "common/TextHelpers.h"
 #include "report/ReportHost.h"
@@ -55,5 +56,5 @@ bool CProjectList::IsValidName(const QString &name)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F || QStringLiteral("\\/:*?\"<>|").contains(c))
             return false;
     }
-    return (name + QStringLiteral(".zrp")).toUtf8().size() <= kMaxFileNameBytes;
+    return (name + KConst::ZarnProjectExtension).toUtf8().size() <= kMaxFileNameBytes;
 }

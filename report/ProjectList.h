@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Constants.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -39,7 +41,7 @@ public:
 
 private:
     QString m_folder;
-    QString m_extension = QStringLiteral(".zrp");
+    QString m_extension = KConst::ZarnProjectExtension;
     bool m_loaded = false;
     bool m_modified = false;
 };

@@ -1,5 +1,6 @@
 #include "report/ReportBase.h"
 
+#include "common/Constants.h"
 #include "common/KelvoError.h"
 #include "common/Numbers.h"
 #include "report/BusyScope.h"
@@ -149,10 +150,8 @@ void CReportBase::ComputeAudience(QList<uint> &codes, int *persons, double *perc
 
 double CReportBase::GetWeekdayRadioListeners(const CRespondentSet &set)
 {
-    static const char *const dayparts[] = {"5AM & 10AM", "10AM & 3PM", "3PM & 7PM",
-                                           "7PM & MIDNIGHT", "MIDNIGHT & 5AM", "5AM & 7PM"};
     QList<uint> codes;
-    for (const char *daypart : dayparts) {
+    for (const char *daypart : KConst::WeekdayTimeRanges) {
         const QString name = QLatin1String(kWeekdayRadioPrefix) + QLatin1String(daypart);
         const int code = m_targetCandidates.FindCode(name, -1);
         if (code < 0) {
@@ -169,15 +168,9 @@ double CReportBase::GetWeekdayRadioListeners(const CRespondentSet &set)
 
 void CReportBase::GetDaypartItemName(QString &out, int kind)
 {
-    const char *daypart = "MIDNIGHT & 5AM";
-    switch (kind) {
-    case 11: daypart = "5AM & 10AM"; break;
-    case 12: daypart = "10AM & 3PM"; break;
-    case 13: daypart = "3PM & 7PM"; break;
-    case 14: daypart = "7PM & MIDNIGHT"; break;
-    default: break;
-    }
-    out = QLatin1String(kWeekdayRadioPrefix) + QLatin1String(daypart);
+    // Kinds 11 to 14 are the first four weekday ranges; any other kind is the night.
+    const int range = kind >= 11 && kind <= 14 ? kind - 11 : 4;
+    out = QLatin1String(kWeekdayRadioPrefix) + QLatin1String(KConst::WeekdayTimeRanges[range]);
 }
 
 double CReportBase::GetAdjustedValue(int row, double value, bool hideNonRadio, int rowCode)
@@ -362,17 +355,17 @@ void CReportBase::GetSurveyInfo(CSurveyHeader &out)
 void CReportBase::GetTargetHeadingLines(QStringList &out)
 {
     const double percent = m_basePersons != 0.0 ? m_targetPersons / m_basePersons * 100.0 : 0.0;
-    out.append(QStringLiteral("Base Population: ") + CellText(QStringLiteral("%5.0f"), static_cast<int>(m_basePersons)));
+    out.append(QStringLiteral("Base Population: ") + CellText(QLatin1String(KConst::CellNumberFormat), static_cast<int>(m_basePersons)));
     out.append(QStringLiteral("% In Target: ") + KNum::Format("%3.1f", percent) + QStringLiteral("%"));
-    out.append(QStringLiteral("Target Persons: ") + CellText(QStringLiteral("%5.0f"), static_cast<int>(m_targetPersons)));
+    out.append(QStringLiteral("Target Persons: ") + CellText(QLatin1String(KConst::CellNumberFormat), static_cast<int>(m_targetPersons)));
 }
 
 void CReportBase::GetMediaHeadingLines(QStringList &out)
 {
     const double percent = m_basePersons != 0.0 ? m_mediaPersons / m_basePersons * 100.0 : 0.0;
-    out.append(QStringLiteral("Base Population: ") + CellText(QStringLiteral("%5.0f"), static_cast<int>(m_basePersons)));
+    out.append(QStringLiteral("Base Population: ") + CellText(QLatin1String(KConst::CellNumberFormat), static_cast<int>(m_basePersons)));
     out.append(QStringLiteral("% In Media Audience: ") + KNum::Format("%3.1f", percent) + QStringLiteral("%"));
-    out.append(QStringLiteral("Media Persons: ") + CellText(QStringLiteral("%5.0f"), static_cast<int>(m_mediaPersons)));
+    out.append(QStringLiteral("Media Persons: ") + CellText(QLatin1String(KConst::CellNumberFormat), static_cast<int>(m_mediaPersons)));
 }
 
 void CReportBase::GetMediaHeading(QStringList &out)
@@ -382,7 +375,7 @@ void CReportBase::GetMediaHeading(QStringList &out)
     out.append(QStringLiteral("Base Population: ") + MakeReportCell(QStringLiteral("%7.0f"), m_basePersons).CellDisplayText());
     out.append(QStringLiteral("% In Media Audience: ") + MakeReportCell(QStringLiteral("%3.1f"), percent).CellDisplayText()
                + QStringLiteral("%"));
-    out.append(QStringLiteral("Media Persons: ") + MakeReportCell(QStringLiteral("%5.0f"), adjusted).CellDisplayText());
+    out.append(QStringLiteral("Media Persons: ") + MakeReportCell(QLatin1String(KConst::CellNumberFormat), adjusted).CellDisplayText());
 }
 
 void CReportBase::GetRatingServiceName(QString &out)
@@ -395,8 +388,8 @@ void CReportBase::GetBasedOnFootnote(QString &out, int base, int target)
 {
     const int baseCount = base == -1 ? m_baseRespondents : base;
     const int targetCount = target == -1 ? m_targetRespondents : target;
-    out = QStringLiteral("BASED ON ") + CellText(QStringLiteral("%5.0f"), targetCount)
-        + QStringLiteral(" RESPONDENTS OUT OF THE TOTAL SAMPLE OF ") + CellText(QStringLiteral("%5.0f"), baseCount)
+    out = QStringLiteral("BASED ON ") + CellText(QLatin1String(KConst::CellNumberFormat), targetCount)
+        + QStringLiteral(" RESPONDENTS OUT OF THE TOTAL SAMPLE OF ") + CellText(QLatin1String(KConst::CellNumberFormat), baseCount)
         + QStringLiteral(" BASE # OF RESPONDENTS");
 }
 

@@ -1,5 +1,6 @@
 #include "report/ReportCell.h"
 
+#include "common/Constants.h"
 #include "common/Numbers.h"
 
 #include <cmath>
@@ -92,7 +93,7 @@ CReportCell::CReportCell(const QString &format, double value)
 
 CReportCell::CReportCell(int n)
 {
-    Init(QStringLiteral("%5.0f"), n);
+    Init(QLatin1String(KConst::CellNumberFormat), n);
 }
 
 void CReportCell::SetAlignment(int alignment)
@@ -117,7 +118,7 @@ void CReportCell::SetValue(const QString &text, double value, bool separators)
 void CReportCell::SetInt(int n)
 {
     m_value = n;
-    m_format = QStringLiteral("%5.0f");
+    m_format = QLatin1String(KConst::CellNumberFormat);
     m_text = m_prefix + FormatInteger(n);
 }
 

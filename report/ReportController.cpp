@@ -324,7 +324,7 @@ void CReportController::BuildOptionItems()
     add(OptionItem::SampleSize, QStringLiteral("&Show Sample Size on Screen"), settings.GetShowSampleSize(), true);
     add(OptionItem::GridLines, QStringLiteral("Show Gridlines on Report"), settings.GetShowGridKey(),
         !options.HasFlag(CReportOptions::GraphOnly));
-    add(OptionItem::SetLogo, QStringLiteral("Set Logo"), false, true);
+    add(OptionItem::SetLogo, KConst::SetLogoOption, false, true);
     add(OptionItem::HideColumn, options.GetText(6), false, true);
     add(OptionItem::FilterRows, options.GetText(7), false, true);
     add(OptionItem::ReportAction, options.GetText(8), false, true);

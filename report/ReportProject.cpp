@@ -2,6 +2,7 @@
 // a spot rate and a rating each, keep them per survey in the parameters file, and save the
 // whole choice (media, targets, rates, ratings and respondent base) as a named project.
 
+#include "common/Constants.h"
 #include "common/KelvoError.h"
 #include "common/NumericHelpers.h"
 #include "common/SettingsLineStream.h"
@@ -18,7 +19,6 @@
 namespace {
 
 const double kProjectVersion = 1.1;
-const char kProjectExtension[] = ".zrp";
 const char kInvalidProject[] = "Invalid project.";
 
 // The list resized to n entries, new ones 0.
@@ -104,7 +104,7 @@ void CReportBase::LoadProjectList()
     m_cells.SetSortColumn(2);
     const QString folder = SurveyFolder();
     m_params.SetFolder(folder);
-    m_projects.ListProjects(folder, QLatin1String(kProjectExtension));
+    m_projects.ListProjects(folder, KConst::ZarnProjectExtension);
 }
 
 void CReportBase::SaveProjectParams()
@@ -140,7 +140,7 @@ void CReportBase::SaveProject()
         return;
     }
     if (m_projects.GetFolder().isEmpty())
-        m_projects.ListProjects(SurveyFolder(), QLatin1String(kProjectExtension));
+        m_projects.ListProjects(SurveyFolder(), KConst::ZarnProjectExtension);
     const QString path = m_projects.ProjectPath(name);
     if (QFileInfo::exists(path)
         && !GetHost().AskYesNo(QStringLiteral("The project ") + name

@@ -1,5 +1,6 @@
 #include "selection/RespondentBase.h"
 
+#include "common/Constants.h"
 #include "common/KelvoError.h"
 #include "common/Numbers.h"
 #include "common/PathName.h"
@@ -103,11 +104,11 @@ QString CBaseSetFolder::Extension(int kind)
 {
     switch (kind) {
     case KBaseKind::Zip:
-        return QStringLiteral(".zcd");
+        return KConst::ZipCodeSetExtension;
     case KBaseKind::City:
-        return QStringLiteral(".cit");
+        return KConst::CitySetExtension;
     case KBaseKind::Area:
-        return QStringLiteral(".cou");
+        return KConst::CountySetExtension;
     default:
         return QString();
     }

@@ -25,12 +25,12 @@ CSelectionFileSet::CSelectionFileSet(const QList<Kind> &kinds) : m_kinds(kinds) 
 CSelectionFileSet CSelectionFileSet::ForSurvey(const QString &surveyFileTitle)
 {
     const QString folder = SurveyDataFolder(surveyFileTitle);
-    return CSelectionFileSet({{QStringLiteral("Zipcodes"), folder, QStringLiteral(".zcd")},
-                              {QStringLiteral("Cities"), folder, QStringLiteral(".cit")},
-                              {QStringLiteral("Counties"), folder, QStringLiteral(".cou")},
-                              {QStringLiteral("Media"), folder, QStringLiteral(".ums")},
-                              {QStringLiteral("Targets"), folder, QStringLiteral(".uts")},
-                              {QStringLiteral("Zarn Projects"), folder, QStringLiteral(".zrp")}});
+    return CSelectionFileSet({{QStringLiteral("Zipcodes"), folder, QString(KConst::ZipCodeSetExtension)},
+                              {QStringLiteral("Cities"), folder, QString(KConst::CitySetExtension)},
+                              {QStringLiteral("Counties"), folder, QString(KConst::CountySetExtension)},
+                              {QStringLiteral("Media"), folder, QString(KConst::MediaSetExtension)},
+                              {QStringLiteral("Targets"), folder, QString(KConst::TargetSetExtension)},
+                              {QStringLiteral("Zarn Projects"), folder, QString(KConst::ZarnProjectExtension)}});
 }
 
 void CSelectionFileSet::GetKinds(QStringList &names) const

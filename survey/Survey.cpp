@@ -1,5 +1,6 @@
 #include "survey/Survey.h"
 
+#include "common/Constants.h"
 #include "common/GzFileStream.h"
 #include "common/KelvoError.h"
 #include "common/Numbers.h"
@@ -49,7 +50,7 @@ constexpr int kCardColumns = 80;
 constexpr int kWeightCard = 11;
 const QString kAdultsLine = QStringLiteral("0 11 30:1 ADULTS AGE 18+");
 const QString kAdultsCard12Line = QStringLiteral("0  12 30:1 ADULTS AGE 18+");
-const QString kInternetName = QStringLiteral("INTERNET (NO EMAIL)");
+const QString kInternetName = KConst::InternetNoEmailItem;
 
 inline bool IsSpace(char c)
 {

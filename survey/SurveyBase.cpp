@@ -1,5 +1,6 @@
 #include "survey/SurveyBase.h"
 
+#include "common/Constants.h"
 #include "common/PathName.h"
 #include "common/TextHelpers.h"
 
@@ -34,7 +35,7 @@ QString CSurveyBase::TitleSuffix() const
 
 bool CSurveyBase::MatchesShortPeriod(const QString &suffix) const
 {
-    const QString base = QStringLiteral("ccc");
+    const QString base = KConst::SurveyPatternPrefix;
     return MatchesAnyPattern(m_fileTitle, {base + QLatin1String("1dd") + suffix, base + QLatin1String("2dd") + suffix,
                                            base + QLatin1String("3dd") + suffix, base + QLatin1String("4dd") + suffix});
 }
@@ -46,7 +47,7 @@ bool CSurveyBase::IsInVariant() const
 
 bool CSurveyBase::MatchesYearPeriod(const QString &suffix) const
 {
-    const QString base = QStringLiteral("ccc");
+    const QString base = KConst::SurveyPatternPrefix;
     return MatchesAnyPattern(m_fileTitle, {base + QLatin1String("20dd") + suffix, base + QLatin1String("199d") + suffix});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Constants.h"
 #include "common/FileTitleList.h"
 #include "survey/SurveyFileLocator.h"
 
@@ -13,7 +14,7 @@ class CSurveyDiscovery
 {
 public:
     // Listing and lookup order of the survey file extensions.
-    static QStringList SurveyExtensions() { return {QStringLiteral(".kelvo"), QStringLiteral(".hdm")}; }
+    static QStringList SurveyExtensions() { return {KConst::SurveyDescriptorExtension, QStringLiteral(".hdm")}; }
     // Shown when a survey's information cannot be read.
     static QString UnreadableText() { return QStringLiteral("The information of this survey cannot be read."); }
 

@@ -1,5 +1,6 @@
 #include "survey/SurveyInfo.h"
 
+#include "common/Constants.h"
 #include "common/PathName.h"
 
 #include <QFile>
@@ -82,7 +83,7 @@ QString CSurveyInfo::CompanionPath() const
     const int dot = m_path.lastIndexOf(QLatin1Char('.'));
     const int slash = m_path.lastIndexOf(kPathSeparator);
     const QString stem = dot > slash ? m_path.left(dot) : m_path;
-    return stem + QStringLiteral(".ovf");
+    return stem + KConst::SurveyCompanionExtension;
 }
 
 QString CSurveyInfo::GenderName(int gender, bool escape) const

@@ -1,5 +1,7 @@
 #include "survey/SurveyPath.h"
 
+#include "common/Constants.h"
+
 namespace {
 const QString kRespPrefix = QStringLiteral("resp_");
 }
@@ -19,12 +21,12 @@ QString CSurveyPath::DescriptorPath() const
     const int at = FindRespondentPrefix();
     if (at < 0)
         return GetPath();
-    return GetPath().left(at) + GetPath().mid(at + kRespPrefix.size()) + QStringLiteral(".kelvo");
+    return GetPath().left(at) + GetPath().mid(at + kRespPrefix.size()) + KConst::SurveyDescriptorExtension;
 }
 
 bool CSurveyPath::IsDescriptorPath() const
 {
     const QString &path = GetPath();
-    return path.contains(QLatin1String(".kelvo")) || path.contains(QLatin1String(".x"))
+    return path.contains(KConst::SurveyDescriptorExtension) || path.contains(QLatin1String(".x"))
         || path.contains(kRespPrefix);
 }

@@ -1,5 +1,6 @@
 #include "reports/profile/QuickGraphLayout.h"
 
+#include "common/Constants.h"
 #include "report/ReportCell.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ public:
     double TransformValue(double value) const override { return value; }
     QString PointLabel(const CQuickSeriesItem &figure) const override
     {
-        return MakeReportCell(QStringLiteral("%3.1f%%"), figure.GetValue()).CellDisplayText();
+        return MakeReportCell(QLatin1String(KConst::PercentFormat), figure.GetValue()).CellDisplayText();
     }
     QString AxisLabel(const CQuickSeriesItem &figure) const override { return figure.GetLabel(); }
     int ChartType() const override { return 3; }
@@ -77,7 +78,7 @@ class CStackedBarLayout : public CColumnLayout
 public:
     QString PointLabel(const CQuickSeriesItem &figure) const override
     {
-        return FormatLabel(figure, QStringLiteral("%3.1f%%"), QStringLiteral(": "));
+        return FormatLabel(figure, QLatin1String(KConst::PercentFormat), QStringLiteral(": "));
     }
     int BarArrangement() const override { return 2; }
     int PointsPerSet(int) const override { return 1; }
@@ -98,7 +99,7 @@ class CPieLayout : public CColumnLayout
 public:
     QString PointLabel(const CQuickSeriesItem &figure) const override
     {
-        return FormatLabel(figure, QStringLiteral("%3.1f%%"), QStringLiteral(": "));
+        return FormatLabel(figure, QLatin1String(KConst::PercentFormat), QStringLiteral(": "));
     }
     int ChartType() const override { return 1; }
     int BarArrangement() const override { return 1; }

@@ -1,5 +1,6 @@
 #include "reports/profile/QuickProfileModel.h"
 
+#include "common/Constants.h"
 #include "common/SavedIndexList.h"
 #include "report/AverageKind.h"
 #include "report/ExportReportWriter.h"
@@ -54,7 +55,7 @@ QString CQuickProfileModel::NoHomeOwnerMessage()
 
 QString CQuickProfileModel::HomeOwnerItemName()
 {
-    return QStringLiteral("HOME OWNER--DWELLING UNIT--OWNED");
+    return KConst::HomeOwnerItem;
 }
 
 CQuickProfileModel::CQuickProfileModel(const CSurvey &survey, const CRespondentSet &base,

@@ -1,12 +1,13 @@
 #include "reports/tabulation/TrendPeriods.h"
 
+#include "common/Constants.h"
 #include "common/FileList.h"
 #include "common/KelvoError.h"
 #include "common/TextHelpers.h"
 
 namespace {
 
-const QString kSurveyExtension = QStringLiteral(".kelvo");
+const QString kSurveyExtension = KConst::SurveyDescriptorExtension;
 const int kMaxPeriods = 10;
 
 bool AllDigits(const QString &text)

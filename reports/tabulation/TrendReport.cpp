@@ -1,5 +1,6 @@
 #include "reports/tabulation/TrendReport.h"
 
+#include "common/Constants.h"
 #include "common/KelvoError.h"
 #include "common/NumericHelpers.h"
 #include "common/PathName.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-const QString kSurveyExtension = QStringLiteral(".kelvo");
+const QString kSurveyExtension = KConst::SurveyDescriptorExtension;
 const QString kMissingMark = QStringLiteral("*");
 
 // The survey file of a period: the current survey's folder, the period name and the extension.

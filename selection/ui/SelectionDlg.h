@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Constants.h"
 #include "common/ui/ToolTipDialog.h"
 #include "selection/StringPairItem.h"
 #include "selection/ComboStore.h"
@@ -75,7 +76,7 @@ public:
     const CMediaColumns &MediaColumns() const { return m_columns; }
     bool MediaColumnsActive() const;
     QListWidget *ItemList() const;
-    QString SetExtension() const { return m_mediaMode ? QStringLiteral(".ums") : QStringLiteral(".uts"); }
+    QString SetExtension() const { return m_mediaMode ? KConst::MediaSetExtension : KConst::TargetSetExtension; }
     // The selected positions of the item list in use, ascending.
     QList<int> SelectedPositions() const;
     // The colour of an unselected entry: grey for an item with too few respondents, else the
