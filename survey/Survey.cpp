@@ -48,6 +48,11 @@ namespace {
 constexpr int kRecordLength = 81; // 80 card columns and a separator byte
 constexpr int kCardColumns = 80;
 constexpr int kWeightCard = 11;
+// Limits far above any real survey (a large one has a few thousand items and some tens of
+// thousands of respondents), so that a hostile file is refused before it makes the loader
+// allocate without bound: the definition lines, and the item values, one byte each at least.
+constexpr int kMaxDefinitions = 200000;
+constexpr size_t kMaxValues = size_t(1) << 30;
 const QString kAdultsLine = QStringLiteral("0 11 30:1 ADULTS AGE 18+");
 const QString kAdultsCard12Line = QStringLiteral("0  12 30:1 ADULTS AGE 18+");
 const QString kInternetName = KConst::InternetNoEmailItem;
@@ -336,6 +341,16 @@ CBigBuffer &CBigBuffer::operator=(CBigBuffer &&other) noexcept
 CSurvey::CSurvey(const QString &path, bool fullLoad)
     : CSurveyBase(path), m_path(path)
 {
+    try {
+        Load(fullLoad);
+    } catch (const std::bad_alloc &) {
+        Fail(QStringLiteral("there is not enough memory to load it"));
+    }
+}
+
+void CSurvey::Load(bool fullLoad)
+{
+    const QString &path = m_path;
     if (fullLoad) {
         // Inflating the whole file in one call is about twice as fast as streaming it.
         CInflatedFile inflated;
@@ -401,6 +416,8 @@ QStringList CSurvey::ReadDefinitionLines(CGzFileStream &stream)
     const int count = ReadNumber(stream);
     if (count < 0)
         Fail(QStringLiteral("a count of %1 definition lines").arg(count));
+    if (count > kMaxDefinitions)
+        Fail(QStringLiteral("a count of %1 definition lines is outside 0 to %2").arg(count).arg(kMaxDefinitions));
     QStringList lines;
     for (int i = 0; i < count; ++i) {
         QString line;
@@ -614,6 +631,9 @@ void CSurvey::DecodeColumns()
 {
     const size_t items = m_fields.size();
     const size_t n = static_cast<size_t>(m_respondentCount);
+    size_t values = 0;
+    if (__builtin_mul_overflow(items, n, &values) || values > kMaxValues)
+        Fail(QStringLiteral("%1 items for %2 respondents make more than %3 values").arg(items).arg(n).arg(kMaxValues));
     const size_t words = (n + 63) / 64;
     m_columns.assign(items, Column());
     std::vector<int> offsets(items), widths(items);

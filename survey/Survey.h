@@ -166,6 +166,7 @@ private:
         }
     };
 
+    void Load(bool fullLoad);
     void LoadFull(CGzFileStream &stream);
     void ReadHeader(CGzFileStream &stream, const QString &path);
     int ReadNumber(CGzFileStream &stream);

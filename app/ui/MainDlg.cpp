@@ -365,6 +365,8 @@ bool CMainDlg::LoadSurveyFile(const QString &path)
             opened = OpenSurvey(CSurveyPath(path), true);
         } catch (const CKelvoError &error) {
             reason = error.text();
+        } catch (const std::exception &error) {
+            reason = QString::fromLocal8Bit(error.what());
         }
     }
     if (opened) {
@@ -383,8 +385,22 @@ bool CMainDlg::LoadSurveyFile(const QString &path)
     // One message for the one failure: the reader's reason, when it gave one, then the file.
     const QString failed = QStringLiteral("Failed to Load: ") + path;
     Notifier().ShowMessage(reason.isEmpty() ? failed : reason + QStringLiteral("\n\n") + failed);
+    if (!m_survey)
+        ForgetRememberedSurvey(path);
     ChooseSurvey(QString());
     return false;
+}
+
+void CMainDlg::ForgetRememberedSurvey(const QString &path)
+{
+    // With no survey open (at start-up) the remembered survey is the one that failed: kept, it
+    // would fail again on every start. Its folder stays, so the choice opens there.
+    SurveyChoice remembered;
+    m_settings.LoadCurrentSurvey(remembered);
+    if (remembered.surveyPath != path)
+        return;
+    remembered.surveyPath.clear();
+    m_settings.SaveCurrentSurvey(remembered);
 }
 
 void CMainDlg::ResetBase()

@@ -76,6 +76,7 @@ public:
     // Replaces the current survey by the one at the path; false (after telling the user and
     // offering the Change Survey dialog) when it cannot be loaded.
     bool LoadSurveyFile(const QString &path);
+    void ForgetRememberedSurvey(const QString &path);
     void ResetBase();
     void RefreshBaseStrip();
     void RefreshSurveyDisplay();

@@ -101,6 +101,8 @@ TEST(SurveyBadFile, EachDamageEndsInAnErrorNamingTheFile)
          "a block length of 2000000000 is outside 0 to 1073741824"},
         {"negative line count", [](Parts &p) { p.lineCount = QStringLiteral("-1"); },
          "a count of -1 definition lines"},
+        {"more definition lines than any survey holds", [](Parts &p) { p.lineCount = QStringLiteral("2000000"); },
+         "a count of 2000000 definition lines is outside 0 to 200000"},
         {"more lines counted than present", [](Parts &p) { p.lineCount = QStringLiteral("1000"); },
          "a text length of 538976288 is outside 0 to 1023"}, // four blanks of the block read as a length
     };
@@ -152,6 +154,25 @@ TEST(SurveyBadFile, DamagedStreamsEndInAnError)
             << c.name;
     }
     EXPECT_EQ(LoadError(dir.filePath(QStringLiteral("none.kelvo"))), dir.filePath(QStringLiteral("none.kelvo")) + " not found!");
+}
+
+// A small file may describe more item values than memory holds: 110,000 definitions (with the
+// adults line, 110,001 items) of 9,800 respondents make 1,078,009,800 values, above 2^30.
+TEST(SurveyBadFile, TooManyValuesAreRefusedBeforeTheyAreAllocated)
+{
+    QTemporaryDir dir;
+    CSurveyBuilder b;
+    for (int r = 0; r < 9800; ++r)
+        b.AddRespondent();
+    Parts parts = b.MakeParts();
+    parts.lines.clear();
+    for (int i = 0; i < 110000; ++i)
+        parts.lines.append(QStringLiteral("0 11 20:1 X"));
+    const QString path = dir.filePath(QStringLiteral("huge.kelvo"));
+    CSurveyBuilder::WriteParts(path, parts);
+    EXPECT_EQ(LoadError(path),
+              QStringLiteral("Could not read %1: 110001 items for 9800 respondents make more than 1073741824 values")
+                  .arg(path));
 }
 
 TEST(SurveyBadFile, UnevenMediaBlock)

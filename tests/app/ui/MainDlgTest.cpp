@@ -257,6 +257,41 @@ TEST_F(MainDlgTest, FailedLoadReopensTheChoiceAndDisablesSurveyCommands)
     EXPECT_TRUE(dialog.CommandButton(KMainCmd::Quit)->isEnabled());
 }
 
+// A remembered survey that fails at start-up, whether damaged or too large to hold, is
+// forgotten (its folder kept), so the next start asks for a survey instead of failing again.
+TEST_F(MainDlgTest, SurveyThatFailsAtStartupIsForgotten)
+{
+    KTest::CSurveyBuilder builder;
+    builder.AddRespondent();
+    KTest::CSurveyBuilder::Parts hostile = builder.MakeParts();
+    hostile.lineCount = QStringLiteral("2000000");
+    const QString huge = data.filePath(QStringLiteral("BIG105.kelvo"));
+    KTest::CSurveyBuilder::WriteParts(huge, hostile);
+    const QString broken = data.filePath(QStringLiteral("BAD105.kelvo"));
+    KTest::CSurveyBuilder::WriteRaw(broken, "not a survey");
+    for (const QString &path : {huge, broken}) {
+        notifier.messages.clear();
+        chooser.offeredFolders.clear();
+        Remember(path, true);
+        {
+            CMainDlg dialog(services);
+            dialog.Startup();
+            ASSERT_EQ(notifier.messages.size(), 1) << path.toStdString();
+            EXPECT_TRUE(notifier.messages[0].startsWith(QStringLiteral("Could not read ") + path))
+                << notifier.messages[0].toStdString();
+            EXPECT_EQ(chooser.offeredFolders, QStringList{data.path() + QLatin1Char('/')});
+        }
+        SurveyChoice stored;
+        CAppSettings().LoadCurrentSurvey(stored);
+        EXPECT_TRUE(stored.surveyPath.isEmpty()) << path.toStdString();
+        EXPECT_EQ(stored.dataFolder, data.path() + QLatin1Char('/'));
+        CMainDlg again(services);
+        EXPECT_FALSE(again.Startup()) << "the choice is offered, and cancelled";
+        EXPECT_EQ(notifier.messages.size(), 1) << "nothing more to report";
+        EXPECT_EQ(chooser.offeredFolders.size(), 2);
+    }
+}
+
 // Choosing a file that cannot be read, then cancelling the reopened choice, leaves the
 // survey the user had: loaded, shown, remembered, and its commands enabled.
 TEST_F(MainDlgTest, FailedChangeKeepsThePreviousSurvey)
