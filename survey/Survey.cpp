@@ -248,16 +248,17 @@ public:
         return count;
     }
 
-    // The next count bytes as a zero-terminated buffer of their own: the inflated text is moved
-    // down over what was read before, so no second buffer of the block's size is needed.
-    CBigBuffer TakeBlock(size_t count)
+    // The next count bytes where they lie in the inflated text, zero-terminated, and the text's
+    // buffer with them: the bytes stay where they are, so the caller reads them without a copy.
+    const char *TakeBlock(size_t count, CBigBuffer &buffer)
     {
-        char *from = const_cast<char *>(Take(count));
-        std::memmove(m_data.data(), from, count);
-        std::memset(m_data.data() + count, 0, m_size + 1 - count);
+        Take(count);
+        char *block = m_data.data() + (m_pos - count);
+        block[count] = '\0'; // the block's terminator, over whatever follows it
+        buffer = std::move(m_data);
         m_size = 0;
         m_pos = 0;
-        return std::move(m_data);
+        return block;
     }
 
 private:
@@ -279,6 +280,29 @@ private:
 
 // ---------------------------------------------------------------------------------------------
 // Loading
+
+namespace {
+
+// Runs work(0) to work(threads - 1), all but the first on threads of their own, and waits for
+// them; a share that gets no thread runs on this one.
+template <class Work>
+void RunShared(size_t threads, const Work &work)
+{
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t) {
+        try {
+            pool.emplace_back(work, t);
+        } catch (const std::system_error &) {
+            work(t);
+        }
+    }
+    if (threads > 0)
+        work(0);
+    for (std::thread &thread : pool)
+        thread.join();
+}
+
+} // namespace
 
 CBigBuffer::CBigBuffer(size_t bytes)
 {
@@ -441,24 +465,33 @@ void CSurvey::ReadRespondentBlock(CGzFileStream &stream)
     // before the short read is found. The buffer comes zero-filled: the terminator is there.
     m_blockSize = static_cast<size_t>(size) + 1;
     if (auto *inflated = dynamic_cast<CInflatedFile *>(&stream)) {
-        m_block = inflated->TakeBlock(static_cast<size_t>(size));
+        m_records = inflated->TakeBlock(static_cast<size_t>(size), m_block);
     } else {
         m_block = CBigBuffer(m_blockSize);
         stream.ReadBlock(m_block.data(), size);
+        m_records = m_block.data();
     }
     m_recordCount = static_cast<int>(m_blockSize / kRecordLength);
 }
 
 void CSurvey::ScanMarketCodes()
 {
-    const size_t textLength = strnlen(m_block.data(), m_blockSize);
-    QSet<QByteArray> codes;
-    for (size_t offset = 0; offset < textLength && codes.size() < 2; offset += kRecordLength) {
-        if (offset + 10 > m_blockSize)
-            break;
-        codes.insert(QByteArray(m_block.data() + offset + 7, 3).toUpper());
+    // Columns 8 to 10 of each record, upper-cased, against the first record's: a second code
+    // makes the survey multi-market. Only records that begin within the block's text (before
+    // its first zero byte) take part, so the text is measured only when a second code is found.
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    const auto same = [&upper](const char *a, const char *b) {
+        return std::memcmp(a, b, 3) == 0
+            || (upper(a[0]) == upper(b[0]) && upper(a[1]) == upper(b[1]) && upper(a[2]) == upper(b[2]));
+    };
+    m_multiMarket = false;
+    const char *first = m_records + 7;
+    for (size_t offset = 0; offset + 10 <= m_blockSize; offset += kRecordLength) {
+        if (!same(m_records + offset + 7, first)) {
+            m_multiMarket = std::memchr(m_records, 0, offset + 1) == nullptr;
+            return;
+        }
     }
-    m_multiMarket = codes.size() > 1;
 }
 
 void CSurvey::BuildDefinitions(QStringList &lines)
@@ -475,8 +508,6 @@ void CSurvey::BuildDefinitions(QStringList &lines)
     DecodeColumns();
     BuildZipList(zipLine);
     ReadWeights();
-    m_block = CBigBuffer(); // every value is decoded; the card images are no longer needed
-    m_blockSize = 0;
 }
 
 void CSurvey::InsertSuffix(const QString &suffix, QString &line)
@@ -616,8 +647,15 @@ void CSurvey::FindRespondents()
     // Every respondent must carry the same run of cards: values are found by position.
     for (int resp = 0; resp < m_respondentCount; ++resp) {
         for (int j = 0; j < r; ++j) {
-            const int card = CardNumber(Record(resp * r + j));
-            if (card != m_firstCard + j) {
+            const char *record = Record(resp * r + j);
+            const int expected = m_firstCard + j;
+            // A card from 10 to 99 is read at a glance where it stands as usual: a blank in
+            // column 78 and its two digits in columns 79 and 80.
+            if (expected >= 10 && expected <= 99 && record[77] == ' ' && record[78] == '0' + expected / 10
+                && record[79] == '0' + expected % 10)
+                continue;
+            const int card = CardNumber(record);
+            if (card != expected) {
                 if (m_firstCard + j == kWeightCard)
                     Fail(QStringLiteral("respondent %1 has no card 11").arg(resp + 1));
                 Fail(QStringLiteral("respondent %1 has card %2 where card %3 belongs")
@@ -636,38 +674,49 @@ void CSurvey::DecodeColumns()
         Fail(QStringLiteral("%1 items for %2 respondents make more than %3 values").arg(items).arg(n).arg(kMaxValues));
     const size_t words = (n + 63) / 64;
     m_columns.assign(items, Column());
-    std::vector<int> offsets(items), widths(items);
     std::vector<uint> counts(items, 0);
-    m_smallValues = CBigBuffer(std::max<size_t>(1, items * n));
     m_bitWords = CBigBuffer(std::max<size_t>(1, items * words * sizeof(uint64_t)));
     for (size_t k = 0; k < items; ++k) {
-        offsets[k] = (m_fields[k].card - m_firstCard) * kRecordLength + m_fields[k].column - 1;
-        widths[k] = m_fields[k].width;
-        m_columns[k].small = reinterpret_cast<int8_t *>(m_smallValues.data()) + k * n;
-        m_columns[k].bits = reinterpret_cast<uint64_t *>(m_bitWords.data()) + k * words;
+        Column &col = m_columns[k];
+        col.offset = (m_fields[k].card - m_firstCard) * kRecordLength + m_fields[k].column - 1;
+        col.width = m_fields[k].width;
+        col.bits = reinterpret_cast<uint64_t *>(m_bitWords.data()) + k * words;
     }
     // Item by item over runs of 64 respondents: the records of a run stay in the cache while
-    // every item is read from them, and each item's values and match bits are written in order.
+    // every item is read from them, and each item's match bits are written in order.
     const size_t stride = static_cast<size_t>(m_recordsPerRespondent) * kRecordLength;
-    // Decodes item k for the run of respondents of one bitmap word and returns how many are
-    // above 0. With `widen` false only values that fit a byte are taken: the first that does
-    // not returns -1 and leaves the rest of the run to a later pass over the whole item.
-    const auto decodeRun = [&](size_t k, size_t word, bool widen) -> long long {
+    // The match bits of item k for the run of respondents of one bitmap word; returns how many
+    // values are above 0, or -1 at the first value that is not a whole number from -128 to 127
+    // (the item is then decoded whole by DecodeWideColumn).
+    const auto decodeRun = [&](size_t k, size_t word) -> long long {
         const size_t first = word * 64;
         const size_t last = std::min(n, first + 64);
         Column &col = m_columns[k];
-        const int width = widths[k];
-        const char *p = Record(static_cast<int>(first) * m_recordsPerRespondent) + offsets[k];
+        const int width = col.width;
+        const char *p = m_records + first * stride + static_cast<size_t>(col.offset);
+        if (width == 1 && last - first == 64) {
+            // The common case: a one-column answer, a digit or a blank, for a whole word of
+            // respondents without a branch; another character sends the run down the road below.
+            uint64_t nonZero = 0;
+            unsigned other = 0;
+            for (size_t i = 0; i < 64; ++i) {
+                const unsigned char c = static_cast<unsigned char>(p[i * stride]);
+                const unsigned digit = c - unsigned('0');
+                other |= static_cast<unsigned>(digit > 9u) & static_cast<unsigned>(c != ' ');
+                nonZero |= uint64_t(digit - 1u < 9u) << i;
+            }
+            if (!other) {
+                col.bits[word] = nonZero;
+                return __builtin_popcountll(nonZero);
+            }
+        }
         uint64_t matchBits = 0;
         uint count = 0;
         size_t r = first;
-        if (width == 1 && col.type == Column::Type::Int8) {
-            // The common case: a one-column answer, a digit or a blank (already 0).
-            int8_t *values = col.small;
+        if (width == 1) {
             for (; r < last; ++r, p += stride) {
                 const unsigned digit = static_cast<unsigned char>(*p) - unsigned('0');
                 if (digit <= 9u) {
-                    values[r] = static_cast<int8_t>(digit);
                     count += digit > 0;
                     matchBits |= uint64_t(digit != 0) << (r - first);
                 } else if (*p != ' ') {
@@ -678,60 +727,17 @@ void CSurvey::DecodeColumns()
         for (; r < last; ++r, p += stride) {
             int32_t whole = 0;
             double real = 0;
-            bool isWhole;
-            if (width == 1 && static_cast<unsigned>(*p - '0') <= 9u) {
-                whole = *p - '0';
-                isWhole = true;
-            } else if (width == 1 && *p == ' ') {
-                whole = 0;
-                isWhole = true;
-            } else {
-                isWhole = ParseField(p, width, whole, real);
-            }
-            if (isWhole) {
-                if (col.type == Column::Type::Int8 && whole >= -128 && whole <= 127) {
-                    count += whole > 0;
-                    matchBits |= uint64_t(whole != 0) << (r - first);
-                    col.small[r] = static_cast<int8_t>(whole);
-                    continue;
-                }
-                real = whole;
-            }
-            if (!widen)
+            if (!ParseField(p, width, whole, real) || whole < -128 || whole > 127)
                 return -1;
-            count += real > 0;
-            matchBits |= uint64_t(real != 0) << (r - first);
-            // Widen the column when the value does not fit its current form.
-            if (col.type == Column::Type::Int8) {
-                if (isWhole) {
-                    col.type = Column::Type::Int32;
-                    col.whole.assign(col.small, col.small + n);
-                } else {
-                    col.type = Column::Type::Double;
-                    col.real.assign(col.small, col.small + n);
-                }
-                col.nonZero.resize(n);
-                for (size_t i = 0; i < n; ++i)
-                    col.nonZero[i] = col.small[i] != 0;
-            } else if (col.type == Column::Type::Int32 && !isWhole) {
-                col.type = Column::Type::Double;
-                col.real.assign(col.whole.begin(), col.whole.end());
-                col.whole = std::vector<int32_t>();
-            }
-            if (col.type == Column::Type::Int32)
-                col.whole[r] = whole;
-            else
-                col.real[r] = real;
-            col.nonZero[r] = real != 0;
+            count += whole > 0;
+            matchBits |= uint64_t(whole != 0) << (r - first);
         }
         col.bits[word] = matchBits;
         return count;
     };
 
-    // First pass: runs of respondents are independent while every value fits a byte, so they
-    // are shared out among threads, each with its own counts. An item with a wider value is
-    // marked and decoded again from its first respondent by the second pass, alone and in
-    // order, so the result is the same as one thread's.
+    // Runs of respondents are independent, so they are shared out among threads, each with
+    // its own counts. An item with a wider value is marked and decoded whole afterwards.
     const size_t threads = std::clamp<size_t>(std::min<size_t>(std::thread::hardware_concurrency(), 8), 1,
                                               std::max<size_t>(1, words / 16));
     std::vector<std::vector<uint>> threadCounts(threads, std::vector<uint>(items, 0));
@@ -744,7 +750,7 @@ void CSurvey::DecodeColumns()
             for (size_t k = 0; k < items; ++k) {
                 if (wide[k])
                     continue;
-                const long long c = decodeRun(k, word, false);
+                const long long c = decodeRun(k, word);
                 if (c < 0)
                     wide[k] = 1;
                 else
@@ -752,35 +758,116 @@ void CSurvey::DecodeColumns()
             }
         }
     };
-    {
-        std::vector<std::thread> pool;
-        for (size_t t = 1; t < threads; ++t) {
-            try {
-                pool.emplace_back(firstPass, t);
-            } catch (const std::system_error &) {
-                firstPass(t); // no thread to be had: this one does the share
-            }
-        }
-        firstPass(0);
-        for (std::thread &thread : pool)
-            thread.join();
-    }
+    RunShared(threads, firstPass);
+    std::vector<size_t> wideItems;
     for (size_t k = 0; k < items; ++k) {
         bool wide = false;
         for (size_t t = 0; t < threads; ++t) {
             wide = wide || threadWide[t][k];
             counts[k] += threadCounts[t][k];
         }
-        if (!wide)
-            continue;
-        // Second pass: the item from scratch, widening its column where its values need it.
-        std::memset(m_columns[k].small, 0, n);
+        if (wide)
+            wideItems.push_back(k);
+    }
+    // The items with wider values, as whole numbers, over the same runs of respondents. An
+    // item with a value that is not a whole number is marked and decoded whole afterwards.
+    const size_t wides = wideItems.size();
+    for (size_t k : wideItems) {
+        m_columns[k].type = Column::Type::Int32;
+        m_columns[k].whole.resize(n);
+    }
+    std::vector<std::vector<uint>> wideCounts(threads, std::vector<uint>(wides, 0));
+    std::vector<std::vector<uint8_t>> fractions(threads, std::vector<uint8_t>(wides, 0));
+    RunShared(wides ? threads : 0, [&](size_t t) {
+        const size_t from = words * t / threads, to = words * (t + 1) / threads;
+        for (size_t word = from; word < to; ++word) {
+            const size_t first = word * 64, last = std::min(n, first + 64);
+            for (size_t i = 0; i < wides; ++i) {
+                if (fractions[t][i])
+                    continue;
+                Column &col = m_columns[wideItems[i]];
+                const char *p = m_records + first * stride + static_cast<size_t>(col.offset);
+                uint64_t matchBits = 0;
+                uint count = 0;
+                for (size_t r = first; r < last; ++r, p += stride) {
+                    int32_t &whole = col.whole[r];
+                    double real = 0;
+                    if (!ParseField(p, col.width, whole, real)) {
+                        fractions[t][i] = 1;
+                        break;
+                    }
+                    count += whole > 0;
+                    matchBits |= uint64_t(whole != 0) << (r - first);
+                }
+                col.bits[word] = matchBits;
+                wideCounts[t][i] += count;
+            }
+        }
+    });
+    for (size_t i = 0; i < wides; ++i) {
+        const size_t k = wideItems[i];
+        bool fraction = false;
         counts[k] = 0;
-        for (size_t word = 0; word < words; ++word)
-            counts[k] += static_cast<uint>(decodeRun(k, word, true));
+        for (size_t t = 0; t < threads; ++t) {
+            fraction = fraction || fractions[t][i];
+            counts[k] += wideCounts[t][i];
+        }
+        if (fraction)
+            counts[k] = DecodeWideColumn(m_columns[k]);
     }
     for (Item &item : m_items)
         item.count = counts[item.code];
+}
+
+uint CSurvey::DecodeWideColumn(Column &col)
+{
+    // Whole numbers go into an Int32 column; one value that is not makes it a Double column.
+    // The item is read in respondent order, one card image after the other: kept for the few
+    // items with such values, as it is slower than reading runs of respondents.
+    const size_t n = static_cast<size_t>(m_respondentCount);
+    const size_t stride = static_cast<size_t>(m_recordsPerRespondent) * kRecordLength;
+    std::vector<int32_t> whole(n);
+    std::vector<double> real(n);
+    bool allWhole = true;
+    uint count = 0;
+    std::fill(col.bits, col.bits + (n + 63) / 64, 0);
+    const char *p = m_records + static_cast<size_t>(col.offset);
+    for (size_t r = 0; r < n; ++r, p += stride) {
+        double value = 0;
+        if (ParseField(p, col.width, whole[r], value)) {
+            value = whole[r];
+        } else {
+            allWhole = false;
+        }
+        real[r] = value;
+        count += value > 0;
+        col.bits[r >> 6] |= uint64_t(value != 0) << (r & 63);
+    }
+    if (allWhole) {
+        col.type = Column::Type::Int32;
+        col.whole = std::move(whole);
+    } else {
+        col.type = Column::Type::Double;
+        col.real = std::move(real);
+        col.whole = std::vector<int32_t>();
+    }
+    return count;
+}
+
+// The value of an item of type Int8, as DecodeColumns reads it.
+int CSurvey::SmallValue(const char *field, int width)
+{
+    if (width == 1) {
+        const unsigned digit = static_cast<unsigned char>(*field) - unsigned('0');
+        if (digit <= 9u)
+            return static_cast<int>(digit);
+        if (*field == ' ')
+            return 0;
+    }
+    int32_t whole = 0;
+    double real = 0;
+    ParseField(field, width, whole, real);
+    return whole;
 }
 
 void CSurvey::BuildZipList(int zipLine)
@@ -837,7 +924,12 @@ void CSurvey::ReadWeights()
 {
     m_weights.clear();
     m_weights.reserve(static_cast<size_t>(m_respondentCount));
-    for (int i = 0; i < m_recordCount; ++i) {
+    // Every respondent's cards were checked to run C0 to C0 + R - 1, so each holds its one card
+    // 11 at the same place; only the records after the last whole respondent are read for theirs.
+    const int weightCard = kWeightCard - m_firstCard;
+    for (int r = 0; r < m_respondentCount; ++r)
+        m_weights.push_back(ParseWeight100(Record(r * m_recordsPerRespondent + weightCard) + 11, 8));
+    for (int i = m_respondentCount * m_recordsPerRespondent; i < m_recordCount; ++i) {
         const char *record = Record(i);
         if (CardNumber(record) == kWeightCard)
             m_weights.push_back(ParseWeight100(record + 11, 8));
@@ -919,7 +1011,13 @@ double CSurvey::Value(int respondent, int code) const
     const Column *col = ColumnOf(code);
     if (!col || respondent < 0 || respondent >= m_respondentCount)
         return 0.0;
-    return col->At(static_cast<size_t>(respondent));
+    const size_t r = static_cast<size_t>(respondent);
+    switch (col->type) {
+    case Column::Type::Int8:
+        return col->Matches(r) ? SmallValue(Record(respondent * m_recordsPerRespondent) + col->offset, col->width) : 0;
+    case Column::Type::Int32: return col->whole[r];
+    default: return col->real[r];
+    }
 }
 
 double CSurvey::ZipEquals(int respondent, int zip) const
@@ -1081,10 +1179,9 @@ void CSurvey::SelectOneInPlace(int code, bool notFlag, QList<uint> &respondents,
     const uint total = static_cast<uint>(m_respondentCount);
     const uint flip = notFlag ? 1 : 0;
     if (col) {
-        const uint8_t *match = col->Matches();
         for (qsizetype i = 0; i < n; ++i) {
             const uint r = data[i];
-            const uint hit = r < total ? (match[r] != 0) : 0;
+            const uint hit = r < total ? col->Matches(r) : 0;
             data[kept] = r;
             kept += hit ^ flip;
         }
@@ -1214,15 +1311,13 @@ void CSurvey::SelectAny(const QList<uint> &codes, bool notFlag, const CResponden
             return;
         }
     }
-    std::vector<const uint8_t *> matches;
-    for (uint code : codes) {
-        const Column *col = ColumnOf(static_cast<int>(code));
-        matches.push_back(col ? col->Matches() : nullptr);
-    }
+    std::vector<const Column *> matches;
+    for (uint code : codes)
+        matches.push_back(ColumnOf(static_cast<int>(code)));
     const uint total = static_cast<uint>(m_respondentCount);
     SelectWith(in, out, [&](uint r, uint &found) {
         for (size_t j = 0; j < matches.size(); ++j) {
-            const bool hit = matches[j] && r < total && matches[j][r] != 0;
+            const bool hit = matches[j] && r < total && matches[j]->Matches(r);
             if (hit != notFlag) {
                 found = codes[static_cast<qsizetype>(j)];
                 return true;

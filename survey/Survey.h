@@ -55,8 +55,10 @@ struct CardField
 // marked "(Cume)", then the same M media marked "(MST)". The adults line
 // "0 11 30:1 ADULTS AGE 18+" is put in front unless the file starts with its card-12 form.
 //
-// Every item's values are decoded once while loading into one column per item; selections and
-// counts run over those columns. A damaged or malformed file raises CKelvoError naming the file.
+// Every item is read once while loading into a bitmap of the respondents whose value is not 0,
+// with its values kept where they do not fit a byte; selections and counts run over those
+// bitmaps. The card images stay with the survey, and the other values are read from them when
+// asked for. A damaged or malformed file raises CKelvoError naming the file.
 class CSurvey : public CSurveyBase
 {
 public:
@@ -142,28 +144,20 @@ private:
         uint kind = 0;
     };
 
-    // An item's values, one per respondent, in the narrowest form that holds them exactly.
+    // An item's values. Those of an item whose every value is a whole number from -128 to 127
+    // are read from the card images when asked for (most items are such flags and small
+    // numbers, and most of their values are 0, which the match bits answer); wider values are
+    // decoded once into a column.
     struct Column
     {
         enum class Type : uint8_t { Int8, Int32, Double };
         Type type = Type::Int8;
-        int8_t *small = nullptr;    // Int8 values (in the survey's value buffer); also the match test
+        int offset = 0;             // from a respondent's first record to the item's field
+        int width = 0;
         std::vector<int32_t> whole; // Int32 values
         std::vector<double> real;   // Double values
-        std::vector<uint8_t> nonZero; // 1 where the value is not 0 (Int32 and Double)
-        uint64_t *bits = nullptr;     // bit r set where the value is not 0 (in the survey's bit buffer)
-        const uint8_t *Matches() const
-        {
-            return type == Type::Int8 ? reinterpret_cast<const uint8_t *>(small) : nonZero.data();
-        }
-        double At(size_t r) const
-        {
-            switch (type) {
-            case Type::Int8: return small[r];
-            case Type::Int32: return whole[r];
-            default: return real[r];
-            }
-        }
+        uint64_t *bits = nullptr;   // bit r set where the value is not 0 (in the survey's bit buffer)
+        bool Matches(size_t r) const { return (bits[r >> 6] >> (r & 63)) & 1; }
     };
 
     void Load(bool fullLoad);
@@ -180,9 +174,12 @@ private:
     void ReadMediaFields(const QStringList &lines);
     void FindRespondents();
     void DecodeColumns();
+    // Decodes a column whose values do not all fit a byte; returns how many are above 0.
+    uint DecodeWideColumn(Column &col);
+    static int SmallValue(const char *field, int width);
     void BuildZipList(int zipLine);
     void ReadWeights();
-    const char *Record(int index) const { return m_block.data() + qsizetype(81) * index; }
+    const char *Record(int index) const { return m_records + qsizetype(81) * index; }
     int CardNumber(const char *record) const;
     static QString FieldText(const char *record, int column, int width);
     const Column *ColumnOf(int code) const;
@@ -220,9 +217,9 @@ private:
     // 32,767 divided by the largest weight's size, from 1 to 64 (a lane holds one weight of
     // any size that fits).
     int m_shortRun = 1;
-    CBigBuffer m_block; // the respondent records while loading; released afterwards
+    CBigBuffer m_block; // holds the respondent records
+    const char *m_records = nullptr; // the respondent block, in m_block
     size_t m_blockSize = 0; // S + 1
-    CBigBuffer m_smallValues; // the Int8 columns, one after the other
     CBigBuffer m_bitWords;    // the match bits of every column
     int m_mediaCount = 0;
     int m_zipCard = 0, m_zipColumn = 0, m_zipWidth = 0;
