@@ -1,12 +1,14 @@
 #include "installer/SurveyRecord.h"
 
-#include "common/KelvoError.h"
-#include "common/Numbers.h"
 #include "common/PathName.h"
 #include "common/TextHelpers.h"
-#include "common/TextList.h"
+
+#include <algorithm>
 #include "common/TokenArray.h"
 #include "common/UserNotifier.h"
+
+#include <QFile>
+#include <QStringDecoder>
 
 namespace {
 
@@ -14,8 +16,16 @@ const char kProductTag[] = "kelvo";
 const char kAbortNotice[] =
     "\nInstallation will be aborted.\nPlease contact technical support for assistance.";
 
+bool IsAsciiLetterOrDigit(QChar c)
+{
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+           || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+           || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+}
+
 // True when the file field may name files: it is used as a file name in both the distribution
-// and the installation folder and as the start of a file pattern.
+// and the installation folder and as the start of a file pattern, and its market code, the
+// start of the market's file pattern, is three letters or digits.
 bool IsSafeFileField(const QString &field)
 {
     if (field.contains(QLatin1String("..")))
@@ -25,7 +35,31 @@ bool IsSafeFileField(const QString &field)
             || c == QLatin1Char('?') || c.category() == QChar::Other_Control)
             return false;
     }
-    return !CSurveyFileInfo(field).MarketCode().isEmpty();
+    const QString code = CSurveyFileInfo(field).MarketCode();
+    return code.size() == 3 && std::all_of(code.begin(), code.end(), IsAsciiLetterOrDigit);
+}
+
+// The disc number of an index line: a positive decimal number, blanks around it allowed.
+std::optional<int> DiscNumber(const QString &field)
+{
+    const QString digits = field.trimmed();
+    if (digits.isEmpty() || digits.size() > 6
+        || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; }))
+        return std::nullopt;
+    const int number = digits.toInt();
+    if (number < 1)
+        return std::nullopt;
+    return number;
+}
+
+// The index's text: UTF-8 when the bytes are valid UTF-8, else Latin-1.
+QString DecodeIndex(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    return QString::fromLatin1(bytes);
 }
 
 } // namespace
@@ -33,28 +67,36 @@ bool IsSafeFileField(const QString &field)
 std::optional<CSurveyRecord> ParseSurveyIndexLine(const QString &line)
 {
     CTokenArray fields;
-    fields.Split(line, QStringLiteral("|"), true);
+    fields.Split(line, QStringLiteral("|"), false);
     if (fields.size() < 3)
         return std::nullopt;
-    const QString fileName = LowerLatin1(fields.at(1));
-    if (!IsSafeFileField(fileName))
+    const std::optional<int> disc = DiscNumber(fields.at(0));
+    const QString fileName = fields.at(1).toLower();
+    if (!disc || !IsSafeFileField(fileName))
         return std::nullopt;
     const bool sibling = !fileName.contains(QLatin1String(kProductTag));
-    return CSurveyRecord(fields.at(2), fileName, sibling, KNum::Atoi(fields.at(0)));
+    return CSurveyRecord(fields.at(2).toUpper(), fileName, sibling, *disc);
 }
 
 bool CSurveyRecordArray::ReadSurveyIndex(const QString &path, IUserNotifier &notifier)
 {
-    CTextList lines;
-    try {
-        lines.ReadLines(ResolvePathCase(path), CTextList::KeepCase, true);
-    } catch (const CKelvoError &error) {
-        notifier.ShowMessage(error.text() + QLatin1String(kAbortNotice));
+    m_skippedLines = 0;
+    QFile file(ResolvePathCase(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        notifier.ShowMessage(QStringLiteral("Error opening ") + path + QLatin1String(kAbortNotice),
+                             QString());
         return false;
     }
-    for (const QString &line : lines) {
-        if (std::optional<CSurveyRecord> record = ParseSurveyIndexLine(line))
+    const QString text = DecodeIndex(file.readAll());
+    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.trimmed().isEmpty())
+            continue;
+        if (std::optional<CSurveyRecord> record = ParseSurveyIndexLine(line.toString()))
             append(*record);
+        else
+            ++m_skippedLines;
     }
     return true;
 }

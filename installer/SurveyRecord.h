@@ -33,16 +33,16 @@ private:
     int m_cdNumber = 0;
 };
 
-// The record of one line of the survey index, "disc|file field|description": the line is
-// upper-cased and cut at every run of "|"; the disc is the value of the first field's leading
-// digits (0 when none), the file field is kept lower-cased and the description upper-cased;
-// fields after the third are ignored. A survey whose file field does not hold our product tag
-// "kelvo" (in any case) belongs to the sibling product.
+// The record of one line of the survey index, "disc|file field|description": the line is cut
+// at every run of "|"; the disc is a positive decimal number, the file field is kept
+// lower-cased and the description upper-cased; fields after the third are ignored. A survey
+// whose file field does not hold our product tag "kelvo" (in any case) belongs to the sibling
+// product.
 //
 // No record comes from a line of fewer than three fields (a blank line among them), nor from
-// one whose file field could reach outside the distribution or the installation folder or
-// widen a file pattern: a "/", "\", "..", "*", "?" or control character in it, or a first word
-// that gives no market code.
+// one whose disc field is not a number, nor from one whose file field could reach outside the
+// distribution or the installation folder or widen a file pattern: a "/", "\", "..", "*", "?"
+// or control character in it, or a market code that is not three letters or digits.
 std::optional<CSurveyRecord> ParseSurveyIndexLine(const QString &line);
 
 // The surveys of a distribution's index, in the order of its lines.
@@ -51,10 +51,17 @@ class CSurveyRecordArray : public QList<CSurveyRecord>
 public:
     using QList<CSurveyRecord>::QList;
 
-    // Appends the record of every usable line of the index file. When the file cannot be read,
-    // tells the user the reader's text followed by the notice that the installation will be
-    // aborted and returns false; the installer then ends with kExitBadSurveyIndex.
+    // Appends the record of every usable line of the index file, read as UTF-8 when it is
+    // valid UTF-8 and as Latin-1 otherwise. When the file cannot be read, tells the user the
+    // reader's text followed by the notice that the installation will be aborted and returns
+    // false; the installer then ends with kExitBadSurveyIndex.
     bool ReadSurveyIndex(const QString &path, IUserNotifier &notifier);
+
+    // The lines of the last index read that gave no record; blank lines are not counted.
+    int GetSkippedLines() const { return m_skippedLines; }
+
+private:
+    int m_skippedLines = 0;
 };
 
 // The exit code of the installer after a survey index that cannot be read.

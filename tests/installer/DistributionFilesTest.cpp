@@ -23,11 +23,22 @@ TEST(SurveyIndexLine, FieldsAndSkippedLines)
         // Runs of "|" separate like one; fields past the third are ignored.
         {"1||abc0301|Abc", true, 1, "abc0301", "ABC", true},
         {"|3|abc0301|Abc|more|", true, 3, "abc0301", "ABC", true},
-        {"x|abc0301|Abc", true, 0, "abc0301", "ABC", true},
-        {"12b|xyz0401 extra|Xyz City", true, 12, "xyz0401 extra", "XYZ CITY", true},
+        {" 12 |xyz0401 extra|Xyz City", true, 12, "xyz0401 extra", "XYZ CITY", true},
+        {"1|CDB124.KELVO|Calder Bay", true, 1, "cdb124.kelvo", "CALDER BAY", false},
+        {"1|ab1x|Caf\u00e9 \u00e0 St-\u00c9tienne", true, 1, "ab1x", "CAF\u00c9 \u00c0 ST-\u00c9TIENNE", true},
+        // A disc field that is not a disc number.
+        {"x|abc0301|Abc", false, 0, "", "", false},
+        {"12b|abc0301|Abc", false, 0, "", "", false},
+        {"0|abc0301|Abc", false, 0, "", "", false},
+        {"-1|abc0301|Abc", false, 0, "", "", false},
         // Too few fields, or a file field that reaches out of its folder, widens a pattern
-        // or gives no market code.
+        // or has no market code of three letters or digits.
         {"", false, 0, "", "", false},
+        {"1|c|X", false, 0, "", "", false},
+        {"1|ab|X", false, 0, "", "", false},
+        {"1|a.bc|X", false, 0, "", "", false},
+        {"1|a-b0301|X", false, 0, "", "", false},
+        {"1|ab cd|X", false, 0, "", "", false},
         {"1|abc0301", false, 0, "", "", false},
         {"1|../etc/x|Bad", false, 0, "", "", false},
         {"1|sub/abc|Bad", false, 0, "", "", false},
@@ -39,13 +50,13 @@ TEST(SurveyIndexLine, FieldsAndSkippedLines)
         {"1|.x|No code", false, 0, "", "", false},
     };
     for (const Case &c : cases) {
-        const std::optional<CSurveyRecord> record = ParseSurveyIndexLine(QLatin1String(c.line));
+        const std::optional<CSurveyRecord> record = ParseSurveyIndexLine(QString::fromUtf8(c.line));
         ASSERT_EQ(record.has_value(), c.kept) << c.line;
         if (!record)
             continue;
         EXPECT_EQ(record->GetCdNumber(), c.cd) << c.line;
-        EXPECT_EQ(record->GetFileName(), QLatin1String(c.fileName)) << c.line;
-        EXPECT_EQ(record->GetDescription(), QLatin1String(c.description)) << c.line;
+        EXPECT_EQ(record->GetFileName(), QString::fromUtf8(c.fileName)) << c.line;
+        EXPECT_EQ(record->GetDescription(), QString::fromUtf8(c.description)) << c.line;
         EXPECT_EQ(record->IsSiblingSurvey(), c.sibling) << c.line;
     }
 }
@@ -79,12 +90,28 @@ TEST_F(CFakeDistribution, SurveyIndexKeepsTheUsableLinesInOrder)
         CSurveyRecord(QStringLiteral("ABC KELVO"), QStringLiteral("abckelvo1"), false, 1),
     };
     EXPECT_EQ(index, expected);
+    EXPECT_EQ(index.GetSkippedLines(), 2); // the blank line is not counted
     EXPECT_TRUE(m_notifier.messages.isEmpty());
 
-    Write("dist/surveys.idx", "");
-    CSurveyRecordArray empty;
-    EXPECT_TRUE(empty.ReadSurveyIndex(Dist() + QStringLiteral("SURVEYS.IDX"), m_notifier));
-    EXPECT_TRUE(empty.isEmpty());
+    // Descriptions of valid UTF-8 read as such, anything else as Latin-1; an empty or binary
+    // index gives no survey and counts what it skipped.
+    struct Case { QByteArray content; QStringList descriptions; int skipped; };
+    const Case cases[] = {
+        {"1|abc0301|Caf\xc3\xa9\n", {QString::fromUtf8("CAF\u00c9")}, 0},
+        {"1|abc0301|Caf\xe9\n", {QString::fromUtf8("CAF\u00c9")}, 0},
+        {"", {}, 0},
+        {QByteArray("\x00\x01\xff\xfe|\n\x89PNG\r\n", 12), {}, 2},
+    };
+    for (const Case &c : cases) {
+        Write("dist/surveys.idx", c.content);
+        CSurveyRecordArray read;
+        EXPECT_TRUE(read.ReadSurveyIndex(Dist() + QStringLiteral("SURVEYS.IDX"), m_notifier));
+        QStringList descriptions;
+        for (const CSurveyRecord &record : read)
+            descriptions.append(record.GetDescription());
+        EXPECT_EQ(descriptions, c.descriptions) << c.content.toHex().constData();
+        EXPECT_EQ(read.GetSkippedLines(), c.skipped) << c.content.toHex().constData();
+    }
 }
 
 TEST_F(CFakeDistribution, UnreadableSurveyIndexIsToldAndEndsTheInstallation)
@@ -101,19 +128,37 @@ TEST_F(CFakeDistribution, UnreadableSurveyIndexIsToldAndEndsTheInstallation)
 
 TEST_F(CFakeDistribution, SourceFolderComesFromTheInstallersFolder)
 {
-    m_installation.SetSourceFolder(QString());
-    ASSERT_TRUE(m_installation.ReadSourceFolder(Path("bin")));
-    EXPECT_EQ(m_installation.GetSourceFolder(), Dist()); // the final separator added
+    // The final separator is added, blanks and line ends go, and a relative folder is taken
+    // from the installer's folder, wherever the installer was started.
+    const QString saved = QDir::currentPath();
+    QDir::setCurrent(Path("install"));
+    struct Case { QByteArray line; QString folder; };
+    const Case cases[] = {
+        {(m_root.path() + QStringLiteral("/dist\r\n")).toUtf8(), Dist()},
+        {(QStringLiteral("  ") + m_root.path() + QStringLiteral("/dist/ \t\n")).toUtf8(), Dist()},
+        {"../dist\n", Dist()},
+        {"  ./ \n", Path("bin/")},
+    };
+    for (const Case &c : cases) {
+        Write("bin/CDPath.dat", c.line);
+        m_installation.SetSourceFolder(QString());
+        ASSERT_TRUE(m_installation.ReadSourceFolder(Path("bin"))) << c.line.constData();
+        EXPECT_EQ(m_installation.GetSourceFolder(), c.folder) << c.line.constData();
+    }
+    QDir::setCurrent(saved);
     EXPECT_TRUE(m_notifier.messages.isEmpty());
 
-    // An empty file is as useless as a missing one: the user is told, the installer ends.
+    // An empty or blank file is as useless as a missing one: the user is told, the installer
+    // ends.
     const QString cdPath = Path("bin/CDPath.dat");
     Write("bin/CDPath.dat", "");
+    EXPECT_FALSE(m_installation.ReadSourceFolder(Path("bin")));
+    Write("bin/CDPath.dat", "   \r\n");
     EXPECT_FALSE(m_installation.ReadSourceFolder(Path("bin")));
     QFile::remove(cdPath);
     EXPECT_FALSE(m_installation.ReadSourceFolder(Path("bin")));
     EXPECT_EQ(m_notifier.messages,
-              QStringList(2, QStringLiteral("Error opening ") + cdPath));
+              QStringList(3, QStringLiteral("Error opening ") + cdPath));
 }
 
 TEST_F(CFakeDistribution, DiscNumberIsTheValueOfTheFirstLine)
