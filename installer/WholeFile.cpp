@@ -78,20 +78,29 @@ bool CommitThroughTemporary(const QString &target, unsigned permissions, const t
 
 } // namespace
 
-bool CopyWholeFile(const QString &source, const QString &target, bool makeExecutable)
+unsigned InstalledPermissions(unsigned sourceMode, bool makeExecutable)
 {
-    // A link is not followed, and a pipe does not block the open: both are refused below.
-    CFd in(::open(QFile::encodeName(source).constData(),
-                  O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    unsigned permissions = sourceMode & 0755;
+    if (makeExecutable)
+        permissions |= (permissions & 0444) >> 2;
+    return permissions;
+}
+
+bool CopyWholeFile(const QString &source, const QString &target, bool makeExecutable,
+                   const CopyProgress &progress)
+{
+    // A link is followed to what it names; a pipe does not block the open: anything but a
+    // regular file is refused below.
+    CFd in(::open(QFile::encodeName(source).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
     if (in.get() < 0 || ::fstat(in.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
-    unsigned permissions = info.st_mode & 0777;
-    if (makeExecutable)
-        permissions |= (permissions & 0444) >> 2;
+    const unsigned permissions = InstalledPermissions(info.st_mode, makeExecutable);
     const timespec times[2] = {info.st_atim, info.st_mtim};
-    return CommitThroughTemporary(target, permissions, times, [&in](int out) {
+    const qint64 total = info.st_size;
+    return CommitThroughTemporary(target, permissions, times, [&](int out) {
         char buffer[1 << 16];
+        qint64 done = 0;
         for (;;) {
             const ssize_t n = ::read(in.get(), buffer, sizeof buffer);
             if (n == 0)
@@ -103,6 +112,9 @@ bool CopyWholeFile(const QString &source, const QString &target, bool makeExecut
             }
             if (!WriteAll(out, buffer, static_cast<size_t>(n)))
                 return false;
+            done += n;
+            if (progress)
+                progress(done, total);
         }
     });
 }

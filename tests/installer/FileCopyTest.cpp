@@ -25,10 +25,12 @@ TEST_F(CFakeDistribution, MarketPatternCopiesTheMarketsFilesUnderLowerCasedNames
     list.CopyTo(Path("install"), &progress); // no final separator: one is added
     EXPECT_EQ(progress.steps, 1);
 
-    // "abcmap" has no extension and still matches; the folder and the link do not get copied.
+    // "abcmap" has no extension and still matches; the folder is passed over, and the link
+    // gives a copy of the file it names.
     EXPECT_EQ(Entries(Install()),
               QStringList({"abc.mkt", "abc0301.arb", "abc0301.kelvo", "abc0301x.kelvo",
-                           "abc0302.kelvo", "abcmap"}));
+                           "abc0302.kelvo", "abclink", "abcmap"}));
+    EXPECT_EQ(Content(Install() + QStringLiteral("abclink")), QByteArray("new ABC.MKT"));
     EXPECT_EQ(Content(Install() + QStringLiteral("abc.mkt")), QByteArray("new ABC.MKT"));
     EXPECT_TRUE(m_notifier.messages.isEmpty());
 }
@@ -106,13 +108,16 @@ TEST_F(CFakeDistribution, CopyThatCannotCompleteKeepsTheOldTargetAndLeavesNoTemp
                                Install() + QStringLiteral("abc0302.kelvo")));
     EXPECT_TRUE(QFileInfo(Install() + QStringLiteral("abc0302.kelvo/inner")).isDir());
 
-    // Missing sources, a folder, a link or a pipe (which must not block) as the source, a
-    // missing target folder.
+    // Missing sources, a folder, a link to a folder or to nothing, or a pipe (which must not
+    // block) as the source, a missing target folder.
     ASSERT_EQ(::mkfifo(QFile::encodeName(Dist() + QStringLiteral("abcpipe")).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(Dist() + QStringLiteral("abcdir"), Dist() + QStringLiteral("abcdirlink")));
+    ASSERT_TRUE(QFile::link(Dist() + QStringLiteral("none"), Dist() + QStringLiteral("abcdangling")));
+    EXPECT_FALSE(CopyWholeFile(Dist() + QStringLiteral("abcdirlink"), target));
+    EXPECT_FALSE(CopyWholeFile(Dist() + QStringLiteral("abcdangling"), target));
     EXPECT_FALSE(CopyWholeFile(Dist() + QStringLiteral("abcpipe"), target));
     EXPECT_FALSE(CopyWholeFile(Dist() + QStringLiteral("none"), target));
     EXPECT_FALSE(CopyWholeFile(Dist() + QStringLiteral("abcdir"), target));
-    EXPECT_FALSE(CopyWholeFile(Dist() + QStringLiteral("abclink"), target));
     EXPECT_FALSE(CopyWholeFile(Dist() + QStringLiteral("abcmap"), Path("nowhere/abcmap")));
 
     EXPECT_EQ(Content(target), QByteArray("old survey"));
