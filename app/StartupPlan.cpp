@@ -67,6 +67,14 @@ QString CStartupPlan::FindSampleFolder(const QString &variableValue, const QStri
     return QString();
 }
 
+QString CStartupPlan::FindStartFolder(const QString &currentFolder, const QString &variableValue,
+                                     const QString &programFolder)
+{
+    if (HoldsSurveys(currentFolder))
+        return WithSeparator(currentFolder);
+    return FindSampleFolder(variableValue, programFolder);
+}
+
 bool CStartupPlan::OfferSampleFolder(CSurveyFileLocator &record, const QString &sampleFolder)
 {
     if (sampleFolder.isEmpty() || !record.surveyPath.GetPath().isEmpty() || !record.dataFolder.isEmpty())

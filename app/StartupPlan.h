@@ -30,6 +30,11 @@ public:
     // when it holds surveys, else "sample" beside the program when that holds surveys, else
     // empty. The values are passed in so that tests choose them.
     static QString FindSampleFolder(const QString &variableValue, const QString &programFolder);
+    // The folder to offer when nothing is remembered: the current folder when it holds
+    // surveys (the launchers start the program in its installation folder, beside the
+    // installed surveys), else the sample folder.
+    static QString FindStartFolder(const QString &currentFolder, const QString &variableValue,
+                                   const QString &programFolder);
     // Points a record that names no survey and no folder at the sample folder (with a
     // trailing separator). A stored choice is never changed. Returns whether it changed.
     static bool OfferSampleFolder(CSurveyFileLocator &record, const QString &sampleFolder);

@@ -81,6 +81,21 @@ TEST(StartupPlan, SampleFolderIsFoundFromTheVariableOrBesideTheProgram)
     EXPECT_EQ(CStartupPlan::FindSampleFolder(empty.path(), empty.path()), QString());
 }
 
+// Nothing remembered: the current folder is offered when it holds surveys (a launcher starts
+// the installed program beside them), before the sample folder.
+TEST(StartupPlan, StartFolderIsTheCurrentFolderWhenItHoldsSurveys)
+{
+    QTemporaryDir installed, sample, empty;
+    Touch(installed.filePath(QStringLiteral("cdb124.kelvo")));
+    Touch(sample.filePath(QStringLiteral("CDB124.kelvo")));
+    Touch(empty.filePath(QStringLiteral("ABC105.qds")));
+    EXPECT_EQ(CStartupPlan::FindStartFolder(installed.path(), sample.path(), QString()),
+              installed.path() + QStringLiteral("/"));
+    EXPECT_EQ(CStartupPlan::FindStartFolder(empty.path(), sample.path(), QString()),
+              sample.path() + QStringLiteral("/"));
+    EXPECT_EQ(CStartupPlan::FindStartFolder(empty.path(), QString(), empty.path()), QString());
+}
+
 // The sample folder is offered only when nothing is stored yet.
 TEST(StartupPlan, SampleFolderNeverReplacesAStoredChoice)
 {
