@@ -2,6 +2,13 @@
 
 #include <QString>
 
+// How serious a message is: an outcome, a warning, or a failure.
+enum class KMessageKind {
+    Information,
+    Warning,
+    Critical,
+};
+
 // How code without windows tells the user something or asks a yes/no question.
 // The widget library implements it with message boxes; tests record what was said.
 class IUserNotifier
@@ -11,6 +18,10 @@ public:
 
     // An information or error message with an OK button.
     virtual void ShowMessage(const QString &text, const QString &caption = QString()) = 0;
+
+    // A message whose box shows the sign of its kind; where signs are not told apart, the
+    // same as ShowMessage.
+    virtual void ShowMessageOfKind(KMessageKind /*kind*/, const QString &text) { ShowMessage(text); }
 
     // A question with Yes and No buttons; true for Yes.
     virtual bool AskYesNo(const QString &text, const QString &caption = QString()) = 0;

@@ -42,26 +42,33 @@ std::optional<QString> LauncherExecValue(const QString &program)
         quoted += c;
     }
     quoted += QLatin1Char('"');
+    if (program.contains(QLatin1Char('%')))
+        quoted.prepend(QLatin1String("/usr/bin/env "));
     return KeyFileString(quoted);
 }
 
 std::optional<QByteArray> LauncherText(const QString &program, const QString &name,
-                                       const QString &description)
+                                       const QString &description, const QString &icon)
 {
     const std::optional<QString> exec = LauncherExecValue(program);
+    const std::optional<QString> folder = KeyFileString(QFileInfo(program).absolutePath());
     const std::optional<QString> nameValue = KeyFileString(name);
     const std::optional<QString> comment = KeyFileString(description);
-    if (!exec || !nameValue || !comment)
+    const std::optional<QString> iconValue = KeyFileString(icon);
+    if (!exec || !folder || !nameValue || !comment || !iconValue)
         return std::nullopt;
-    const QString text = QLatin1String("[Desktop Entry]\nType=Application\nName=") + *nameValue
-                         + QLatin1String("\nComment=") + *comment + QLatin1String("\nExec=")
-                         + *exec + QLatin1Char('\n');
+    QString text = QLatin1String("[Desktop Entry]\nType=Application\nName=") + *nameValue
+                   + QLatin1String("\nComment=") + *comment + QLatin1String("\nExec=") + *exec
+                   + QLatin1String("\nPath=") + *folder + QLatin1Char('\n');
+    if (!icon.isEmpty())
+        text += QLatin1String("Icon=") + *iconValue + QLatin1Char('\n');
     return text.toUtf8();
 }
 
-bool CreateShortcut(const QString &target, const QString &link, const QString &description)
+bool CreateShortcut(const QString &target, const QString &link, const QString &description,
+                    const QString &icon)
 {
     const QString name = QFileInfo(link).fileName();
-    const std::optional<QByteArray> text = LauncherText(target, name, description);
+    const std::optional<QByteArray> text = LauncherText(target, name, description, icon);
     return text && WriteWholeFile(link + QLatin1String(kExtension), *text, 0755);
 }

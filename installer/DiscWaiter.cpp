@@ -2,17 +2,28 @@
 
 #include <QEventLoop>
 #include <QStorageInfo>
+#include <QTimer>
 
-CVolumeWatcher::CVolumeWatcher(QObject *parent, int intervalMs, VolumeLister lister)
-    : QObject(parent), m_lister(std::move(lister))
+CNewVolumes::CNewVolumes(VolumeLister lister) : m_lister(std::move(lister))
 {
     const QStringList now = m_lister();
-    m_seen = QSet<QString>(now.begin(), now.end());
-    connect(&m_timer, &QTimer::timeout, this, &CVolumeWatcher::Look);
-    m_timer.start(intervalMs);
+    m_atStart = QSet<QString>(now.begin(), now.end());
 }
 
-QStringList CVolumeWatcher::MountedVolumes()
+QStringList CNewVolumes::Roots() const
+{
+    QStringList roots;
+    for (const QString &volume : m_lister()) {
+        if (m_atStart.contains(volume))
+            continue;
+        const QString root = volume.section(QLatin1Char('\n'), 0, 0);
+        if (!roots.contains(root))
+            roots.append(root);
+    }
+    return roots;
+}
+
+QStringList CNewVolumes::MountedVolumes()
 {
     QStringList volumes;
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
@@ -23,21 +34,16 @@ QStringList CVolumeWatcher::MountedVolumes()
     return volumes;
 }
 
-void CVolumeWatcher::Look()
+KDiscWait CVolumeWaiter::WaitForDisc(const CDiscRequest &request)
 {
-    const QStringList now = m_lister();
-    QSet<QString> current(now.begin(), now.end());
-    const bool arrived = !(current - m_seen).isEmpty();
-    m_seen = std::move(current);
-    if (arrived)
-        emit VolumeArrived();
-}
-
-KDiscWait CVolumeWaiter::WaitForDevice()
-{
+    const CNewVolumes volumes(m_lister);
     QEventLoop loop;
-    CVolumeWatcher watcher(nullptr, m_intervalMs, m_lister);
-    QObject::connect(&watcher, &CVolumeWatcher::VolumeArrived, &loop, &QEventLoop::quit);
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+        if (request.isThere(volumes.Roots()))
+            loop.quit();
+    });
+    timer.start(m_intervalMs);
     loop.exec();
-    return KDiscWait::DeviceArrived;
+    return KDiscWait::DiscFound;
 }

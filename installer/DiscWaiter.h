@@ -1,64 +1,67 @@
 #pragma once
 
-#include <QObject>
 #include <QSet>
+#include <QString>
 #include <QStringList>
-#include <QTimer>
 
 #include <functional>
 
-// What ended one wait for the next disc.
+// What ended one wait for a disc.
 enum class KDiscWait {
-    DeviceArrived, // a disc or another device was put in: its number is read next
+    DiscFound,     // the disc asked for is there
     CancelPressed, // the user wants to stop waiting (the installer asks to confirm)
 };
 
-// Waits for the user to put in the next distribution disc.
+// The disc an installation waits for, and how to tell that it is there.
+struct CDiscRequest
+{
+    int disc = 0;
+    QString survey; // the description of the survey the disc holds
+    // Whether the disc is there, given the roots of the volumes mounted since the wait began.
+    std::function<bool(const QStringList &newVolumes)> isThere;
+};
+
+// Waits for the user to put in a distribution disc.
 class IDiscWaiter
 {
 public:
     virtual ~IDiscWaiter() = default;
-    virtual KDiscWait WaitForDevice() = 0;
+    virtual KDiscWait WaitForDisc(const CDiscRequest &request) = 0;
 };
 
-// Watches the mounted volumes and signals each volume that was not mounted at the previous
-// look. It looks once a second unless told otherwise; the list of volumes can be replaced
-// (tests script it).
-class CVolumeWatcher : public QObject
+// The volumes mounted since it was made. The list of volumes can be replaced (tests script
+// it): one text per volume, its root on the first line, then whatever tells it apart (its
+// device and label), so a volume mounted again with another disc counts as new.
+class CNewVolumes
 {
-    Q_OBJECT
 public:
     using VolumeLister = std::function<QStringList()>;
 
-    explicit CVolumeWatcher(QObject *parent = nullptr, int intervalMs = 1000,
-                            VolumeLister lister = MountedVolumes);
+    explicit CNewVolumes(VolumeLister lister = MountedVolumes);
+
+    // The roots of the volumes mounted now that were not at the start.
+    QStringList Roots() const;
 
     // One text per mounted, ready volume: its root, device and label.
     static QStringList MountedVolumes();
 
-signals:
-    void VolumeArrived();
-
 private:
-    void Look();
-
     VolumeLister m_lister;
-    QSet<QString> m_seen;
-    QTimer m_timer;
+    QSet<QString> m_atStart;
 };
 
-// The waiter of a run without a window: it ends when a volume is mounted, and is never
-// cancelled.
+// The waiter of a run without a window: it looks again at the interval until the disc is
+// there, and is never cancelled.
 class CVolumeWaiter : public IDiscWaiter
 {
 public:
     explicit CVolumeWaiter(int intervalMs = 1000,
-                           CVolumeWatcher::VolumeLister lister = CVolumeWatcher::MountedVolumes)
+                           CNewVolumes::VolumeLister lister = CNewVolumes::MountedVolumes)
         : m_intervalMs(intervalMs), m_lister(std::move(lister)) {}
 
-    KDiscWait WaitForDevice() override;
+    KDiscWait WaitForDisc(const CDiscRequest &request) override;
 
 private:
     int m_intervalMs;
-    CVolumeWatcher::VolumeLister m_lister;
+    CNewVolumes::VolumeLister m_lister;
 };

@@ -18,6 +18,9 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 namespace {
@@ -31,8 +34,8 @@ const char kCancelledMessage[] = "Installation Cancelled";
 const char *const kProgramNames[] = {"kelvo32", "kelvo32_sr", "qdrl32"};
 const char kFooterPicture[] = "footer.bmp";
 const char kHelpFolder[] = "help";
-// The most failures the last message names one by one.
-constexpr qsizetype kFailuresShown = 20;
+// The most entries the last message names one by one, in each of its lists.
+constexpr qsizetype kListedAtMost = 20;
 
 // Thrown between two files once the user cancelled; the run catches it.
 struct CRunCancelled {};
@@ -69,7 +72,31 @@ std::optional<QString> FirstLine(const QString &path, QString *error = nullptr)
     return lines.first();
 }
 
+// The entries of a list, at most kListedAtMost of them, one a line.
+QString ListedLines(const QStringList &entries)
+{
+    QString text = entries.mid(0, kListedAtMost).join(QLatin1Char('\n'));
+    if (entries.size() > kListedAtMost)
+        text += QStringLiteral("\n... and %1 more").arg(entries.size() - kListedAtMost);
+    return text;
+}
+
 } // namespace
+
+int ExitCodeOf(KInstallEnd end)
+{
+    switch (end) {
+    case KInstallEnd::Completed:
+        return kExitCompleted;
+    case KInstallEnd::Cancelled:
+    case KInstallEnd::DiscWaitAborted:
+        return kExitCancelled;
+    case KInstallEnd::Incomplete:
+    case KInstallEnd::FolderNotUsable:
+        break;
+    }
+    return kExitFailed;
+}
 
 QString InstallerFolderFile(const QString &fileName, const QString &folder)
 {
@@ -95,20 +122,28 @@ bool CheckInstalledVersion(const QString &programFile, const QString &sourceFold
 
 bool CInstallation::ReadSourceFolder(const QString &installerFolder)
 {
+    const QString file = InstallerFolderFile(QLatin1String(kSourceFolderFile), installerFolder);
     QString error;
-    const std::optional<QString> folder =
-        FirstLine(InstallerFolderFile(QLatin1String(kSourceFolderFile), installerFolder), &error);
-    if (!folder) {
-        m_notifier.ShowMessage(error);
+    std::optional<QString> folder = FirstLine(file, &error);
+    if (folder)
+        *folder = folder->trimmed();
+    if (!folder || folder->isEmpty()) {
+        m_notifier.ShowMessageOfKind(KMessageKind::Critical,
+                                     folder ? QStringLiteral("Error opening ") + file : error);
         return false;
     }
-    SetSourceFolder(*folder);
+    // A relative folder is meant from where "CDPath.dat" lies, not from wherever the
+    // installer happened to be started.
+    if (QDir::isRelativePath(*folder))
+        *folder = QFileInfo(file).absolutePath() + kPathSeparator + *folder;
+    SetSourceFolder(QDir::cleanPath(*folder));
     return true;
 }
 
 void CInstallation::SetSourceFolder(const QString &folder)
 {
     m_sourceFolder = WithTrailingSeparator(folder);
+    m_discFolder = m_sourceFolder;
 }
 
 void CInstallation::SetInstallFolder(const QString &folder)
@@ -121,17 +156,30 @@ QString CInstallation::SourcePath(const QString &name) const
     return ResolvePathCase(m_sourceFolder + name);
 }
 
-int CInstallation::ReadCdNumber() const
+void CInstallation::AddFailures(const QStringList &targets)
 {
-    const std::optional<QString> line = FirstLine(SourcePath(QLatin1String(kCdNumberFile)));
+    for (const QString &target : targets) {
+        if (!m_failures.contains(target))
+            m_failures.append(target);
+    }
+}
+
+int CInstallation::ReadCdNumber(const QString &folder) const
+{
+    const QString where = folder.isEmpty() ? m_sourceFolder : WithTrailingSeparator(folder);
+    const std::optional<QString> line =
+        FirstLine(ResolvePathCase(where + QLatin1String(kCdNumberFile)));
     return line ? KNum::Atoi(*line) : 0;
 }
 
-void CInstallation::InstallProgram(const QString &name)
+KProgramCopy CInstallation::InstallProgram(const QString &name)
 {
     const QString file = name + QLatin1String(".exe");
     if (IsChartingLibraryFile(file))
-        return;
+        return KProgramCopy::NotInDistribution;
+    const QString source = SourcePath(file);
+    if (!QFileInfo(source).isFile())
+        return KProgramCopy::NotInDistribution;
     const QString target = m_installFolder + file;
     const QByteArray targetPath = QFile::encodeName(target);
     struct stat info {};
@@ -141,9 +189,12 @@ void CInstallation::InstallProgram(const QString &name)
                                    .arg(target)
                                    .arg(errno));
     }
-    const QString source = SourcePath(file);
-    if (!CopyWholeFile(source, target, true) && QFileInfo::exists(source))
-        m_failures.append(target);
+    if (!CopyWholeFile(source, target, true)) {
+        AddFailures({target});
+        return KProgramCopy::Failed;
+    }
+    m_installedPrograms.append(file);
+    return KProgramCopy::Installed;
 }
 
 void CInstallation::CopyIfAbsent(const QString &name, const QString &folder)
@@ -156,19 +207,29 @@ void CInstallation::CopyIfAbsent(const QString &name, const QString &folder)
 
 bool CInstallation::WaitForSurveyCd(const CSurveyRecord &survey, int &currentCd)
 {
-    if (survey.GetCdNumber() == currentCd)
+    const int disc = survey.GetCdNumber();
+    if (disc == currentCd)
         return true;
-    for (;;) {
-        if (m_discWaiter.WaitForDevice() == KDiscWait::CancelPressed) {
+    const auto discIsThere = [this, disc](const QStringList &newVolumes) {
+        for (const QString &folder : QStringList{m_sourceFolder} + newVolumes) {
+            if (ReadCdNumber(folder) == disc) {
+                m_discFolder = WithTrailingSeparator(folder);
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!discIsThere({})) {
+        for (;;) {
+            if (m_discWaiter.WaitForDisc({disc, survey.GetDescription(), discIsThere})
+                == KDiscWait::DiscFound)
+                break;
             if (m_notifier.AskYesNo(QLatin1String(kAbortQuestion)))
                 return false;
-            continue;
-        }
-        if (ReadCdNumber() == survey.GetCdNumber()) {
-            currentCd = survey.GetCdNumber();
-            return true;
         }
     }
+    currentCd = disc;
+    return true;
 }
 
 void CInstallation::MakeShortcut(const QString &target, const QString &link,
@@ -179,8 +240,8 @@ void CInstallation::MakeShortcut(const QString &target, const QString &link,
         m_notifier.ShowMessage(target + QLatin1String(" does not exist!"));
         return;
     }
-    if (!CreateShortcut(program, link, description))
-        m_failures.append(link + QLatin1String(".desktop"));
+    if (!CreateShortcut(program, link, description, m_iconPath))
+        AddFailures({link + QLatin1String(".desktop")});
 }
 
 void CInstallation::CreateShortcuts(const QString &desktopFolder)
@@ -188,30 +249,76 @@ void CInstallation::CreateShortcuts(const QString &desktopFolder)
     QString desktop = desktopFolder;
     if (desktop.isEmpty()) {
         try {
-            desktop = GetSpecialFolderPath(KFolderDesktop, false);
+            desktop = GetSpecialFolderPath(KFolderDesktop, true);
         } catch (const CKelvoError &error) {
-            m_notifier.ShowMessage(error.text());
+            m_notifier.ShowMessageOfKind(KMessageKind::Warning,
+                                         error.text()
+                                             + QStringLiteral("\nThe desktop launchers were not made."));
             return;
         }
     }
-    if (!QFileInfo(desktop).isDir()) {
-        m_notifier.ShowMessage(QStringLiteral("Could not find the desktop folder %1\n"
-                                              "The desktop launchers were not made.")
-                                   .arg(desktop));
+    if (!QFileInfo(desktop).isDir() && !QDir().mkpath(desktop)) {
+        m_notifier.ShowMessageOfKind(KMessageKind::Warning,
+                                     QStringLiteral("Could not make the desktop folder %1\n"
+                                                    "The desktop launchers were not made.")
+                                         .arg(desktop));
         return;
     }
     desktop = WithTrailingSeparator(desktop);
     struct Launcher { QLatin1String program; const char *name; const char *description; };
     const Launcher launchers[] = {
-        {KConst::ProgramFileName, "Corvane", "Corvane for Windows"},
-        {KConst::SiblingProgramFileName, "Quadrell", "Quadrell for Windows"},
+        {KConst::ProgramFileName, "Corvane", "Corvane audience survey reports"},
+        {KConst::SiblingProgramFileName, "Quadrell", "Quadrell cross-tabulations"},
     };
     for (const Launcher &launcher : launchers) {
+        // A program the distribution lacks, or whose copy failed (and is listed so), gets
+        // no launcher.
+        if (!m_installedPrograms.contains(launcher.program, Qt::CaseInsensitive))
+            continue;
         const QString link = desktop + QLatin1String(launcher.name);
         MakeShortcut(m_installFolder + launcher.program, link,
                      QLatin1String(launcher.description));
         QFile::remove(link + QLatin1String(" 2.desktop"));
     }
+}
+
+bool CInstallation::FolderIsUsable(IInstallProgress &progress)
+{
+    QString reason;
+    if (!QDir().mkpath(m_installFolder)) {
+        reason = QStringLiteral("could not be created");
+    } else {
+        // A file made and removed again tells whether the folder takes files at all (a
+        // read-only file system, a folder of another user), before anything is copied.
+        QByteArray probe = QFile::encodeName(m_installFolder + QLatin1String(".kelvo-probe.XXXXXX"));
+        const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+        if (fd < 0) {
+            reason = QStringLiteral("cannot be written (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        } else {
+            ::close(fd);
+            ::unlink(probe.constData());
+        }
+    }
+    if (reason.isEmpty())
+        return true;
+    progress.SetStatusText(QStringLiteral("Installation failed"));
+    m_notifier.ShowMessageOfKind(KMessageKind::Critical,
+                                 QStringLiteral("The installation failed: the installation folder "
+                                                "%1 %2.\nNothing was installed.")
+                                     .arg(m_installFolder, reason));
+    return false;
+}
+
+void CInstallation::InstallProgramIcon()
+{
+    QFile icon{QLatin1String(kProgramIconResource)};
+    if (!icon.open(QIODevice::ReadOnly))
+        return;
+    const QString target = m_installFolder + QLatin1String(kProgramIconFile);
+    if (WriteWholeFile(target, icon.readAll(), 0644))
+        m_iconPath = target;
+    else
+        AddFailures({target});
 }
 
 void CInstallation::InstallMarketFiles(const CSurveyRecordArray &surveys,
@@ -224,8 +331,8 @@ void CInstallation::InstallMarketFiles(const CSurveyRecordArray &surveys,
         if (done.Contains(code))
             continue;
         done.Add(code);
-        m_failures += CFileCopyList(m_sourceFolder + code + QLatin1String("*.*"))
-                          .CopyTo(m_installFolder, &progress);
+        AddFailures(CFileCopyList(m_sourceFolder + code + QLatin1String("*.*"))
+                        .CopyTo(m_installFolder, &progress));
         BetweenFiles(progress);
     }
 }
@@ -237,8 +344,10 @@ bool CInstallation::InstallSurveys(const CSurveyRecordArray &surveys, IInstallPr
     for (const CSurveyRecord &survey : surveys) {
         if (!WaitForSurveyCd(survey, currentCd))
             return false;
-        m_failures += CFileCopyList(m_sourceFolder + survey.GetFileName() + QLatin1String(".*"))
-                          .CopyTo(m_installFolder, &progress);
+        const CFileCopyList files(m_discFolder + survey.GetFileName() + QLatin1String(".*"));
+        if (files.isEmpty())
+            m_notFound.append(QStringLiteral("%1 (%2)").arg(survey.GetDescription(), survey.GetFileName()));
+        AddFailures(files.CopyTo(m_installFolder, &progress));
         BetweenFiles(progress);
     }
     return true;
@@ -246,14 +355,16 @@ bool CInstallation::InstallSurveys(const CSurveyRecordArray &surveys, IInstallPr
 
 QString CInstallation::CompletionMessage() const
 {
-    QString text = QLatin1String(kCompleteMessage);
-    if (m_failures.isEmpty())
-        return text;
-    text += QStringLiteral(", except for these files, which could not be written:\n");
-    text += m_failures.mid(0, kFailuresShown).join(QLatin1Char('\n'));
-    if (m_failures.size() > kFailuresShown)
-        text += QStringLiteral("\n... and %1 more").arg(m_failures.size() - kFailuresShown);
-    return text;
+    if (m_failures.isEmpty() && m_notFound.isEmpty())
+        return QLatin1String(kCompleteMessage);
+    QStringList parts;
+    parts.append(QStringLiteral("The installation is not complete."));
+    if (!m_failures.isEmpty())
+        parts.append(QStringLiteral("These files could not be written:\n") + ListedLines(m_failures));
+    if (!m_notFound.isEmpty())
+        parts.append(QStringLiteral("These were not found in the distribution %1:\n").arg(m_sourceFolder)
+                     + ListedLines(m_notFound));
+    return parts.join(QStringLiteral("\n\n"));
 }
 
 KInstallEnd CInstallation::RunInstallSteps(const CSurveyRecordArray &surveys,
@@ -261,31 +372,50 @@ KInstallEnd CInstallation::RunInstallSteps(const CSurveyRecordArray &surveys,
                                            const QString &desktopFolder)
 {
     m_failures.clear();
+    m_notFound.clear();
+    m_installedPrograms.clear();
+    m_iconPath.clear();
+    m_discFolder = m_sourceFolder;
     try {
-        progress.SetRange(30 + 2 * static_cast<int>(surveys.size()));
+        CMarketCodeSet markets;
+        int marketCount = 0;
+        for (const CSurveyRecord &survey : surveys) {
+            const QString code = CSurveyFileInfo(survey.GetFileName()).MarketCode();
+            if (!markets.Contains(code)) {
+                markets.Add(code);
+                ++marketCount;
+            }
+        }
+        progress.SetRange(2 + marketCount + static_cast<int>(surveys.size()));
 
         progress.SetStatusText(QStringLiteral("Creating Folders"));
-        if (!QDir().mkpath(m_installFolder)) {
-            m_notifier.ShowMessage(QStringLiteral("Could not create the installation folder %1\n"
-                                                  "Nothing was installed.")
-                                       .arg(m_installFolder));
-            return KInstallEnd::FolderNotCreated;
-        }
+        if (!FolderIsUsable(progress))
+            return KInstallEnd::FolderNotUsable;
         const QString help = m_installFolder + QLatin1String(kHelpFolder);
         if (!QDir().mkpath(help))
-            m_failures.append(WithTrailingSeparator(help));
+            AddFailures({WithTrailingSeparator(help)});
         progress.StepIt();
 
         progress.SetStatusText(QStringLiteral("Installing Application Files"));
+        const int programSteps = static_cast<int>(std::size(kProgramNames)) + 2;
+        int programStep = 0;
         for (const char *program : kProgramNames) {
-            InstallProgram(QLatin1String(program));
+            const QString name = QLatin1String(program);
+            progress.ShowCopying(name + QLatin1String(".exe"), double(programStep++) / programSteps);
+            if (InstallProgram(name) == KProgramCopy::NotInDistribution
+                && name + QLatin1String(".exe") == KConst::ProgramFileName)
+                m_notFound.append(KConst::ProgramFileName);
             BetweenFiles(progress);
         }
+        progress.ShowCopying(QLatin1String(kProgramIconFile), double(programStep++) / programSteps);
+        InstallProgramIcon();
         const QString footer = SourcePath(QLatin1String(kFooterPicture));
         const QString footerTarget = m_installFolder + QLatin1String(kFooterPicture);
+        progress.ShowCopying(QLatin1String(kFooterPicture), double(programStep) / programSteps);
         if (!CopyWholeFile(footer, footerTarget) && QFileInfo::exists(footer))
-            m_failures.append(footerTarget);
+            AddFailures({footerTarget});
         BetweenFiles(progress);
+        progress.StepIt();
 
         InstallMarketFiles(surveys, progress);
         if (!InstallSurveys(surveys, progress))
@@ -294,10 +424,12 @@ KInstallEnd CInstallation::RunInstallSteps(const CSurveyRecordArray &surveys,
         progress.SetStatusText(QStringLiteral("Creating Shortcuts"));
         CreateShortcuts(desktopFolder);
     } catch (const CRunCancelled &) {
-        m_notifier.ShowMessage(QLatin1String(kCancelledMessage));
+        m_notifier.ShowMessageOfKind(KMessageKind::Warning, QLatin1String(kCancelledMessage));
         return KInstallEnd::Cancelled;
     }
     progress.SetFull();
-    m_notifier.ShowMessage(CompletionMessage());
-    return KInstallEnd::Completed;
+    const bool complete = m_failures.isEmpty() && m_notFound.isEmpty();
+    m_notifier.ShowMessageOfKind(complete ? KMessageKind::Information : KMessageKind::Warning,
+                                 CompletionMessage());
+    return complete ? KInstallEnd::Completed : KInstallEnd::Incomplete;
 }

@@ -32,11 +32,21 @@ bool CheckInstalledVersion(const QString &programFile, const QString &sourceFold
                            const QString &installFolder, const QString &question,
                            IUserNotifier &notifier);
 
+// The installer's exit codes.
+inline constexpr int kExitCompleted = 0;  // every chosen file and launcher is in place
+inline constexpr int kExitCancelled = 1;  // the user cancelled, gave up a disc wait or declined
+inline constexpr int kExitFailed = 2;     // nothing or not everything could be installed
+// (kExitBadSurveyIndex, 3: the survey index could not be read.)
+
+// The icon of the report program, which the installer puts beside it for the launchers.
+inline constexpr char kProgramIconResource[] = ":/kelvo/kelvo.svg";
+inline constexpr char kProgramIconFile[] = "kelvo.svg";
+
 // The progress window of an installation run: a status line and a bar.
 class IInstallProgress : public IProgressStep
 {
 public:
-    // The bar runs from 0 to maximum and stands at 0.
+    // The bar has this many steps and stands at 0.
     virtual void SetRange(int maximum) = 0;
     virtual void SetStatusText(const QString &text) = 0;
     // The bar stands at the end of its range.
@@ -46,9 +56,20 @@ public:
 // How the installation steps ended.
 enum class KInstallEnd {
     Completed,          // every step ran; "Installation Complete" was shown
+    Incomplete,         // every step ran, but some files were missing or could not be written
     Cancelled,          // the user cancelled between two files; "Installation Cancelled" was shown
     DiscWaitAborted,    // the user gave up waiting for a disc
-    FolderNotCreated,   // the installation folder could not be created; nothing was copied
+    FolderNotUsable,    // the installation folder could not be created or written; nothing was copied
+};
+
+// The exit code of the installer after steps that ended so.
+int ExitCodeOf(KInstallEnd end);
+
+// How an installed program came out.
+enum class KProgramCopy {
+    Installed,
+    NotInDistribution,
+    Failed,
 };
 
 // What an installation does file by file: from the distribution (the source folder) into the
@@ -62,8 +83,9 @@ public:
         : m_notifier(notifier), m_discWaiter(discWaiter) {}
 
     // Takes the source folder from line 1 of "CDPath.dat" in the installer's folder (the
-    // program's own unless given). A file that cannot be read or holds no line is told to the
-    // user and gives false: the installer then ends with exit code 0.
+    // program's own unless given), without blanks around it; a relative folder is taken from
+    // the installer's folder. A file that cannot be read or holds no folder is told to the
+    // user and gives false: the installer then ends with kExitFailed.
     bool ReadSourceFolder(const QString &installerFolder = QString());
 
     void SetSourceFolder(const QString &folder);
@@ -71,52 +93,64 @@ public:
     void SetInstallFolder(const QString &folder);
     const QString &GetInstallFolder() const { return m_installFolder; }
 
-    // The number of the disc in the drive: the atoi value of line 1 of "cd.id" in the source
-    // folder; 0 when the file cannot be read or is empty.
-    int ReadCdNumber() const;
+    // The number of the disc in the drive: the atoi value of line 1 of "cd.id" in the folder
+    // (the source folder unless given); 0 when the file cannot be read or is empty.
+    int ReadCdNumber(const QString &folder = QString()) const;
 
     // Installs the program name + ".exe" over any installed one and makes it executable. An
     // installed copy whose owner write permission cannot be set is reported with the system's
     // error code; the copy is tried all the same. The charting library's program is skipped.
     // A copy that fails although the program is in the distribution is kept among the failures.
-    void InstallProgram(const QString &name);
+    KProgramCopy InstallProgram(const QString &name);
 
     // Copies the file from the source folder into the folder unless it is there already. The
     // charting library's files are skipped.
     void CopyIfAbsent(const QString &name, const QString &folder);
 
-    // Makes sure the survey's disc is in the drive. Nothing happens when the current disc is
-    // the survey's; otherwise the user is asked for the next disc until the one in the drive
-    // is the survey's, which becomes the current disc. False when the user cancelled the wait
-    // and confirmed it: the installer then ends with exit code 0.
+    // Makes sure the survey's disc is there. Nothing happens when the current disc is the
+    // survey's, nor when "cd.id" of the source folder already gives the survey's disc.
+    // Otherwise the user is asked for the disc until "cd.id" of the source folder, or of a
+    // volume mounted meanwhile, gives its number; that folder then holds the survey's files
+    // and the disc becomes the current one. False when the user cancelled the wait and
+    // confirmed it.
     bool WaitForSurveyCd(const CSurveyRecord &survey, int &currentCd);
 
     // A launcher at link (a path without extension) for the target, found whatever the letter
-    // case of its name. A missing target is told to the user and gets no launcher.
+    // case of its name, started in the target's folder. A missing target is told to the user
+    // and gets no launcher.
     void MakeShortcut(const QString &target, const QString &link, const QString &description);
 
     // The launchers "Corvane" of our program and "Quadrell" of the sibling program in the
-    // desktop folder (the user's desktop unless given); each one's older copy "<name> 2" goes.
-    // A desktop folder that cannot be found is told to the user and gets no launchers; a
-    // launcher that cannot be written is kept among the failures.
+    // desktop folder (the user's desktop unless given, made when missing), for the programs
+    // this installation put in place; each one's older copy "<name> 2" goes. A desktop folder
+    // that cannot be made is told to the user and gets no launchers; a launcher that cannot
+    // be written is kept among the failures.
     void CreateShortcuts(const QString &desktopFolder = QString());
 
     // The installation steps for the chosen surveys, in order: the installation folder (with
-    // its parents) and its empty "help" folder; the programs and the footer picture; the
-    // files of each distinct market; each survey's files, after its disc is in the drive; the
-    // desktop launchers. The bar gets 30 + 2 per survey, one step for the folders, one per
-    // market and one per survey, and is full at the end. Events are handled after every file,
-    // so a cancel takes effect between two files; what was copied stays. The last message
-    // lists the files and launchers that could not be written.
+    // its parents, and refused with one message when it cannot be written) and its empty
+    // "help" folder; the programs, the program's icon and the footer picture; the files of
+    // each distinct market; each survey's files, after its disc is in the drive; the desktop
+    // launchers. The bar has one step for the folders, one for the programs, one per market
+    // and one per survey, moves with the bytes copied inside a step, and is full at the end.
+    // Events are handled after every file, so a cancel takes effect between two files; what
+    // was copied stays. The last message says the installation is complete, or names the
+    // files that could not be written and the surveys and programs the distribution lacks.
     KInstallEnd RunInstallSteps(const CSurveyRecordArray &surveys, IInstallProgress &progress,
                                 const QString &desktopFolder = QString());
 
     // The target paths of the files and launchers that could not be written, although their
-    // sources were there.
+    // sources were there, each once.
     const QStringList &GetFailures() const { return m_failures; }
+    // What the distribution lacks of what this installation needed: chosen surveys (their
+    // descriptions and file fields) and the report program.
+    const QStringList &GetNotFound() const { return m_notFound; }
 
 private:
     QString SourcePath(const QString &name) const;
+    void AddFailures(const QStringList &targets);
+    bool FolderIsUsable(IInstallProgress &progress);
+    void InstallProgramIcon();
     void InstallMarketFiles(const CSurveyRecordArray &surveys, IInstallProgress &progress);
     bool InstallSurveys(const CSurveyRecordArray &surveys, IInstallProgress &progress);
     QString CompletionMessage() const;
@@ -125,5 +159,11 @@ private:
     IDiscWaiter &m_discWaiter;
     QString m_sourceFolder;
     QString m_installFolder;
+    // Where the disc the surveys are copied from was found: the source folder, or the root of
+    // a volume mounted during a disc wait.
+    QString m_discFolder;
     QStringList m_failures;
+    QStringList m_notFound;
+    QStringList m_installedPrograms; // file names, as the distribution spells them
+    QString m_iconPath;              // the program's icon in the installation folder, once there
 };

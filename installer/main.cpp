@@ -1,6 +1,7 @@
 // Kelvosetup: installs the report program, its sibling programs and the chosen surveys from
 // the distribution folder named in "CDPath.dat" beside this program, and makes the desktop
-// launchers. It reads no command line; its exit code is the installation's.
+// launchers. It reads no command line; its exit code tells how the installation ended (see
+// the README).
 #include "installer/ui/CdWaitDlg.h"
 #include "installer/ui/InstallProgressDlg.h"
 
@@ -15,13 +16,13 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvosetup"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/installer/kelvosetup.svg")));
+    QApplication::setWindowIcon(QIcon(QLatin1String(kProgramIconResource)));
 
-    CQtUserNotifier notifier(nullptr, QApplication::applicationName(), true);
+    CQtUserNotifier notifier(nullptr, QApplication::applicationName(), true, true);
     CCdWaitDialogWaiter discWaiter;
     CDesktopShellOpener opener;
     CFolderBrowser folderBrowser;
     CInstallProgressDlg window({notifier, discWaiter, opener, folderBrowser, QString()});
     notifier.SetParent(&window);
-    return window.exec();
+    return window.RunInstallation();
 }

@@ -9,6 +9,7 @@ packages=(
   zlib1g-dev libdeflate-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra locales-all poppler-utils xdg-utils unzip
+  desktop-file-utils libglib2.0-bin
 )
 case "${1:-}" in
   --sanitize) packages+=(ccache) ;;

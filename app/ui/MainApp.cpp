@@ -13,12 +13,15 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QIcon>
 #include <QPalette>
 
 CMainApp::CMainApp(int &argc, char **argv) : QApplication(argc, argv)
 {
     setOrganizationName(QStringLiteral("Corvane"));
     setApplicationName(QStringLiteral("Kelvo"));
+    // Every window of the program shows the program's icon.
+    setWindowIcon(QIcon(QStringLiteral(":/kelvo/kelvo.svg")));
     // Report windows stay open on their own; the program ends with the main dialog.
     setQuitOnLastWindowClosed(false);
 }
@@ -65,8 +68,9 @@ bool CMainApp::InitInstance()
     RemoveStaleTempFiles(QDateTime::currentDateTime());
 
     CMainDlgServices services;
-    services.sampleFolder = CStartupPlan::FindSampleFolder(qEnvironmentVariable(CStartupPlan::SampleFolderVariable),
-                                                           applicationDirPath());
+    services.sampleFolder = CStartupPlan::FindStartFolder(QDir::currentPath(),
+                                                          qEnvironmentVariable(CStartupPlan::SampleFolderVariable),
+                                                          applicationDirPath());
     m_dialog = std::make_unique<CMainDlg>(services);
     static CReportWindowFactory windowFactory;
     m_dialog->Launcher().SetWindowFactory(&windowFactory);

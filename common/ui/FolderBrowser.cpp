@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 QString CFolderBrowser::GetFolder() const
@@ -26,7 +27,15 @@ bool CFolderBrowser::Run(const QString &title)
 
 bool CFolderBrowser::AskUser(const QString &title, QString &folder)
 {
-    QString start = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    QString start;
+    if (!m_startFolder.isEmpty() && QDir::isAbsolutePath(m_startFolder)) {
+        QDir folder(QDir::cleanPath(m_startFolder));
+        while (!folder.exists() && !folder.isRoot())
+            folder.setPath(QFileInfo(folder.path()).path());
+        start = folder.path();
+    }
+    if (start.isEmpty())
+        start = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     if (start.isEmpty() || !QDir(start).exists())
         start = QDir::homePath();
     folder = QFileDialog::getExistingDirectory(nullptr, title, start, QFileDialog::ShowDirsOnly);

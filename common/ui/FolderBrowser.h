@@ -16,6 +16,11 @@ public:
     // the previous folder text but clears the success flag.
     virtual bool Run(const QString &title);
 
+    // The picker opens at this folder (or the nearest folder above it that exists); without
+    // one, at the desktop folder.
+    void SetStartFolder(const QString &folder) { m_startFolder = folder; }
+    const QString &GetStartFolder() const { return m_startFolder; }
+
 protected:
     // Asks the user; true with the folder set when one was chosen. Tests replace it.
     virtual bool AskUser(const QString &title, QString &folder);
@@ -23,4 +28,5 @@ protected:
 private:
     bool m_succeeded = false;
     QString m_folder;
+    QString m_startFolder;
 };

@@ -36,13 +36,28 @@ QString CQtUserNotifier::Caption(const QString &caption) const
     return m_caption.isEmpty() ? QStringLiteral("Kelvo") : m_caption;
 }
 
-void CQtUserNotifier::ShowMessage(const QString &text, const QString &caption)
+namespace {
+void ShowBox(QMessageBox::Icon icon, const QString &caption, const QString &text, QWidget *parent)
 {
-    QMessageBox box(m_warningIcons ? QMessageBox::Warning : QMessageBox::NoIcon, Caption(caption),
-                    text, QMessageBox::Ok, ShownParent(m_parent));
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, ShownParent(parent));
     box.setTextFormat(Qt::PlainText);
     KeepTitleRoom(box);
     box.exec();
+}
+}
+
+void CQtUserNotifier::ShowMessage(const QString &text, const QString &caption)
+{
+    ShowBox(m_warningIcons ? QMessageBox::Warning : QMessageBox::NoIcon, Caption(caption), text,
+            m_parent);
+}
+
+void CQtUserNotifier::ShowMessageOfKind(KMessageKind kind, const QString &text)
+{
+    const QMessageBox::Icon icon = kind == KMessageKind::Information ? QMessageBox::Information
+                                 : kind == KMessageKind::Warning     ? QMessageBox::Warning
+                                                                     : QMessageBox::Critical;
+    ShowBox(icon, Caption(QString()), text, m_parent);
 }
 
 bool CQtUserNotifier::AskYesNo(const QString &text, const QString &caption)
@@ -52,5 +67,7 @@ bool CQtUserNotifier::AskYesNo(const QString &text, const QString &caption)
                     ShownParent(m_parent));
     box.setTextFormat(Qt::PlainText);
     KeepTitleRoom(box);
+    if (m_questionsDefaultNo)
+        box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

@@ -5,18 +5,20 @@
 class QWidget;
 
 // Message boxes over a parent window (or none). A box whose caller gives no caption has the
-// notifier's caption ("Kelvo" unless given); with warningIcons every box shows the warning
-// sign.
+// notifier's caption ("Kelvo" unless given); with warningIcons every plain message and
+// question shows the warning sign. With questionsDefaultNo, Enter on a question answers No.
 class CQtUserNotifier : public IUserNotifier
 {
 public:
     explicit CQtUserNotifier(QWidget *parent = nullptr, const QString &caption = QString(),
-                             bool warningIcons = false)
-        : m_parent(parent), m_caption(caption), m_warningIcons(warningIcons) {}
+                             bool warningIcons = false, bool questionsDefaultNo = false)
+        : m_parent(parent), m_caption(caption), m_warningIcons(warningIcons),
+          m_questionsDefaultNo(questionsDefaultNo) {}
 
     void SetParent(QWidget *parent) { m_parent = parent; }
 
     void ShowMessage(const QString &text, const QString &caption = QString()) override;
+    void ShowMessageOfKind(KMessageKind kind, const QString &text) override;
     bool AskYesNo(const QString &text, const QString &caption = QString()) override;
 
 private:
@@ -25,4 +27,5 @@ private:
     QWidget *m_parent;
     QString m_caption;
     bool m_warningIcons;
+    bool m_questionsDefaultNo;
 };

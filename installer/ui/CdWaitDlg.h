@@ -4,21 +4,32 @@
 
 #include <QDialog>
 
-// The window shown while the installer waits for the next distribution disc: only its caption
-// and a Cancel button. Any newly mounted volume ends it as arrived; Cancel ends it as
-// cancelled (the installer then asks whether to abort).
+class QLabel;
+
+// The window shown while the installer waits for a distribution disc: which disc and survey
+// it waits for, Retry and Cancel. It looks for the disc at the interval, when a volume is
+// mounted and when the user presses Retry, and ends as found once the disc is there; Cancel
+// ends it as cancelled (the installer then asks whether to abort).
 class CCdWaitDlg : public QDialog
 {
     Q_OBJECT
 public:
-    explicit CCdWaitDlg(QWidget *parent = nullptr, int intervalMs = 1000,
-                        CVolumeWatcher::VolumeLister lister = CVolumeWatcher::MountedVolumes);
+    explicit CCdWaitDlg(CDiscRequest request, QWidget *parent = nullptr, int intervalMs = 1000,
+                        CNewVolumes::VolumeLister lister = CNewVolumes::MountedVolumes);
+
+private:
+    // Ends the dialog when the disc is there; after a Retry that did not find it, says so.
+    void Look(bool retried);
+
+    CDiscRequest m_request;
+    CNewVolumes m_volumes;
+    QLabel *m_notFound;
 };
 
-// The installer's disc waiter: shows the wait window over the active window until a volume
-// arrives or the user cancels.
+// The installer's disc waiter: shows the wait window over the active window until the disc
+// is there or the user cancels.
 class CCdWaitDialogWaiter : public IDiscWaiter
 {
 public:
-    KDiscWait WaitForDevice() override;
+    KDiscWait WaitForDisc(const CDiscRequest &request) override;
 };

@@ -86,7 +86,8 @@ COptionsPage::COptionsPage(const QString &sourceFolder, IShellOpener &opener, QW
                     4, 1);
     grid->setColumnStretch(1, 1);
 
-    auto *tips = new QPushButton(QStringLiteral("&Network Installation Tips"));
+    // Alt+N is the wizard's Next.
+    auto *tips = new QPushButton(QStringLiteral("Network Installation &Tips"));
     tips->setObjectName(QStringLiteral("networkTipsButton"));
     connect(tips, &QPushButton::clicked, this, &COptionsPage::ShowNetworkTips);
     auto *tipsRow = new QHBoxLayout;
@@ -135,12 +136,12 @@ CDataPage::CDataPage(const CSurveyRecordArray &surveyIndex, CFolderBrowser &fold
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setTextElideMode(Qt::ElideRight);
     m_list->header()->setSectionsMovable(false);
-    m_list->header()->setStretchLastSection(true);
-    // The widths of the heads stand in the proportions of the original columns.
-    const int unit = m_list->fontMetrics().averageCharWidth();
-    m_list->setColumnWidth(0, 10 * unit);
-    m_list->setColumnWidth(1, 34 * unit);
-    m_list->setMinimumWidth(62 * unit);
+    // The descriptions take the room the window gives; type and file take what they need.
+    m_list->header()->setStretchLastSection(false);
+    m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_list->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_list->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    m_list->setMinimumWidth(62 * m_list->fontMetrics().averageCharWidth());
 
     auto *selectAll = new QPushButton(QStringLiteral("&Select All"));
     selectAll->setObjectName(QStringLiteral("selectAllButton"));
@@ -189,11 +190,15 @@ void CDataPage::FillSurveyList()
     for (const CSurveyRecord &survey : m_surveyIndex) {
         auto *item = new QTreeWidgetItem(m_list, RowTexts(survey));
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        // A text cut to its column is read whole in the tip.
+        for (int column = 1; column < 3; ++column)
+            item->setToolTip(column, item->text(column));
     }
 }
 
 void CDataPage::Browse()
 {
+    m_folderBrowser.SetStartFolder(ExpandHome(m_folder->text().trimmed()));
     if (!m_folderBrowser.Run(QStringLiteral("Select Installation Folder")))
         return;
     m_folder->setText(WithTrailingSeparator(m_folderBrowser.GetFolder()));
@@ -204,13 +209,28 @@ QString CDataPage::GetFolderText() const
     return m_folder->text();
 }
 
+QString CDataPage::ExpandHome(const QString &folder)
+{
+    if (folder == QLatin1String("~"))
+        return QDir::homePath();
+    if (folder.startsWith(QLatin1String("~/")))
+        return QDir::homePath() + folder.mid(1);
+    return folder;
+}
+
 bool CDataPage::validatePage()
 {
-    if (m_folder->text().trimmed().isEmpty()) {
-        m_notifier.ShowMessage(QStringLiteral("Please enter the folder to install into."));
+    const QString folder = ExpandHome(m_folder->text().trimmed());
+    if (folder.isEmpty() || QDir::isRelativePath(folder)) {
+        m_notifier.ShowMessage(
+            folder.isEmpty()
+                ? QStringLiteral("Please enter the folder to install into.")
+                : QStringLiteral("Please enter the installation folder as a full path, such as %1")
+                      .arg(QDir::homePath() + kPathSeparator + QLatin1String(kDefaultFolderName)));
         m_folder->setFocus();
         return false;
     }
+    m_folder->setText(folder);
     m_collected.clear();
     for (int i = 0; i < m_list->topLevelItemCount() && i < m_surveyIndex.size(); ++i) {
         if (m_list->topLevelItem(i)->isSelected())
@@ -224,8 +244,10 @@ CFinishedPage::CFinishedPage(QWidget *parent) : QWizardPage(parent)
     setObjectName(QStringLiteral("finishedPage"));
     setWindowTitle(QStringLiteral("Installation Complete"));
     auto *layout = new QVBoxLayout(this);
+    // Nothing is installed yet when this page shows: it says so, and the run says when it
+    // has succeeded.
     for (const char *text : {
-             "The installation has been successfully completed!",
+             "The installation will start when you click Finish.",
              "To launch Corvane, please use the icons that have been installed on your desktop.",
              "If you have any problems with the installation, please call the Corvane technical "
              "support department toll-free at 1-800-555-0142.",

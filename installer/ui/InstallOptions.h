@@ -55,9 +55,13 @@ public:
     const CSurveyRecordArray &GetCollectedSurveys() const { return m_collected; }
     QString GetFolderText() const;
 
-    // An empty folder text keeps the page open with a message; otherwise the chosen surveys
-    // are collected in the order of the index.
+    // A folder text that is empty or not a full path (after a leading "~" is taken for the
+    // home folder) keeps the page open with a message; otherwise the chosen surveys are
+    // collected in the order of the index.
     bool validatePage() override;
+
+    // The folder with a leading "~" or "~/" taken for the home folder.
+    static QString ExpandHome(const QString &folder);
 
     // The texts of a survey's row: its type ("Quadrell" for the sibling product's surveys,
     // "Kelvo" otherwise), description and file field.
@@ -75,7 +79,8 @@ private:
     QLineEdit *m_folder;
 };
 
-// The last page, shown before anything is copied: Finish starts the installation.
+// The last page, shown before anything is copied: it says that Finish starts the
+// installation.
 class CFinishedPage : public QWizardPage
 {
     Q_OBJECT

@@ -20,6 +20,8 @@ namespace {
 
 const char kSurveyIndexFile[] = "surveys.idx";
 const char kCompleteStatus[] = "Installation Complete";
+// Units of the bar per step, so that it moves with the files and bytes inside a step.
+constexpr int kStepUnits = 1000;
 
 } // namespace
 
@@ -33,10 +35,13 @@ CInstallProgressDlg::CInstallProgressDlg(const CInstallerServices &services, QWi
     m_status = new QLabel(QStringLiteral("Installation Progress"));
     m_status->setObjectName(QStringLiteral("statusText"));
     m_status->setTextFormat(Qt::PlainText);
+    m_file = new QLabel;
+    m_file->setObjectName(QStringLiteral("fileText"));
+    m_file->setTextFormat(Qt::PlainText);
     m_progress = new QProgressBar;
     m_progress->setObjectName(QStringLiteral("progressBar"));
     m_progress->setTextVisible(false);
-    m_progress->setRange(0, 100);
+    m_progress->setRange(0, kStepUnits);
     m_progress->setValue(0);
     auto *cancel = new QPushButton(QStringLiteral("Cancel"));
     cancel->setObjectName(QStringLiteral("cancelButton"));
@@ -49,21 +54,10 @@ CInstallProgressDlg::CInstallProgressDlg(const CInstallerServices &services, QWi
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_status);
+    layout->addWidget(m_file);
     layout->addWidget(m_progress);
     layout->addLayout(buttons);
     setMinimumWidth(45 * fontMetrics().averageCharWidth());
-}
-
-void CInstallProgressDlg::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (m_runStarted)
-        return;
-    m_runStarted = true;
-    // Started from the event loop once the window is on screen, so it is painted behind the
-    // wizard; the run's result ends the dialog.
-    QMetaObject::invokeMethod(
-        this, [this] { done(RunInstallation()); }, Qt::QueuedConnection);
 }
 
 void CInstallProgressDlg::reject()
@@ -84,45 +78,76 @@ int CInstallProgressDlg::RunInstallation()
     try {
         CInstallation installation(notifier, m_services.discWaiter);
         if (!installation.ReadSourceFolder(m_services.installerFolder))
-            return 0;
+            return kExitFailed;
+        const QString indexPath = installation.GetSourceFolder() + QLatin1String(kSurveyIndexFile);
         CSurveyRecordArray surveyIndex;
-        if (!surveyIndex.ReadSurveyIndex(
-                installation.GetSourceFolder() + QLatin1String(kSurveyIndexFile), notifier))
+        if (!surveyIndex.ReadSurveyIndex(indexPath, notifier))
             return kExitBadSurveyIndex;
+        if (surveyIndex.isEmpty()) {
+            QString text = QStringLiteral("The survey index %1 holds no survey.").arg(indexPath);
+            if (surveyIndex.GetSkippedLines() > 0)
+                text += QStringLiteral("\n%1 of its lines were skipped: a line reads "
+                                       "disc|file|description, the disc a number and the file "
+                                       "beginning with a three-letter market code.")
+                            .arg(surveyIndex.GetSkippedLines());
+            notifier.ShowMessageOfKind(KMessageKind::Warning, text);
+        }
 
         CSurveyRecordArray selected;
         {
             CInstallOptions options(installation.GetSourceFolder(), surveyIndex,
-                                    m_services.opener, m_services.folderBrowser, notifier, this);
+                                    m_services.opener, m_services.folderBrowser, notifier);
             if (!options.Run())
-                return 0;
+                return kExitCancelled;
             installation.SetInstallFolder(options.GetInstallFolder());
             options.CopySelectedSurveys(selected);
         }
 
-        if (CheckInstalledVersion(KConst::ProgramFileName, installation.GetSourceFolder(),
-                                  installation.GetInstallFolder(),
-                                  QLatin1String(kNewerInstallationQuestion), notifier)) {
-            if (installation.RunInstallSteps(selected, *this) != KInstallEnd::Completed)
-                return 0;
-        }
-        SetStatusText(QLatin1String(kCompleteStatus));
+        if (!CheckInstalledVersion(KConst::ProgramFileName, installation.GetSourceFolder(),
+                                   installation.GetInstallFolder(),
+                                   QLatin1String(kNewerInstallationQuestion), notifier))
+            return kExitCancelled;
+        return RunSteps(installation, selected);
     } catch (const CKelvoError &error) {
-        notifier.ShowMessage(error.text());
+        notifier.ShowMessageOfKind(KMessageKind::Critical, error.text());
     } catch (const std::exception &error) {
-        notifier.ShowMessage(QString::fromLocal8Bit(error.what()));
+        notifier.ShowMessageOfKind(KMessageKind::Critical, QString::fromLocal8Bit(error.what()));
     }
-    return 0;
+    hide();
+    return kExitFailed;
+}
+
+int CInstallProgressDlg::RunSteps(CInstallation &installation, const CSurveyRecordArray &surveys)
+{
+    // The window shows while the steps run, and messages stand over it.
+    show();
+    raise();
+    DispatchPendingMessages();
+    const KInstallEnd end = installation.RunInstallSteps(surveys, *this);
+    m_file->clear();
+    if (end == KInstallEnd::Completed)
+        SetStatusText(QLatin1String(kCompleteStatus));
+    hide();
+    return ExitCodeOf(end);
 }
 
 void CInstallProgressDlg::StepIt()
 {
-    m_progress->setValue(qMin(m_progress->value() + 1, m_progress->maximum()));
+    ++m_step;
+    m_progress->setValue(qMin(m_step * kStepUnits, m_progress->maximum()));
+}
+
+void CInstallProgressDlg::ShowCopying(const QString &file, double stepDone)
+{
+    m_file->setText(file);
+    const int within = static_cast<int>(qBound(0.0, stepDone, 1.0) * kStepUnits);
+    m_progress->setValue(qMin(m_step * kStepUnits + within, m_progress->maximum()));
 }
 
 void CInstallProgressDlg::SetRange(int maximum)
 {
-    m_progress->setRange(0, maximum);
+    m_step = 0;
+    m_progress->setRange(0, qMax(1, maximum) * kStepUnits);
     m_progress->setValue(0);
 }
 

@@ -22,37 +22,43 @@ struct CInstallerServices
     QString installerFolder;
 };
 
-// The installer's window: a status line, a progress bar and Cancel, without a close button.
-// Once it is first shown it runs the installation: the distribution's folder and survey
-// index, the wizard, the version question, then the installation steps, during which Cancel
-// stops the run between two files. The dialog's result is the program's exit code.
+// The installer's window: a status line, the file being copied, a progress bar and Cancel,
+// without a close button. It shows once the installation steps start, after the wizard and
+// the version question; during the steps, Cancel stops the run between two files.
 class CInstallProgressDlg : public QDialog, private IInstallProgress
 {
     Q_OBJECT
 public:
     explicit CInstallProgressDlg(const CInstallerServices &services, QWidget *parent = nullptr);
 
-    // The whole installation; returns the exit code: 0 when it ended, was cancelled or could
-    // not start, kExitBadSurveyIndex when the survey index could not be read.
+    // The whole installation: the distribution's folder and survey index, the wizard, the
+    // version question, then the installation steps. Returns the exit code: kExitCompleted
+    // after a complete installation; kExitCancelled after a cancel in the wizard or during the
+    // run, a disc wait given up or No to the version question; kExitFailed when the
+    // distribution or the installation folder cannot be used or files are missing or could
+    // not be written; kExitBadSurveyIndex when the survey index could not be read.
     int RunInstallation();
 
     // Cancel and Escape ask the running installation to stop; they never close the window.
     void reject() override;
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    int RunSteps(CInstallation &installation, const CSurveyRecordArray &surveys);
+
     void StepIt() override;
     bool CancelRequested() const override { return m_cancelRequested; }
+    void ShowCopying(const QString &file, double stepDone) override;
     void SetRange(int maximum) override;
     void SetStatusText(const QString &text) override;
     void SetFull() override;
 
     CInstallerServices m_services;
     QLabel *m_status;
+    QLabel *m_file;
     QProgressBar *m_progress;
-    bool m_runStarted = false;
+    int m_step = 0;
     bool m_cancelRequested = false;
 };

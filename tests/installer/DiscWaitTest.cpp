@@ -9,70 +9,87 @@ namespace {
 
 using KTest::CFakeDistribution;
 
-// One scripted wait: how it ends, and the disc number file the drive shows afterwards
-// (nullptr: no file).
-struct WaitStep
+// One look of a scripted wait: what the distribution folder's "cd.id" reads then (nullptr:
+// no file, "=": unchanged), the volumes mounted since the wait began, or the user's Cancel.
+struct WaitLook
 {
-    KDiscWait result;
     const char *cdId;
+    QStringList newVolumes = {};
+    bool cancel = false;
 };
 
+// Looks at the disc once per scripted look, as the wait window does on its timer, and ends
+// when the disc is there or at a Cancel.
 class CScriptedWaiter : public IDiscWaiter
 {
 public:
-    CScriptedWaiter(QList<WaitStep> steps, std::function<void(const char *)> putDisc)
-        : m_steps(std::move(steps)), m_putDisc(std::move(putDisc)) {}
+    CScriptedWaiter(QList<WaitLook> looks, std::function<void(const char *)> putDisc)
+        : m_looks(std::move(looks)), m_putDisc(std::move(putDisc)) {}
 
-    KDiscWait WaitForDevice() override
+    KDiscWait WaitForDisc(const CDiscRequest &request) override
     {
         ++waits;
-        if (m_steps.isEmpty()) {
-            ADD_FAILURE() << "waited more often than scripted";
-            return KDiscWait::CancelPressed;
+        requests.append(request.disc);
+        while (!m_looks.isEmpty()) {
+            const WaitLook look = m_looks.takeFirst();
+            if (look.cancel)
+                return KDiscWait::CancelPressed;
+            if (!look.cdId || QByteArray(look.cdId) != "=")
+                m_putDisc(look.cdId);
+            if (request.isThere(look.newVolumes))
+                return KDiscWait::DiscFound;
         }
-        const WaitStep step = m_steps.takeFirst();
-        m_putDisc(step.cdId);
-        return step.result;
+        ADD_FAILURE() << "looked more often than scripted";
+        return KDiscWait::CancelPressed;
     }
 
     int waits = 0;
+    QList<int> requests;
 
 private:
-    QList<WaitStep> m_steps;
+    QList<WaitLook> m_looks;
     std::function<void(const char *)> m_putDisc;
 };
 
-TEST_F(CFakeDistribution, DiscWaitEndsWhenTheSurveysDiscIsInTheDrive)
+class CDiscWait : public CFakeDistribution
+{
+protected:
+    void PutDisc(const char *cdId)
+    {
+        if (cdId)
+            Write("dist/cd.id", cdId);
+        else
+            QFile::remove(Dist() + QStringLiteral("cd.id"));
+    }
+};
+
+TEST_F(CDiscWait, WaitEndsWhenCdIdGivesTheSurveysDisc)
 {
     const QString abort = QStringLiteral("This will abort the installation.  Are you sure?");
-    const auto arrived = KDiscWait::DeviceArrived;
-    const auto cancel = KDiscWait::CancelPressed;
     struct Case {
         const char *what;
         int surveyCd;
-        QList<WaitStep> steps;
+        const char *cdAtStart;
+        QList<WaitLook> looks;
         QList<bool> answers;
         bool goOn;
         int currentAfter;
+        int waits;
         int questions;
     };
     const Case cases[] = {
-        {"already the current disc", 1, {}, {}, true, 1, 0},
-        {"right disc", 2, {{arrived, "2\n"}}, {}, true, 2, 0},
-        {"wrong then right", 2, {{arrived, "3\n"}, {arrived, "2\n"}}, {}, true, 2, 0},
-        {"unreadable and empty disc numbers wait on", 2,
-         {{arrived, nullptr}, {arrived, ""}, {arrived, "2"}}, {}, true, 2, 0},
-        {"cancel not confirmed waits on", 2, {{cancel, "1\n"}, {arrived, "2\n"}}, {false}, true, 2, 1},
-        {"cancel confirmed", 2, {{arrived, "1\n"}, {cancel, "1\n"}}, {true}, false, 1, 1},
+        {"already the current disc", 1, "1\n", {}, {}, true, 1, 0, 0},
+        {"the distribution folder already holds it", 2, "2\n", {}, {}, true, 2, 0, 0},
+        {"cd.id changed", 2, "1\n", {{"="}, {"="}, {"2\n"}}, {}, true, 2, 1, 0},
+        {"wrong disc, then the right one", 2, "1\n", {{"3\n"}, {"2\n"}}, {}, true, 2, 1, 0},
+        {"unreadable and empty disc numbers wait on", 2, "1\n",
+         {{nullptr}, {""}, {"x\n"}, {" 2 \n"}}, {}, true, 2, 1, 0},
+        {"cancel not confirmed waits on", 2, "1\n", {{"=", {}, true}, {"2\n"}}, {false}, true, 2, 2, 1},
+        {"cancel confirmed", 2, "1\n", {{"="}, {"=", {}, true}}, {true}, false, 1, 1, 1},
     };
     for (const Case &c : cases) {
-        Write("dist/cd.id", "1\r\n");
-        CScriptedWaiter waiter(c.steps, [this](const char *cdId) {
-            if (cdId)
-                Write("dist/cd.id", cdId);
-            else
-                QFile::remove(Dist() + QStringLiteral("cd.id"));
-        });
+        PutDisc(c.cdAtStart);
+        CScriptedWaiter waiter(c.looks, [this](const char *cdId) { PutDisc(cdId); });
         KTest::CRecordingNotifier notifier;
         notifier.answers = c.answers;
         CInstallation installation(notifier, waiter);
@@ -81,30 +98,67 @@ TEST_F(CFakeDistribution, DiscWaitEndsWhenTheSurveysDiscIsInTheDrive)
         int current = 1;
         EXPECT_EQ(installation.WaitForSurveyCd(survey, current), c.goOn) << c.what;
         EXPECT_EQ(current, c.currentAfter) << c.what;
-        EXPECT_EQ(waiter.waits, c.steps.size()) << c.what;
+        EXPECT_EQ(waiter.waits, c.waits) << c.what;
+        EXPECT_EQ(waiter.requests, QList<int>(c.waits, c.surveyCd)) << c.what;
         EXPECT_EQ(notifier.questions, QStringList(c.questions, abort)) << c.what;
         EXPECT_TRUE(notifier.messages.isEmpty()) << c.what;
     }
 }
 
-TEST(VolumeWaiter, EndsWhenAVolumeThatWasNotThereAppears)
+TEST_F(CDiscWait, SurveyOnANewlyMountedDiscIsCopiedFromThere)
 {
-    // The volumes seen at each look. A volume leaving is no arrival, one coming back is.
-    // Past the script a volume that was never there turns up, so a missed arrival shows in the
-    // count instead of waiting for ever.
-    QList<QStringList> looks = {
-        {"/", "/media/cd"}, {"/", "/media/cd"}, {"/"}, {"/"}, {"/", "/media/cd"},
+    // Disc 2 turns up as a volume of its own, holding the survey of disc 2; the distribution
+    // folder keeps disc 1 and lacks that survey.
+    ASSERT_TRUE(QDir().mkpath(Path("disc2")));
+    Write("disc2/cd.id", "2\n");
+    Write("disc2/xyz0401 extra.kelvo", "from disc 2");
+    QFile::remove(Dist() + QStringLiteral("xyz0401 extra.kelvo"));
+    CScriptedWaiter waiter({{"="}, {"=", {Path("elsewhere"), Path("disc2")}}},
+                           [this](const char *cdId) { PutDisc(cdId); });
+    CInstallation installation(m_notifier, waiter);
+    installation.SetSourceFolder(Dist());
+    installation.SetInstallFolder(Install());
+    struct : IInstallProgress {
+        void StepIt() override {}
+        void SetRange(int) override {}
+        void SetStatusText(const QString &) override {}
+        void SetFull() override {}
+    } progress;
+    const CSurveyRecordArray surveys = {
+        {QStringLiteral("XYZ CITY"), QStringLiteral("xyz0401 extra"), true, 2},
     };
-    int count = 0;
-    CVolumeWaiter waiter(1, [&looks, &count] {
-        ++count;
-        return looks.isEmpty() ? QStringList{"/", QStringLiteral("/late%1").arg(count)}
-                               : looks.takeFirst();
-    });
+    EXPECT_EQ(installation.RunInstallSteps(surveys, progress, Path("desktop")),
+              KInstallEnd::Completed);
+    EXPECT_EQ(Content(Install() + QStringLiteral("xyz0401 extra.kelvo")), QByteArray("from disc 2"));
+    EXPECT_EQ(waiter.waits, 1);
+}
+
+TEST(VolumeWaiter, NewVolumesAreThoseNotMountedAtTheStart)
+{
+    // A volume leaving is no arrival; one mounted again with another disc (another label) is.
+    QList<QStringList> looks = {
+        {"/\ndev0\n", "/media/cd\nsr0\nDISC1"},
+        {"/\ndev0\n"},
+        {"/\ndev0\n", "/media/cd\nsr0\nDISC1"},
+        {"/\ndev0\n", "/media/cd\nsr0\nDISC2", "/media/usb\nsdb1\nSTICK"},
+    };
+    const CNewVolumes volumes([&looks] { return looks.takeFirst(); });
+    EXPECT_TRUE(volumes.Roots().isEmpty());
+    EXPECT_TRUE(volumes.Roots().isEmpty());
+    EXPECT_EQ(volumes.Roots(), QStringList({"/media/cd", "/media/usb"}));
+}
+
+TEST(VolumeWaiter, LooksAgainUntilTheDiscIsThere)
+{
+    int looks = 0;
+    CVolumeWaiter waiter(1, [] { return QStringList{"/"}; });
     QElapsedTimer clock;
     clock.start();
-    EXPECT_EQ(waiter.WaitForDevice(), KDiscWait::DeviceArrived);
-    EXPECT_EQ(count, 5); // the list when it starts, then four looks
+    EXPECT_EQ(waiter.WaitForDisc({2, QStringLiteral("S"), [&looks](const QStringList &) {
+                                      return ++looks == 3;
+                                  }}),
+              KDiscWait::DiscFound);
+    EXPECT_EQ(looks, 3);
     EXPECT_LT(clock.elapsed(), 5000);
 }
 

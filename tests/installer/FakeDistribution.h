@@ -23,11 +23,29 @@ inline constexpr qint64 kDataTime = 1690000000;
 class CNoDiscWaiter : public IDiscWaiter
 {
 public:
-    KDiscWait WaitForDevice() override
+    KDiscWait WaitForDisc(const CDiscRequest &) override
     {
         ADD_FAILURE() << "unexpected wait for a disc";
         return KDiscWait::CancelPressed;
     }
+};
+
+// Records, beside each message, the kind of box it was shown in (Information for a plain
+// message).
+class CKindRecordingNotifier : public CRecordingNotifier
+{
+public:
+    void ShowMessageOfKind(KMessageKind kind, const QString &text) override
+    {
+        ShowMessage(text);
+        kinds.last() = kind;
+    }
+    void ShowMessage(const QString &text, const QString &caption = QString()) override
+    {
+        CRecordingNotifier::ShowMessage(text, caption);
+        kinds.append(KMessageKind::Information);
+    }
+    QList<KMessageKind> kinds;
 };
 
 // A distribution in a temporary folder, as a disc would hold it, with the installer's folder
@@ -123,7 +141,7 @@ protected:
     }
 
     QTemporaryDir m_root;
-    CRecordingNotifier m_notifier;
+    CKindRecordingNotifier m_notifier;
     CNoDiscWaiter m_noWaiter;
     // Installs from dist/ into install/.
     CInstallation m_installation{m_notifier, m_noWaiter};

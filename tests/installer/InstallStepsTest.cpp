@@ -55,38 +55,63 @@ protected:
 
 TEST_F(CInstallSteps, StepsInOrderFillTheBarAndInstallTheChosenSurveys)
 {
-    // Three surveys of one market, all on disc 1: the range is 30 + 2 x 3 = 36; the steps are
-    // one for the folders, one for the market ABC (the three share it) and one per survey.
-    EXPECT_EQ(Run({"abc0301", "abc0302", "abckelvo1"}), KInstallEnd::Completed);
+    // Two surveys of one market, both on disc 1: five steps, one for the folders, one for the
+    // programs, one for the market ABC (the two share it) and one per survey.
+    EXPECT_EQ(Run({"abc0301", "abc0302"}), KInstallEnd::Completed);
     EXPECT_EQ(m_progress.events,
-              QStringList({"range 36", "Creating Folders", "step", "Installing Application Files",
-                           "Installing Market Files", "step", "Installing Surveys", "step",
+              QStringList({"range 5", "Creating Folders", "step", "Installing Application Files",
+                           "step", "Installing Market Files", "step", "Installing Surveys",
                            "step", "step", "Creating Shortcuts", "full"}));
     EXPECT_EQ(m_notifier.messages, QStringList{"Installation Complete"});
+    EXPECT_EQ(m_notifier.kinds, QList<KMessageKind>{KMessageKind::Information});
 
-    // The market pattern takes every ABC file of the disc, those of other surveys too; the
-    // folder and the link matching it are passed over; names are lower-cased; no charting file,
-    // nothing of the market XYZ; "help" is empty.
+    // The market pattern takes every ABC file of the disc, those of other surveys too, and
+    // what a link among them names; the folder matching it is passed over; names are
+    // lower-cased; no charting file, nothing of the market XYZ; "help" is empty; the
+    // program's icon lies beside it.
     EXPECT_EQ(Entries(Install()),
               QStringList({"abc.mkt", "abc0301.arb", "abc0301.kelvo", "abc0301x.kelvo",
-                           "abc0302.kelvo", "abcmap", "footer.bmp", "help", "kelvo32.exe",
-                           "kelvo32_sr.exe", "qdrl32.exe"}));
+                           "abc0302.kelvo", "abclink", "abcmap", "footer.bmp", "help",
+                           "kelvo.svg", "kelvo32.exe", "kelvo32_sr.exe", "qdrl32.exe"}));
     EXPECT_TRUE(Entries(Install() + QStringLiteral("help")).isEmpty());
     EXPECT_EQ(Content(Install() + QStringLiteral("abc0301.kelvo")), QByteArray("new abc0301.kelvo"));
+    EXPECT_EQ(Content(Install() + QStringLiteral("abclink")), QByteArray("new ABC.MKT"));
+    EXPECT_FALSE(QFileInfo(Install() + QStringLiteral("abclink")).isSymLink());
+    EXPECT_TRUE(Content(Install() + QStringLiteral("kelvo.svg")).startsWith("<svg"));
+    EXPECT_EQ(Mode(Install() + QStringLiteral("kelvo.svg")), 0644u);
     for (const char *program : {"kelvo32.exe", "kelvo32_sr.exe", "qdrl32.exe"})
         EXPECT_EQ(Mode(Install() + QLatin1String(program)), 0555u) << program;
-    // The old "Quadrell 2" launcher is gone.
+    // The old "Quadrell 2" launcher is gone; the launchers show the installed icon.
     EXPECT_EQ(Entries(Path("desktop")), QStringList({"Corvane.desktop", "Quadrell.desktop"}));
+    EXPECT_TRUE(Content(Path("desktop/Corvane.desktop"))
+                    .contains(("\nIcon=" + Install() + "kelvo.svg\n").toUtf8()));
+}
+
+TEST_F(CInstallSteps, CopiesDropWriteForGroupAndOthers)
+{
+    // A permissive share: programs become 0755 and data 0644; a source's own narrower bits
+    // stay (less group and other write).
+    Write("dist/kelvo32.exe", "program", 0666, KTest::kProgramTime);
+    Write("dist/qdrl32.exe", "program", 04775, KTest::kProgramTime);
+    Write("dist/abc0301.arb", "data", 0666);
+    Write("dist/ABC.MKT", "data", 0620);
+    EXPECT_EQ(Run({"abc0301"}), KInstallEnd::Completed);
+    const struct { const char *file; unsigned mode; } modes[] = {
+        {"kelvo32.exe", 0755}, {"qdrl32.exe", 0755}, {"kelvo32_sr.exe", 0555},
+        {"abc0301.arb", 0644}, {"abc.mkt", 0600}, {"abc0301.kelvo", 0644},
+    };
+    for (const auto &m : modes)
+        EXPECT_EQ(Mode(Install() + QLatin1String(m.file)), m.mode) << m.file;
 }
 
 TEST_F(CInstallSteps, NoSurveyChosenStillInstallsProgramsAndLaunchers)
 {
     EXPECT_EQ(Run({}), KInstallEnd::Completed);
     EXPECT_EQ(m_progress.events,
-              QStringList({"range 30", "Creating Folders", "step", "Installing Application Files",
-                           "Installing Market Files", "Installing Surveys", "Creating Shortcuts",
-                           "full"}));
-    EXPECT_EQ(Entries(Install()), QStringList({"abc0301.kelvo", "footer.bmp", "help",
+              QStringList({"range 2", "Creating Folders", "step", "Installing Application Files",
+                           "step", "Installing Market Files", "Installing Surveys",
+                           "Creating Shortcuts", "full"}));
+    EXPECT_EQ(Entries(Install()), QStringList({"abc0301.kelvo", "footer.bmp", "help", "kelvo.svg",
                                                "kelvo32.exe", "kelvo32_sr.exe", "qdrl32.exe"}));
     EXPECT_EQ(Entries(Path("desktop")), QStringList({"Corvane.desktop", "Quadrell.desktop"}));
 }
@@ -100,65 +125,132 @@ TEST_F(CInstallSteps, CancelStopsBetweenTwoFilesAndKeepsWhatWasCopied)
     EXPECT_EQ(m_notifier.messages, QStringList{"Installation Cancelled"});
     EXPECT_EQ(m_progress.events.last(), QStringLiteral("Installing Market Files"));
     EXPECT_EQ(Entries(Install()), QStringList({"abc.mkt", "abc0301.kelvo", "footer.bmp", "help",
-                                               "kelvo32.exe", "kelvo32_sr.exe", "qdrl32.exe"}));
+                                               "kelvo.svg", "kelvo32.exe", "kelvo32_sr.exe",
+                                               "qdrl32.exe"}));
     EXPECT_EQ(Content(Install() + QStringLiteral("abc.mkt")), QByteArray("new ABC.MKT"));
     EXPECT_EQ(Entries(Path("desktop")), QStringList{"Quadrell 2.desktop"});
 }
 
-TEST_F(CInstallSteps, InstallationFolderIsMadeWithItsParentsOrNothingIsCopied)
+TEST_F(CInstallSteps, FolderThatCannotBeMadeOrWrittenIsToldOnceAndNothingIsCopied)
 {
     m_installation.SetInstallFolder(Path("new/deeper/kelvo"));
     EXPECT_EQ(Run({}), KInstallEnd::Completed);
     EXPECT_TRUE(QFileInfo::exists(Path("new/deeper/kelvo/help")));
     EXPECT_TRUE(QFileInfo::exists(Path("new/deeper/kelvo/kelvo32.exe")));
 
-    // A folder that cannot be made (a file stands in its path) is named, and the run ends
-    // before copying anything, without claiming completion.
+    // A folder that cannot be made (a file stands in its path), and one that exists but takes
+    // no file (the process table, as a read-only file system would): one message naming the
+    // folder and the reason, nothing copied, no launcher.
     Write("blocker", "a file");
-    m_installation.SetInstallFolder(Path("blocker/kelvo"));
-    m_notifier.messages.clear();
-    m_progress.events.clear();
-    QFile::remove(Path("desktop/Corvane.desktop"));
-    QFile::remove(Path("desktop/Quadrell.desktop"));
-    EXPECT_EQ(Run({"abc0301"}), KInstallEnd::FolderNotCreated);
-    EXPECT_EQ(m_notifier.messages,
-              QStringList{QStringLiteral("Could not create the installation folder %1\n"
-                                         "Nothing was installed.")
-                              .arg(Path("blocker/kelvo/"))});
-    EXPECT_EQ(m_progress.events, QStringList({"range 32", "Creating Folders"}));
-    EXPECT_TRUE(Entries(Path("desktop")).isEmpty());
+    struct Case { QString folder; QString reason; };
+    const Case cases[] = {
+        {Path("blocker/kelvo/"), QStringLiteral("could not be created")},
+        {QStringLiteral("/proc/"), QStringLiteral("cannot be written (")},
+    };
+    for (const Case &c : cases) {
+        m_installation.SetInstallFolder(c.folder);
+        m_notifier.messages.clear();
+        m_notifier.kinds.clear();
+        m_progress.events.clear();
+        QFile::remove(Path("desktop/Corvane.desktop"));
+        QFile::remove(Path("desktop/Quadrell.desktop"));
+        EXPECT_EQ(Run({"abc0301"}), KInstallEnd::FolderNotUsable);
+        ASSERT_EQ(m_notifier.messages.size(), 1);
+        const QString text = m_notifier.messages.first();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("The installation failed: the installation folder ")
+                                    + c.folder + QLatin1Char(' ') + c.reason))
+            << qPrintable(text);
+        EXPECT_TRUE(text.endsWith(QStringLiteral("\nNothing was installed."))) << qPrintable(text);
+        EXPECT_EQ(m_notifier.kinds, QList<KMessageKind>{KMessageKind::Critical});
+        EXPECT_EQ(m_progress.events, QStringList({"range 4", "Creating Folders", "Installation failed"}));
+        EXPECT_TRUE(Entries(Path("desktop")).isEmpty());
+    }
+    EXPECT_EQ(ExitCodeOf(KInstallEnd::FolderNotUsable), kExitFailed);
 }
 
-TEST_F(CInstallSteps, FilesAndLaunchersThatCouldNotBeWrittenAreListedAtTheEnd)
+TEST_F(CInstallSteps, FilesAndLaunchersThatCouldNotBeWrittenAreListedOnceAtTheEnd)
 {
     // Targets that cannot be replaced: folders holding a file, for a program, a market file
-    // and a launcher. The footer picture is missing from the distribution: that stays silent.
-    for (const char *blocked : {"install/kelvo32_sr.exe/x", "install/abc0302.kelvo/x",
+    // that a chosen survey's pattern names again, and a launcher. The footer picture is
+    // missing from the distribution: that stays silent.
+    for (const char *blocked : {"install/qdrl32.exe/x", "install/abc0302.kelvo/x",
                                 "desktop/Corvane.desktop/x"})
         ASSERT_TRUE(QDir().mkpath(Path(blocked)));
     QFile::remove(Dist() + QStringLiteral("footer.bmp"));
 
-    EXPECT_EQ(Run({"abc0301"}), KInstallEnd::Completed);
+    EXPECT_EQ(Run({"abc0301", "abc0302"}), KInstallEnd::Incomplete);
     EXPECT_EQ(m_notifier.messages,
-              QStringList{QStringLiteral("Installation Complete, except for these files, which "
-                                         "could not be written:\n%1kelvo32_sr.exe\n"
+              QStringList{QStringLiteral("The installation is not complete.\n\n"
+                                         "These files could not be written:\n%1qdrl32.exe\n"
                                          "%1abc0302.kelvo\n%2Corvane.desktop")
                               .arg(Install(), Path("desktop/"))});
+    EXPECT_EQ(m_notifier.kinds, QList<KMessageKind>{KMessageKind::Warning});
     EXPECT_TRUE(QFileInfo::exists(Install() + QStringLiteral("abc0301.arb")));
-    EXPECT_TRUE(QFileInfo::exists(Path("desktop/Quadrell.desktop")));
+    // The sibling program was not installed: no launcher for it, and its old copy stays.
+    EXPECT_EQ(Entries(Path("desktop")), QStringList({"Corvane.desktop", "Quadrell 2.desktop"}));
     EXPECT_EQ(m_progress.events.last(), QStringLiteral("full"));
+    EXPECT_EQ(ExitCodeOf(KInstallEnd::Incomplete), kExitFailed);
 }
 
-TEST_F(CInstallSteps, MissingDesktopFolderIsToldAndGetsNoLaunchers)
+TEST_F(CInstallSteps, WhatTheDistributionLacks)
+{
+    // Sibling programs the distribution does not carry are skipped without a word, launcher
+    // and all; a chosen survey or the report program it lacks is named after the run.
+    struct Case {
+        const char *what;
+        QStringList removed;
+        QStringList surveys;
+        KInstallEnd end;
+        QStringList notFound;
+        QStringList launchers;
+    };
+    const Case cases[] = {
+        {"no sibling programs", {"qdrl32.exe", "kelvo32_sr.exe"}, {"abc0301"},
+         KInstallEnd::Completed, {}, {"Corvane.desktop"}},
+        {"a chosen survey missing", {"abc0302.kelvo"}, {"abc0301", "abc0302"},
+         KInstallEnd::Incomplete, {"ABC TOWN FALL (abc0302)"},
+         {"Corvane.desktop", "Quadrell.desktop"}},
+        {"no report program", {"kelvo32.exe"}, {}, KInstallEnd::Incomplete, {"kelvo32.exe"},
+         {"Quadrell.desktop"}},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(QDir(m_root.path()).removeRecursively());
+        SetUp();
+        for (const QString &file : c.removed)
+            ASSERT_TRUE(QFile::remove(Dist() + file)) << c.what;
+        m_notifier.messages.clear();
+        EXPECT_EQ(Run(c.surveys), c.end) << c.what;
+        EXPECT_EQ(m_installation.GetNotFound(), c.notFound) << c.what;
+        ASSERT_EQ(m_notifier.messages.size(), 1) << c.what;
+        if (c.notFound.isEmpty())
+            EXPECT_EQ(m_notifier.messages.first(), QStringLiteral("Installation Complete")) << c.what;
+        else
+            EXPECT_EQ(m_notifier.messages.first(),
+                      QStringLiteral("The installation is not complete.\n\nThese were not found "
+                                     "in the distribution %1:\n%2")
+                          .arg(Dist(), c.notFound.join(QLatin1Char('\n'))))
+                << c.what;
+        QStringList launchers = Entries(Path("desktop"));
+        launchers.removeAll(QStringLiteral("Quadrell 2.desktop"));
+        EXPECT_EQ(launchers, c.launchers) << c.what;
+    }
+}
+
+TEST_F(CInstallSteps, MissingDesktopFolderIsMadeOrToldWhenItCannotBe)
 {
     const QString desktop = Path("no desktop");
     EXPECT_EQ(m_installation.RunInstallSteps({}, m_progress, desktop), KInstallEnd::Completed);
+    EXPECT_EQ(Entries(desktop), QStringList({"Corvane.desktop", "Quadrell.desktop"}));
+
+    Write("blocker", "a file");
+    m_notifier.messages.clear();
+    const QString blocked = Path("blocker/Desktop");
+    EXPECT_EQ(m_installation.RunInstallSteps({}, m_progress, blocked), KInstallEnd::Completed);
     EXPECT_EQ(m_notifier.messages,
-              QStringList({QStringLiteral("Could not find the desktop folder %1\n"
+              QStringList({QStringLiteral("Could not make the desktop folder %1\n"
                                           "The desktop launchers were not made.")
-                               .arg(desktop),
+                               .arg(blocked),
                            QStringLiteral("Installation Complete")}));
-    EXPECT_FALSE(QFileInfo::exists(desktop));
     EXPECT_TRUE(QFileInfo::exists(Install() + QStringLiteral("kelvo32.exe")));
 }
 

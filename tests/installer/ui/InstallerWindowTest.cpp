@@ -42,18 +42,22 @@ protected:
     }
 };
 
-// Runs a scripted action whenever the installer waits for a disc.
+// Runs a scripted action whenever the installer waits for a disc; the wait ends as the
+// action says, or when the disc is there after it.
 class CActingDiscWaiter : public IDiscWaiter
 {
 public:
-    KDiscWait WaitForDevice() override
+    KDiscWait WaitForDisc(const CDiscRequest &request) override
     {
         ++waits;
         if (!act) {
             ADD_FAILURE() << "unexpected wait for a disc";
             return KDiscWait::CancelPressed;
         }
-        return act();
+        if (act() == KDiscWait::CancelPressed)
+            return KDiscWait::CancelPressed;
+        EXPECT_TRUE(request.isThere({})) << "disc " << request.disc;
+        return KDiscWait::DiscFound;
     }
 
     std::function<KDiscWait()> act;
@@ -83,22 +87,24 @@ protected:
         QDir(QDir::homePath() + QStringLiteral("/kelvo")).removeRecursively();
     }
 
-    // Shows the installer's window with the fake distribution's "bin" as its folder and
-    // drives the wizard once it is up; returns the exit code.
+    // Runs the installer with the fake distribution's "bin" as its folder and drives the
+    // wizard once it is up; returns the exit code.
     int RunWindow(std::function<void(QWizard &)> drive)
     {
         CInstallProgressDlg window(
             {m_notifier, m_waiter, m_shell, m_browser, Path("bin")});
         m_window = &window;
-        auto *poll = new QTimer(&window);
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, drive] {
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &poll, [&poll, &window, drive] {
             if (auto *wizard = qobject_cast<QWizard *>(QApplication::activeModalWidget())) {
-                poll->stop();
+                poll.stop();
+                // The progress window waits until the installation itself starts.
+                EXPECT_FALSE(window.isVisible());
                 drive(*wizard);
             }
         });
-        poll->start(5);
-        const int code = window.exec();
+        poll.start(5);
+        const int code = window.RunInstallation();
         m_status = Child<QLabel>(window, "statusText")->text();
         auto *bar = Child<QProgressBar>(window, "progressBar");
         m_barValue = bar->value();
@@ -136,9 +142,11 @@ TEST_F(CInstallerWindow, WizardThenEverySurveyWithTheSecondDiscWaitedFor)
     // "xyz0401 extra" is on disc 2 between surveys on disc 1: the drive gets disc 2 at the
     // first wait and disc 1 back at the second.
     m_waiter.act = [this] {
+        EXPECT_TRUE(m_window->isVisible());
         Write("dist/cd.id", m_waiter.waits == 1 ? "2\n" : "1\n");
-        return KDiscWait::DeviceArrived;
+        return KDiscWait::DiscFound;
     };
+    Write("dist/abckelvo1.kelvo", "survey");
     QStringList captions;
     bool backEverEnabled = false;
     const int code = RunWindow([&](QWizard &wizard) {
@@ -154,16 +162,17 @@ TEST_F(CInstallerWindow, WizardThenEverySurveyWithTheSecondDiscWaitedFor)
         }
         wizard.accept();
     });
-    EXPECT_EQ(code, 0);
+    EXPECT_EQ(code, kExitCompleted);
     EXPECT_EQ(captions, QStringList({"Software & Data Installation Utility", "Data Installation",
                                      "Installation Complete"}));
     EXPECT_FALSE(backEverEnabled);
     EXPECT_EQ(m_waiter.waits, 2);
     EXPECT_EQ(m_notifier.messages, QStringList{"Installation Complete"});
+    EXPECT_EQ(m_notifier.kinds, QList<KMessageKind>{KMessageKind::Information});
     EXPECT_EQ(m_status, QStringLiteral("Installation Complete"));
-    // Four surveys: 30 + 2 x 4, full at the end.
-    EXPECT_EQ(m_barMaximum, 38);
-    EXPECT_EQ(m_barValue, 38);
+    // Eight steps (folders, programs, markets ABC and XYZ, four surveys), full at the end.
+    EXPECT_EQ(m_barMaximum, 8000);
+    EXPECT_EQ(m_barValue, 8000);
     for (const char *file : {"xyz0401 extra.kelvo", "xyz.dat", "abc0302.kelvo", "qdrl32.exe"})
         EXPECT_TRUE(QFileInfo::exists(Install() + QLatin1String(file))) << file;
     EXPECT_EQ(Entries(m_desktop), QStringList({"Corvane.desktop", "Quadrell.desktop"}));
@@ -177,7 +186,7 @@ TEST_F(CInstallerWindow, CancelOnAnyWizardPageEndsWithoutWritingOrMessage)
                 wizard.next();
             wizard.reject();
         });
-        EXPECT_EQ(code, 0) << page;
+        EXPECT_EQ(code, kExitCancelled) << page;
         EXPECT_TRUE(m_notifier.messages.isEmpty()) << page;
         EXPECT_EQ(Entries(Install()), QStringList{"abc0301.kelvo"}) << page;
         EXPECT_TRUE(Entries(m_desktop).isEmpty()) << page;
@@ -196,7 +205,7 @@ TEST_F(CInstallerWindow, UnreadableDistributionFilesEndBeforeTheWizard)
          QStringLiteral("Error opening ") + Dist()
              + QStringLiteral("surveys.idx\nInstallation will be aborted.\n"
                               "Please contact technical support for assistance.")},
-        {"bin/CDPath.dat", 0, QStringLiteral("Error opening ") + Path("bin/CDPath.dat")},
+        {"bin/CDPath.dat", kExitFailed, QStringLiteral("Error opening ") + Path("bin/CDPath.dat")},
     };
     for (const Case &c : cases) {
         QFile::remove(Path(c.remove));
@@ -211,12 +220,12 @@ TEST_F(CInstallerWindow, NoToTheNewerInstallationQuestionWritesNothing)
 {
     Write("install/kelvo32.exe", "installed", 0555, KTest::kProgramTime + 60);
     m_notifier.answers = {false};
-    EXPECT_EQ(RunWindow(Through(Install())), 0);
+    EXPECT_EQ(RunWindow(Through(Install())), kExitCancelled);
     EXPECT_EQ(m_notifier.questions, QStringList{QLatin1String(kNewerInstallationQuestion)});
     EXPECT_TRUE(m_notifier.messages.isEmpty());
     EXPECT_EQ(Entries(Install()), QStringList({"abc0301.kelvo", "kelvo32.exe"}));
     EXPECT_TRUE(Entries(m_desktop).isEmpty());
-    EXPECT_EQ(m_status, QStringLiteral("Installation Complete"));
+    EXPECT_EQ(m_status, QStringLiteral("Installation Progress"));
 }
 
 TEST_F(CInstallerWindow, ClearAllInstallsOnlyProgramsAndLaunchers)
@@ -224,12 +233,12 @@ TEST_F(CInstallerWindow, ClearAllInstallsOnlyProgramsAndLaunchers)
     const int code = RunWindow(Through(Install(), [](QWizard &wizard) {
         Child<QPushButton>(wizard, "clearAllButton")->click();
     }));
-    EXPECT_EQ(code, 0);
-    EXPECT_EQ(Entries(Install()), QStringList({"abc0301.kelvo", "footer.bmp", "help",
+    EXPECT_EQ(code, kExitCompleted);
+    EXPECT_EQ(Entries(Install()), QStringList({"abc0301.kelvo", "footer.bmp", "help", "kelvo.svg",
                                                "kelvo32.exe", "kelvo32_sr.exe", "qdrl32.exe"}));
     EXPECT_EQ(Entries(m_desktop), QStringList({"Corvane.desktop", "Quadrell.desktop"}));
-    EXPECT_EQ(m_barMaximum, 30);
-    EXPECT_EQ(m_barValue, 30);
+    EXPECT_EQ(m_barMaximum, 2000);
+    EXPECT_EQ(m_barValue, 2000);
 }
 
 TEST_F(CInstallerWindow, DefaultFolderIsKelvoInTheHomeFolder)
@@ -241,7 +250,7 @@ TEST_F(CInstallerWindow, DefaultFolderIsKelvoInTheHomeFolder)
                   wizard.next();
                   wizard.accept();
               }),
-              0);
+              kExitCompleted);
     EXPECT_TRUE(QFileInfo::exists(home + QStringLiteral("kelvo32.exe")));
 }
 
@@ -269,9 +278,9 @@ TEST_F(CInstallerWindow, CancelDuringTheRunOrAtTheDiscWaitEnds)
                 return KDiscWait::CancelPressed;
             Child<QPushButton>(*m_window, "cancelButton")->click();
             Write("dist/cd.id", "2\n");
-            return KDiscWait::DeviceArrived;
+            return KDiscWait::DiscFound;
         };
-        EXPECT_EQ(RunWindow(Through(Install())), 0) << c.what;
+        EXPECT_EQ(RunWindow(Through(Install())), kExitCancelled) << c.what;
         EXPECT_EQ(m_notifier.messages, c.messages) << c.what;
         EXPECT_EQ(m_notifier.questions, c.questions) << c.what;
         // The surveys before the wait are in; no launcher, no temporary file.
@@ -298,7 +307,10 @@ TEST_F(CFakeDistribution, OptionPageRecordsTheChoiceAndOpensTheTips)
         EXPECT_EQ(page.GetOption(), choice.option) << choice.radio;
     }
 
-    // The tips open through the desktop; without them in the distribution nothing happens.
+    // The tips have their own accelerator, Alt+N being Next; they open through the desktop,
+    // and without them in the distribution nothing happens.
+    EXPECT_EQ(Child<QPushButton>(page, "networkTipsButton")->text(),
+              QStringLiteral("Network Installation &Tips"));
     Child<QPushButton>(page, "networkTipsButton")->click();
     EXPECT_EQ(shell.opened, QStringList{QUrl::fromLocalFile(Dist() + "NetTips.htm").toString()});
     QFile::remove(Dist() + QStringLiteral("NetTips.htm"));
@@ -326,8 +338,14 @@ TEST_F(CFakeDistribution, DataPageListsSurveysAndCollectsTheChosenInIndexOrder)
         EXPECT_TRUE(list->topLevelItem(i)->isSelected()) << i;
         EXPECT_EQ(list->topLevelItem(i)->text(0), types.at(i));
         EXPECT_EQ(list->topLevelItem(i)->text(1), index.at(i).GetDescription());
+        EXPECT_EQ(list->topLevelItem(i)->toolTip(1), index.at(i).GetDescription());
         EXPECT_EQ(list->topLevelItem(i)->text(2), index.at(i).GetFileName());
     }
+    // The descriptions take the room the page gives.
+    page.resize(900, 500);
+    page.show();
+    EXPECT_GT(list->columnWidth(1), list->columnWidth(0) + list->columnWidth(2));
+    page.hide();
 
     // Chosen in reverse order, collected in index order.
     list->clearSelection();
@@ -364,27 +382,99 @@ TEST_F(CFakeDistribution, DataPageFolderBrowseAndEmptyText)
     }
     EXPECT_EQ(browser.titles.first(), QStringLiteral("Select Installation Folder"));
 
-    // An empty folder text keeps the page open with a message.
-    for (const char *text : {"", "   "}) {
-        folder->setText(QLatin1String(text));
-        EXPECT_FALSE(page.validatePage());
+    // Browse opens at the folder in the field, or the nearest one above it that exists.
+    folder->setText(Path("install/not yet/deeper"));
+    browser.answer = std::nullopt;
+    Child<QPushButton>(page, "browseButton")->click();
+    EXPECT_EQ(browser.GetStartFolder(), Path("install/not yet/deeper"));
+
+    // An empty or relative folder text keeps the page open with a message; "~" stands for
+    // the home folder.
+    const QString fullPath = QStringLiteral("Please enter the installation folder as a full path, "
+                                            "such as %1/kelvo").arg(QDir::homePath());
+    struct TextCase { const char *text; bool accepted; QString message; QString folder; };
+    const TextCase texts[] = {
+        {"", false, QStringLiteral("Please enter the folder to install into."), {}},
+        {"   ", false, QStringLiteral("Please enter the folder to install into."), {}},
+        {"kelvo_full", false, fullPath, {}},
+        {"~user/kelvo", false, fullPath, {}},
+        {"~/kelvo_full", true, {}, QDir::homePath() + QStringLiteral("/kelvo_full")},
+        {" /opt/kelvo ", true, {}, QStringLiteral("/opt/kelvo")},
+    };
+    for (const TextCase &c : texts) {
+        m_notifier.messages.clear();
+        folder->setText(QLatin1String(c.text));
+        EXPECT_EQ(page.validatePage(), c.accepted) << c.text;
+        EXPECT_EQ(m_notifier.messages, c.message.isEmpty() ? QStringList() : QStringList{c.message})
+            << c.text;
+        if (c.accepted)
+            EXPECT_EQ(page.GetFolderText(), c.folder) << c.text;
     }
-    EXPECT_EQ(m_notifier.messages, QStringList(2, "Please enter the folder to install into."));
-    folder->setText(Install());
-    EXPECT_TRUE(page.validatePage());
 }
 
-TEST(CdWaitDlg, EndsWhenAVolumeArrivesOrOnCancel)
+TEST_F(CFakeDistribution, FinishedPageSaysTheInstallationStartsOnFinish)
 {
-    int looks = 0;
-    CCdWaitDlg arrived(nullptr, 5, [&looks] {
-        return ++looks < 3 ? QStringList{"/"} : QStringList{"/", "/media/disc"};
-    });
-    EXPECT_EQ(arrived.windowTitle(), QStringLiteral("Waiting for Next CD..."));
-    EXPECT_TRUE(Child<QLabel>(arrived, "messageText")->text().isEmpty());
-    EXPECT_EQ(arrived.exec(), QDialog::Accepted);
+    CFinishedPage page;
+    QStringList texts;
+    for (const QLabel *label : page.findChildren<QLabel *>())
+        texts.append(label->text());
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_EQ(texts.first(), QStringLiteral("The installation will start when you click Finish."));
+    EXPECT_FALSE(texts.join(QLatin1Char(' ')).contains(QLatin1String("successfully")));
+}
 
-    CCdWaitDlg cancelled(nullptr, 5, [] { return QStringList{"/"}; });
+TEST_F(CFakeDistribution, EmptySurveyIndexIsToldBeforeTheWizard)
+{
+    Write("dist/surveys.idx", "garbage\n1|c|X\n\n");
+    KTest::CFakeShell shell;
+    CScriptedFolderBrowser browser;
+    KTest::CNoDiscWaiter waiter;
+    CInstallProgressDlg window({m_notifier, waiter, shell, browser, Path("bin")});
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&poll] {
+        if (auto *wizard = qobject_cast<QWizard *>(QApplication::activeModalWidget())) {
+            poll.stop();
+            EXPECT_EQ(Child<QTreeWidget>(*wizard, "surveyList")->topLevelItemCount(), 0);
+            wizard->reject();
+        }
+    });
+    poll.start(5);
+    EXPECT_EQ(window.RunInstallation(), kExitCancelled);
+    ASSERT_EQ(m_notifier.messages.size(), 1);
+    EXPECT_TRUE(m_notifier.messages.first().startsWith(
+        QStringLiteral("The survey index %1surveys.idx holds no survey.\n2 of its lines were skipped")
+            .arg(Dist())))
+        << qPrintable(m_notifier.messages.first());
+    EXPECT_EQ(m_notifier.kinds, QList<KMessageKind>{KMessageKind::Warning});
+}
+
+TEST(CdWaitDlg, SaysWhatItWaitsForAndEndsWhenTheDiscIsThere)
+{
+    // The disc turns up at the third look; a Retry before finds nothing and says so.
+    int looks = 0;
+    QStringList volumesSeen;
+    CDiscRequest request{2, QStringLiteral("XYZ CITY"), [&](const QStringList &volumes) {
+                             volumesSeen = volumes;
+                             return ++looks >= 3;
+                         }};
+    int listings = 0;
+    CCdWaitDlg found(request, nullptr, 20, [&listings] {
+        return ++listings == 1 ? QStringList{"/\nd\n"} : QStringList{"/\nd\n", "/media/cd\nsr0\nDISC2"};
+    });
+    EXPECT_EQ(found.windowTitle(), QStringLiteral("Waiting for Next CD..."));
+    const QString text = Child<QLabel>(found, "messageText")->text();
+    EXPECT_TRUE(text.contains(QLatin1String("disc 2")) && text.contains(QLatin1String("XYZ CITY")))
+        << qPrintable(text);
+    EXPECT_GE(found.minimumWidth(),
+              found.fontMetrics().horizontalAdvance(found.windowTitle()));
+    Child<QPushButton>(found, "retryButton")->click();
+    EXPECT_EQ(Child<QLabel>(found, "notFoundText")->text(), QStringLiteral("Disc 2 was not found."));
+    EXPECT_EQ(found.exec(), QDialog::Accepted);
+    EXPECT_EQ(looks, 3);
+    EXPECT_EQ(volumesSeen, QStringList{"/media/cd"});
+
+    CCdWaitDlg cancelled({1, QStringLiteral("S"), [](const QStringList &) { return false; }},
+                         nullptr, 5, [] { return QStringList{"/"}; });
     QTimer::singleShot(20, &cancelled, [&cancelled] {
         Child<QPushButton>(cancelled, "cancelButton")->click();
     });
