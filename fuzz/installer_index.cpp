@@ -14,7 +14,7 @@ namespace {
 class CNoDiscWaiter : public IDiscWaiter
 {
 public:
-    KDiscWait WaitForDevice() override { return KDiscWait::CancelPressed; }
+    KDiscWait WaitForDisc(const CDiscRequest &) override { return KDiscWait::CancelPressed; }
 };
 
 void Run(const uint8_t *data, size_t size)
@@ -30,8 +30,8 @@ void Run(const uint8_t *data, size_t size)
             if (field.contains(QLatin1String(bad)))
                 std::abort(); // a file field that leads elsewhere or widens a pattern
         }
-        if (CSurveyFileInfo(field).MarketCode().isEmpty())
-            std::abort();
+        if (CSurveyFileInfo(field).MarketCode().size() != 3 || survey.GetCdNumber() < 1)
+            std::abort(); // a market pattern shorter than its code, or a wait for disc 0
     }
 
     CNoDiscWaiter waiter;
