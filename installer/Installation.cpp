@@ -28,7 +28,11 @@ namespace {
 const char kSourceFolderFile[] = "CDPath.dat";
 const char kCdNumberFile[] = "cd.id";
 const char kAbortQuestion[] = "This will abort the installation.  Are you sure?";
-const char kCompleteMessage[] = "Installation Complete";
+// The success, said once the run has succeeded (the wizard's last page comes before it).
+const char kCompleteMessage[] = "Installation Complete\n\n"
+                                "The installation has been successfully completed!\n"
+                                "To launch Corvane, please use the icons that have been installed "
+                                "on your desktop.";
 const char kCancelledMessage[] = "Installation Cancelled";
 // The programs installed from the distribution, each with ".exe".
 const char *const kProgramNames[] = {"kelvo32", "kelvo32_sr", "qdrl32"};
@@ -262,6 +266,7 @@ void CInstallation::CreateShortcuts(const QString &desktopFolder)
                                      QStringLiteral("Could not make the desktop folder %1\n"
                                                     "The desktop launchers were not made.")
                                          .arg(desktop));
+        AddFailures({WithTrailingSeparator(desktop)});
         return;
     }
     desktop = WithTrailingSeparator(desktop);

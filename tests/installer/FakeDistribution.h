@@ -15,6 +15,11 @@
 
 namespace KTest {
 
+// The last message of an installation that succeeded.
+inline const QString kCompleteMessage = QStringLiteral(
+    "Installation Complete\n\nThe installation has been successfully completed!\n"
+    "To launch Corvane, please use the icons that have been installed on your desktop.");
+
 // Times the fake distribution's files carry (seconds since the epoch).
 inline constexpr qint64 kProgramTime = 1700000000;
 inline constexpr qint64 kDataTime = 1690000000;

@@ -62,7 +62,7 @@ TEST_F(CInstallSteps, StepsInOrderFillTheBarAndInstallTheChosenSurveys)
               QStringList({"range 5", "Creating Folders", "step", "Installing Application Files",
                            "step", "Installing Market Files", "step", "Installing Surveys",
                            "step", "step", "Creating Shortcuts", "full"}));
-    EXPECT_EQ(m_notifier.messages, QStringList{"Installation Complete"});
+    EXPECT_EQ(m_notifier.messages, QStringList{KTest::kCompleteMessage});
     EXPECT_EQ(m_notifier.kinds, QList<KMessageKind>{KMessageKind::Information});
 
     // The market pattern takes every ABC file of the disc, those of other surveys too, and
@@ -223,7 +223,7 @@ TEST_F(CInstallSteps, WhatTheDistributionLacks)
         EXPECT_EQ(m_installation.GetNotFound(), c.notFound) << c.what;
         ASSERT_EQ(m_notifier.messages.size(), 1) << c.what;
         if (c.notFound.isEmpty())
-            EXPECT_EQ(m_notifier.messages.first(), QStringLiteral("Installation Complete")) << c.what;
+            EXPECT_EQ(m_notifier.messages.first(), KTest::kCompleteMessage) << c.what;
         else
             EXPECT_EQ(m_notifier.messages.first(),
                       QStringLiteral("The installation is not complete.\n\nThese were not found "
@@ -245,12 +245,14 @@ TEST_F(CInstallSteps, MissingDesktopFolderIsMadeOrToldWhenItCannotBe)
     Write("blocker", "a file");
     m_notifier.messages.clear();
     const QString blocked = Path("blocker/Desktop");
-    EXPECT_EQ(m_installation.RunInstallSteps({}, m_progress, blocked), KInstallEnd::Completed);
+    EXPECT_EQ(m_installation.RunInstallSteps({}, m_progress, blocked), KInstallEnd::Incomplete);
     EXPECT_EQ(m_notifier.messages,
               QStringList({QStringLiteral("Could not make the desktop folder %1\n"
                                           "The desktop launchers were not made.")
                                .arg(blocked),
-                           QStringLiteral("Installation Complete")}));
+                           QStringLiteral("The installation is not complete.\n\n"
+                                          "These files could not be written:\n%1/")
+                               .arg(blocked)}));
     EXPECT_TRUE(QFileInfo::exists(Install() + QStringLiteral("kelvo32.exe")));
 }
 

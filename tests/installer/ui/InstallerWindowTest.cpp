@@ -167,7 +167,7 @@ TEST_F(CInstallerWindow, WizardThenEverySurveyWithTheSecondDiscWaitedFor)
                                      "Installation Complete"}));
     EXPECT_FALSE(backEverEnabled);
     EXPECT_EQ(m_waiter.waits, 2);
-    EXPECT_EQ(m_notifier.messages, QStringList{"Installation Complete"});
+    EXPECT_EQ(m_notifier.messages, QStringList{KTest::kCompleteMessage});
     EXPECT_EQ(m_notifier.kinds, QList<KMessageKind>{KMessageKind::Information});
     EXPECT_EQ(m_status, QStringLiteral("Installation Complete"));
     // Eight steps (folders, programs, markets ABC and XYZ, four surveys), full at the end.
