@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -126,7 +127,10 @@ void BM_MediaCountsFor20TargetsWithoutSets(benchmark::State &state)
 BENCHMARK(BM_MediaCountsFor20TargetsWithoutSets)->Unit(benchmark::kMillisecond);
 
 // The whole process as a user meets it: the report tool opens the benchmark survey and prints
-// every page of the Ranker of one target over every medium.
+// every page of the Ranker of one target over every medium. Each run is paired with the system
+// gzip inflating the same file (`zcat FILE > /dev/null`), the floor a user knows, so one run
+// prints both: the benchmark's time is the tool's, "zcat_ms" the average time of zcat and
+// "tool/zcat" the one over the other.
 void BM_RankerReportProcess(benchmark::State &state)
 {
     const CSurvey &s = LargeSurvey();
@@ -141,18 +145,39 @@ void BM_RankerReportProcess(benchmark::State &state)
                                    QString::number(targets.GetCode(std::min(2, targets.GetCount() - 1))),
                                    QStringLiteral("--media"), codes.join(QLatin1Char(','))};
     qint64 bytes = 0;
+    double toolSeconds = 0, zcatSeconds = 0;
     for (auto _ : state) {
+        QElapsedTimer clock;
+        QProcess zcat;
+        zcat.setStandardOutputFile(QProcess::nullDevice());
+        clock.start();
+        zcat.start(QStringLiteral("zcat"), {LargeSurveyPath()});
+        zcat.waitForFinished(-1);
+        const double zcatTime = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        if (zcat.error() == QProcess::FailedToStart || zcat.exitCode() != 0) {
+            state.SkipWithError("zcat did not inflate the survey");
+            break;
+        }
         QProcess tool;
         tool.setProcessChannelMode(QProcess::SeparateChannels);
+        clock.start();
         tool.start(QStringLiteral(KELVO_REPORT_TOOL), arguments);
         tool.waitForFinished(-1);
         bytes = tool.readAllStandardOutput().size();
-        if (tool.exitCode() != 0)
+        const double toolTime = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        if (tool.exitCode() != 0) {
             state.SkipWithError(tool.readAllStandardError().constData());
+            break;
+        }
+        state.SetIterationTime(toolTime);
+        toolSeconds += toolTime;
+        zcatSeconds += zcatTime;
     }
     state.counters["media"] = media.GetCount();
     state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["zcat_ms"] = benchmark::Counter(zcatSeconds * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["tool/zcat"] = zcatSeconds > 0 ? toolSeconds / zcatSeconds : 0;
 }
-BENCHMARK(BM_RankerReportProcess)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RankerReportProcess)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 } // namespace

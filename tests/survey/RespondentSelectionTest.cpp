@@ -491,3 +491,81 @@ TEST(RespondentSelectionLarge, WideValuesAnywhereInALargeSurvey)
 }
 
 } // namespace
+
+namespace {
+
+// Loading reads runs of 64 respondents side by side on several threads (a survey of this size
+// gets two or more wherever the machine has two cores), items whose values fit a byte into match
+// bits only, wider ones into columns. Whatever the text of a field and whichever run holds it,
+// every value, every item's count of respondents above 0 and every selection must be what the
+// field says.
+constexpr int kThreadedRespondents = 2100; // 32 whole words of respondents and one of 52
+
+double WideValue(int r)
+{
+    return r == 3 ? 300.0 : r == 1000 ? -200.0 : r == kThreadedRespondents - 1 ? 32767.0 : r % 7;
+}
+
+TEST(RespondentSelectionLarge, EveryFieldReadAsWrittenAcrossThreadedRuns)
+{
+    struct Field
+    {
+        const char *name;
+        int width;
+        std::function<QString(int)> text; // the field's text for respondent r
+        double (*value)(int);             // and the value it holds
+    };
+    const int n = kThreadedRespondents;
+    const Field fields[] = {
+        {"FLAG", 1,
+         [](int r) {
+             if (r % 97 == 5)
+                 return QStringLiteral("x");
+             if (r % 89 == 3)
+                 return QStringLiteral("+");
+             return r % 83 == 7 ? QString() : QString::number(r % 10);
+         },
+         [](int r) { return r % 97 == 5 || r % 89 == 3 || r % 83 == 7 ? 0.0 : r % 10; }},
+        {"BYTE", 4, [](int r) { return r % 50 == 0 ? QString() : QString::number((r * 37) % 256 - 128); },
+         [](int r) { return r % 50 == 0 ? 0.0 : (r * 37) % 256 - 128; }},
+        // Values past a byte in the first, a middle and the last run.
+        {"WIDE", 5,
+         [](int r) { return QString::number(WideValue(r)); }, WideValue},
+        // A fraction in the last run, and "-0", which is not a whole number, in the first.
+        {"FRACTION", 5,
+         [](int r) { return r == n - 50 ? QStringLiteral("2.5") : r == 17 ? QStringLiteral("-0") : QString::number(r % 5); },
+         [](int r) { return r == n - 50 ? 2.5 : r == 17 ? 0.0 : r % 5; }},
+    };
+    QTemporaryDir dir;
+    KTest::CSurveyBuilder b;
+    QList<int> codes;
+    for (const Field &f : fields)
+        codes << b.AddItem(0, QString::fromLatin1(f.name), f.width);
+    for (int r = 0; r < n; ++r) {
+        b.AddRespondent();
+        for (int i = 0; i < codes.size(); ++i)
+            b.SetText(r, codes[i], fields[i].text(r));
+    }
+    const CSurvey s(b.WriteTo(dir.path()), true);
+    ASSERT_EQ(s.RespondentCount(), n);
+    CItemList items;
+    s.AllItems(items, 0);
+    CRespondentSet adults, holders;
+    s.AllAdults(adults);
+    for (int i = 0; i < codes.size(); ++i) {
+        const Field &f = fields[i];
+        uint above = 0;
+        QList<uint> nonZero;
+        for (int r = 0; r < n; ++r) {
+            ASSERT_EQ(s.Value(r, codes[i]), f.value(r)) << f.name << " respondent " << r;
+            above += f.value(r) > 0;
+            if (f.value(r) != 0)
+                nonZero << uint(r);
+        }
+        EXPECT_EQ(items.GetItemCount(static_cast<int>(items.Codes().indexOf(uint(codes[i])))), above) << f.name;
+        s.SelectOne(codes[i], false, adults, holders);
+        EXPECT_EQ(holders.Respondents(), nonZero) << f.name;
+    }
+}
+
+} // namespace

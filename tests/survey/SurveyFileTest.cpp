@@ -167,4 +167,35 @@ TEST_F(SurveyFileTest, HeaderOnlyLoadReadsJustTheTexts)
     EXPECT_EQ(opened->FileTitle(), QStringLiteral("ABC2005"));
 }
 
+// A survey is multi-market when a record's code (columns 8 to 10, any letter case) differs from
+// the first's, counting only records that begin before the first zero byte of the block.
+TEST_F(SurveyFileTest, MultiMarketFromTheRecordsMarketCodes)
+{
+    struct Case
+    {
+        const char *name;
+        QStringList codes;
+        int zeroRespondent, zeroColumn; // a zero byte on that respondent's card 11, or -1
+        bool multi;
+    };
+    const Case cases[] = {
+        {"one market", {"ABC", "ABC", "ABC"}, -1, 0, false},
+        {"one market in any letter case", {"ABC", "abc", "aBc"}, -1, 0, false},
+        {"a second market in the last record", {"ABC", "ABC", "XYZ"}, -1, 0, true},
+        {"a second market after the text ends", {"ABC", "ABC", "XYZ"}, 1, 20, false},
+        {"the text ends inside the second code", {"ABC", "ABC", "XYZ"}, 2, 9, true},
+    };
+    for (const Case &c : cases) {
+        CSurveyBuilder b;
+        for (int r = 0; r < c.codes.size(); ++r) {
+            b.AddRespondent();
+            b.SetMarket(r, c.codes[r]);
+        }
+        if (c.zeroRespondent >= 0)
+            b.SetCardText(c.zeroRespondent, 11, c.zeroColumn, QString(QChar(0)));
+        const CSurvey s(b.WriteTo(dir.path()), true);
+        EXPECT_EQ(s.IsMultiMarket(), c.multi) << c.name;
+    }
+}
+
 } // namespace
