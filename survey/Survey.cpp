@@ -285,6 +285,14 @@ namespace {
 
 // Runs work(0) to work(threads - 1), all but the first on threads of their own, and waits for
 // them; a share that gets no thread runs on this one.
+// How many threads share work over the respondents of this many bitmap words: up to one for
+// each 16 words (1,024 respondents), and no more than the processors or 8.
+size_t ThreadsFor(size_t words)
+{
+    return std::clamp<size_t>(std::min<size_t>(std::thread::hardware_concurrency(), 8), 1,
+                              std::max<size_t>(1, words / 16));
+}
+
 template <class Work>
 void RunShared(size_t threads, const Work &work)
 {
@@ -484,14 +492,23 @@ void CSurvey::ScanMarketCodes()
         return std::memcmp(a, b, 3) == 0
             || (upper(a[0]) == upper(b[0]) && upper(a[1]) == upper(b[1]) && upper(a[2]) == upper(b[2]));
     };
-    m_multiMarket = false;
     const char *first = m_records + 7;
-    for (size_t offset = 0; offset + 10 <= m_blockSize; offset += kRecordLength) {
-        if (!same(m_records + offset + 7, first)) {
-            m_multiMarket = std::memchr(m_records, 0, offset + 1) == nullptr;
-            return;
+    // Records whose code lies within the block, in ranges side by side; the first other code of
+    // all counts.
+    const size_t records = m_blockSize >= 10 ? (m_blockSize - 10) / kRecordLength + 1 : 0;
+    const size_t threads = ThreadsFor(records / 64);
+    std::vector<size_t> other(threads, records);
+    RunShared(threads, [&](size_t t) {
+        const size_t to = records * (t + 1) / threads;
+        for (size_t i = records * t / threads; i < to; ++i) {
+            if (!same(m_records + i * kRecordLength + 7, first)) {
+                other[t] = i;
+                return;
+            }
         }
-    }
+    });
+    const size_t found = *std::min_element(other.begin(), other.end());
+    m_multiMarket = found < records && std::memchr(m_records, 0, found * kRecordLength + 1) == nullptr;
 }
 
 void CSurvey::BuildDefinitions(QStringList &lines)
@@ -644,24 +661,36 @@ void CSurvey::FindRespondents()
             Fail(QStringLiteral("item %1 reads card %2, but respondents have cards %3 to %4")
                      .arg(i).arg(m_fields[i].card).arg(m_firstCard).arg(lastCard));
     }
-    // Every respondent must carry the same run of cards: values are found by position.
-    for (int resp = 0; resp < m_respondentCount; ++resp) {
-        for (int j = 0; j < r; ++j) {
-            const char *record = Record(resp * r + j);
-            const int expected = m_firstCard + j;
+    // Every respondent must carry the same run of cards: values are found by position. Ranges
+    // of respondents are checked side by side; the first wrong record of all is reported.
+    const size_t respondents = static_cast<size_t>(m_respondentCount);
+    const size_t threads = ThreadsFor((respondents + 63) / 64);
+    std::vector<int> wrong(threads, -1);
+    RunShared(threads, [&](size_t t) {
+        const int from = static_cast<int>(respondents * t / threads);
+        const int to = static_cast<int>(respondents * (t + 1) / threads);
+        for (int i = from * r; i < to * r; ++i) {
+            const char *record = Record(i);
+            const int expected = m_firstCard + i % r;
             // A card from 10 to 99 is read at a glance where it stands as usual: a blank in
             // column 78 and its two digits in columns 79 and 80.
             if (expected >= 10 && expected <= 99 && record[77] == ' ' && record[78] == '0' + expected / 10
                 && record[79] == '0' + expected % 10)
                 continue;
-            const int card = CardNumber(record);
-            if (card != expected) {
-                if (m_firstCard + j == kWeightCard)
-                    Fail(QStringLiteral("respondent %1 has no card 11").arg(resp + 1));
-                Fail(QStringLiteral("respondent %1 has card %2 where card %3 belongs")
-                         .arg(resp + 1).arg(card).arg(m_firstCard + j));
+            if (CardNumber(record) != expected) {
+                wrong[t] = i;
+                return;
             }
         }
+    });
+    for (int i : wrong) {
+        if (i < 0)
+            continue;
+        const int resp = i / r, expected = m_firstCard + i % r;
+        if (expected == kWeightCard)
+            Fail(QStringLiteral("respondent %1 has no card 11").arg(resp + 1));
+        Fail(QStringLiteral("respondent %1 has card %2 where card %3 belongs")
+                 .arg(resp + 1).arg(CardNumber(Record(i))).arg(expected));
     }
 }
 
@@ -694,22 +723,6 @@ void CSurvey::DecodeColumns()
         Column &col = m_columns[k];
         const int width = col.width;
         const char *p = m_records + first * stride + static_cast<size_t>(col.offset);
-        if (width == 1 && last - first == 64) {
-            // The common case: a one-column answer, a digit or a blank, for a whole word of
-            // respondents without a branch; another character sends the run down the road below.
-            uint64_t nonZero = 0;
-            unsigned other = 0;
-            for (size_t i = 0; i < 64; ++i) {
-                const unsigned char c = static_cast<unsigned char>(p[i * stride]);
-                const unsigned digit = c - unsigned('0');
-                other |= static_cast<unsigned>(digit > 9u) & static_cast<unsigned>(c != ' ');
-                nonZero |= uint64_t(digit - 1u < 9u) << i;
-            }
-            if (!other) {
-                col.bits[word] = nonZero;
-                return __builtin_popcountll(nonZero);
-            }
-        }
         uint64_t matchBits = 0;
         uint count = 0;
         size_t r = first;
@@ -738,23 +751,65 @@ void CSurvey::DecodeColumns()
 
     // Runs of respondents are independent, so they are shared out among threads, each with
     // its own counts. An item with a wider value is marked and decoded whole afterwards.
-    const size_t threads = std::clamp<size_t>(std::min<size_t>(std::thread::hardware_concurrency(), 8), 1,
-                                              std::max<size_t>(1, words / 16));
+    const size_t threads = ThreadsFor(words);
     std::vector<std::vector<uint>> threadCounts(threads, std::vector<uint>(items, 0));
     std::vector<std::vector<uint8_t>> threadWide(threads, std::vector<uint8_t>(items, 0));
+    // One-column items of a whole word of respondents are read respondent by respondent, each
+    // card image once from start to end, into one word of match bits per item; a run with a
+    // character other than a digit or a blank goes down decodeRun's road.
+    std::vector<size_t> oneColumn, wider;
+    std::vector<int> oneOffsets;
+    for (size_t k = 0; k < items; ++k) {
+        if (m_columns[k].width == 1) {
+            oneColumn.push_back(k);
+            oneOffsets.push_back(m_columns[k].offset);
+        } else {
+            wider.push_back(k);
+        }
+    }
+    const size_t ones = oneColumn.size();
     const auto firstPass = [&](size_t t) {
         const size_t from = words * t / threads, to = words * (t + 1) / threads;
         std::vector<uint> &count = threadCounts[t];
         std::vector<uint8_t> &wide = threadWide[t];
+        std::vector<uint64_t> nonZero(ones);
+        std::vector<uint8_t> other(ones);
+        const auto decode = [&](size_t k, size_t word) {
+            const long long c = decodeRun(k, word);
+            if (c < 0)
+                wide[k] = 1;
+            else
+                count[k] += static_cast<uint>(c);
+        };
         for (size_t word = from; word < to; ++word) {
-            for (size_t k = 0; k < items; ++k) {
-                if (wide[k])
-                    continue;
-                const long long c = decodeRun(k, word);
-                if (c < 0)
-                    wide[k] = 1;
-                else
-                    count[k] += static_cast<uint>(c);
+            const size_t first = word * 64;
+            if (n - first >= 64) {
+                std::fill(nonZero.begin(), nonZero.end(), 0);
+                std::fill(other.begin(), other.end(), 0);
+                for (size_t i = 0; i < 64; ++i) {
+                    const char *cards = m_records + (first + i) * stride;
+                    for (size_t j = 0; j < ones; ++j) {
+                        const unsigned char c = static_cast<unsigned char>(cards[oneOffsets[j]]);
+                        const unsigned digit = c - unsigned('0');
+                        other[j] |= static_cast<uint8_t>((digit > 9u) & (c != ' '));
+                        nonZero[j] |= uint64_t(digit - 1u < 9u) << i;
+                    }
+                }
+                for (size_t j = 0; j < ones; ++j) {
+                    if (other[j]) {
+                        decode(oneColumn[j], word);
+                    } else {
+                        m_columns[oneColumn[j]].bits[word] = nonZero[j];
+                        count[oneColumn[j]] += static_cast<uint>(__builtin_popcountll(nonZero[j]));
+                    }
+                }
+            } else {
+                for (size_t k : oneColumn)
+                    decode(k, word);
+            }
+            for (size_t k : wider) {
+                if (!wide[k])
+                    decode(k, word);
             }
         }
     };
