@@ -197,3 +197,29 @@ void DrawReferenceLines(QPainter &painter, const KEdges &cell, const CCellRow &t
 }
 
 } // namespace KGridGeom
+
+QList<int> KGridGeom::FitColumnWidths(const QList<int> &shares, const QList<int> &needs, int labelColumn,
+                                      int available)
+{
+    QList<int> widths = shares;
+    bool fits = true;
+    for (int i = 0; i < widths.size(); ++i)
+        fits = fits && (widths[i] <= 0 || needs.value(i) <= widths[i]);
+    if (fits)
+        return widths;
+    long long others = 0;
+    for (int i = 0; i < widths.size(); ++i) {
+        if (widths[i] <= 0)
+            continue;
+        if (i != labelColumn)
+            widths[i] = std::max(widths[i], needs.value(i));
+        if (i != labelColumn)
+            others += widths[i];
+    }
+    if (labelColumn >= 0 && labelColumn < widths.size() && widths[labelColumn] > 0) {
+        const int least = std::min(shares[labelColumn], needs.value(labelColumn));
+        const long long left = available - others;
+        widths[labelColumn] = static_cast<int>(std::max<long long>(least, left));
+    }
+    return widths;
+}

@@ -74,6 +74,15 @@ QList<int> ReferenceLineXs(const KEdges &cell, const CCellRow &topRow, const CDo
 // (one line lower) when less than a column's width is left.
 QList<QPoint> FiveColumnOrigins(int count, const KEdges &client, int lineHeight, int columns = 5);
 
+// The widths of a grid's columns on a given width. shares are the columns' widths from
+// their fractions, needs what each column's head and widest cell take (0 for a column with
+// nothing to show in text, such as a bar column). Where every column fits its share, the
+// shares are the layout. Otherwise no column gets less than it needs (a number is never
+// cut), columns the report hides (share 0) stay hidden, and the label column takes what is
+// left, but never less than its share or its need, whichever is smaller: past that the
+// widths add up to more than the available width and the grid scrolls.
+QList<int> FitColumnWidths(const QList<int> &shares, const QList<int> &needs, int labelColumn, int available);
+
 // Drawing (black, as on screen and on paper).
 void DrawSeparator(QPainter &painter, const KEdges &cell, int kind);
 // A bar of the value in the colour (green cells green); its overflow arrow when longer than

@@ -121,15 +121,60 @@ void CReportGrid::SetupColumns()
     m_availableWidth = std::max(width() - 2 * frameWidth() - scrollBar, 0);
     const int count = m_source ? static_cast<int>(m_source->Columns().size()) : 0;
     m_columnVisible.fill(true, count);
+    QList<int> shares;
+    for (int i = 0; i < count; ++i)
+        shares.append(m_source->Columns().at(i).GetPixelWidth(m_availableWidth));
+    if (m_columnNeeds.size() != count)
+        m_columnNeeds = MeasureColumnNeeds();
+    const QList<int> widths = m_source ? KGridGeom::FitColumnWidths(shares, m_columnNeeds,
+                                                                    m_source->Columns().GetLabelColumn(),
+                                                                    m_availableWidth)
+                                       : shares;
     for (int i = 0; i < count && i < m_model->columnCount(); ++i)
-        m_header->resizeSection(i, m_source->Columns().at(i).GetPixelWidth(m_availableWidth));
+        m_header->resizeSection(i, widths[i]);
     m_header->setFixedHeight(m_header->sizeHint().height());
+}
+
+QList<int> CReportGrid::MeasureColumnNeeds() const
+{
+    QList<int> needs;
+    if (!m_source)
+        return needs;
+    const CColumnArray &columns = m_source->Columns();
+    const int labelColumn = columns.GetLabelColumn();
+    QFont boldFont = font();
+    boldFont.setBold(true);
+    const QFontMetrics plain = fontMetrics();
+    const QFontMetrics bold(boldFont);
+    const QFontMetrics head = m_header->fontMetrics();
+    for (int c = 0; c < columns.size(); ++c) {
+        const CColumnItem &column = columns.at(c);
+        int need = 0;
+        // A head is drawn 2 pixels in from either side of its section.
+        if (!column.IsBarColumn()) {
+            for (const QString &line : column.GetLabel(true).split(QLatin1Char('\n')))
+                need = std::max(need, head.horizontalAdvance(line) + 5);
+        }
+        for (int item = 0; item < m_model->rowCount(); ++item) {
+            const CReportCell cell = m_model->Cell(item, c);
+            // Separator cells draw no text, nor do the bars of a bar column.
+            if (cell.GetSeparatorKind() != 0 || (column.IsBarColumn() && !cell.IsExcluded()))
+                continue;
+            // As painted: two blanks in front, two behind; the highlighted medium's rows in bold.
+            const QString shown = QStringLiteral("  ") + cell.CellDisplayText() + QStringLiteral("  ");
+            const bool matches = m_highlight.Matches(m_model->Cell(item, labelColumn).CellDisplayText());
+            need = std::max(need, (matches ? bold : plain).horizontalAdvance(shown) + 1);
+        }
+        needs.append(need);
+    }
+    return needs;
 }
 
 void CReportGrid::Fill()
 {
     DiscardEditor();
     m_model->Fill(m_source);
+    m_columnNeeds = MeasureColumnNeeds();
     SetupColumns();
     // The rows are in the table's order again.
     m_sortColumn = m_source ? m_source->Cells().ResolveSortColumn() : 0;

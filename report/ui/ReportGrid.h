@@ -45,7 +45,9 @@ public:
     // A copy of a cell of an item's row.
     CReportCell GetCell(int item, int column) const;
 
-    // Columns from the report's descriptors, sized to the client width less a scroll bar.
+    // Columns from the report's descriptors, sized to the client width less a scroll bar:
+    // their shares of it where every column fits, otherwise every column at least as wide
+    // as its head and widest cell and the label column taking what is left.
     void SetupColumns();
     int GetAvailableWidth() const { return m_availableWidth; }
     // Rebuilds the rows from the report; the rows come in the report's own order again.
@@ -81,6 +83,8 @@ protected:
 
 private:
     void OnHeaderClicked(int column);
+    // What each column takes to show its head and its widest cell whole.
+    QList<int> MeasureColumnNeeds() const;
     // The report action of a row, then the recompute request.
     void RunRowAction(int row, double value);
 
@@ -92,6 +96,7 @@ private:
     bool m_gridLines = false;
     int m_availableWidth = 0;
     QList<bool> m_columnVisible;
+    QList<int> m_columnNeeds;
     int m_rightClickedRow = -1;
     // Sort state of this grid.
     int m_sortColumn = 0;

@@ -135,3 +135,34 @@ TEST(GridGeometryTest, BarPixels)
     }
     EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::white)); // no maximum, no bar
 }
+
+TEST(GridColumnWidthsTest, NumbersAreNeverCutAndTheLabelTakesWhatIsLeft)
+{
+    struct Case
+    {
+        const char *name;
+        QList<int> shares;
+        QList<int> needs;
+        int available;
+        QList<int> expected;
+    };
+    // Column 0 is the label column; the last column of the first cases is a bar column
+    // (it needs no text width).
+    const Case cases[] = {
+        {"everything fits: the shares stand, room left unused", {300, 100, 100, 300}, {250, 80, 90, 0}, 1000,
+         {300, 100, 100, 300}},
+        {"a wide number widens its column, the label gives it up", {300, 100, 100, 300}, {250, 160, 90, 0}, 1000,
+         {440, 160, 100, 300}},
+        {"fractions short of the width: the label takes the rest", {250, 50, 100, 300}, {400, 120, 90, 0}, 1000,
+         {480, 120, 100, 300}},
+        {"the label keeps its need when the numbers take too much", {300, 100, 100, 300}, {120, 400, 300, 0}, 1000,
+         {120, 400, 300, 300}},
+        {"a long label keeps its share, then the grid scrolls", {300, 100, 100, 300}, {900, 400, 300, 0}, 1000,
+         {300, 400, 300, 300}},
+        {"a hidden column stays hidden", {300, 0, 100}, {250, 90, 150}, 600, {450, 0, 150}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(KGridGeom::FitColumnWidths(c.shares, c.needs, 0, c.available), c.expected) << c.name;
+    // The label column may stand second (after a rank column).
+    EXPECT_EQ(KGridGeom::FitColumnWidths({50, 300, 100}, {80, 100, 60}, 1, 500), (QList<int>{80, 320, 100}));
+}

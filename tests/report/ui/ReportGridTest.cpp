@@ -140,6 +140,26 @@ TEST_F(ReportGridTest, ColumnsFollowTheDescriptors)
     EXPECT_EQ(Labels(), Unsorted);
 }
 
+TEST_F(ReportGridTest, NumberColumnsFitTheirWidestTextAtANarrowWidth)
+{
+    // Totals in the billions in a column whose share is far too narrow for them.
+    report.m_table.Cell(1, 1) = MakeReportCell(QStringLiteral("%1.0f"), 4123456789.0);
+    report.m_table.Cell(3, 2) = MakeReportCell(QStringLiteral("%1.0f"), 9876543.0);
+    grid.resize(300, 240);
+    grid.Fill();
+    const QFontMetrics metrics = grid.fontMetrics();
+    for (int column : {1, 2}) {
+        int widest = metrics.horizontalAdvance(grid.GridModel()->headerData(column, Qt::Horizontal).toString());
+        for (int row = 0; row < grid.GridModel()->rowCount(); ++row)
+            widest = std::max(widest, metrics.horizontalAdvance(grid.GetCell(row, column).CellDisplayText()));
+        EXPECT_GT(grid.Header()->sectionSize(column), widest) << "column " << column;
+    }
+    // The label column takes what the others leave, and keeps some width when they leave none.
+    const int others = grid.Header()->sectionSize(1) + grid.Header()->sectionSize(2) + grid.Header()->sectionSize(3);
+    EXPECT_GE(grid.Header()->sectionSize(0), grid.GetAvailableWidth() - others);
+    EXPECT_GT(grid.Header()->sectionSize(0), 0);
+}
+
 TEST_F(ReportGridTest, SortingPerColumnKeepsFixedRows)
 {
     struct Case
