@@ -16,6 +16,19 @@ namespace {
 // the rows' own label texts).
 constexpr int kOption512 = CReportOptions::SpecialGraphOption;
 
+// What the value axis shows after its numbers when the values are charted divided.
+QString AxisUnit(int divisor)
+{
+    switch (divisor) {
+    case 0:
+    case 1: return QString();
+    case 1000: return QStringLiteral("K");
+    case 1000000: return QStringLiteral("M");
+    case 1000000000: return QStringLiteral("B");
+    default: return QStringLiteral(" /") + QString::number(divisor);
+    }
+}
+
 } // namespace
 
 CReportChart::CReportChart(IUserNotifier *notifier) : m_notifier(notifier)
@@ -568,6 +581,9 @@ void CReportChart::LoadSeriesIntoChart()
     // A report that gives no divisor (0) charts its values as they are.
     const int divisor = m_report->GetGraphValueDivisor();
     const double by = divisor != 0 ? divisor : 1.0;
+    // Values charted in thousands or millions say so on the value axis, beside data labels
+    // that show them whole.
+    m_table.Prop(KChartProp::AxisNumberUnit).SetString(AxisUnit(divisor));
     const bool pie = IsPie();
     const bool legend = HasLegend();
     for (int i = 0; i < count; ++i) {

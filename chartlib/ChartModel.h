@@ -36,6 +36,7 @@ const SChartBinding *FindSetter(int ordinal);
 // Property numbers that the chart itself gives a meaning (the getter ordinals).
 namespace KChartProp {
 enum : int {
+    AxisNumberUnit = 10,   // text after every value-axis number (the unit of scaled values)
     Background = 12,       // (1) colour index; 0 the chart, 1 the plot area (defaults to 0's)
     BottomTitle = 13,
     PointColor = 14,       // (1) colour of a point, or of a data set when there are several

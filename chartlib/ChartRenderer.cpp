@@ -25,6 +25,7 @@ constexpr int kMaxDivisions = 50;
 constexpr double kPad = 6.0;
 constexpr double kCategoryLabelGap = 4.0; // least space between two category labels on a row
 constexpr double kValueLabelFloor = 0.75;  // value labels shrink to this share before they alternate
+constexpr double kPieLabelFloor = 0.75;    // pie labels shrink to this share before they break
 
 double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
@@ -253,8 +254,11 @@ void CChartRenderer::ComputeAxis()
         if (div > 0) {
             l.divisions = std::min(div, kMaxDivisions);
         } else {
+            // Without a division count the ticks go in round steps and the axis ends on the
+            // first tick at or above the maximum.
             const double step = NiceStep((fmax - fmin) / 5.0);
             l.divisions = std::clamp(static_cast<int>(std::ceil((fmax - fmin) / step - 1e-9)), 1, kMaxDivisions);
+            l.axisMax = fmin + l.divisions * step;
         }
         return;
     }
@@ -344,6 +348,12 @@ void CChartRenderer::ComputeLayout(const QRectF &rect)
 
     if (l.pie) {
         l.plot = inner;
+        QStringList texts;
+        for (int j = 0; j < l.points; ++j) {
+            const QString axis = m_model.Text(AxisLabel, j);
+            texts.append(ValueAt(0, j) > 0 ? (axis.isEmpty() ? DataLabelText(0, j) : axis) : QString());
+        }
+        l.pieLabels = FitPieLabels(texts, inner.width() * 0.3);
         return;
     }
 
@@ -353,7 +363,8 @@ void CChartRenderer::ComputeLayout(const QRectF &rect)
     const double step = (l.axisMax - l.axisMin) / l.divisions;
     double numberWidth = 0;
     for (int k = 0; k <= l.divisions; ++k)
-        numberWidth = std::max(numberWidth, KChartFont::Width(valueFont, ChartAxisNumber(l.axisMin + k * step, step)));
+        numberWidth = std::max(numberWidth, KChartFont::Width(valueFont, ChartAxisNumber(l.axisMin + k * step, step) +
+                                                                             m_model.Text(AxisNumberUnit)));
     const double numberHeight = KChartFont::LineHeight(valueFont);
     const double catHeight = KChartFont::LineHeight(catFont);
     const double dataLabelRoom = m_model.Int(DataLabelMode) != 0 ? KChartFont::LineHeight(ChartFont(3)) + 2 : 0;
@@ -448,6 +459,7 @@ void CChartRenderer::Paint(QPainter &painter)
             PaintBars(painter);
         PaintTrends(painter);
         painter.restore();
+        PaintPendingLabels(painter, plotColor);
     }
     PaintLegend(painter);
     painter.restore();
@@ -652,7 +664,7 @@ void CChartRenderer::PaintAxes(QPainter &p)
                     p.drawLine(QPointF(r.left() - mout, mpos), QPointF(r.left() + min, mpos));
             }
         }
-        const QString text = ChartAxisNumber(v, step);
+        const QString text = ChartAxisNumber(v, step) + m_model.Text(AxisNumberUnit);
         if (l.horizontal)
             p.drawText(QRectF(pos - 60, r.bottom() + 8, 120, nh), Qt::AlignHCenter | Qt::AlignTop, text);
         else
@@ -850,12 +862,37 @@ void CChartRenderer::PaintBars(QPainter &p)
             }
         }
     }
-    // Labels go over every bar, outside the plot clip.
+    // Labels go over every bar and trend line, outside the plot clip (Paint draws them last).
+    for (int i = 0; i < labels.size(); ++i)
+        m_pendingLabels.append({labels[i].second.first, boxes[i], labels[i].second.second});
+}
+
+bool CChartRenderer::HasTrendLines() const
+{
+    if (m_layout.points < 2)
+        return false;
+    for (int s = 0; s < m_layout.sets; ++s) {
+        const int kind = m_model.Int(TrendKind, s);
+        if (kind == 8 || kind == 16)
+            return true;
+    }
+    return false;
+}
+
+void CChartRenderer::PaintPendingLabels(QPainter &p, const QColor &plotColor)
+{
+    // A trend line passing behind a label breaks for it, so that no line strikes through
+    // the figures.
+    const bool clear = HasTrendLines();
     p.save();
     p.setClipping(false);
-    for (int i = 0; i < labels.size(); ++i)
-        PaintDataLabel(p, labels[i].second.first, boxes[i], labels[i].second.second);
+    for (const SPendingLabel &label : std::as_const(m_pendingLabels)) {
+        if (clear && label.align != 4)
+            p.fillRect(label.box, plotColor);
+        PaintDataLabel(p, label.text, label.box, label.align);
+    }
     p.restore();
+    m_pendingLabels.clear();
 }
 
 QFont CChartRenderer::ValueLabelFont() const
@@ -953,12 +990,8 @@ void CChartRenderer::PaintLines(QPainter &p)
             }
             m_hits.append({marker, s, j});
             const QString text = DataLabelText(s, j);
-            if (!text.isEmpty()) {
-                p.save();
-                p.setClipping(false);
-                PaintDataLabel(p, text, DataLabelBox(text, poly[j] - QPointF(0, r + 1), 2), 2);
-                p.restore();
-            }
+            if (!text.isEmpty())
+                m_pendingLabels.append({text, DataLabelBox(text, poly[j] - QPointF(0, r + 1), 2), 2});
         }
     }
 }
@@ -1014,22 +1047,16 @@ void CChartRenderer::PaintPie(QPainter &p)
     if (!(total > 0))
         return;
 
-    const QFont labelFont = ChartFont(2);
-    const double lh = KChartFont::LineHeight(labelFont);
-    auto sliceLabel = [&](int j) {
-        const QString axis = m_model.Text(AxisLabel, j);
-        return axis.isEmpty() ? DataLabelText(0, j) : axis;
-    };
-    double labelWidth = 0;
-    for (int j = 0; j < l.points; ++j)
-        if (ValueAt(0, j) > 0)
-            labelWidth = std::max(labelWidth, KChartFont::Width(labelFont, sliceLabel(j)));
     const QRectF box = l.plot;
-    labelWidth = std::min(labelWidth, box.width() * 0.3);
+    const SPieLabels &labels = l.pieLabels;
+    const QFont labelFont = labels.font;
+    const double lh = KChartFont::LineHeight(labelFont);
+    const double labelWidth = labels.width;
+    const double labelHeight = lh * labels.lineCount;
     const double ratio = std::cos(Radians(l.pieTilt));
     const double thickness = l.threeD ? std::min(box.width(), box.height()) * 0.12 * std::sin(Radians(l.pieTilt)) : 0;
     const double rxByWidth = (box.width() - 2 * labelWidth - 24) / 2;
-    const double rxByHeight = (box.height() - 2 * lh - thickness - 16) / (2 * ratio) / 1.1;
+    const double rxByHeight = (box.height() - 2 * labelHeight - thickness - 16) / (2 * ratio) / 1.1;
     const double rx = std::max(10.0, std::min(rxByWidth / 1.1, rxByHeight));
     const double ry = rx * ratio;
     const QPointF centre(box.center().x(), box.center().y() - thickness / 2);
@@ -1103,15 +1130,68 @@ void CChartRenderer::PaintPie(QPainter &p)
     p.setFont(labelFont);
     p.setPen(ElementColor(3));
     for (const Slice &s : slices) {
-        const QString text = sliceLabel(s.point);
-        if (text.isEmpty())
+        const QStringList lines = labels.lines.value(s.point);
+        if (lines.isEmpty())
             continue;
         const double mid = s.a0 + s.sweep / 2;
         const double cx = std::cos(Radians(mid)), sy = std::sin(Radians(mid));
         QPointF anchor(s.c.x() + (rx + 6) * cx, s.c.y() - (ry + 6) * sy + (sy < 0 ? thickness : 0));
-        const double w = std::min(KChartFont::Width(labelFont, text) + 2, labelWidth + 2);
-        QRectF r(cx >= 0 ? anchor.x() : anchor.x() - w, anchor.y() - lh / 2 - (sy > 0.3 ? lh / 3 : 0) + (sy < -0.3 ? lh / 3 : 0), w, lh);
-        p.drawText(r, (cx >= 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter | Qt::TextSingleLine,
-                   QFontMetricsF(labelFont).elidedText(text, Qt::ElideRight, w));
+        const double h = lh * lines.size();
+        // Above the pie a label rises, below it a label drops, by a third of a line.
+        const double top = anchor.y() - h / 2 - (sy > 0.3 ? h / 3 : 0) + (sy < -0.3 ? h / 3 : 0);
+        for (int k = 0; k < lines.size(); ++k) {
+            const double w = std::min(KChartFont::Width(labelFont, lines[k]) + 2, labelWidth + 2);
+            QRectF r(cx >= 0 ? anchor.x() : anchor.x() - w, top + k * lh, w, lh);
+            p.drawText(r, (cx >= 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter | Qt::TextSingleLine,
+                       QFontMetricsF(labelFont).elidedText(lines[k], Qt::ElideRight, w));
+        }
     }
+}
+
+SPieLabels CChartRenderer::FitPieLabels(const QStringList &texts, double room) const
+{
+    // In turn: every label on one line at the label font's size, then at smaller sizes
+    // down to a floor, then broken over two lines at those sizes; only past that are the
+    // lines cut.
+    const int full = m_model.Int(FontSize, 2);
+    const QString face = m_model.Text(FontFace, 2);
+    const int style = m_model.Int(FontStyle, 2);
+    const int floor = std::max(1, static_cast<int>(full * kPieLabelFloor));
+    auto wrap = [](const QFont &font, const QString &text) {
+        // The break at the blank that leaves the wider line narrowest.
+        QStringList best{text};
+        double bestWidth = KChartFont::Width(font, text);
+        for (int i = text.indexOf(QLatin1Char(' ')); i > 0; i = text.indexOf(QLatin1Char(' '), i + 1)) {
+            const QString a = text.left(i).trimmed(), b = text.mid(i + 1).trimmed();
+            if (a.isEmpty() || b.isEmpty())
+                continue;
+            const double w = std::max(KChartFont::Width(font, a), KChartFont::Width(font, b));
+            if (w < bestWidth) {
+                bestWidth = w;
+                best = {a, b};
+            }
+        }
+        return best;
+    };
+    SPieLabels result;
+    for (int lines = 1; lines <= 2; ++lines) {
+        for (int size = full; size >= floor; size = size > floor ? std::max(floor, size * 9 / 10) : floor - 1) {
+            const QFont font = KChartFont::Make(face, size, style);
+            SPieLabels tried;
+            tried.font = font;
+            tried.lineCount = 1;
+            for (const QString &text : texts) {
+                QStringList split = text.isEmpty() ? QStringList() : lines == 1 ? QStringList{text} : wrap(font, text);
+                for (const QString &line : split)
+                    tried.width = std::max(tried.width, KChartFont::Width(font, line));
+                tried.lineCount = std::max(tried.lineCount, static_cast<int>(split.size()));
+                tried.lines.append(split);
+            }
+            result = tried;
+            if (tried.width <= room)
+                return result;
+        }
+    }
+    result.width = std::min(result.width, room);
+    return result;
 }

@@ -11,6 +11,16 @@
 class CChartModel;
 class QPainter;
 
+// The slice labels of a pie as they fit beside it: their font, each slice's lines (none for
+// a slice without label), the widest line and the most lines of a label.
+struct SPieLabels
+{
+    QFont font;
+    QList<QStringList> lines;
+    double width = 0.0;
+    int lineCount = 1;
+};
+
 // Where everything of a chart goes at one size, worked out from the chart's properties.
 // The drawing and the read-only extents use the same layout, so what the program measures
 // is what is drawn.
@@ -39,6 +49,8 @@ struct SChartLayout
     // for them) and whether they alternate on two rows.
     int valueLabelSize = 100;
     bool valueLabelsStaggered = false;
+    // Pies: the slice labels, fitted into three tenths of the pie's box on either side.
+    SPieLabels pieLabels;
 };
 
 // The pen of a grid style: 0 solid, 1 dashed, 2 dotted, 3 dash-dot, 4 dash-dot-dot, other
@@ -108,9 +120,20 @@ private:
     // fits there.
     void FitValueLabels();
     QPointF CategoryCentre(int set, int point) const; // where a set's value of a point sits
+    bool HasTrendLines() const;
+    SPieLabels FitPieLabels(const QStringList &texts, double room) const;
+    // The value labels of bars and lines, drawn after the trend lines.
+    void PaintPendingLabels(QPainter &p, const QColor &plotColor);
 
     const CChartModel &m_model;
     SChartLayout m_layout;
     QList<SHit> m_hits;
     QList<QRectF> m_labelBoxes;
+    struct SPendingLabel
+    {
+        QString text;
+        QRectF box;
+        int align;
+    };
+    QList<SPendingLabel> m_pendingLabels;
 };

@@ -2,6 +2,36 @@
 
 #include "report/ReportCell.h"
 
+#include <cmath>
+
+namespace {
+
+// Whether a step is 1, 2, 2.5 or 5 times a power of ten.
+bool IsRoundStep(double step)
+{
+    if (!(step > 0) || !std::isfinite(step))
+        return false;
+    const double power = std::pow(10.0, std::floor(std::log10(step)));
+    const double f = step / power;
+    for (double round : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+        if (std::fabs(f - round) < 1e-9 * round)
+            return true;
+    }
+    return false;
+}
+
+// The smallest round step that is at least x.
+double RoundStepAbove(double x)
+{
+    const double power = std::pow(10.0, std::floor(std::log10(x)));
+    const double f = x / power;
+    const double round = f <= 1.0 + 1e-12 ? 1.0 : f <= 2.0 + 1e-12 ? 2.0 : f <= 2.5 + 1e-12 ? 2.5
+                       : f <= 5.0 + 1e-12 ? 5.0 : 10.0;
+    return round * power;
+}
+
+} // namespace
+
 void CNamedDoubleVector::BuildTicks(double maximum, bool indexPage)
 {
     clear();
@@ -13,9 +43,51 @@ void CNamedDoubleVector::BuildTicks(double maximum, bool indexPage)
         return;
     }
     const double d = ClampMaximum(maximum);
-    for (int i = 1; i <= 2; ++i)
-        append(i * (d * 0.3333333333333333));
-    append(d);
+    // The ticks go up in round steps and the last one is the maximum. A maximum the report
+    // fixed, or the limit, stays where it is when some three to eight steps divide it
+    // roundly; any other maximum rises to the lowest end of three to five round steps (at
+    // most the limit).
+    int divisions = 0;
+    double step = 0.0;
+    const bool pinned = m_fixed || (m_limit != -1.0 && maximum >= m_limit);
+    if (pinned) {
+        for (int n = 3; n <= 8 && divisions == 0; ++n) {
+            if (IsRoundStep(d / n)) {
+                divisions = n;
+                step = d / n;
+            }
+        }
+    } else if (d > 0 && std::isfinite(d)) {
+        double top = 0.0;
+        for (int n = 3; n <= 5; ++n) {
+            const double s = RoundStepAbove(d / n);
+            const double end = s * n;
+            if (m_limit != -1.0 && end > m_limit)
+                continue;
+            if (divisions == 0 || end < top - 1e-9 * end) {
+                divisions = n;
+                step = s;
+                top = end;
+            }
+        }
+        if (divisions == 0 && m_limit != -1.0) {
+            for (int n = 3; n <= 8 && divisions == 0; ++n) {
+                if (IsRoundStep(m_limit / n)) {
+                    divisions = n;
+                    step = m_limit / n;
+                }
+            }
+        }
+    }
+    if (divisions == 0) {
+        // No round steps end at this maximum: thirds of it.
+        for (int i = 1; i <= 2; ++i)
+            append(i * (d * 0.3333333333333333));
+        append(d);
+        return;
+    }
+    for (int i = 1; i <= divisions; ++i)
+        append(i * step);
 }
 
 QString CNamedDoubleVector::GetTickLabel(int i) const

@@ -6,11 +6,12 @@
 
 // The value-axis ticks of a report's graphs and bar columns, with the rule that turns the
 // page's largest value into a scale: a fixed maximum, or the value capped at a limit, and
-// never below 20.
+// never below 20; the last tick is the bars' full length.
 class CNamedDoubleVector : public CDoubleVector
 {
 public:
-    // Ticks 0, 100, 200, 300 on an index page; else 0 and thirds of the clamped maximum.
+    // Ticks 0, 100, 200, 300 on an index page; else from 0 in round steps (1, 2, 2.5 or 5
+    // times a power of ten) up to a last tick at or above the clamped maximum.
     void BuildTicks(double maximum, bool indexPage);
     // The prefix and "0" for a zero tick, else the prefix and the tick with separators.
     QString GetTickLabel(int i) const;

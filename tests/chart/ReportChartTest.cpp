@@ -133,6 +133,20 @@ TEST(ReportChartPlain, FixedMaximumAndNumberFormat)
     EXPECT_EQ(f.Text(KChartProp::NumberFormat), QStringLiteral("######"));
 }
 
+TEST(ReportChartPlain, ValueAxisNamesTheUnitOfDividedValues)
+{
+    // The data labels show the whole values; the axis numbers are divided.
+    const QList<QPair<int, QString>> cases = {{1, QString()}, {0, QString()}, {1000, "K"}, {1000000, "M"}};
+    for (const auto &[divisor, unit] : cases) {
+        ChartFixture f;
+        f.report.SetRows({{"a", 540402350}});
+        f.report.divisor = divisor;
+        CReportChart &chart = f.Make();
+        chart.ApplyTemplate(f.graphTemplate);
+        EXPECT_EQ(f.Text(KChartProp::AxisNumberUnit), unit) << divisor;
+    }
+}
+
 TEST(ReportChartPlain, PageWithNothingAboveZeroKeepsThePreviousData)
 {
     ChartFixture f;

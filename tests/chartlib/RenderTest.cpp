@@ -126,6 +126,42 @@ TEST(ChartDrawing, LegendPresentOrAbsent)
     EXPECT_EQ(chart.Int(LegendShown), 0);
 }
 
+TEST(ChartDrawing, PieLabelsShrinkAndBreakBeforeAnyIsCut)
+{
+    struct Case
+    {
+        const char *name;
+        QString label;  // of the first slice, the longer one
+        double room;    // beside the pie, as a share of the label's width at the label font
+        bool smaller;   // drawn in a smaller font than the label font
+        int lines;      // of the longest label
+    };
+    const Case cases[] = {
+        {"room enough: one line at full size", QStringLiteral("SOME COLLEGE 28.0%"), 1.2, false, 1},
+        {"a little short: a smaller font", QStringLiteral("SOME COLLEGE 28.0%"), 0.88, true, 1},
+        {"far too short: two lines", QStringLiteral("ADVANCED DEGREE OR MORE 12.3%"), 0.45, true, 2},
+    };
+    for (const Case &c : cases) {
+        CChartModel chart;
+        FillBars(chart, {{28, 12, 0}, {72, 9, 0}});
+        chart.SetValue(ChartType, 2);
+        chart.SetValue(AxisLabel, 0, 0, c.label);
+        chart.SetValue(AxisLabel, 1, 0, QStringLiteral("HIGH"));
+        // Labels have three tenths of the pie's box on either side; the box is the chart
+        // less a margin of 6 all round.
+        const double full = KChartFont::Width(CChartRenderer(chart, QRectF(0, 0, 400, 300)).ChartFont(2), c.label);
+        const double width = 12 + full * c.room / 0.3;
+        CChartRenderer renderer(chart, QRectF(0, 0, width, 300));
+        const SPieLabels &labels = renderer.Layout().pieLabels;
+        ASSERT_EQ(labels.lines.size(), 2) << c.name;
+        // Every word is there, nothing cut, and every line fits the room beside the pie.
+        EXPECT_EQ(labels.lines[0].join(QLatin1Char(' ')), c.label) << c.name;
+        EXPECT_LE(labels.width, full * c.room + 0.5) << c.name;
+        EXPECT_EQ(labels.font.pixelSize() < renderer.ChartFont(2).pixelSize(), c.smaller) << c.name;
+        EXPECT_EQ(labels.lineCount, c.lines) << c.name;
+    }
+}
+
 TEST(ChartDrawing, ExplodedSliceMovesOutwards)
 {
     auto pie = [](int explode) {
@@ -169,6 +205,32 @@ TEST(ChartDrawing, FixedAxisMaximumIsRespected)
     const double x = d.Shape(0, 1).center().x();
     EXPECT_EQ(d.At(QPointF(x, plot.top() + 3)), kBlue);
     EXPECT_NE(d.At(QPointF(x, plot.top() - 4)), kBlue);
+}
+
+TEST(ChartDrawing, FixedAxisWithoutDivisionsEndsOnARoundTick)
+{
+    struct Case
+    {
+        const char *name;
+        double maximum;
+        int axisEnd;
+        int divisions;
+    };
+    // Steps of a fifth of the span, rounded up to 1, 2, 2.5 or 5 times a power of ten.
+    const Case cases[] = {
+        {"35: steps of 10, ends at 40", 35, 40, 4},
+        {"100: steps of 20", 100, 100, 5},
+        {"62: steps of 20, ends at 80", 62, 80, 4},
+    };
+    for (const Case &c : cases) {
+        CChartModel chart;
+        FillBars(chart, {{30, 12, 0}});
+        chart.SetValue(AxisScaleMode, 0, 0, 2);
+        chart.SetValue(AxisMaximum, 0, 0, c.maximum);
+        chart.SetValue(AxisMinimum, 0, 0, 0.0);
+        EXPECT_EQ(chart.Int(AxisMaxInEffect), c.axisEnd) << c.name;
+        EXPECT_EQ(chart.Int(AxisDivisionsInEffect), c.divisions) << c.name;
+    }
 }
 
 TEST(ChartDrawing, DepthFacesFollowRotationAndElevation)
@@ -258,6 +320,29 @@ TEST(ChartDrawing, TrendLineOnlyWhenAsked)
         const Drawn d = Draw(chart);
         EXPECT_EQ(HasColor(d.image, d.layout.plot.toRect(), qRgb(128, 0, 0)), kind != 0) << kind;
     }
+}
+
+TEST(ChartDrawing, TrendLineBreaksForTheValueLabels)
+{
+    // Two bars, 10 and 40: the straight trend line runs from the top of one to the top of
+    // the other, through the first bar's label just above its top.
+    CChartModel chart;
+    FillBars(chart, {{10, 9, 0}, {40, 9, 0}});
+    chart.SetValue(DataLabel, 0, 0, QStringLiteral("10"));
+    chart.SetValue(DataLabel, 0, 1, QStringLiteral("40"));
+    chart.SetValue(DataLabelMode, 6);
+    chart.SetValue(TrendKind, 0, 0, 8);
+    chart.SetValue(ElementColorIndex, 11, 0, 4);
+    QImage image(kSize, QImage::Format_RGB32);
+    QPainter painter(&image);
+    CChartRenderer renderer(chart, QRectF(QPointF(0, 0), kSize));
+    renderer.Paint(painter);
+    painter.end();
+    ASSERT_EQ(renderer.DataLabelBoxes().size(), 2);
+    const QRect first = renderer.DataLabelBoxes().first().toRect();
+    EXPECT_FALSE(HasColor(image, first.adjusted(1, 1, -1, -1), qRgb(128, 0, 0)));
+    // The line is drawn beside the label.
+    EXPECT_TRUE(HasColor(image, first.adjusted(-first.width(), -20, first.width(), 20), qRgb(128, 0, 0)));
 }
 
 TEST(ChartLabelFitting, MeasureAndExtentComeFromOneLayout)

@@ -237,11 +237,8 @@ TEST_F(ReportBaseTest, RecomputeRunsPrepareSizeFillSortFinish)
     // Printed with its format and no separators, so a zero stays "    0".
     EXPECT_EQ(report.Column(1), QStringList({"  400", "  100", "    0", "  999", "  999"}));
 
-    // Axis from the bar column: maximum 80, thirds of it.
-    const CNamedDoubleVector &axis = report.AxisScale();
-    ASSERT_EQ(axis.size(), 4);
-    EXPECT_NEAR(axis[1], 80.0 / 3, 1e-9);
-    EXPECT_EQ(axis[3], 80);
+    // Axis from the bar column: maximum 80, in steps of 20.
+    EXPECT_EQ(report.AxisScale(), CDoubleVector({0, 20, 40, 60, 80}));
     report.Pages().SetCurrentPage(1);
     report.Recompute();
     EXPECT_EQ(report.AxisScale(), CDoubleVector({0, 100, 200, 300}));
@@ -461,7 +458,7 @@ TEST(ReportBaseLocale, LoadsAndComputesUnderADecimalComma)
     report.Recompute();
     EXPECT_DOUBLE_EQ(report.BasePersons(), 1050.5);
     EXPECT_EQ(report.Column(2), QStringList({"80.0", "20.0", "*"}));
-    EXPECT_EQ(report.AxisScale().GetTickLabel(3), "80");
+    EXPECT_EQ(report.AxisScale().GetTickLabel(report.AxisScale().size() - 1), "80");
 }
 
 TEST_F(ReportBaseTest, AdjustedValueFromTheOutsideData)

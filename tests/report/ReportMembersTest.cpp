@@ -145,11 +145,43 @@ TEST(NamedDoubleVector, TicksAndLabels)
     scale.SetLimit(-1.0);
     scale.BuildTicks(4500, false);
     EXPECT_EQ(scale.GetTickLabel(0), "0");
-    EXPECT_EQ(scale.GetTickLabel(1), "1,500");
+    EXPECT_EQ(scale.GetTickLabel(1), "1,000");
     scale.SetPrefix("$");
     EXPECT_EQ(scale.GetTickLabel(0), "$0");
-    EXPECT_EQ(scale.GetTickLabel(3), "$4,500");
+    EXPECT_EQ(scale.GetTickLabel(5), "$5,000");
     EXPECT_EQ(CDoubleVector().GetLargest(), 0);
+}
+
+TEST(NamedDoubleVector, TicksGoUpInRoundStepsToTheMaximum)
+{
+    struct Case
+    {
+        const char *name;
+        double maximum;
+        double limit;
+        int fixed; // 0: none
+        CDoubleVector expected;
+    };
+    const Case cases[] = {
+        {"thirds that are round stay", 60, 100, 0, {0, 20, 40, 60}},
+        {"the least maximum, 20, in fives", 7, 100, 0, {0, 5, 10, 15, 20}},
+        {"62 rises to 75 in steps of 25", 62, 100, 0, {0, 25, 50, 75}},
+        {"35 rises to 40 in tens", 35, 100, 0, {0, 10, 20, 30, 40}},
+        {"the limit in quarters", 250, 100, 0, {0, 25, 50, 75, 100}},
+        {"no limit: 4500 rises to 5000", 4500, -1, 0, {0, 1000, 2000, 3000, 4000, 5000}},
+        {"a fixed 70 in tens", 250, 100, 70, {0, 10, 20, 30, 40, 50, 60, 70}},
+        {"a fixed maximum with no round division: thirds", 250, 100, 61, {0, 61 / 3.0, 2 * 61 / 3.0, 61}},
+    };
+    for (const Case &c : cases) {
+        CNamedDoubleVector scale;
+        scale.SetLimit(c.limit);
+        if (c.fixed != 0)
+            scale.SetFixedMaximum(c.fixed);
+        scale.BuildTicks(c.maximum, false);
+        ASSERT_EQ(scale.size(), c.expected.size()) << c.name;
+        for (int i = 0; i < scale.size(); ++i)
+            EXPECT_NEAR(scale[i], c.expected[i], 1e-9) << c.name << " tick " << i;
+    }
 }
 
 } // namespace
