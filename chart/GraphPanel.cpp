@@ -167,6 +167,7 @@ void CGraphPanel::CreateGraphs()
     const int n = std::clamp(m_report.Options().GetValue(3), 0, kMaxGraphs);
     if (m_records.GetSize() < n)
         m_records.Reset(n);
+    KeepTitles();
     QRect empty;
     const QList<QRect> cells = LayoutGraphCells(m_area, n, &empty);
     m_savedEmptyCell = QRect();
@@ -177,6 +178,8 @@ void CGraphPanel::CreateGraphs()
     DestroyGraphs();
 
     const CReportOptions &options = m_report.Options();
+    m_titlesPage = m_report.Pages().GetCurrentPage();
+    m_givenTitles.clear();
     for (int i = 0; i < n; ++i) {
         CGraphCreateInfo &record = m_records.At(i);
         record.graphIndex = i;
@@ -203,9 +206,50 @@ void CGraphPanel::CreateGraphs()
         QString title;
         m_report.GetPageTitle(title, n > 1 ? i : -1);
         graph->SetTitle(title);
+        m_givenTitles.append(title);
+        RestoreTitles(i, *graph);
         ConnectClicks(*graph);
         m_graphs.push_back(std::move(graph));
     }
+}
+
+void CGraphPanel::KeepTitles()
+{
+    for (int i = 0; i < GraphCount(); ++i) {
+        CReportGraph &graph = *m_graphs[i];
+        const CChartProperty top = graph.GetTopTitleProperty();
+        // Graphs drawn by the program keep their titles in their create record.
+        if (top.GetSetter() == 0)
+            continue;
+        SKeptTitles titles;
+        titles.top = top.GetString();
+        titles.topChanged = titles.top != m_givenTitles.value(i);
+        titles.bottom = graph.GetBottomTitleProperty().GetString();
+        titles.left = graph.GetLeftTitleProperty().GetString();
+        titles.right = graph.GetRightTitleProperty().GetString();
+        titles.leftOrientation = graph.GetLeftTitleOrientationProperty().GetInt();
+        titles.rightOrientation = graph.GetRightTitleOrientationProperty().GetInt();
+        const QPair<int, int> key(m_titlesPage, i);
+        if (titles.topChanged || !titles.bottom.isEmpty() || !titles.left.isEmpty() || !titles.right.isEmpty() ||
+            titles.leftOrientation != 0 || titles.rightOrientation != 0)
+            m_keptTitles.insert(key, titles);
+        else
+            m_keptTitles.remove(key);
+    }
+}
+
+void CGraphPanel::RestoreTitles(int index, CReportGraph &graph)
+{
+    const auto it = m_keptTitles.constFind(QPair<int, int>(m_titlesPage, index));
+    if (it == m_keptTitles.cend() || graph.GetTopTitleProperty().GetSetter() == 0)
+        return;
+    if (it->topChanged)
+        graph.GetTopTitleProperty().SetString(it->top);
+    graph.GetBottomTitleProperty().SetString(it->bottom);
+    graph.GetLeftTitleProperty().SetString(it->left);
+    graph.GetRightTitleProperty().SetString(it->right);
+    graph.GetLeftTitleOrientationProperty().SetInt(it->leftOrientation);
+    graph.GetRightTitleOrientationProperty().SetInt(it->rightOrientation);
 }
 
 QList<QRect> CGraphPanel::LayoutCells()
@@ -347,6 +391,10 @@ bool CGraphPanel::RunCommand(int command)
     case CmdGraphDefaults:
         if (m_host.AskYesNo(QString::fromLatin1(kResetQuestion))) {
             ResetTemplate();
+            // The titles the user gave go with the other settings.
+            m_keptTitles.clear();
+            m_givenTitles.clear();
+            DestroyGraphs();
             ComputeAllPages();
         }
         return true;

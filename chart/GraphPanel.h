@@ -4,7 +4,9 @@
 #include "chart/ReportGraph.h"
 #include "common/UserNotifier.h"
 
+#include <QMap>
 #include <QObject>
+#include <QStringList>
 #include <QPoint>
 #include <QRect>
 
@@ -138,6 +140,20 @@ public:
     static void ForgetGraphFolder();
 
 private:
+    // The titles the user gave a chart of a page, kept while its graphs are made anew (after
+    // a change of view, kind or page) as the template keeps their frames.
+    struct SKeptTitles
+    {
+        QString top, bottom, left, right;
+        int leftOrientation = 0;
+        int rightOrientation = 0;
+        bool topChanged = false;
+    };
+    // Reads the titles of the graphs shown; keeps those the user changed.
+    void KeepTitles();
+    // Gives a new graph the titles kept for its page and position.
+    void RestoreTitles(int index, CReportGraph &graph);
+
     bool HasTopRow() const;
     void ConnectClicks(CReportGraph &graph);
     // Asks the host for a graph file, starting in StartFolder; remembers the folder chosen.
@@ -152,4 +168,7 @@ private:
     QRect m_savedEmptyCell;
     bool m_printLayout = false;
     bool m_notifyPending = false;
+    QMap<QPair<int, int>, SKeptTitles> m_keptTitles; // by page and graph position
+    int m_titlesPage = -1;                           // the page the graphs shown were made for
+    QStringList m_givenTitles;                       // the top title each graph was made with
 };

@@ -101,13 +101,12 @@ bool CGraphBackgroundDlg::OnInitDialog()
         const int border = first.GetGraphBorderStyle();
         if (border >= 0 && border < kBorderStyles)
             m_graphBorders[border]->setChecked(true);
-        if (first.HasLegend()) {
-            const int legend = first.GetLegendBorderStyle();
-            if (legend >= 0 && legend < kBorderStyles)
-                m_legendBorders[legend]->setChecked(true);
-        } else {
+        // The legend's style shows even when the graph has no legend to change it on.
+        const int legend = first.GetLegendBorderStyle();
+        if (legend >= 0 && legend < kBorderStyles)
+            m_legendBorders[legend]->setChecked(true);
+        if (!first.HasLegend())
             DisableLegendStyles();
-        }
         if (first.IsPie()) {
             DisableGridStyles();
         } else {

@@ -87,6 +87,8 @@ bool CTitlePropertiesDlg::OnInitDialog()
         if (value >= 0 && value < 3)
             m_orientations[value]->setChecked(true);
     } else {
+        // The top and bottom titles always read across: that is shown, and cannot be changed.
+        m_orientations[0]->setChecked(true);
         m_orientationGroup->setEnabled(false);
         for (QRadioButton *button : m_orientations)
             button->setEnabled(false);

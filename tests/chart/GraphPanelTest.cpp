@@ -409,3 +409,39 @@ TEST(GraphPanel, StackedEntryAndDataSwitch)
     f.panel.RunCommand(CmdToggleDataGraphed);
     EXPECT_NE(f.report.Options().View().GetCurrent(), view);
 }
+
+// Titles typed in "Graph Titles" stay with their page's graph when the graphs are made anew
+// for another view, as their frames stay in the template; another page has its own.
+TEST(GraphPanel, TitlesStayWithTheirPageAcrossViews)
+{
+    PanelFixture f;
+    f.report.SetPages(2);
+    f.report.Recompute();
+    f.panel.RunCommand(CmdVerticalBar);
+    f.Chart(0).GetTopTitleProperty().SetString(QStringLiteral("My Stations"));
+    f.Chart(0).GetLeftTitleProperty().SetString(QStringLiteral("Persons (00)"));
+    f.Chart(0).GetLeftTitleOrientationProperty().SetInt(1);
+    auto titles = [&f] {
+        CReportChart &c = f.Chart(0);
+        return QStringList{c.GetTopTitleProperty().GetString(), c.GetLeftTitleProperty().GetString(),
+                           QString::number(c.GetLeftTitleOrientationProperty().GetInt())};
+    };
+    const QStringList typed{"My Stations", "Persons (00)", "1"};
+
+    f.panel.RunCommand(CmdPieLabelled);
+    EXPECT_EQ(titles(), typed) << "another kind";
+    f.panel.RunCommand(3); // the grid, then the graphs again
+    f.panel.RunCommand(CmdHorizontalBar);
+    EXPECT_EQ(titles(), typed) << "back from the grid";
+
+    f.report.Pages().SetCurrentPage(1);
+    f.panel.ComputeAllPages();
+    EXPECT_EQ(titles(), QStringList({"Page 1", "", "0"})) << "another page";
+    f.report.Pages().SetCurrentPage(0);
+    f.panel.ComputeAllPages();
+    EXPECT_EQ(titles(), typed) << "its page again";
+
+    f.host.answer = true;
+    f.panel.RunCommand(CmdGraphDefaults);
+    EXPECT_EQ(titles(), QStringList({"Page 0", "", "0"})) << "graph defaults";
+}

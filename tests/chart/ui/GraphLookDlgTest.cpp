@@ -45,8 +45,10 @@ TEST(GraphBackgroundDlg, GroupsFollowTheChart)
         EXPECT_EQ(Child<QGroupBox>(dialog, "gridGroup")->isEnabled(), c.grid) << c.command;
         EXPECT_EQ(Child<QRadioButton>(dialog, "gridStyle0")->isEnabled(), c.grid) << c.command;
         EXPECT_TRUE(Child<QRadioButton>(dialog, "graphBorderFramed")->isEnabled());
-        // The template's settings are ticked: no border, no grid lines.
+        // The template's settings are ticked: no border, no grid lines, and the legend's
+        // style whether or not the chart has a legend.
         EXPECT_TRUE(Child<QRadioButton>(dialog, "graphBorderNone")->isChecked());
+        EXPECT_TRUE(Child<QRadioButton>(dialog, "legendBorderNone")->isChecked()) << c.command;
         EXPECT_EQ(Child<QRadioButton>(dialog, "gridStyle5")->isChecked(), c.grid);
     }
 }

@@ -88,6 +88,7 @@ TEST(GraphTitlesDlg, TwoChartsOfferOnlyTheTopTitleAndTheFonts)
         top->show();
         EXPECT_EQ(top->TitleEdit()->isEnabled(), c.edit) << c.graphs;
         EXPECT_FALSE(Child<QGroupBox>(*top, "orientationGroup")->isEnabled()) << "the top title has no direction";
+        EXPECT_TRUE(Child<QRadioButton>(*top, "horizontalOrientation")->isChecked()) << "it reads across";
     }
 }
 
