@@ -765,10 +765,15 @@ int CReportChart::Draw(QPainter &painter, const QRect &rect)
 {
     const QPaintDevice *device = painter.device();
     if (!device || !m_table.GetHandle())
-        return Int(40);
+        return GetPointCount();
     ApplyTemplateFonts(Int(40) > 8 && !IsPie() && !IsStacked() ? 8 : 0);
     m_table.DrawInto(painter, rect);
     ApplyTemplateFonts(0);
+    return GetPointCount();
+}
+
+int CReportChart::GetPointCount()
+{
     return Int(40);
 }
 

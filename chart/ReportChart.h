@@ -66,6 +66,7 @@ public:
     void SetSeriesCopyFlag(bool keepAll) override { m_keepAll = keepAll; }
     void SetRange(int kind, int parameter) override;
     int Draw(QPainter &painter, const QRect &rect) override;
+    int GetPointCount() override;
     void Refresh() override;
     void RefreshView() override;
     bool ExportBitmap(const QString &path) override;

@@ -145,6 +145,8 @@ public:
     virtual void ToggleDataLabels() {}
     // Draws into a printer or picture; the rectangle is in the painter's device units.
     virtual int Draw(QPainter &, const QRect &) { return 0; }
+    // What Draw returns, without drawing.
+    virtual int GetPointCount() { return 0; }
     virtual void Refresh() {}
     virtual void RefreshView() {}
     // Writes the graph as a bitmap file; true when the file was written.

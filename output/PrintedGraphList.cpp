@@ -17,6 +17,12 @@ int CPrintedGraphList::Draw(int graph, QPainter &painter, const KEdges &cell)
     return g ? g->Draw(painter, cell.ToRect()) : 0;
 }
 
+int CPrintedGraphList::DrawValue(int graph) const
+{
+    CReportGraph *g = At(graph);
+    return g ? g->GetPointCount() : 0;
+}
+
 int CPrintedGraphList::GetPrintHeight(int graph, int textHeight) const
 {
     CReportGraph *g = At(graph);

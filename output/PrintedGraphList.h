@@ -16,6 +16,7 @@ public:
     int Count() const override { return static_cast<int>(m_graphs.size()); }
     QList<KEdges> LayoutCells(const KEdges &area, int layout) override;
     int Draw(int graph, QPainter &painter, const KEdges &cell) override;
+    int DrawValue(int graph) const override;
     int GetPrintHeight(int graph, int textHeight) const override;
     int GetSeriesCount(int graph) const override;
     QStringList GetRowLabels(int graph) const override;

@@ -13,6 +13,8 @@
 #include <QDate>
 #include <QPainter>
 
+#include <algorithm>
+
 const QString CReportPageRenderer::NoRoomMessage =
     QStringLiteral("The page has no room left for the report's rows.\nPrinting was stopped.");
 
@@ -60,11 +62,15 @@ void CReportPageRenderer::PrintCopies(int copies, bool selectedOnly)
 void CReportPageRenderer::PrintPages(bool selectedOnly, const QStringList &footers)
 {
     const int total = m_grid.GetRowIndexes(selectedOnly, m_rows);
-    const bool onePage = m_graphView || !m_toPaper;
+    // A picture is one page. On paper the graph view's page goes on with the grid rows that
+    // did not fit under its graphs, so that either view prints the same rows.
+    const bool onePage = !m_toPaper;
+    m_graphPagePrinted = false;
     int first = 0;
     do {
+        const bool graphPage = m_graphView && !m_graphPagePrinted;
         const int printed = PrintReportPage(footers, first);
-        if (!m_graphView && printed <= 0 && first < total) {
+        if (!graphPage && printed <= 0 && first < total) {
             // Not one row fits under the heading and above the footers: another page would
             // be just as empty, so the job stops here.
             if (m_notifier)
@@ -92,10 +98,11 @@ int CReportPageRenderer::PrintReportPage(const QStringList &footers, int firstRo
 {
     StartPrintPage(footers);
     m_printer->SelectFont(CReportPrinter::BodyFont);
-    if (m_graphView) {
-        PrintGraphs();
+    if (m_graphView && !m_graphPagePrinted) {
+        m_graphPagePrinted = true;
+        const int printed = PrintGraphs();
         m_printer->EndPage();
-        return 0;
+        return printed;
     }
     const int printed = m_gridPrinter->PrintPage(*m_printer, true, firstRow, m_rows);
     m_printer->EndPage();
@@ -153,33 +160,46 @@ void CReportPageRenderer::PrintNoticePage(const QStringList &footers)
     m_printer->EndPage();
 }
 
-void CReportPageRenderer::PrintGraphs()
+int CReportPageRenderer::PrintGraphs()
 {
     m_printer->AdvanceLines(1.0);
     KEdges area = m_printer->GetRect();
     area.top += m_printer->LineHeight(1.0);
     const CReportOptions &options = m_report.Options();
-    const int footer = GraphFooterHeight();
-    const bool twice = options.HasFlag(CReportOptions::OverviewPage) &&
-                       !options.HasFlag(CReportOptions::PrintWithoutGraphTables);
+    const int count = m_graphs ? m_graphs->Count() : 0;
+    const int rows = m_report.GetGraphTableRows(count > 0 ? m_graphs->DrawValue(count - 1) : count);
+    const bool withTables = !options.HasFlag(CReportOptions::PrintWithoutGraphTables);
+    const bool genderTable = count > 0 && m_graphs->GetSeriesCount(0) == 3;
+    const bool gridTable = withTables && !genderTable && rows > 0;
+    int footer = GraphFooterHeight();
+    if (gridTable) {
+        // Room under the graphs for every printed row (the heading, its rule and a line
+        // either side), as long as the graphs keep almost half of the page.
+        const int lineHeight = m_printer->LineHeight(1.0);
+        const int needed = m_gridPrinter->GetHeadingHeight(m_printer->Painter()) +
+                           (static_cast<int>(m_rows.size()) + 3) * lineHeight;
+        footer = std::max(footer, std::min(needed, area.Height() * 55 / 100));
+    }
+    const bool twice = options.HasFlag(CReportOptions::OverviewPage) && withTables;
     area.bottom -= twice ? 2 * footer : footer;
 
-    const int count = m_graphs ? m_graphs->Count() : 0;
-    int value = count;
     if (count > 0) {
         const QList<KEdges> cells = m_graphs->LayoutCells(area, options.GetValue(3));
         for (int i = 0; i < count && i < cells.size(); ++i)
-            value = m_graphs->Draw(i, m_printer->Painter(), cells[i]);
+            m_graphs->Draw(i, m_printer->Painter(), cells[i]);
     }
     m_printer->SetLine(area.bottom);
-    const int rows = m_report.GetGraphTableRows(value);
-    if (options.HasFlag(CReportOptions::PrintWithoutGraphTables))
-        return;
+    const int all = static_cast<int>(m_rows.size());
+    if (!withTables)
+        return all;
     m_printer->SelectFont(CReportPrinter::BodyFont);
-    if (count > 0 && m_graphs->GetSeriesCount(0) == 3)
+    if (genderTable) {
         PrintGraphTable(rows);
-    else if (rows > 0)
-        m_gridPrinter->PrintPage(*m_printer, false, 0, m_rows);
+        return all;
+    }
+    if (!gridTable)
+        return all;
+    return std::min(all, m_gridPrinter->PrintPage(*m_printer, false, 0, m_rows));
 }
 
 int CReportPageRenderer::GraphFooterHeight()

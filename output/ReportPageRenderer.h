@@ -28,6 +28,8 @@ public:
     virtual QList<KEdges> LayoutCells(const KEdges &area, int layout) = 0;
     // Draws graph i into the cell; the value is what the report turns into its table rows.
     virtual int Draw(int graph, QPainter &painter, const KEdges &cell) = 0;
+    // The value Draw returns for graph i, known before it is drawn.
+    virtual int DrawValue(int graph) const = 0;
     // The height graph i needs on a printed page, for a text line of the given height.
     virtual int GetPrintHeight(int graph, int textHeight) const = 0;
     virtual int GetSeriesCount(int graph) const = 0;
@@ -67,14 +69,17 @@ public:
     virtual void RenderPage(CReportPrinter &printer, bool toPaper, bool selectionChosen);
     virtual void PrintCopies(int copies, bool selectedOnly);
     virtual void PrintPages(bool selectedOnly, const QStringList &footers);
-    // Returns the rows printed; 0 in the graph view, and when not one row fits.
+    // Returns the rows printed; 0 when not one row fits. The first page of the graph view
+    // returns the rows printed under its graphs, or all of them when it prints none.
     virtual int PrintReportPage(const QStringList &footers, int firstRow);
     virtual void StartPrintPage(const QStringList &footers);
     virtual void PrintPageTop();
     virtual void PrintSummaryLines();
     virtual void PrintSummaryCell(int index, int x);
     virtual void PrintNoticePage(const QStringList &footers);
-    virtual void PrintGraphs();
+    // The graphs and the table under them; returns the grid rows printed there, all of them
+    // when the table is not made of grid rows.
+    virtual int PrintGraphs();
     virtual int GraphFooterHeight();
     virtual void PrintGraphTable(int rows);
     virtual void PrintGraphTableHeader(QList<KEdges> &columnRects);
@@ -105,6 +110,7 @@ private:
     std::unique_ptr<CReportGridPrinter> m_gridPrinter;
     int m_year = 0;
     bool m_graphView = false;
+    bool m_graphPagePrinted = false;
     bool m_toPaper = true;
     bool m_clipWithFooters = true;
 };

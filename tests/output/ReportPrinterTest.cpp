@@ -519,6 +519,7 @@ public:
         painter.drawText(cell.ToRect(), Qt::AlignCenter, QStringLiteral("GRAPH %1").arg(graph));
         return 2;
     }
+    int DrawValue(int) const override { return 2; }
     int GetPrintHeight(int, int textHeight) const override { return 4 * textHeight; }
     int GetSeriesCount(int) const override { return series; }
     QStringList GetRowLabels(int) const override { return {QStringLiteral("FIRST LABEL"), QStringLiteral("SECOND LABEL")}; }
@@ -532,7 +533,7 @@ public:
 
 } // namespace
 
-TEST(ReportPrinterTest, GraphViewPrintsOnePageOfGraphsAndTheirTable)
+TEST(ReportPrinterTest, GraphViewPrintsTheGraphsAndTheirTable)
 {
     PrintFixture f(80);
     f.report.m_options.SetValue(3, 2);
@@ -553,25 +554,55 @@ TEST(ReportPrinterTest, GraphViewPrintsOnePageOfGraphsAndTheirTable)
             CReportPrinter printer(*writer, false);
             renderer.RenderPage(printer, true, false);
         }
-        EXPECT_EQ(PdfPageCount(path), 1);
         EXPECT_EQ(graphs.layoutValue, 2);
         ASSERT_EQ(graphs.drawn.size(), 2);
-        const QString text = PdfText(path, 0, true);
+        const QString text = PdfText(path, 1, true);
         EXPECT_TRUE(text.contains(QLatin1String("GRAPH 0")));
         EXPECT_TRUE(text.contains(QLatin1String("GRAPH 1")));
         if (c.table) {
-            // Graph 0's rows under the gender columns, values written "%3.1f".
+            // Graph 0's rows under the gender columns, values written "%3.1f", on one page.
+            EXPECT_EQ(PdfPageCount(path), 1);
             EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("FIRST LABEL\\s+0\\.3\\s+1\\.3\\s+2\\.3"))))
                 << text.toStdString();
             EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("SECOND LABEL\\s+10\\.3\\s+11\\.3\\s+12\\.3"))));
             EXPECT_TRUE(text.contains(QLatin1String("FEMALE")));
             EXPECT_FALSE(text.contains(QLatin1String("ROW 000")));
         } else {
-            // Otherwise the grid's rows from the first, as many as fit under the graphs.
+            // Otherwise the grid's rows from the first, as many as fit under the graphs, and
+            // the rest on the pages after, as the grid view prints them.
             EXPECT_TRUE(text.contains(QLatin1String("ROW 000")));
             EXPECT_FALSE(text.contains(QLatin1String("FIRST LABEL")));
+            EXPECT_FALSE(text.contains(QLatin1String("ROW 079")));
+            const int pages = PdfPageCount(path);
+            ASSERT_GT(pages, 1);
+            EXPECT_TRUE(PdfText(path, pages, true).contains(QLatin1String("ROW 079")));
+            EXPECT_FALSE(PdfText(path, pages, true).contains(QLatin1String("GRAPH 0")));
         }
-        EXPECT_FALSE(text.contains(QLatin1String("ROW 079")));
+    }
+}
+
+// A page of nine rows under a graph that asks room for fewer (four lines of text): the graph
+// view prints the same nine rows as the grid view, on its one page.
+TEST(ReportPrinterTest, GraphViewPrintsTheRowsTheGridViewPrints)
+{
+    PrintFixture f(9);
+    f.report.m_options.SetValue(3, 1);
+    CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
+    for (bool graphView : {false, true}) {
+        CFakeGraphs graphs;
+        graphs.series = 1;
+        const QString path = f.dir.filePath(QStringLiteral("view%1.pdf").arg(graphView));
+        {
+            auto writer = MakePdfWriter(path);
+            CReportPageRenderer renderer(f.report, f.Heading(), grid, CMediaRef());
+            renderer.SetGraphs(&graphs, graphView);
+            CReportPrinter printer(*writer, false);
+            renderer.RenderPage(printer, true, false);
+        }
+        EXPECT_EQ(PdfPageCount(path), 1) << graphView;
+        const QString text = PdfText(path, 0, true);
+        EXPECT_EQ(CountOf(text, QStringLiteral("ROW 0")), 9) << graphView;
+        EXPECT_EQ(text.contains(QLatin1String("GRAPH 0")), graphView);
     }
 }
 
