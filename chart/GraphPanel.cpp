@@ -54,6 +54,14 @@ bool CGraphPanel::HasTopRow() const
 void CGraphPanel::ResetTemplate()
 {
     m_template.SetDefaults(HasTopRow());
+    QList<int> colors;
+    m_report.GetGraphItemColors(colors);
+    for (int i = 0; i < colors.size(); ++i) {
+        if (i < m_template.sliceColors.size())
+            m_template.sliceColors[i] = colors[i];
+        if (i < m_template.barColors.size())
+            m_template.barColors[i] = colors[i];
+    }
 }
 
 CReportGraph *CGraphPanel::Graph(int i) const

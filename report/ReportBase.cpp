@@ -476,6 +476,11 @@ int CReportBase::GetPageGraphKind()
     return -1;
 }
 
+void CReportBase::GetGraphItemColors(QList<int> &out)
+{
+    out.clear();
+}
+
 void CReportBase::ComputePage(int) {}
 
 void CReportBase::GetTrendRange(int *first, int *last)

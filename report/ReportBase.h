@@ -254,6 +254,10 @@ public:
     // The chart kind the window gives the graphs it makes for the current page (0 pie,
     // 1 vertical bars, 2 horizontal bars, 3 stacked bar, 4 line); -1 keeps the window's kind.
     virtual int GetPageGraphKind();
+    // The chart colour indexes the first bars, slices and stacked parts of the report's
+    // charts start with, where the report shows the same items in views of its own and
+    // each item keeps its colour in all of them; empty keeps the charts' own.
+    virtual void GetGraphItemColors(QList<int> &out);
     virtual void ComputePage(int graph);
     virtual void GetTrendRange(int *first, int *last);
     // The grid row that chart item item shows.

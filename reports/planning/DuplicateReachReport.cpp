@@ -208,6 +208,13 @@ int CDuplicateReachReport::GetPageGraphKind()
     }
 }
 
+void CDuplicateReachReport::GetGraphItemColors(QList<int> &out)
+{
+    // Chart colours 12 (255, 0, 0), 5 (128, 0, 128) and 9 (0, 0, 255): the drawn views' red,
+    // their blend of red and blue, and blue.
+    out = {12, 5, 9};
+}
+
 int CDuplicateReachReport::GetGraphTableRows(int)
 {
     return 0;

@@ -46,6 +46,9 @@ public:
     CReportGraph *CreateGraph() override;
     // Stacked bar, pie, horizontal and vertical bars on pages 2 to 5.
     int GetPageGraphKind() override;
+    // The Venn diagram's colours: the first item red, the duplicated part purple, the
+    // second item blue, in every view.
+    void GetGraphItemColors(QList<int> &out) override;
     int GetGraphTableRows(int value) override;
     void PrepareCompute() override;
     // The three lines under "Medium" and "Unduplicated Reach", with a chart request over them.

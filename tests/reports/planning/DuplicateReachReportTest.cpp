@@ -2,9 +2,13 @@
 // views and export.
 #include "tests/reports/planning/NetReachFixture.h"
 
+#include "chart/GraphPanel.h"
+#include "chartlib/ChartModel.h"
+#include "common/ColorRef.h"
 #include "reports/planning/DupReachChart.h"
 #include "reports/planning/DuplicateReachReport.h"
 #include "reports/planning/DuplicationGraph.h"
+#include "tests/chart/RecordingGraphHost.h"
 #include "tests/output/ExportTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +169,40 @@ TEST(DuplicateReach, EachPageItsView)
         else
             EXPECT_TRUE(chart && chart->IsStacked() == (view == "stacked") && chart->IsPie() == (view == "pie"));
         EXPECT_EQ(f.report.GetPageGraphKind(), c.kind) << c.page;
+    }
+}
+
+// Every view colours an item alike: the first item red, the duplicated part purple and the
+// second item blue, as the Venn diagram draws them.
+TEST(DuplicateReach, EveryViewGivesAnItemTheSameColour)
+{
+    DuplicateFixture f;
+    ASSERT_TRUE(f.Choose({"A", "B"}));
+    KTestChart::CRecordingGraphHost graphHost(f.report);
+    CGraphPanel panel(f.report, graphHost);
+    panel.SetGraphArea(QRect(0, 0, 900, 600));
+    graphHost.graphView = true;
+    auto viewOfPage = [&](int page) {
+        ShowPage(f.report, page);
+        panel.ComputeAllPages();
+        return panel.Graph(0);
+    };
+    const QList<QColor> venn = {QColor(255, 0, 0), QColor(127, 0, 127), QColor(0, 0, 255)};
+    auto *drawn = dynamic_cast<CDuplicationGraph *>(viewOfPage(0));
+    ASSERT_NE(drawn, nullptr);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(ColorFromRef(drawn->Shape(k).color), venn[k]) << "Venn shape " << k;
+    for (int page = 2; page < 6; ++page) {
+        auto *view = dynamic_cast<CReportChart *>(viewOfPage(page));
+        ASSERT_NE(view, nullptr);
+        const CChartModel &chart = *view->GetChart();
+        for (int k = 0; k < 3; ++k) {
+            // The chart's purple, (128, 0, 128), is the nearest the chart colours come.
+            const QColor c = chart.IndexColor(chart.Int(KChartProp::PointColor, k));
+            EXPECT_LE(std::abs(c.red() - venn[k].red()) + std::abs(c.blue() - venn[k].blue()), 2)
+                << "page " << page << " item " << k;
+            EXPECT_EQ(c.green(), 0) << "page " << page << " item " << k;
+        }
     }
 }
 
