@@ -25,7 +25,7 @@ constexpr int kMaxDivisions = 50;
 constexpr double kPad = 6.0;
 constexpr double kCategoryLabelGap = 4.0; // least space between two category labels on a row
 constexpr double kValueLabelFloor = 0.75;  // value labels shrink to this share before they alternate
-constexpr double kPieLabelFloor = 0.75;    // pie labels shrink to this share before they break
+constexpr double kPieLabelFloor = 0.6;     // the smallest share of their size pie labels take
 
 double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
@@ -1127,8 +1127,13 @@ void CChartRenderer::PaintPie(QPainter &p)
         m_hits.append({path, 0, s.point});
     }
     // Slice labels outside the rim, left or right of their anchor by the side they are on.
-    p.setFont(labelFont);
-    p.setPen(ElementColor(3));
+    struct Placed
+    {
+        QStringList lines;
+        double x, top, height;
+        bool right;
+    };
+    QList<Placed> placed;
     for (const Slice &s : slices) {
         const QStringList lines = labels.lines.value(s.point);
         if (lines.isEmpty())
@@ -1139,24 +1144,42 @@ void CChartRenderer::PaintPie(QPainter &p)
         const double h = lh * lines.size();
         // Above the pie a label rises, below it a label drops, by a third of a line.
         const double top = anchor.y() - h / 2 - (sy > 0.3 ? h / 3 : 0) + (sy < -0.3 ? h / 3 : 0);
-        for (int k = 0; k < lines.size(); ++k) {
-            const double w = std::min(KChartFont::Width(labelFont, lines[k]) + 2, labelWidth + 2);
-            QRectF r(cx >= 0 ? anchor.x() : anchor.x() - w, top + k * lh, w, lh);
-            p.drawText(r, (cx >= 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter | Qt::TextSingleLine,
-                       QFontMetricsF(labelFont).elidedText(lines[k], Qt::ElideRight, w));
+        placed.append({lines, anchor.x(), top, h, cx >= 0});
+    }
+    // Labels of neighbouring small slices on one side step apart, downwards, so that none
+    // covers another.
+    for (bool right : {false, true}) {
+        QList<int> side;
+        for (int i = 0; i < placed.size(); ++i)
+            if (placed[i].right == right)
+                side.append(i);
+        std::sort(side.begin(), side.end(), [&](int a, int b) { return placed[a].top < placed[b].top; });
+        for (int k = 1; k < side.size(); ++k) {
+            const Placed &above = placed[side[k - 1]];
+            Placed &label = placed[side[k]];
+            label.top = std::max(label.top, above.top + above.height);
+        }
+    }
+    p.setFont(labelFont);
+    p.setPen(ElementColor(3));
+    for (const Placed &label : std::as_const(placed)) {
+        for (int k = 0; k < label.lines.size(); ++k) {
+            const double w = std::min(KChartFont::Width(labelFont, label.lines[k]) + 2, labelWidth + 2);
+            QRectF r(label.right ? label.x : label.x - w, label.top + k * lh, w, lh);
+            p.drawText(r, (label.right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter | Qt::TextSingleLine,
+                       QFontMetricsF(labelFont).elidedText(label.lines[k], Qt::ElideRight, w));
         }
     }
 }
 
 SPieLabels CChartRenderer::FitPieLabels(const QStringList &texts, double room) const
 {
-    // In turn: every label on one line at the label font's size, then at smaller sizes
-    // down to a floor, then broken over two lines at those sizes; only past that are the
-    // lines cut.
+    // In turn: every label on one line at the label font's size, then at smaller sizes,
+    // then broken over two lines; only past the smallest size are the lines cut.
     const int full = m_model.Int(FontSize, 2);
     const QString face = m_model.Text(FontFace, 2);
     const int style = m_model.Int(FontStyle, 2);
-    const int floor = std::max(1, static_cast<int>(full * kPieLabelFloor));
+
     auto wrap = [](const QFont &font, const QString &text) {
         // The break at the blank that leaves the wider line narrowest.
         QStringList best{text};
@@ -1174,7 +1197,11 @@ SPieLabels CChartRenderer::FitPieLabels(const QStringList &texts, double room) c
         return best;
     };
     SPieLabels result;
-    for (int lines = 1; lines <= 2; ++lines) {
+    // One line down to three quarters of the size, two lines down to the same, then two
+    // lines smaller still (a page of six small pies).
+    const std::pair<int, double> passes[] = {{1, 0.75}, {2, 0.75}, {2, kPieLabelFloor}};
+    for (const auto &[lines, share] : passes) {
+        const int floor = std::max(1, static_cast<int>(full * share));
         for (int size = full; size >= floor; size = size > floor ? std::max(floor, size * 9 / 10) : floor - 1) {
             const QFont font = KChartFont::Make(face, size, style);
             SPieLabels tried;
