@@ -290,8 +290,11 @@ void CInstallation::CreateShortcuts(const QString &desktopFolder)
 bool CInstallation::FolderIsUsable(IInstallProgress &progress)
 {
     QString reason;
+    errno = 0;
     if (!QDir().mkpath(m_installFolder)) {
         reason = QStringLiteral("could not be created");
+        if (errno != 0)
+            reason += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
     } else {
         // A file made and removed again tells whether the folder takes files at all (a
         // read-only file system, a folder of another user), before anything is copied.
