@@ -126,6 +126,16 @@ public:
         m_pendingCount = count;
     }
 
+    // The same respondents in the same order (the codes they entered by aside).
+    bool HasSameRespondents(const CRespondentSet &other) const
+    {
+        if (Count() != other.Count())
+            return false;
+        if (m_bits && other.m_bits && m_bits->ascending && other.m_bits->ascending)
+            return m_bits->size == other.m_bits->size && m_bits->words == other.m_bits->words;
+        return Respondents() == other.Respondents();
+    }
+
     const std::shared_ptr<const Bits> &CachedBits() const { return m_bits; }
     void SetCachedBits(std::shared_ptr<const Bits> bits) const { m_bits = std::move(bits); }
 

@@ -258,9 +258,31 @@ void CRankerReport::RebuildRows()
     ComputeBaseTotals();
     m_targetShare = Quotient(m_targetPersons, m_basePersons);
     m_rows.clear();
+    CheckMeasureMemo();
+    // The memo serves only the rows of this target set: it is set aside however the rows end.
+    struct CMemoScope
+    {
+        bool &inUse;
+        explicit CMemoScope(bool &flag) : inUse(flag) { inUse = true; }
+        ~CMemoScope() { inUse = false; }
+    } scope(m_memoInUse);
     AddMediaRows(m_rows);
     AddComboRows(m_rows);
     AddComboDefinitionRows(m_rows);
+}
+
+void CRankerReport::CheckMeasureMemo()
+{
+    if (m_memoTargetPersons == m_targetPersons && m_memoBasePersons == m_basePersons
+        && m_memoTargets == m_targets.Codes() && m_memoTargetSet.HasSameRespondents(m_targetSet)
+        && m_memoBase.HasSameRespondents(m_base))
+        return;
+    m_measureMemo.clear();
+    m_memoTargetPersons = m_targetPersons;
+    m_memoBasePersons = m_basePersons;
+    m_memoTargets = m_targets.Codes();
+    m_memoTargetSet.Copy(m_targetSet);
+    m_memoBase.Copy(m_base);
 }
 
 void CRankerReport::AddMediaRows(CRankerRowArray &rows)
@@ -336,6 +358,25 @@ void CRankerReport::ComputeComboMeasures(int position, int combo, CRankerRow &ro
 void CRankerReport::ComputeRowMeasures(int position, const CRespondentSet &target, const QList<uint> &codes,
                                        CRankerRow &row)
 {
+    if (m_memoInUse && &target == &m_targetSet) {
+        auto known = m_measureMemo.constFind(codes);
+        if (known == m_measureMemo.constEnd()) {
+            CountRowMeasures(target, codes, row);
+            known = m_measureMemo.insert(codes, CRowMeasures{row.cume, row.mostOften, row.conversionRatio});
+        }
+        row.cume = known->cume;
+        row.mostOften = known->mostOften;
+        row.conversionRatio = known->conversionRatio;
+    } else {
+        CountRowMeasures(target, codes, row);
+    }
+
+    if (IsAdjustedPage() && position >= 0 && position < m_media.GetCount())
+        AdjustRowMeasures(position, m_media.GetName(position), static_cast<int>(m_media.GetCode(position)), row);
+}
+
+void CRankerReport::CountRowMeasures(const CRespondentSet &target, const QList<uint> &codes, CRankerRow &row)
+{
     CRespondentSet audience;
     CRespondentSet inBase;
     // The weighted persons and respondents of the codes' audience within a set. One code is
@@ -386,9 +427,6 @@ void CRankerReport::ComputeRowMeasures(int position, const CRespondentSet &targe
     // audience in the base who have the target.
     row.cume.respondents = codes.size() > 1 ? cumeComboRespondents : cumeRespondents;
     row.mostOften.respondents = codes.size() > 1 ? mostOftenComboRespondents : mostOftenRespondents;
-
-    if (IsAdjustedPage() && position >= 0 && position < m_media.GetCount())
-        AdjustRowMeasures(position, m_media.GetName(position), static_cast<int>(m_media.GetCode(position)), row);
 }
 
 // ---- Adjusted pages ----

@@ -4,6 +4,7 @@
 #include "reports/audience/RankerRow.h"
 #include "selection/MediaComboList.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -114,4 +115,27 @@ protected:
     bool m_showNonRadio = false;
     double m_targetShare = 0.0;
     CMediaComboList m_mediaCombos;
+
+private:
+    // The survey measures of a row of the codes within the target set, counted from the survey.
+    void CountRowMeasures(const CRespondentSet &target, const QList<uint> &codes, CRankerRow &row);
+    // Keeps the measures already counted when the target set, the base and the targets are
+    // those they were counted under, and forgets them otherwise.
+    void CheckMeasureMemo();
+
+    // Every page shows the same survey measures of the same rows: while the rows are rebuilt,
+    // the measures of each medium or combo (by the codes counted) are counted once and kept.
+    struct CRowMeasures
+    {
+        CAudienceMeasures cume;
+        CAudienceMeasures mostOften;
+        double conversionRatio = 0.0;
+    };
+    QHash<QList<uint>, CRowMeasures> m_measureMemo;
+    CRespondentSet m_memoTargetSet;
+    CRespondentSet m_memoBase;
+    QList<uint> m_memoTargets;
+    double m_memoTargetPersons = 0.0;
+    double m_memoBasePersons = 0.0;
+    bool m_memoInUse = false;
 };

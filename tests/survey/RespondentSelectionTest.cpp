@@ -210,6 +210,51 @@ namespace {
 
 // Large input sets take a faster road (bitmaps); whatever the road, every selection must give
 // what the respondent-by-respondent rule gives, for sets in respondent order and in any order.
+// Two sets hold the same respondents when their respondents read the same in the same
+// order, whether kept as lists or as bitmaps; the codes they entered by do not count.
+TEST(RespondentSet, SameRespondents)
+{
+    const auto listOf = [](const QList<uint> &respondents, uint code = 7) {
+        CRespondentSet set;
+        for (uint r : respondents)
+            set.Add(r, code);
+        return set;
+    };
+    const auto bitsOf = [](const QList<uint> &respondents, int size = 130) {
+        auto bits = std::make_shared<CRespondentSet::Bits>();
+        bits->size = size;
+        bits->ascending = true;
+        bits->words.assign(static_cast<size_t>((size + 63) / 64), 0);
+        for (uint r : respondents)
+            bits->words[r / 64] |= uint64_t(1) << (r % 64);
+        CRespondentSet set;
+        set.AssignBits(bits, 3, static_cast<int>(respondents.size()));
+        return set;
+    };
+    const struct
+    {
+        const char *name;
+        CRespondentSet a;
+        CRespondentSet b;
+        bool same;
+    } cases[] = {
+        {"both empty", CRespondentSet(), CRespondentSet(), true},
+        {"same list", listOf({1, 5, 9}), listOf({1, 5, 9}), true},
+        {"other codes", listOf({1, 5, 9}, 1), listOf({1, 5, 9}, 2), true},
+        {"other order", listOf({5, 1, 9}), listOf({1, 5, 9}), false},
+        {"one more", listOf({1, 5}), listOf({1, 5, 9}), false},
+        {"one other", listOf({1, 5, 8}), listOf({1, 5, 9}), false},
+        {"same bits", bitsOf({0, 64, 129}), bitsOf({0, 64, 129}), true},
+        {"other bits", bitsOf({0, 64, 128}), bitsOf({0, 64, 129}), false},
+        {"bits and list", bitsOf({2, 70}), listOf({2, 70}), true},
+        {"bits and other list", bitsOf({2, 70}), listOf({70, 2}), false},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(c.a.HasSameRespondents(c.b), c.same) << c.name;
+        EXPECT_EQ(c.b.HasSameRespondents(c.a), c.same) << c.name;
+    }
+}
+
 TEST(RespondentSelectionLarge, SameResultsAsTheRuleOnLargeSets)
 {
     QTemporaryDir dir;

@@ -189,6 +189,36 @@ TEST_F(RankerTest, GenderSwitchRecomputesOverThatPartOfTheBase)
     EXPECT_EQ(Column(PageTexts(report), 4), QStringList({"93", "37", "*"}));
 }
 
+// The pages of one target share their counts; a change of base (the gender) or target counts
+// afresh, and going back gives the first figures again (numbers as in the tests above).
+TEST_F(RankerTest, CountsServeEveryPageUntilTheBaseOrTheTargetChanges)
+{
+    Choose(report, host, {"WAAA", "WBBB", "NEWS"}, "AGE 18-34");
+    const QList<QStringList> total = {{"1", "NEWS", "2", "900", "75.0", "75.0"},
+                                      {"2", "WBBB", "2", "600", "50.0", "50.0"},
+                                      {"3", "WAAA", "2", "300", "25.0", "25.0"}};
+    const QList<QStringList> men = {{"1", "NEWS", "1", "500", "83.3", "83.3"},
+                                    {"2", "WAAA", "1", "100", "16.7", "16.7"},
+                                    {"3", "WBBB", "*", "*", "*", "*"}};
+    ShowPage(report, 0);
+    EXPECT_EQ(PageTexts(report), total);
+    ShowPage(report, 1);
+    EXPECT_EQ(Column(PageTexts(report), 3), QStringList({"400", "200", "100"}));
+    ShowPage(report, 0);
+    report.SetGender(1);
+    EXPECT_EQ(PageTexts(report), men);
+    report.SetGender(0);
+    EXPECT_EQ(PageTexts(report), total);
+
+    // NOBODY: the same media and base, a target without persons.
+    Choose(report, host, {"WAAA", "WBBB", "NEWS"}, "NOBODY");
+    ShowPage(report, 0);
+    EXPECT_EQ(Column(PageTexts(report), 3), QStringList({"*", "*", "*"}));
+    Choose(report, host, {"WAAA", "WBBB", "NEWS"}, "AGE 18-34");
+    ShowPage(report, 0);
+    EXPECT_EQ(PageTexts(report), total);
+}
+
 TEST_F(RankerTest, TargetWithoutWeightGivesZeroesWithoutFailing)
 {
     Choose(report, host, {"WAAA", "NEWS"}, "NOBODY");
