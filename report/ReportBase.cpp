@@ -112,16 +112,36 @@ void CReportBase::OnComputed(QStringList &) {}
 
 void CReportBase::ComputeBaseTotals(const QList<uint> *mediaCodes)
 {
-    m_basePersons = m_survey->WeightedCount(m_base);
-    m_baseRespondents = m_survey->Count(m_base);
-
-    m_survey->SelectAny(m_targets.Codes(), false, m_base, m_targetSet);
-    m_targetRespondents = m_survey->Count(m_targetSet);
-    m_targetPersons = m_survey->WeightedCount(m_targetSet);
-
-    m_survey->SelectAny(mediaCodes ? *mediaCodes : m_media.Codes(), false, m_base, m_mediaSet);
-    m_mediaRespondents = m_survey->Count(m_mediaSet);
-    m_mediaPersons = m_survey->WeightedCount(m_mediaSet);
+    const QList<uint> &media = mediaCodes ? *mediaCodes : m_media.Codes();
+    CBaseTotals *last = m_lastTotals.get();
+    if (!last || last->survey != m_survey || last->targets != m_targets.Codes() || last->media != media
+        || !last->base.HasSameRespondents(m_base)) {
+        if (!last)
+            m_lastTotals = std::make_unique<CBaseTotals>();
+        last = m_lastTotals.get();
+        // Forgotten first: a computation that fails leaves no totals behind.
+        last->survey = nullptr;
+        last->basePersons = m_survey->WeightedCount(m_base);
+        last->baseRespondents = m_survey->Count(m_base);
+        m_survey->SelectAny(m_targets.Codes(), false, m_base, last->targetSet);
+        last->targetRespondents = m_survey->Count(last->targetSet);
+        last->targetPersons = m_survey->WeightedCount(last->targetSet);
+        m_survey->SelectAny(media, false, m_base, last->mediaSet);
+        last->mediaRespondents = m_survey->Count(last->mediaSet);
+        last->mediaPersons = m_survey->WeightedCount(last->mediaSet);
+        last->base.Copy(m_base);
+        last->targets = m_targets.Codes();
+        last->media = media;
+        last->survey = m_survey;
+    }
+    m_basePersons = last->basePersons;
+    m_baseRespondents = last->baseRespondents;
+    m_targetSet.Copy(last->targetSet);
+    m_targetRespondents = last->targetRespondents;
+    m_targetPersons = last->targetPersons;
+    m_mediaSet.Copy(last->mediaSet);
+    m_mediaRespondents = last->mediaRespondents;
+    m_mediaPersons = last->mediaPersons;
 }
 
 void CReportBase::GetItemAudience(const CRespondentSet &set, int *persons, double *percent)

@@ -26,6 +26,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class CExportTarget;
 class CReportGraph;
 class CSettingsLineStream;
@@ -355,6 +357,28 @@ protected:
     bool m_allowZipBases = true;
     CProjectList m_projects;
     QString m_projectName;
+
+private:
+    // The totals of the last ComputeBaseTotals and what they were computed from: each page
+    // computes them anew, most often of the same base, targets and media.
+    struct CBaseTotals
+    {
+        const CSurveyBase *survey = nullptr;
+        CRespondentSet base;
+        QList<uint> targets;
+        QList<uint> media;
+        CRespondentSet targetSet;
+        CRespondentSet mediaSet;
+        int baseRespondents = 0;
+        int targetRespondents = 0;
+        int mediaRespondents = 0;
+        double basePersons = 0.0;
+        double targetPersons = 0.0;
+        double mediaPersons = 0.0;
+    };
+    std::unique_ptr<CBaseTotals> m_lastTotals;
+
+protected:
 
     // The survey's folder of remembered choices and projects, with a trailing separator.
     QString SurveyFolder() const;

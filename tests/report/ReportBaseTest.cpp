@@ -314,6 +314,16 @@ TEST_F(ReportBaseTest, BaseTotalsAndAudiences)
     EXPECT_EQ(codes, QList<uint>({uint(f.waaa), uint(f.wbbb)}));
     EXPECT_EQ(persons, 500);
     EXPECT_DOUBLE_EQ(percent, 100.0);
+
+    // Back to the chosen media, then without targets: each change gives its own totals.
+    report.ComputeBaseTotals();
+    EXPECT_DOUBLE_EQ(report.MediaPersons(), 1000);
+    report.Choose({"WAAA", "WBBB", "NEWS"}, {});
+    report.ComputeBaseTotals();
+    EXPECT_EQ(report.TargetRespondents(), 0);
+    EXPECT_DOUBLE_EQ(report.TargetPersons(), 0);
+    EXPECT_EQ(report.TargetSet().Count(), 0);
+    EXPECT_DOUBLE_EQ(report.MediaPersons(), 1000);
 }
 
 TEST_F(ReportBaseTest, WithoutTargetsEveryPercentIsZero)
