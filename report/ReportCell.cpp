@@ -3,6 +3,7 @@
 #include "common/Constants.h"
 #include "common/Numbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -35,6 +36,61 @@ bool IsSingleDoubleFormat(const QByteArray &format)
         ++conversions;
     }
     return conversions == 1;
+}
+
+// A format that is one plain fixed-point conversion and nothing else: "%", the zero flag or
+// none, a width, a precision ("%0.0f", "%3.1f", "%5.0f").
+struct CFixedFormat
+{
+    bool zeros = false;
+    int width = 0;
+    int precision = 6;
+};
+
+bool ParseFixedFormat(const QString &format, CFixedFormat &out)
+{
+    const QChar *c = format.constData();
+    const QChar *const end = c + format.size();
+    if (c == end || *c != QLatin1Char('%'))
+        return false;
+    ++c;
+    if (c != end && *c == QLatin1Char('0')) {
+        out.zeros = true;
+        ++c;
+    }
+    const auto number = [&](int &value) {
+        value = 0;
+        for (; c != end && c->unicode() >= '0' && c->unicode() <= '9'; ++c) {
+            value = value * 10 + (c->unicode() - '0');
+            if (value > 99)
+                return false;
+        }
+        return true;
+    };
+    if (!number(out.width))
+        return false;
+    if (c != end && *c == QLatin1Char('.')) {
+        ++c;
+        if (!number(out.precision))
+            return false;
+    }
+    return c != end && *c == QLatin1Char('f') && c + 1 == end;
+}
+
+// printf of the value with the fixed format, as the C locale writes it: std::to_chars writes
+// the same correctly rounded digits (ties to even) without printf's locale and parsing. The
+// text is left unpadded where padding is blanks only. Returns the length, or -1 where printf
+// itself is needed (zeros to pad, a value that is not finite or out of the buffer's reach).
+int FormatFixed(char *text, size_t size, const CFixedFormat &format, double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) >= 1e30 || format.precision > 40)
+        return -1;
+    const std::to_chars_result result =
+        std::to_chars(text, text + size, value, std::chars_format::fixed, format.precision);
+    if (result.ec != std::errc())
+        return -1;
+    const int n = static_cast<int>(result.ptr - text);
+    return format.zeros && format.width > n ? -1 : n;
 }
 
 // QChar::isSpace over Latin-1, as QString::trimmed tests it.
@@ -81,10 +137,19 @@ QString SeparatedText(const char *text, size_t n)
 
 } // namespace
 
-CReportCell::CReportCell()
+namespace {
+
+// The cell every new element of a row starts as: grids make thousands of them per page, so
+// they are copies of this one (their texts shared) rather than each formatted anew.
+const CReportCell &FreshCell()
 {
-    Init(QStringLiteral("%3.0f"), 0.0);
+    static const CReportCell cell(QStringLiteral("%3.0f"), 0.0);
+    return cell;
 }
+
+} // namespace
+
+CReportCell::CReportCell() : CReportCell(FreshCell()) {}
 
 CReportCell::CReportCell(const QString &format, double value)
 {
@@ -112,7 +177,8 @@ void CReportCell::SetValue(const QString &text, double value, bool separators)
     m_value = value;
     m_format = text;
     m_text = separators ? FormatWithSeparators(value, text) : text;
-    m_text = m_prefix + m_text;
+    if (!m_prefix.isEmpty())
+        m_text = m_prefix + m_text;
 }
 
 void CReportCell::SetInt(int n)
@@ -195,9 +261,22 @@ QString CReportCell::FormatDouble(const QString &format, double value)
 QString CReportCell::FormatWithSeparators(double value, const QString &format)
 {
     // Cells are formatted by the thousand on every page: the usual case is formatted and
-    // separated in one byte buffer, with the rules of the text path below.
-    const QByteArray bytes = format.toLatin1();
+    // separated in one byte buffer, with the rules of the text path below. A blank-padded
+    // text is trimmed there, so the width's blanks are never written.
     char text[128];
+    CFixedFormat fixed;
+    if (ParseFixedFormat(format, fixed)) {
+        // Most cells of a page are zeros: their texts are shared, not made anew.
+        if (value == 0.0 && !std::signbit(value) && !(fixed.zeros && fixed.width > fixed.precision + 1)) {
+            static const QString kZeros[] = {QStringLiteral("0"), QStringLiteral("0.0"), QStringLiteral("0.00")};
+            if (fixed.precision < 3)
+                return kZeros[fixed.precision];
+        }
+        const int n = FormatFixed(text, sizeof text, fixed, value);
+        if (n >= 0)
+            return SeparatedText(text, static_cast<size_t>(n));
+    }
+    const QByteArray bytes = format.toLatin1();
     int n = -1;
     if (IsSingleDoubleFormat(bytes)) {
 #pragma GCC diagnostic push

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 struct FormatCase { double value; const char *format; const char *expected; };
@@ -47,6 +49,66 @@ TEST(ReportCell, FormatsWithThousandsSeparators)
     EXPECT_EQ(CReportCell::FormatInteger(-1234567), "-1,234,567");
     EXPECT_EQ(CReportCell::FormatInteger(100), "100");
     EXPECT_EQ(CReportCell::InsertThousandsSeparators("  1234 "), "1,234");
+}
+
+// The plain definition of a cell's number: printf, then separators in the part before the point.
+QString PlainFormat(double value, const char *format)
+{
+    QString s = CReportCell::FormatDouble(QString::fromLatin1(format), value);
+    const qsizetype dot = s.indexOf(QLatin1Char('.'));
+    const QString decimals = dot >= 0 ? s.mid(dot) : QString();
+    if (dot >= 0)
+        s.truncate(dot);
+    return CReportCell::InsertThousandsSeparators(s) + decimals;
+}
+
+// Plain fixed formats are written without printf: the digits must be printf's, rounded from
+// the exact binary value with ties to even, and the zeros of a zero-padded width kept.
+TEST(ReportCell, PlainFixedFormatsRoundAsPrintfDoes)
+{
+    const FormatCase cases[] = {
+        {0.25, "%3.1f", "0.2"},            // exactly between: to the even digit
+        {0.75, "%3.1f", "0.8"},
+        {0.35, "%3.1f", "0.3"},            // 0.34999999999999997779...
+        {0.45, "%3.1f", "0.5"},            // 0.45000000000000001110...
+        {2.5, "%0.0f", "2"},
+        {3.5, "%0.0f", "4"},
+        {-2.5, "%5.0f", "-2"},
+        {0.125, "%.2f", "0.12"},
+        {0.375, "%.2f", "0.38"},
+        {999.95, "%3.1f", "1,000.0"},      // 999.95000000000004547...
+        {-0.0, "%3.0f", "-0"},
+        {-0.04, "%3.1f", "-0.0"},
+        {0, "%3.0f", "0"},
+        {0, "%3.1f", "0.0"},
+        {0, "%05.1f", "000.0"},            // zeros pad the width
+        {3.25, "%05.1f", "003.2"},
+        {12345.5, "%09.1f", "0,012,345.5"},
+        {1.0 / 3.0, "%f", "0.333333"},     // no precision: six digits
+        {7.5, "%.f", "8"},                 // an empty precision is 0
+        {123456789012.0, "%0.0f", "123,456,789,012"},
+        {1e21, "%3.0f", "1,000,000,000,000,000,000,000"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(CReportCell::FormatWithSeparators(c.value, QString::fromLatin1(c.format)),
+                  QString::fromLatin1(c.expected)) << c.value << " " << c.format;
+        EXPECT_EQ(PlainFormat(c.value, c.format), QString::fromLatin1(c.expected)) << c.value << " " << c.format;
+    }
+
+    // Over many values, ties among them, every format the reports use gives printf's text.
+    const char *const formats[] = {"%0.0f", "%3.0f", "%5.0f", "%3.1f", "%.2f", "%05.1f", "%f", "%12.3f"};
+    quint64 seed = 12345;
+    for (int i = 0; i < 4000; ++i) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double random = static_cast<double>(static_cast<qint64>(seed >> 11) % 200000000) / 997.0;
+        const double values[] = {(i - 2000) / 8.0, (i - 2000) / 20.0, i * 0.1, -random, random * 1e6};
+        for (double value : values) {
+            for (const char *format : formats) {
+                ASSERT_EQ(CReportCell::FormatWithSeparators(value, QString::fromLatin1(format)),
+                          PlainFormat(value, format)) << value << " " << format;
+            }
+        }
+    }
 }
 
 TEST(ReportCell, FormattingIgnoresADecimalCommaLocale)
