@@ -3,6 +3,7 @@
 #include "common/KelvoError.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -121,31 +122,40 @@ void CGridTable::SortRowsDescending(int first, int last)
     // equal to every row), and the rows move once at the end: a large table sorts in a few
     // milliseconds where moving cell arrays on every exchange took a good part of a page.
     const int column = ResolveSortColumn();
-    struct Key
-    {
-        double value;
-        bool has;
-        int row;
-    };
-    std::vector<Key> keys;
-    keys.reserve(static_cast<size_t>(last - first));
-    for (int row = first; row < last; ++row) {
-        const bool has = HasCell(row, column);
-        keys.push_back({has ? m_rows[row][column].GetValue() : 0.0, has, row});
+    // A row without the sort column gets a NaN value: "smaller than" is false against a NaN
+    // either way round, just as such a row compares equal to every row.
+    const size_t n = static_cast<size_t>(last - first);
+    std::vector<double> values(n);
+    std::vector<int> rows(n);
+    for (size_t k = 0; k < n; ++k) {
+        const int row = first + static_cast<int>(k);
+        values[k] = HasCell(row, column) ? m_rows[row][column].GetValue() : std::numeric_limits<double>::quiet_NaN();
+        rows[k] = row;
     }
-    const size_t n = keys.size();
+    // Row i is exchanged with each later row of a larger value: the larger value is carried on
+    // and the smaller one left in its place. Later passes exchange on most rows, so the pass is
+    // written without branches.
+    double *const v = values.data();
+    int *const r = rows.data();
     for (size_t i = 0; i < n; ++i) {
-        if (!keys[i].has)
-            continue; // compares equal to every row, and so never moves
+        double current = v[i];
+        int currentRow = r[i];
         for (size_t j = i + 1; j < n; ++j) {
-            if (keys[j].has && keys[i].value < keys[j].value)
-                std::swap(keys[i], keys[j]);
+            const double value = v[j];
+            const int row = r[j];
+            const bool larger = current < value;
+            v[j] = larger ? current : value;
+            r[j] = larger ? currentRow : row;
+            current = larger ? value : current;
+            currentRow = larger ? row : currentRow;
         }
+        v[i] = current;
+        r[i] = currentRow;
     }
     QList<CReportCellArray> sorted;
     sorted.reserve(static_cast<qsizetype>(n));
-    for (const Key &key : keys)
-        sorted.append(std::move(m_rows[key.row]));
+    for (int row : rows)
+        sorted.append(std::move(m_rows[row]));
     for (size_t k = 0; k < n; ++k)
         m_rows[first + static_cast<int>(k)] = std::move(sorted[static_cast<qsizetype>(k)]);
 }

@@ -382,22 +382,37 @@ TEST(GridTable, SortRowsDescendingLeavesEqualValuesAsTheExchangePassDoes)
     part.SortRowsDescending(1, 4);
     EXPECT_EQ(order(part), (QList<int>{0, 3, 2, 1, 4}));
 
-    // Over many ties the order is the one pairwise exchanges through CompareRows and SwapRows give.
-    CGridTable many;
-    CGridTable reference;
-    for (CGridTable *t : {&many, &reference}) {
-        t->SetSize(300, 3);
-        for (int r = 0; r < 300; ++r) {
-            t->Cell(r, 0).SetValue(QStringLiteral("row"), r, false);
-            t->Cell(r, 2).SetValue("%3.1f", (r * 37) % 11, true);
+    // Over many ties the order is the one pairwise exchanges through CompareRows and SwapRows
+    // give: scattered values, rising runs (an exchange at nearly every row), falling ones, and
+    // values that compare with nothing (NaN).
+    const struct
+    {
+        const char *name;
+        double (*value)(int);
+    } patterns[] = {
+        {"scattered", [](int r) { return static_cast<double>((r * 37) % 11); }},
+        {"rising runs", [](int r) { return static_cast<double>(r % 50); }},
+        {"falling", [](int r) { return static_cast<double>(300 - r / 3); }},
+        {"with NaN",
+         [](int r) { return r % 7 == 0 ? std::numeric_limits<double>::quiet_NaN() : static_cast<double>(r % 13); }},
+    };
+    for (const auto &pattern : patterns) {
+        CGridTable many;
+        CGridTable reference;
+        for (CGridTable *t : {&many, &reference}) {
+            t->SetSize(300, 3);
+            for (int r = 0; r < 300; ++r) {
+                t->Cell(r, 0).SetValue(QStringLiteral("row"), r, false);
+                t->Cell(r, 2).SetValue("%3.1f", pattern.value(r), true);
+            }
         }
+        many.SortRowsDescending(0, 300);
+        for (int i = 0; i < 300; ++i)
+            for (int j = i; j < 300; ++j)
+                if (reference.CompareRows(i, j) == 1)
+                    reference.SwapRows(i, j);
+        EXPECT_EQ(order(many), order(reference)) << pattern.name;
     }
-    many.SortRowsDescending(0, 300);
-    for (int i = 0; i < 300; ++i)
-        for (int j = i; j < 300; ++j)
-            if (reference.CompareRows(i, j) == 1)
-                reference.SwapRows(i, j);
-    EXPECT_EQ(order(many), order(reference));
 
     // Without the sort column nothing compares, and nothing moves.
     CGridTable none = TableOf({1, 2, 3});
