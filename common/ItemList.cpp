@@ -4,11 +4,9 @@
 #include "common/Numbers.h"
 #include "common/UserNotifier.h"
 
-int CItemList::Checked(int i) const
+void CItemList::ThrowOutside(int i) const
 {
-    if (i < 0 || i >= GetCount())
-        throw CKelvoError(KNum::Format("Item position %d is outside the list of %d", i, GetCount()));
-    return i;
+    throw CKelvoError(KNum::Format("Item position %d is outside the list of %d", i, GetCount()));
 }
 
 void CItemList::SetSize(int n)

@@ -74,7 +74,13 @@ public:
 
 private:
     // Raises an error for a position outside the list instead of reading past it.
-    int Checked(int i) const;
+    int Checked(int i) const
+    {
+        if (i < 0 || i >= GetCount()) [[unlikely]]
+            ThrowOutside(i);
+        return i;
+    }
+    [[noreturn]] void ThrowOutside(int i) const;
 
     QList<uint> m_codes;
     QStringList m_names;

@@ -9,6 +9,10 @@
 #include "survey/SurveyBase.h"
 
 #include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
+#include <vector>
 
 // ---- Last-choice file names ----
 
@@ -40,23 +44,34 @@ QList<uint> LoadRememberedChoice(const CSurveyBase &survey, const QString &fileN
     // A remembered position that the candidates do not hold (another survey's file, a file
     // written for a different list) is dropped rather than offered.
     QList<uint> positions;
+    std::vector<bool> taken(static_cast<size_t>(std::max(candidateCount, 0)));
     for (uint position : std::as_const(list)) {
-        if (position < static_cast<uint>(candidateCount) && !positions.contains(position))
+        if (position < static_cast<uint>(candidateCount) && !taken[position]) {
+            taken[position] = true;
             positions.append(position);
+        }
     }
     return positions;
 }
 
 QList<uint> MapPositionsByCode(const QList<uint> &positions, const CItemList &from, const CItemList &to)
 {
-    const QList<uint> codes = to.Codes();
+    // Each code's first position in the target list, found once for all the positions.
+    const QList<uint> &codes = to.Codes();
+    QHash<uint, uint> first;
+    first.reserve(codes.size());
+    for (qsizetype i = codes.size() - 1; i >= 0; --i)
+        first.insert(codes[i], static_cast<uint>(i));
     QList<uint> mapped;
+    std::vector<bool> taken(static_cast<size_t>(codes.size()));
     for (uint position : positions) {
         if (position >= static_cast<uint>(from.GetCount()))
             continue;
-        const qsizetype found = codes.indexOf(from.GetCode(static_cast<int>(position)));
-        if (found >= 0 && !mapped.contains(static_cast<uint>(found)))
-            mapped.append(static_cast<uint>(found));
+        const auto found = first.constFind(from.GetCode(static_cast<int>(position)));
+        if (found != first.constEnd() && !taken[*found]) {
+            taken[*found] = true;
+            mapped.append(*found);
+        }
     }
     return mapped;
 }

@@ -40,6 +40,39 @@ TEST(ReportSelectionHelpers, SelectableTypesAndBandSuffixes)
         EXPECT_EQ(IsBandSuffixed(QString::fromLatin1(n.name)), n.suffixed) << n.name;
 }
 
+// Positions in one list become the positions of the same codes in another: a code's first
+// place, each place once, in the order of the positions; positions past the list and codes
+// the other list lacks are left out.
+TEST(ReportSelectionHelpers, PositionsMapByCodeToTheFirstPlaceOfEachCode)
+{
+    const auto listOf = [](const QList<uint> &codes) {
+        CItemList list;
+        for (uint code : codes)
+            list.Add(QStringLiteral("item ") + QString::number(code), code, 0, 0, 11);
+        return list;
+    };
+    const CItemList from = listOf({10, 20, 30, 40, 20});
+    const struct
+    {
+        const char *name;
+        QList<uint> to;
+        QList<uint> positions;
+        QList<uint> mapped;
+    } cases[] = {
+        {"same order", {10, 20, 30, 40}, {0, 1, 2, 3}, {0, 1, 2, 3}},
+        {"other order", {40, 30, 20, 10}, {0, 3}, {3, 0}},
+        {"missing code", {10, 30}, {1, 2, 0}, {1, 0}},
+        {"past the list", {10, 20}, {5, 1, 99}, {1}},
+        {"code twice in the target", {30, 20, 30, 10}, {2, 0}, {0, 3}},
+        {"same code twice in the positions", {20, 10}, {1, 4, 0}, {0, 1}},
+        {"repeated position", {10, 20}, {0, 0, 1}, {0, 1}},
+        {"empty target", {}, {0, 1}, {}},
+        {"no positions", {10}, {}, {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(MapPositionsByCode(c.positions, from, listOf(c.to)), c.mapped) << c.name;
+}
+
 TEST(ReportSelectionHelpers, SelectableMediaOfASurvey)
 {
     SurveyFixture f;
