@@ -34,6 +34,11 @@ QString CRegistrySettings::GetString(const QString &name, const QString &default
 bool CRegistrySettings::WriteString(const QString &name, const QString &text)
 {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Organisation());
+    // A value the store already holds is not written again (each write rewrites the file).
+    const QVariant stored = settings.value(name);
+    if (stored.userType() == QMetaType::QString && stored.toString() == text
+        && settings.status() == QSettings::NoError)
+        return true;
     settings.setValue(name, text);
     settings.sync();
     return settings.status() == QSettings::NoError;

@@ -71,6 +71,12 @@ bool CSavedIndexList::Save()
     QByteArray data;
     for (uint value : std::as_const(*this))
         data += KNum::Format("%d\n", static_cast<int>(value)).toLatin1();
+    // A file that already holds the list is left as it is: every choice saves its list, most
+    // often the one it was offered.
+    QFile current(m_path);
+    if (current.open(QIODevice::ReadOnly) && current.size() == data.size() && current.readAll() == data)
+        return true;
+    current.close();
     if (!KSave::TryWriteWhole(m_path, data)) {
         AppNotifier().ShowMessage(QString::fromLatin1(kCannotWrite));
         return false;

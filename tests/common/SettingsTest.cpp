@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSettings>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -70,6 +73,31 @@ TEST(Settings, ValuesAreStoredAsTextAndReadWithAtoi)
     const QString longText(3000, QLatin1Char('x'));
     settings.WriteString(QStringLiteral("Long"), longText);
     EXPECT_EQ(settings.GetString(QStringLiteral("Long"), QStringLiteral("dflt")), longText);
+}
+
+// Writing the value the store already holds leaves the store's file alone; another value
+// replaces the file (the store is written whole, to a new file put in its place).
+TEST(Settings, WritingTheStoredValueAgainWritesNothing)
+{
+    KTest::CTempHome home;
+    CRegistrySettings settings;
+    const auto fileNumber = [&] {
+        struct stat st{};
+        return ::stat(QFile::encodeName(settings.StorePath()).constData(), &st) == 0 ? static_cast<qint64>(st.st_ino)
+                                                                                   : -1;
+    };
+    ASSERT_TRUE(settings.WriteBool(QStringLiteral("Flag"), true));
+    const qint64 first = fileNumber();
+    ASSERT_GE(first, 0);
+    EXPECT_TRUE(settings.WriteBool(QStringLiteral("Flag"), true));
+    EXPECT_TRUE(settings.WriteString(QStringLiteral("Flag"), QStringLiteral("1")));
+    EXPECT_EQ(fileNumber(), first);
+    EXPECT_TRUE(settings.WriteBool(QStringLiteral("Flag"), false));
+    EXPECT_NE(fileNumber(), first);
+    EXPECT_EQ(Stored(QStringLiteral("Flag")), QVariant(QStringLiteral("0")));
+    // A missing value is written even when it is empty.
+    EXPECT_TRUE(settings.WriteString(QStringLiteral("Empty"), QString()));
+    EXPECT_TRUE(Stored(QStringLiteral("Empty")).isValid());
 }
 
 TEST(Settings, CurrentSurveyRoundTripsAndFolderDefaultsToThePath)

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray ReadBytes(const QString &path)
@@ -81,6 +83,35 @@ TEST(SavedIndexList, SavesLoadsAndDeletes)
     EXPECT_TRUE(back.Save()); // deleting a missing file is no error
     EXPECT_FALSE(back.Load(QStringLiteral("ABC2005"), QStringLiteral("1.med")));
     EXPECT_TRUE(back.isEmpty());
+}
+
+// A list saved again as the file holds it leaves the file alone (the same file, not a new
+// one put in its place); another list replaces it.
+TEST(SavedIndexList, SavingTheListTheFileHoldsWritesNothing)
+{
+    KTest::CTempHome home;
+    const auto fileNumber = [](const QString &path) {
+        struct stat st{};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? static_cast<qint64>(st.st_ino) : -1;
+    };
+    CSavedIndexList list;
+    list.Load(QStringLiteral("ABC2005"), QStringLiteral("u.med"));
+    ASSERT_TRUE(list.CopyAndSave({4, 1}));
+    const qint64 first = fileNumber(list.GetPath());
+    ASSERT_GE(first, 0);
+
+    CSavedIndexList again;
+    again.Load(QStringLiteral("ABC2005"), QStringLiteral("u.med"));
+    EXPECT_TRUE(again.CopyAndSave({4, 1}));
+    EXPECT_EQ(fileNumber(list.GetPath()), first);
+    EXPECT_TRUE(again.CopyAndSave({4, 1, 2}));
+    EXPECT_NE(fileNumber(list.GetPath()), first);
+    EXPECT_EQ(ReadBytes(list.GetPath()), QByteArray("4\n1\n2\n"));
+    // A longer file that begins with the list is not the list.
+    const qint64 second = fileNumber(list.GetPath());
+    EXPECT_TRUE(again.CopyAndSave({4, 1}));
+    EXPECT_NE(fileNumber(list.GetPath()), second);
+    EXPECT_EQ(ReadBytes(list.GetPath()), QByteArray("4\n1\n"));
 }
 
 TEST(SavedIndexList, LoadStopsAtTextThatIsNotANumber)
