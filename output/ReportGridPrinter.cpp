@@ -35,9 +35,15 @@ CPrintedGrid CPrintedGrid::FromReport(CReportBase &report)
     const CGridTable &table = report.Cells();
     const int rows = std::min(report.GetPageRowCount(), table.GetRowCount());
     for (int i = 0; i < rows; ++i) {
-        CReportCellArray row = table.GetRow(i);
-        row.resize(columns);
-        grid.AddItem(row);
+        // A row of the right length is shared with the table, not copied.
+        const CReportCellArray &row = table.GetRow(i);
+        if (row.size() == columns) {
+            grid.AddItem(row);
+        } else {
+            CReportCellArray fitted = row;
+            fitted.resize(columns);
+            grid.AddItem(fitted);
+        }
     }
     return grid;
 }

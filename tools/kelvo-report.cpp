@@ -74,6 +74,7 @@
 #include "survey/Survey.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -85,6 +86,21 @@
 #include <string>
 
 namespace {
+
+// Appends the text in UTF-8. Pages print thousands of cells, nearly all plain ASCII: those
+// are copied as they stand, the others converted.
+void AppendUtf8(std::string &out, const QString &text)
+{
+    const char16_t *const begin = reinterpret_cast<const char16_t *>(text.constData());
+    const char16_t *const end = begin + text.size();
+    if (std::all_of(begin, end, [](char16_t c) { return c < 0x80; })) {
+        for (const char16_t *c = begin; c != end; ++c)
+            out += static_cast<char>(*c);
+    } else {
+        const QByteArray bytes = text.toUtf8();
+        out.append(bytes.constData(), static_cast<size_t>(bytes.size()));
+    }
+}
 
 QList<uint> ParseCodes(const QString &option, const QString &text, const QString &what = QStringLiteral("an item code"))
 {
@@ -257,12 +273,14 @@ public:
                             + option);
             return false;
         }
+        // Each code's first place among the candidates.
+        const QList<uint> &candidateCodes = request.candidates->Codes();
+        QHash<uint, int> place;
+        place.reserve(candidateCodes.size());
+        for (qsizetype i = candidateCodes.size() - 1; i >= 0; --i)
+            place.insert(candidateCodes[i], static_cast<int>(i));
         for (uint code : given.value_or(QList<uint>())) {
-            int found = -1;
-            for (int i = 0; i < request.candidates->GetCount() && found < 0; ++i) {
-                if (request.candidates->GetCode(i) == code)
-                    found = i;
-            }
+            const int found = place.value(code, -1);
             if (found < 0) {
                 messages.append(primary ? KNum::Format("--primary: item %u is not among the items offered", code)
                                         : KNum::Format("Item %u is not among the report's ", code) + what);
@@ -852,7 +870,7 @@ int Run(const QStringList &args)
     std::string out;
     auto printPage = [&](const QString &pageTitle) {
         out += "== ";
-        out += pageTitle.toUtf8().toStdString();
+        AppendUtf8(out, pageTitle);
         out += '\n';
         const CPrintedGrid grid = CPrintedGrid::FromReport(report);
         for (int item = 0; item < grid.ItemCount(); ++item) {
@@ -860,7 +878,7 @@ int Run(const QStringList &args)
             for (int column = 0; column < cells.size(); ++column) {
                 if (column > 0)
                     out += '\t';
-                out += cells[column].CellDisplayText().toUtf8().toStdString();
+                AppendUtf8(out, cells[column].CellDisplayText());
             }
             out += '\n';
         }
