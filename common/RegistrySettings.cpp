@@ -35,6 +35,9 @@ bool CRegistrySettings::WriteString(const QString &name, const QString &text)
 {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Organisation());
     // A value the store already holds is not written again (each write rewrites the file).
+    // Only the user's own file counts: a value read from the system's fallback file is not
+    // the user's, and is written.
+    settings.setFallbacksEnabled(false);
     const QVariant stored = settings.value(name);
     if (stored.userType() == QMetaType::QString && stored.toString() == text
         && settings.status() == QSettings::NoError)
