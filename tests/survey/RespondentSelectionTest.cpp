@@ -208,8 +208,6 @@ TEST(RespondentSet, CopyAppendClear)
 
 namespace {
 
-// Large input sets take a faster road (bitmaps); whatever the road, every selection must give
-// what the respondent-by-respondent rule gives, for sets in respondent order and in any order.
 // Two sets hold the same respondents when their respondents read the same in the same
 // order, whether kept as lists or as bitmaps; the codes they entered by do not count.
 TEST(RespondentSet, SameRespondents)
@@ -255,6 +253,8 @@ TEST(RespondentSet, SameRespondents)
     }
 }
 
+// Large input sets take a faster road (bitmaps); whatever the road, every selection must give
+// what the respondent-by-respondent rule gives, for sets in respondent order and in any order.
 TEST(RespondentSelectionLarge, SameResultsAsTheRuleOnLargeSets)
 {
     QTemporaryDir dir;

@@ -169,6 +169,29 @@ TEST(KelvoReport, RunCombosGenderAndFilter)
     EXPECT_EQ(file.readAll(), saved);
 }
 
+// A name beyond ASCII is printed in UTF-8 wherever it shows, in its row and in its
+// definition (men only, as above: PAIR reaches 600 of the male target).
+TEST(KelvoReport, NamesBeyondAsciiArePrintedInUtf8)
+{
+    KTestRanker::RankerSurvey s;
+    const QString name = QStringLiteral("Fr\u00fch \u20ac");
+    const ToolRun run = RunTool({"--survey", s.path, "--report", "Ranker Report", "--targets", Codes({s.target}),
+                                 "--media", Codes({s.waaa, s.news}), "--combo",
+                                 name + QStringLiteral("=%1+%2").arg(s.waaa).arg(s.news), "--gender", "1"});
+    EXPECT_EQ(run.err, QString());
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("== Cume Ratings\n"
+                                                  "1\t") + name + QStringLiteral("\t2\t600\t100.0\t100.0\n"
+                                                  "2\tNEWS\t1\t500\t83.3\t83.3\n"
+                                                  "3\tWAAA\t1\t100\t16.7\t16.7\n"
+                                                  "\t\t\t\t\t\n"
+                                                  "\t") + name + QStringLiteral(" = \t\t\t\t\n"
+                                                  "\t    WAAA\t\t\t\t\n"
+                                                  "\t    NEWS\t\t\t\t\n"
+                                                  "== Most Often Ratings\n")))
+        << run.out.toStdString();
+}
+
 // The reports' own tests work out these figures on the same fixtures; the market line is
 // printed first on every page, as the grid shows it.
 TEST(KelvoReport, PrintsTheMarketIndexReports)
