@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include <libdeflate.h>
+#include <isa-l/igzip_lib.h>
 
 namespace {
 
@@ -57,23 +57,31 @@ void BM_LoadSurvey(benchmark::State &state)
 }
 BENCHMARK(BM_LoadSurvey)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The floor under loading: reading the file and inflating it whole in one call, as the loader
-// does before it reads anything.
+// The floor under loading: reading the file and inflating it, a piece at a time into one
+// buffer used again and again, as the loader does.
 void BM_InflateSurveyFile(benchmark::State &state)
 {
     QFile file(LargeSurveyPath());
     file.open(QIODevice::ReadOnly);
-    const QByteArray packed = file.readAll();
-    std::vector<char> text(size_t(64) << 20);
-    libdeflate_decompressor *d = libdeflate_alloc_decompressor();
+    QByteArray packed = file.readAll();
+    std::vector<uint8_t> text(size_t(256) << 10);
     for (auto _ : state) {
+        inflate_state inflater;
+        isal_inflate_init(&inflater);
+        inflater.crc_flag = ISAL_GZIP;
+        inflater.next_in = reinterpret_cast<uint8_t *>(packed.data());
+        inflater.avail_in = static_cast<uint32_t>(packed.size());
         size_t got = 0;
-        libdeflate_gzip_decompress(d, packed.constData(), static_cast<size_t>(packed.size()), text.data(),
-                                   text.size(), &got);
+        while (inflater.block_state != ISAL_BLOCK_FINISH) {
+            inflater.next_out = text.data();
+            inflater.avail_out = static_cast<uint32_t>(text.size());
+            if (isal_inflate(&inflater) != ISAL_DECOMP_OK)
+                break;
+            got += text.size() - inflater.avail_out;
+        }
         benchmark::DoNotOptimize(got);
         state.counters["bytes"] = static_cast<double>(got);
     }
-    libdeflate_free_decompressor(d);
 }
 BENCHMARK(BM_InflateSurveyFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 

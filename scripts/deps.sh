@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake git pkg-config
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libgl-dev
-  zlib1g-dev libdeflate-dev libxlsxwriter-dev
+  zlib1g-dev libisal-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra locales-all poppler-utils xdg-utils unzip
   desktop-file-utils libglib2.0-bin

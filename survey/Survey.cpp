@@ -15,7 +15,7 @@
 #include <QHash>
 #include <QSet>
 
-#include <libdeflate.h>
+#include <isa-l/igzip_lib.h>
 #include <sys/mman.h>
 
 // Whether AddressSanitizer instruments the build (GCC and clang say so differently).
@@ -35,13 +35,20 @@
 #endif
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <functional>
 #include <limits>
+#include <mutex>
+#include <string_view>
 #include <system_error>
 #include <thread>
+#include <unordered_map>
 
 namespace {
 
@@ -176,52 +183,98 @@ double ParseWeight100(const char *p, int width)
     return value;
 }
 
-// A survey file inflated whole into memory in one call, read with the stream's layout. It
-// serves only files that inflate cleanly as one gzip member whose size trailer is right;
-// anything else (not gzip, damaged, cut short, trailing bytes) and any read past the end or of
-// a text length out of range throws Unread, and the caller reads the file again through the
-// gzip stream, which reports the fault exactly as it always has.
-class CInflatedFile : public CGzFileStream
+// Thrown where a survey file does not suit reading as it is inflated: the caller reads the
+// file again through the gzip stream, which reports any fault exactly as it always has.
+struct CUnread
+{
+};
+
+} // namespace
+
+// A survey file inflated as it is read, a piece at a time: the inflater keeps the history the
+// stream refers back to, so the text never stands in memory whole and the buffers it passes
+// through are used again and again. It serves only files that inflate cleanly as one gzip
+// member, checksum and size right, with nothing after it; anything else throws CUnread.
+class CSurveyInflater
 {
 public:
-    struct Unread
-    {
-    };
+    CSurveyInflater() : m_state(std::make_unique<inflate_state>()) {}
 
-    // False when the file does not qualify for the one-call path.
-    bool Inflate(const QString &path)
+    // False when the file cannot be opened or does not begin as gzip.
+    bool Open(const QString &path)
     {
-        QByteArray packed;
-        {
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly))
-                return false;
-            packed = file.readAll();
-        }
-        const qsizetype n = packed.size();
-        if (n < 18 || static_cast<uchar>(packed[0]) != 0x1f || static_cast<uchar>(packed[1]) != 0x8b)
+        m_file.setFileName(path);
+        if (!m_file.open(QIODevice::ReadOnly))
             return false;
-        // The trailer's size (modulo 2^32) sizes the buffer; a false one only sends the file
-        // down the stream path. One spare zero byte ends the text after the respondent block.
-        const uchar *tail = reinterpret_cast<const uchar *>(packed.constData()) + n - 4;
-        const size_t size = size_t(tail[0]) | (size_t(tail[1]) << 8) | (size_t(tail[2]) << 16) | (size_t(tail[3]) << 24);
-        if (size == 0 || size > (size_t(1) << 31))
+        m_input.resize(kInputBytes);
+        isal_inflate_init(m_state.get());
+        m_state->crc_flag = ISAL_GZIP;
+        if (!Refill() || m_state->avail_in < 2 || m_input[0] != 0x1f || m_input[1] != 0x8b)
             return false;
-        CBigBuffer out(size + 1);
-        libdeflate_decompressor *d = libdeflate_alloc_decompressor();
-        if (!d)
-            return false;
-        size_t usedIn = 0, usedOut = 0;
-        const libdeflate_result rc = libdeflate_gzip_decompress_ex(d, packed.constData(), static_cast<size_t>(n),
-                                                                  out.data(), size, &usedIn, &usedOut);
-        libdeflate_free_decompressor(d);
-        if (rc != LIBDEFLATE_SUCCESS || usedIn != static_cast<size_t>(n) || usedOut != size)
-            return false;
-        m_data = std::move(out);
-        m_size = size;
-        m_pos = 0;
         return true;
     }
+
+    // Inflates count bytes to out; fewer only where the stream ends before them.
+    size_t Read(char *out, size_t count)
+    {
+        size_t done = 0;
+        while (done < count && !m_ended) {
+            if (m_state->avail_in == 0 && !Refill())
+                throw CUnread(); // the file ends inside the stream
+            const uint32_t room = static_cast<uint32_t>(std::min<size_t>(count - done, uint32_t(1) << 30));
+            const uint32_t before = m_state->avail_in;
+            m_state->next_out = reinterpret_cast<uint8_t *>(out + done);
+            m_state->avail_out = room;
+            if (isal_inflate(m_state.get()) != ISAL_DECOMP_OK)
+                throw CUnread();
+            const uint32_t made = room - m_state->avail_out;
+            done += made;
+            if (m_state->block_state == ISAL_BLOCK_FINISH)
+                m_ended = true;
+            else if (made == 0 && m_state->avail_in == before)
+                throw CUnread();
+        }
+        return done;
+    }
+
+    // Inflates what follows, which nothing reads, and checks that the member ends the file.
+    void Finish()
+    {
+        std::vector<char> rest(kInputBytes);
+        while (!m_ended)
+            Read(rest.data(), rest.size());
+        if (m_state->avail_in != 0 || Refill())
+            throw CUnread();
+    }
+
+private:
+    static constexpr size_t kInputBytes = size_t(256) << 10;
+
+    bool Refill()
+    {
+        const qint64 got = m_file.read(reinterpret_cast<char *>(m_input.data()), static_cast<qint64>(m_input.size()));
+        if (got <= 0)
+            return false;
+        m_state->next_in = m_input.data();
+        m_state->avail_in = static_cast<uint32_t>(got);
+        return true;
+    }
+
+    QFile m_file;
+    std::vector<uint8_t> m_input;
+    std::unique_ptr<inflate_state> m_state;
+    bool m_ended = false;
+};
+
+namespace {
+
+// The head of a survey file (numbers, texts, the definition lines and the block length) read
+// with the stream's layout from the inflater. What it inflated past the head, the first bytes of
+// the respondent block, is handed on by Rest(). A text length out of range throws CUnread.
+class CInflatedHead : public CGzFileStream
+{
+public:
+    explicit CInflatedHead(CSurveyInflater &inflater) : m_inflater(inflater) {}
 
     int ReadInt(int *value) override
     {
@@ -235,7 +288,7 @@ public:
         int length = 0;
         ReadInt(&length);
         if (length < 0 || length > MaxTextLength)
-            throw Unread();
+            throw CUnread();
         text = QString::fromLatin1(Take(static_cast<size_t>(length)), length);
         return length;
     }
@@ -243,37 +296,72 @@ public:
     int ReadBlock(void *buffer, int count) override
     {
         if (count < 0)
-            throw Unread();
+            throw CUnread();
         std::memcpy(buffer, Take(static_cast<size_t>(count)), static_cast<size_t>(count));
         return count;
     }
 
-    // The next count bytes where they lie in the inflated text, zero-terminated, and the text's
-    // buffer with them: the bytes stay where they are, so the caller reads them without a copy.
-    const char *TakeBlock(size_t count, CBigBuffer &buffer)
-    {
-        Take(count);
-        char *block = m_data.data() + (m_pos - count);
-        block[count] = '\0'; // the block's terminator, over whatever follows it
-        buffer = std::move(m_data);
-        m_size = 0;
-        m_pos = 0;
-        return block;
-    }
+    // The bytes inflated beyond those read.
+    std::vector<char> Rest() { return std::vector<char>(m_text.begin() + static_cast<std::ptrdiff_t>(m_pos), m_text.end()); }
 
 private:
     const char *Take(size_t count)
     {
-        if (count > m_size - m_pos)
-            throw Unread();
-        const char *p = m_data.data() + m_pos;
+        while (m_text.size() - m_pos < count) {
+            const size_t had = m_text.size();
+            const size_t more = std::max<size_t>(size_t(64) << 10, count);
+            m_text.resize(had + more);
+            const size_t got = m_inflater.Read(m_text.data() + had, more);
+            m_text.resize(had + got);
+            if (got == 0)
+                throw CUnread();
+        }
+        const char *p = m_text.data() + m_pos;
         m_pos += count;
         return p;
     }
 
-    CBigBuffer m_data;
-    size_t m_size = 0;
+    CSurveyInflater &m_inflater;
+    std::vector<char> m_text;
     size_t m_pos = 0;
+};
+
+// The respondent block's bytes in order: those the head inflated past itself (or put back)
+// first, then from the inflater.
+class CBlockFeed
+{
+public:
+    CBlockFeed(std::vector<char> rest, CSurveyInflater &inflater) : m_pending(std::move(rest)), m_inflater(inflater) {}
+
+    // Exactly count bytes to out, or throws CUnread.
+    void Read(char *out, size_t count)
+    {
+        const size_t early = std::min(count, m_pending.size() - m_pos);
+        if (early > 0) {
+            std::memcpy(out, m_pending.data() + m_pos, early);
+            m_pos += early;
+            if (m_pos == m_pending.size()) {
+                m_pending = std::vector<char>();
+                m_pos = 0;
+            }
+        }
+        if (count > early && m_inflater.Read(out + early, count - early) != count - early)
+            throw CUnread();
+    }
+
+    // Puts bytes read from the front of the block back in front of what is still to come.
+    void PutBack(const char *bytes, size_t count)
+    {
+        std::vector<char> joined(bytes, bytes + count);
+        joined.insert(joined.end(), m_pending.begin() + static_cast<std::ptrdiff_t>(m_pos), m_pending.end());
+        m_pending = std::move(joined);
+        m_pos = 0;
+    }
+
+private:
+    std::vector<char> m_pending;
+    size_t m_pos = 0;
+    CSurveyInflater &m_inflater;
 };
 
 } // namespace
@@ -283,8 +371,6 @@ private:
 
 namespace {
 
-// Runs work(0) to work(threads - 1), all but the first on threads of their own, and waits for
-// them; a share that gets no thread runs on this one.
 // How many threads share work over the respondents of this many bitmap words: up to one for
 // each 16 words (1,024 respondents), and no more than the processors or 8.
 size_t ThreadsFor(size_t words)
@@ -293,6 +379,8 @@ size_t ThreadsFor(size_t words)
                               std::max<size_t>(1, words / 16));
 }
 
+// Runs work(0) to work(threads - 1), all but the first on threads of their own, and waits for
+// them; a share that gets no thread runs on this one.
 template <class Work>
 void RunShared(size_t threads, const Work &work)
 {
@@ -310,6 +398,517 @@ void RunShared(size_t threads, const Work &work)
         thread.join();
 }
 
+constexpr size_t kNowhere = std::numeric_limits<size_t>::max();
+// Bytes readable past the last card image of any run the decoder is given: it reads the
+// columns of 64 respondents 64 columns at a time.
+constexpr size_t kReadPast = 64;
+
+// Market codes (columns 8 to 10) compared as the records show them or upper-cased.
+bool SameMarket(const char *a, const char *b)
+{
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    return std::memcmp(a, b, 3) == 0
+        || (upper(a[0]) == upper(b[0]) && upper(a[1]) == upper(b[1]) && upper(a[2]) == upper(b[2]));
+}
+
+// Transposes a 64 x 64 bit matrix in place: bit j of row i becomes bit i of row j.
+void Transpose64(uint64_t rows[64])
+{
+    uint64_t mask = 0x00000000FFFFFFFFull;
+    for (unsigned j = 32; j != 0; j >>= 1, mask ^= mask << j) {
+        for (unsigned k = 0; k < 64; k = ((k | j) + 1) & ~j) {
+            const uint64_t t = ((rows[k] >> j) ^ rows[k | j]) & mask;
+            rows[k] ^= t << j;
+            rows[k | j] ^= t;
+        }
+    }
+}
+
+// For 64 card columns from p on: bit j of nonZero set where column j holds a digit 1 to 9;
+// in big, where it holds 2 to 9; in other, where it holds neither a digit nor a blank.
+inline void ClassifyColumns(const char *p, uint64_t &nonZero, uint64_t &big, uint64_t &other)
+{
+#if defined(__SSE2__)
+    const __m128i zero = _mm_set1_epi8('0'), nine = _mm_set1_epi8(9), seven = _mm_set1_epi8(7),
+                  two = _mm_set1_epi8(2), blank = _mm_set1_epi8(' '), none = _mm_setzero_si128();
+    nonZero = big = other = 0;
+    for (int q = 0; q < 4; ++q) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * q));
+        const __m128i d = _mm_sub_epi8(c, zero);
+        const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(d, nine), d);
+        const __m128i d2 = _mm_sub_epi8(d, two);
+        const __m128i large = _mm_cmpeq_epi8(_mm_min_epu8(d2, seven), d2);
+        const __m128i isZero = _mm_cmpeq_epi8(d, none);
+        const __m128i isBlank = _mm_cmpeq_epi8(c, blank);
+        const unsigned shift = 16 * static_cast<unsigned>(q);
+        nonZero |= uint64_t(static_cast<uint16_t>(_mm_movemask_epi8(_mm_andnot_si128(isZero, digit)))) << shift;
+        big |= uint64_t(static_cast<uint16_t>(_mm_movemask_epi8(large))) << shift;
+        other |= uint64_t(static_cast<uint16_t>(_mm_movemask_epi8(_mm_or_si128(digit, isBlank)) ^ 0xFFFF)) << shift;
+    }
+#else
+    nonZero = big = other = 0;
+    for (unsigned j = 0; j < 64; ++j) {
+        const unsigned char c = static_cast<unsigned char>(p[j]);
+        const unsigned d = c - unsigned('0');
+        nonZero |= uint64_t(d - 1u < 9u) << j;
+        big |= uint64_t(d - 2u < 8u) << j;
+        other |= uint64_t(d > 9u && c != ' ') << j;
+    }
+#endif
+}
+
+} // namespace
+
+// Decodes runs of respondents' card images into the items' match bits, counts and values, and
+// into the weights and the zip fields. Runs of 64 respondents (one bitmap word) are
+// independent: any of them may be decoded at once on different threads, each with its own slot.
+//
+// An item's values of 0 and 1 are answered by its match bits alone. The first value of any
+// other whole number gives the item a column of them (bytes for fields of one or two columns,
+// which hold -9 to 99 at most; else 32-bit integers), zero-filled, where only those values are
+// written: a 0 left where a match bit is set is a 1, filled in at the end. The first value that
+// is not a whole number gives it a column of such values with a bitmap of where they stand; at
+// the end the item's values are all put into that column.
+class CSurvey::CDecoder
+{
+public:
+    struct Slot
+    {
+        std::vector<uint> counts;       // by item, the values above 0
+        size_t wrongCard = kNowhere;    // the first record whose card is not the one expected
+        size_t otherMarket = kNowhere;  // the first record with another market code
+        size_t firstZero = kNowhere;    // the first zero byte of the block
+        bool outOfMemory = false;
+    };
+
+    CDecoder(CSurvey &survey, size_t threads)
+        : m_survey(survey), m_n(static_cast<size_t>(survey.m_respondentCount)), m_words((m_n + 63) / 64),
+          m_stride(static_cast<size_t>(survey.m_recordsPerRespondent) * kRecordLength),
+          m_items(survey.m_columns.size()), m_slots(threads), m_intStore(std::make_unique<std::atomic<void *>[]>(m_items)),
+          m_realStore(std::make_unique<std::atomic<double *>[]>(m_items)), m_realAt(m_items),
+          m_weights(std::max<size_t>(1, m_n * sizeof(double)))
+    {
+        for (Slot &slot : m_slots)
+            slot.counts.assign(m_items, 0);
+        for (size_t k = 0; k < m_items; ++k) {
+            m_intStore[k].store(nullptr, std::memory_order_relaxed);
+            m_realStore[k].store(nullptr, std::memory_order_relaxed);
+        }
+        // One-column items by the 64 columns of the card images they fall in; the others.
+        std::vector<std::pair<size_t, uint32_t>> ones;
+        for (size_t k = 0; k < m_items; ++k) {
+            const Column &col = survey.m_columns[k];
+            if (col.width == 1)
+                ones.emplace_back(static_cast<size_t>(col.offset), static_cast<uint32_t>(k));
+            else
+                m_wider.push_back(static_cast<uint32_t>(k));
+        }
+        std::sort(ones.begin(), ones.end());
+        for (const auto &[offset, k] : ones) {
+            const size_t start = offset / 64 * 64;
+            if (m_blocks.empty() || m_blocks.back().start != start)
+                m_blocks.push_back({start, {}});
+            m_blocks.back().items.emplace_back(k, static_cast<uint8_t>(offset - start));
+        }
+        m_weightField = static_cast<size_t>(kWeightCard - survey.m_firstCard) * kRecordLength + 11;
+        if (survey.m_hasZipLine) {
+            m_zipField = static_cast<size_t>(survey.m_zipCard - survey.m_firstCard) * kRecordLength
+                + static_cast<size_t>(survey.m_zipColumn);
+            m_zipWidth = static_cast<size_t>(survey.m_zipWidth);
+            m_zips = CBigBuffer(std::max<size_t>(1, m_n * m_zipWidth));
+        }
+        std::memcpy(m_firstMarket, survey.m_records + 7, 3);
+    }
+
+    Slot &operator[](size_t s) { return m_slots[s]; }
+    size_t Slots() const { return m_slots.size(); }
+    // The first record's market code.
+    const char *FirstMarket() const { return m_firstMarket; }
+
+    // Decodes count respondents from first on, whose records begin at text and may be read
+    // kReadPast bytes beyond their end; first is a multiple of 64. With checks, the records'
+    // card numbers are checked and their market codes and bytes scanned as well.
+    void Decode(size_t s, const char *text, size_t first, size_t count, bool checks)
+    {
+        Slot &slot = m_slots[s];
+        try {
+            for (size_t done = 0; done < count; done += 64) {
+                const size_t run = std::min<size_t>(64, count - done);
+                DecodeRun(slot, text + done * m_stride, first + done, run);
+            }
+        } catch (const std::bad_alloc &) {
+            slot.outOfMemory = true;
+            return;
+        }
+        const char *p = text;
+        for (size_t r = first; r < first + count; ++r, p += m_stride) {
+            reinterpret_cast<double *>(m_weights.data())[r] = ParseWeight100(p + m_weightField, 8);
+            if (m_zipWidth > 0)
+                std::memcpy(m_zips.data() + r * m_zipWidth, p + m_zipField, m_zipWidth);
+        }
+        if (checks)
+            Check(slot, text, first, count);
+    }
+
+    // The weights decoded, respondent by respondent.
+    const double *Weights() const { return reinterpret_cast<const double *>(m_weights.data()); }
+    // The zip field of respondent r.
+    const char *ZipField(size_t r) const { return m_zips.data() + r * m_zipWidth; }
+
+    // After every run: the counts, and each item's values in the column of their kind.
+    void Finish()
+    {
+        for (const Slot &slot : m_slots) {
+            if (slot.outOfMemory)
+                throw std::bad_alloc();
+        }
+        for (Item &item : m_survey.m_items) {
+            for (const Slot &slot : m_slots)
+                item.count += slot.counts[item.code];
+        }
+        for (size_t k = 0; k < m_items; ++k) {
+            Column &col = m_survey.m_columns[k];
+            void *ints = m_intStore[k].load(std::memory_order_relaxed);
+            const bool small = col.width <= 2;
+            // A set match bit over a 0 is a 1.
+            const auto whole = [&](size_t r) -> int32_t {
+                if (!col.Matches(r))
+                    return 0;
+                const int32_t v = !ints ? 0 : small ? static_cast<int8_t *>(ints)[r] : static_cast<int32_t *>(ints)[r];
+                return v != 0 ? v : 1;
+            };
+            if (double *real = m_realStore[k].load(std::memory_order_relaxed)) {
+                const std::vector<uint64_t> &at = m_realAt[k];
+                for (size_t r = 0; r < m_n; ++r) {
+                    if (!((at[r >> 6] >> (r & 63)) & 1))
+                        real[r] = whole(r);
+                }
+                col.type = Column::Type::Double;
+                col.small = std::vector<int8_t>();
+                col.whole = std::vector<int32_t>();
+                m_realAt[k] = std::vector<uint64_t>();
+            } else if (ints) {
+                for (size_t r = 0; r < m_n; ++r) {
+                    if (small)
+                        static_cast<int8_t *>(ints)[r] = static_cast<int8_t>(whole(r));
+                    else
+                        static_cast<int32_t *>(ints)[r] = whole(r);
+                }
+                col.type = small ? Column::Type::Int8 : Column::Type::Int32;
+            }
+        }
+    }
+
+private:
+    struct Block
+    {
+        size_t start = 0; // the first of its 64 columns, from a respondent's first record
+        std::vector<std::pair<uint32_t, uint8_t>> items; // one-column items and their columns in it
+    };
+
+    void DecodeRun(Slot &slot, const char *text, size_t first, size_t run)
+    {
+        const size_t word = first / 64;
+        if (run == 64) {
+            // One-column items 64 columns at a time: each respondent's columns classified, then
+            // turned into a word of 64 respondents for each column. A column with a value
+            // other than 0 or 1, or with a character other than a digit or a blank, is read
+            // value by value.
+            uint64_t rows[64];
+            for (const Block &block : m_blocks) {
+                uint64_t big = 0, other = 0;
+                const char *p = text + block.start;
+                for (size_t i = 0; i < 64; ++i, p += m_stride) {
+                    uint64_t b, o;
+                    ClassifyColumns(p, rows[i], b, o);
+                    big |= b;
+                    other |= o;
+                }
+                Transpose64(rows);
+                for (const auto &[k, column] : block.items) {
+                    if (((big | other) >> column) & 1) {
+                        DecodeItem(slot, k, text, first, run);
+                    } else {
+                        m_survey.m_columns[k].bits[word] = rows[column];
+                        slot.counts[k] += static_cast<uint>(__builtin_popcountll(rows[column]));
+                    }
+                }
+            }
+        } else {
+            for (const Block &block : m_blocks) {
+                for (const auto &item : block.items)
+                    DecodeItem(slot, item.first, text, first, run);
+            }
+        }
+        for (uint32_t k : m_wider)
+            DecodeItem(slot, k, text, first, run);
+    }
+
+    // Item k's values for run respondents from first on, one at a time.
+    void DecodeItem(Slot &slot, size_t k, const char *text, size_t first, size_t run)
+    {
+        Column &col = m_survey.m_columns[k];
+        const int width = col.width;
+        const char *p = text + col.offset;
+        int32_t wholes[64];
+        double reals[64];
+        uint64_t bits = 0, realBits = 0;
+        uint count = 0;
+        bool big = false;
+        for (size_t i = 0; i < run; ++i, p += m_stride) {
+            int32_t whole = 0;
+            double real = 0;
+            const unsigned digit = static_cast<unsigned char>(*p) - unsigned('0');
+            bool isWhole = true;
+            if (width == 1 && digit <= 9u)
+                whole = static_cast<int32_t>(digit);
+            else if (width != 1 || *p != ' ')
+                isWhole = ParseField(p, width, whole, real);
+            if (isWhole) {
+                wholes[i] = whole;
+                count += whole > 0;
+                bits |= uint64_t(whole != 0) << i;
+                big = big || (whole != 0 && whole != 1);
+            } else {
+                wholes[i] = 0;
+                reals[i] = real;
+                count += real > 0;
+                bits |= uint64_t(real != 0) << i;
+                realBits |= uint64_t(1) << i;
+            }
+        }
+        col.bits[first / 64] = bits;
+        slot.counts[k] += count;
+        if (big) {
+            void *ints = IntStore(k);
+            for (size_t i = 0; i < run; ++i) {
+                if (wholes[i] != 0 && wholes[i] != 1) {
+                    if (width <= 2)
+                        static_cast<int8_t *>(ints)[first + i] = static_cast<int8_t>(wholes[i]);
+                    else
+                        static_cast<int32_t *>(ints)[first + i] = wholes[i];
+                }
+            }
+        }
+        if (realBits) {
+            double *real = RealStore(k);
+            for (size_t i = 0; i < run; ++i) {
+                if ((realBits >> i) & 1)
+                    real[first + i] = reals[i];
+            }
+            m_realAt[k][first / 64] = realBits;
+        }
+    }
+
+    void *IntStore(size_t k)
+    {
+        void *p = m_intStore[k].load(std::memory_order_acquire);
+        if (p)
+            return p;
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        p = m_intStore[k].load(std::memory_order_relaxed);
+        if (!p) {
+            Column &col = m_survey.m_columns[k];
+            if (col.width <= 2) {
+                col.small.assign(m_n, 0);
+                p = col.small.data();
+            } else {
+                col.whole.assign(m_n, 0);
+                p = col.whole.data();
+            }
+            m_intStore[k].store(p, std::memory_order_release);
+        }
+        return p;
+    }
+
+    double *RealStore(size_t k)
+    {
+        double *p = m_realStore[k].load(std::memory_order_acquire);
+        if (p)
+            return p;
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        p = m_realStore[k].load(std::memory_order_relaxed);
+        if (!p) {
+            Column &col = m_survey.m_columns[k];
+            col.real.assign(m_n, 0.0);
+            m_realAt[k].assign(m_words, 0);
+            p = col.real.data();
+            m_realStore[k].store(p, std::memory_order_release);
+        }
+        return p;
+    }
+
+    // The card number of every record, the market codes and the zero bytes of count respondents'
+    // records from first on.
+    void Check(Slot &slot, const char *text, size_t first, size_t count)
+    {
+        const int perRespondent = m_survey.m_recordsPerRespondent;
+        const size_t firstRecord = first * static_cast<size_t>(perRespondent);
+        const size_t records = count * static_cast<size_t>(perRespondent);
+        for (size_t i = 0; i < records && slot.wrongCard == kNowhere; ++i) {
+            const char *record = text + i * kRecordLength;
+            if (!m_survey.HasCard(record, m_survey.m_firstCard + static_cast<int>(i % static_cast<size_t>(perRespondent))))
+                slot.wrongCard = firstRecord + i;
+        }
+        for (size_t i = 0; i < records && slot.otherMarket == kNowhere; ++i) {
+            if (!SameMarket(text + i * kRecordLength + 7, m_firstMarket))
+                slot.otherMarket = firstRecord + i;
+        }
+        if (slot.firstZero == kNowhere) {
+            const size_t bytes = std::min(count * m_stride, m_survey.m_blockSize - first * m_stride);
+            if (const void *zero = std::memchr(text, 0, bytes))
+                slot.firstZero = first * m_stride + static_cast<size_t>(static_cast<const char *>(zero) - text);
+        }
+    }
+
+    CSurvey &m_survey;
+    const size_t m_n, m_words, m_stride, m_items;
+    std::vector<Slot> m_slots;
+    std::vector<Block> m_blocks;
+    std::vector<uint32_t> m_wider;
+    std::mutex m_mutex; // guards the making of value columns
+    std::unique_ptr<std::atomic<void *>[]> m_intStore;
+    std::unique_ptr<std::atomic<double *>[]> m_realStore;
+    std::vector<std::vector<uint64_t>> m_realAt;
+    CBigBuffer m_weights; // doubles, by respondent
+    CBigBuffer m_zips;    // the zip fields' bytes, by respondent
+    size_t m_weightField = 0, m_zipField = 0, m_zipWidth = 0;
+    char m_firstMarket[3] = {};
+};
+
+namespace {
+
+// Hands chunks of the respondent block from the thread that inflates them to the threads that
+// decode them, in a few buffers used again and again. work(slot, text, first, count) decodes a
+// chunk; slot 0 is the inflating thread's, which decodes too whenever it waits for a buffer.
+class CChunkPipeline
+{
+public:
+    using Work = std::function<void(size_t, const char *, size_t, size_t)>;
+
+    CChunkPipeline(size_t workers, size_t bufferBytes, Work work) : m_work(std::move(work))
+    {
+        for (size_t i = 0; i < workers + 2; ++i) {
+            m_buffers.push_back(std::make_unique<char[]>(bufferBytes));
+            m_free.push_back(m_buffers.back().get());
+        }
+        for (size_t slot = 1; slot <= workers; ++slot) {
+            try {
+                m_threads.emplace_back(&CChunkPipeline::Run, this, slot);
+            } catch (const std::system_error &) {
+                break; // fewer threads; this one decodes the rest
+            }
+        }
+    }
+
+    ~CChunkPipeline()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_jobs.clear();
+            m_stopping = true;
+        }
+        m_ready.notify_all();
+        for (std::thread &thread : m_threads)
+            thread.join();
+    }
+
+    CChunkPipeline(const CChunkPipeline &) = delete;
+    CChunkPipeline &operator=(const CChunkPipeline &) = delete;
+
+    // A free buffer; while there is none, a waiting chunk is decoded here.
+    char *Acquire()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            if (!m_free.empty()) {
+                char *buffer = m_free.back();
+                m_free.pop_back();
+                return buffer;
+            }
+            if (!m_jobs.empty()) {
+                DecodeHere(lock);
+                continue;
+            }
+            m_freed.wait(lock);
+        }
+    }
+
+    void Submit(char *buffer, size_t first, size_t count)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_jobs.push_back({buffer, first, count});
+        }
+        if (m_threads.empty()) {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            DecodeHere(lock);
+        } else {
+            m_ready.notify_one();
+        }
+    }
+
+    // Decodes what waits, here and on the threads, and ends them.
+    void Finish()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (!m_jobs.empty())
+            DecodeHere(lock);
+        m_stopping = true;
+        lock.unlock();
+        m_ready.notify_all();
+        for (std::thread &thread : m_threads)
+            thread.join();
+        m_threads.clear();
+    }
+
+private:
+    struct Job
+    {
+        char *buffer;
+        size_t first, count;
+    };
+
+    void DecodeHere(std::unique_lock<std::mutex> &lock)
+    {
+        const Job job = m_jobs.front();
+        m_jobs.pop_front();
+        lock.unlock();
+        m_work(0, job.buffer, job.first, job.count);
+        lock.lock();
+        m_free.push_back(job.buffer);
+    }
+
+    void Run(size_t slot)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_ready.wait(lock, [this] { return !m_jobs.empty() || m_stopping; });
+            if (m_jobs.empty())
+                return;
+            const Job job = m_jobs.front();
+            m_jobs.pop_front();
+            lock.unlock();
+            m_work(slot, job.buffer, job.first, job.count);
+            lock.lock();
+            m_free.push_back(job.buffer);
+            m_freed.notify_one();
+        }
+    }
+
+    Work m_work;
+    std::vector<std::unique_ptr<char[]>> m_buffers;
+    std::vector<char *> m_free;
+    std::deque<Job> m_jobs;
+    std::vector<std::thread> m_threads;
+    std::mutex m_mutex;
+    std::condition_variable m_ready, m_freed;
+    bool m_stopping = false;
+};
+
+// The bytes of respondent block that a chunk of the inflated text holds at most.
+constexpr size_t kChunkBytes = size_t(256) << 10;
+
 } // namespace
 
 CBigBuffer::CBigBuffer(size_t bytes)
@@ -322,14 +921,12 @@ CBigBuffer::CBigBuffer(size_t bytes)
         throw std::bad_alloc();
     const size_t mapped = 0;
 #else
-    constexpr size_t page = size_t(2) << 20;
-    const size_t mapped = std::max(page, (bytes + page - 1) / page * page);
+    // Pages of the usual size: asking for large ones can stall for the time the system takes
+    // to gather them, and most of a survey's buffers are written only once.
+    const size_t mapped = std::max<size_t>(bytes, 1);
     void *p = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED)
         throw std::bad_alloc();
-#ifdef MADV_HUGEPAGE
-    madvise(p, mapped, MADV_HUGEPAGE);
-#endif
 #endif
     m_data = static_cast<char *>(p);
     m_size = bytes;
@@ -384,15 +981,18 @@ void CSurvey::Load(bool fullLoad)
 {
     const QString &path = m_path;
     if (fullLoad) {
-        // Inflating the whole file in one call is about twice as fast as streaming it.
-        CInflatedFile inflated;
-        if (inflated.Inflate(path)) {
+        // Decoding the respondents while the file is inflated, a piece at a time, is much faster
+        // than reading the stream whole first. A file that does not suit it, or that holds any
+        // fault, is read again through the stream below, which names the fault.
+        CSurveyInflater inflater;
+        if (inflater.Open(path)) {
             try {
-                LoadFull(inflated);
+                LoadInflating(inflater);
                 return;
-            } catch (const CInflatedFile::Unread &) {
-                // read again through the stream below, which names the fault
+            } catch (const CUnread &) {
+            } catch (const CKelvoError &) {
             }
+            ClearLoaded();
         }
     }
     CGzFileStream stream;
@@ -410,18 +1010,168 @@ void CSurvey::Load(bool fullLoad)
 
 CSurvey::~CSurvey() = default;
 
+void CSurvey::ClearLoaded()
+{
+    m_mediaType.clear();
+    m_comboPart1.clear();
+    m_comboPart2.clear();
+    m_pdMark.clear();
+    m_pdClass.clear();
+    m_firstCard = 0;
+    m_items.clear();
+    m_zips.clear();
+    m_weights.clear();
+    m_wholeWeights.clear();
+    m_shortWeights.clear();
+    m_shortRun = 1;
+    m_block = CBigBuffer();
+    m_records = nullptr;
+    m_blockSize = 0;
+    m_bitWords = CBigBuffer();
+    m_mediaCount = 0;
+    m_zipCard = m_zipColumn = m_zipWidth = 0;
+    m_hasZipLine = false;
+    m_recordsPerRespondent = 1;
+    m_fields.clear();
+    m_recordCount = 0;
+    m_respondentCount = 0;
+    m_multiMarket = false;
+    m_pdFlag = false;
+    m_columns.clear();
+    m_zipNumbers.clear();
+}
+
 void CSurvey::Fail(const QString &reason) const
 {
     throw CKelvoError(QStringLiteral("Could not read %1: %2").arg(m_path, reason));
 }
 
+// The file read through the stream: the respondent block whole, then checked and decoded.
 void CSurvey::LoadFull(CGzFileStream &stream)
 {
     ReadHeader(stream, m_path);
     QStringList lines = ReadDefinitionLines(stream);
     ReadRespondentBlock(stream);
     ScanMarketCodes();
-    BuildDefinitions(lines);
+    const int zipLine = PrepareItems(lines);
+    FindRespondents();
+    PrepareColumns();
+    const size_t n = static_cast<size_t>(m_respondentCount);
+    const size_t words = (n + 63) / 64;
+    const size_t stride = static_cast<size_t>(m_recordsPerRespondent) * kRecordLength;
+    CDecoder decoder(*this, ThreadsFor(words));
+    RunShared(decoder.Slots(), [&](size_t t) {
+        const size_t from = words * t / decoder.Slots() * 64;
+        const size_t to = std::min(n, words * (t + 1) / decoder.Slots() * 64);
+        if (from < to)
+            decoder.Decode(t, m_records + from * stride, from, to - from, false);
+    });
+    const size_t tailRecords = static_cast<size_t>(m_recordCount) - n * static_cast<size_t>(m_recordsPerRespondent);
+    FinishLoad(decoder, zipLine, m_records + n * stride, tailRecords);
+    m_block = CBigBuffer();
+    m_records = nullptr;
+}
+
+// The file read as it is inflated: the head, then the respondent block a chunk at a time, each
+// decoded as soon as it is there. Any fault throws, and the caller reads the file again.
+void CSurvey::LoadInflating(CSurveyInflater &inflater)
+{
+    CInflatedHead head(inflater);
+    ReadHeader(head, m_path);
+    QStringList lines = ReadDefinitionLines(head);
+    const size_t size = static_cast<size_t>(ReadBlockLength(head));
+    m_blockSize = size + 1;
+    m_recordCount = static_cast<int>(m_blockSize / kRecordLength);
+    CBlockFeed feed(head.Rest(), inflater);
+
+    // The block's first records, as many as it takes to find how many each respondent has.
+    std::vector<char> lead;
+    size_t leadBytes = 0;
+    const auto readLead = [&](size_t bytes) {
+        bytes = std::min(bytes, size);
+        lead.resize(bytes + 1 + kReadPast);
+        feed.Read(lead.data() + leadBytes, bytes - leadBytes);
+        leadBytes = bytes;
+        std::fill(lead.begin() + static_cast<std::ptrdiff_t>(leadBytes), lead.end(), '\0');
+        m_records = lead.data();
+    };
+    readLead(size_t(64) << 10);
+    const int zipLine = PrepareItems(lines);
+    int r = 1;
+    for (;;) {
+        while (r < m_recordCount && static_cast<size_t>(r) * kRecordLength + kCardColumns <= leadBytes
+               && CardNumber(Record(r)) != m_firstCard)
+            ++r;
+        if (r >= m_recordCount || static_cast<size_t>(r) * kRecordLength + kCardColumns <= leadBytes)
+            break;
+        readLead(leadBytes * 2);
+    }
+    m_recordsPerRespondent = r;
+    m_respondentCount = m_recordCount / r;
+    CheckCardRange();
+    PrepareColumns();
+
+    const size_t n = static_cast<size_t>(m_respondentCount);
+    const size_t words = (n + 63) / 64;
+    const size_t stride = static_cast<size_t>(r) * kRecordLength;
+    const size_t chunk = std::clamp<size_t>(kChunkBytes / (64 * stride), 1, words) * 64;
+    CDecoder decoder(*this, ThreadsFor(words));
+    feed.PutBack(lead.data(), leadBytes);
+    lead = std::vector<char>();
+    m_records = nullptr;
+
+    size_t taken = 0; // bytes of the block read so far
+    {
+        CChunkPipeline pipeline(decoder.Slots() - 1, chunk * stride + kReadPast,
+                                [&decoder](size_t slot, const char *text, size_t first, size_t count) {
+                                    decoder.Decode(slot, text, first, count, true);
+                                });
+        for (size_t first = 0; first < n; first += chunk) {
+            const size_t count = std::min(chunk, n - first);
+            char *buffer = pipeline.Acquire();
+            // The last respondent's last separator may be the block's terminator.
+            const size_t bytes = count * stride, fromBlock = std::min(bytes, size - taken);
+            feed.Read(buffer, fromBlock);
+            taken += fromBlock;
+            std::memset(buffer + fromBlock, 0, bytes - fromBlock + kReadPast);
+            pipeline.Submit(buffer, first, count);
+        }
+        pipeline.Finish();
+    }
+    // The records after the last whole respondent, and the text after the block.
+    std::vector<char> tail(size - taken + 1 + kReadPast, '\0');
+    feed.Read(tail.data(), size - taken);
+    inflater.Finish();
+
+    size_t wrongCard = kNowhere, otherMarket = kNowhere, firstZero = kNowhere;
+    for (size_t s = 0; s < decoder.Slots(); ++s) {
+        wrongCard = std::min(wrongCard, decoder[s].wrongCard);
+        otherMarket = std::min(otherMarket, decoder[s].otherMarket);
+        firstZero = std::min(firstZero, decoder[s].firstZero);
+    }
+    if (wrongCard != kNowhere)
+        throw CUnread();
+    // As ScanMarketCodes does over a block held whole: records whose codes lie within the
+    // block's text take part, and another code counts only before the text's first zero byte.
+    const size_t wholeRecords = n * static_cast<size_t>(r);
+    const size_t records = m_blockSize >= 10 ? (m_blockSize - 10) / kRecordLength + 1 : 0;
+    for (size_t i = wholeRecords; i < records && otherMarket == kNowhere; ++i) {
+        if (!SameMarket(tail.data() + (i - wholeRecords) * kRecordLength + 7, decoder.FirstMarket()))
+            otherMarket = i;
+    }
+    if (firstZero == kNowhere) {
+        if (const void *zero = std::memchr(tail.data(), 0, size - taken))
+            firstZero = taken + static_cast<size_t>(static_cast<const char *>(zero) - tail.data());
+    }
+    m_multiMarket = otherMarket < records && (firstZero == kNowhere || firstZero > otherMarket * kRecordLength);
+    FinishLoad(decoder, zipLine, tail.data(), static_cast<size_t>(m_recordCount) - wholeRecords);
+}
+
+void CSurvey::FinishLoad(CDecoder &decoder, int zipLine, const char *tail, size_t tailRecords)
+{
+    decoder.Finish();
+    BuildZipList(zipLine, decoder);
+    ReadWeights(decoder, tail, tailRecords);
 }
 
 int CSurvey::ReadNumber(CGzFileStream &stream)
@@ -461,7 +1211,7 @@ QStringList CSurvey::ReadDefinitionLines(CGzFileStream &stream)
     return lines;
 }
 
-void CSurvey::ReadRespondentBlock(CGzFileStream &stream)
+int CSurvey::ReadBlockLength(CGzFileStream &stream)
 {
     const int size = ReadNumber(stream);
     constexpr int maxBlock = 1 << 30;
@@ -469,29 +1219,27 @@ void CSurvey::ReadRespondentBlock(CGzFileStream &stream)
         Fail(QStringLiteral("a block length of %1 is negative").arg(size));
     if (size > maxBlock)
         Fail(QStringLiteral("a block length of %1 is outside 0 to %2").arg(size).arg(maxBlock));
+    return size;
+}
+
+void CSurvey::ReadRespondentBlock(CGzFileStream &stream)
+{
+    const int size = ReadBlockLength(stream);
     // Pages are only touched as data arrives, so a length larger than the file costs nothing
-    // before the short read is found. The buffer comes zero-filled: the terminator is there.
+    // before the short read is found. The buffer comes zero-filled: the terminator is there,
+    // and the decoder may read past the last record.
     m_blockSize = static_cast<size_t>(size) + 1;
-    if (auto *inflated = dynamic_cast<CInflatedFile *>(&stream)) {
-        m_records = inflated->TakeBlock(static_cast<size_t>(size), m_block);
-    } else {
-        m_block = CBigBuffer(m_blockSize);
-        stream.ReadBlock(m_block.data(), size);
-        m_records = m_block.data();
-    }
+    m_block = CBigBuffer(m_blockSize + kReadPast);
+    stream.ReadBlock(m_block.data(), size);
+    m_records = m_block.data();
     m_recordCount = static_cast<int>(m_blockSize / kRecordLength);
 }
 
 void CSurvey::ScanMarketCodes()
 {
-    // Columns 8 to 10 of each record, upper-cased, against the first record's: a second code
-    // makes the survey multi-market. Only records that begin within the block's text (before
-    // its first zero byte) take part, so the text is measured only when a second code is found.
-    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    const auto same = [&upper](const char *a, const char *b) {
-        return std::memcmp(a, b, 3) == 0
-            || (upper(a[0]) == upper(b[0]) && upper(a[1]) == upper(b[1]) && upper(a[2]) == upper(b[2]));
-    };
+    // Columns 8 to 10 of each record against the first record's: a second code makes the
+    // survey multi-market. Only records that begin within the block's text (before its first
+    // zero byte) take part, so the text is measured only when a second code is found.
     const char *first = m_records + 7;
     // Records whose code lies within the block, in ranges side by side; the first other code of
     // all counts.
@@ -501,7 +1249,7 @@ void CSurvey::ScanMarketCodes()
     RunShared(threads, [&](size_t t) {
         const size_t to = records * (t + 1) / threads;
         for (size_t i = records * t / threads; i < to; ++i) {
-            if (!same(m_records + i * kRecordLength + 7, first)) {
+            if (!SameMarket(m_records + i * kRecordLength + 7, first)) {
                 other[t] = i;
                 return;
             }
@@ -511,7 +1259,7 @@ void CSurvey::ScanMarketCodes()
     m_multiMarket = found < records && std::memchr(m_records, 0, found * kRecordLength + 1) == nullptr;
 }
 
-void CSurvey::BuildDefinitions(QStringList &lines)
+int CSurvey::PrepareItems(QStringList &lines)
 {
     if (lines.isEmpty() || lines.first() != kAdultsCard12Line)
         lines.prepend(kAdultsLine);
@@ -521,10 +1269,14 @@ void CSurvey::BuildDefinitions(QStringList &lines)
     MediaBlocks(lines);
     const int zipLine = ParseDefinitions(lines);
     ReadMediaFields(lines);
-    FindRespondents();
-    DecodeColumns();
-    BuildZipList(zipLine);
-    ReadWeights();
+    m_hasZipLine = zipLine >= 0;
+    if (m_hasZipLine) {
+        const CardField &field = m_fields[static_cast<size_t>(zipLine)];
+        m_zipCard = field.card;
+        m_zipColumn = field.column - 1;
+        m_zipWidth = field.width;
+    }
+    return zipLine;
 }
 
 void CSurvey::InsertSuffix(const QString &suffix, QString &line)
@@ -646,14 +1398,20 @@ QString CSurvey::FieldText(const char *record, int column, int width)
     return QString::fromLatin1(record + column, width).trimmed();
 }
 
-void CSurvey::FindRespondents()
+
+bool CSurvey::HasCard(const char *record, int expected) const
 {
-    int r = 1;
-    while (r < m_recordCount && CardNumber(Record(r)) != m_firstCard)
-        ++r;
-    m_recordsPerRespondent = r;
-    m_respondentCount = m_recordCount / r;
-    const int lastCard = m_firstCard + r - 1;
+    // A card from 10 to 99 is read at a glance where it stands as usual: a blank in column 78
+    // and its two digits in columns 79 and 80.
+    if (expected >= 10 && expected <= 99 && record[77] == ' ' && record[78] == '0' + expected / 10
+        && record[79] == '0' + expected % 10)
+        return true;
+    return CardNumber(record) == expected;
+}
+
+void CSurvey::CheckCardRange() const
+{
+    const int lastCard = m_firstCard + m_recordsPerRespondent - 1;
     if (kWeightCard < m_firstCard || kWeightCard > lastCard)
         Fail(QStringLiteral("respondent 1 has no card 11"));
     for (size_t i = 0; i < m_fields.size(); ++i) {
@@ -661,6 +1419,16 @@ void CSurvey::FindRespondents()
             Fail(QStringLiteral("item %1 reads card %2, but respondents have cards %3 to %4")
                      .arg(i).arg(m_fields[i].card).arg(m_firstCard).arg(lastCard));
     }
+}
+
+void CSurvey::FindRespondents()
+{
+    int r = 1;
+    while (r < m_recordCount && CardNumber(Record(r)) != m_firstCard)
+        ++r;
+    m_recordsPerRespondent = r;
+    m_respondentCount = m_recordCount / r;
+    CheckCardRange();
     // Every respondent must carry the same run of cards: values are found by position. Ranges
     // of respondents are checked side by side; the first wrong record of all is reported.
     const size_t respondents = static_cast<size_t>(m_respondentCount);
@@ -670,14 +1438,7 @@ void CSurvey::FindRespondents()
         const int from = static_cast<int>(respondents * t / threads);
         const int to = static_cast<int>(respondents * (t + 1) / threads);
         for (int i = from * r; i < to * r; ++i) {
-            const char *record = Record(i);
-            const int expected = m_firstCard + i % r;
-            // A card from 10 to 99 is read at a glance where it stands as usual: a blank in
-            // column 78 and its two digits in columns 79 and 80.
-            if (expected >= 10 && expected <= 99 && record[77] == ' ' && record[78] == '0' + expected / 10
-                && record[79] == '0' + expected % 10)
-                continue;
-            if (CardNumber(record) != expected) {
+            if (!HasCard(Record(i), m_firstCard + i % r)) {
                 wrong[t] = i;
                 return;
             }
@@ -694,7 +1455,7 @@ void CSurvey::FindRespondents()
     }
 }
 
-void CSurvey::DecodeColumns()
+void CSurvey::PrepareColumns()
 {
     const size_t items = m_fields.size();
     const size_t n = static_cast<size_t>(m_respondentCount);
@@ -703,7 +1464,6 @@ void CSurvey::DecodeColumns()
         Fail(QStringLiteral("%1 items for %2 respondents make more than %3 values").arg(items).arg(n).arg(kMaxValues));
     const size_t words = (n + 63) / 64;
     m_columns.assign(items, Column());
-    std::vector<uint> counts(items, 0);
     m_bitWords = CBigBuffer(std::max<size_t>(1, items * words * sizeof(uint64_t)));
     for (size_t k = 0; k < items; ++k) {
         Column &col = m_columns[k];
@@ -711,258 +1471,56 @@ void CSurvey::DecodeColumns()
         col.width = m_fields[k].width;
         col.bits = reinterpret_cast<uint64_t *>(m_bitWords.data()) + k * words;
     }
-    // Item by item over runs of 64 respondents: the records of a run stay in the cache while
-    // every item is read from them, and each item's match bits are written in order.
-    const size_t stride = static_cast<size_t>(m_recordsPerRespondent) * kRecordLength;
-    // The match bits of item k for the run of respondents of one bitmap word; returns how many
-    // values are above 0, or -1 at the first value that is not a whole number from -128 to 127
-    // (the item is then decoded whole by DecodeWideColumn).
-    const auto decodeRun = [&](size_t k, size_t word) -> long long {
-        const size_t first = word * 64;
-        const size_t last = std::min(n, first + 64);
-        Column &col = m_columns[k];
-        const int width = col.width;
-        const char *p = m_records + first * stride + static_cast<size_t>(col.offset);
-        uint64_t matchBits = 0;
-        uint count = 0;
-        size_t r = first;
-        if (width == 1) {
-            for (; r < last; ++r, p += stride) {
-                const unsigned digit = static_cast<unsigned char>(*p) - unsigned('0');
-                if (digit <= 9u) {
-                    count += digit > 0;
-                    matchBits |= uint64_t(digit != 0) << (r - first);
-                } else if (*p != ' ') {
-                    break;
-                }
-            }
-        }
-        for (; r < last; ++r, p += stride) {
-            int32_t whole = 0;
-            double real = 0;
-            if (!ParseField(p, width, whole, real) || whole < -128 || whole > 127)
-                return -1;
-            count += whole > 0;
-            matchBits |= uint64_t(whole != 0) << (r - first);
-        }
-        col.bits[word] = matchBits;
-        return count;
-    };
-
-    // Runs of respondents are independent, so they are shared out among threads, each with
-    // its own counts. An item with a wider value is marked and decoded whole afterwards.
-    const size_t threads = ThreadsFor(words);
-    std::vector<std::vector<uint>> threadCounts(threads, std::vector<uint>(items, 0));
-    std::vector<std::vector<uint8_t>> threadWide(threads, std::vector<uint8_t>(items, 0));
-    // One-column items of a whole word of respondents are read respondent by respondent, each
-    // card image once from start to end, into one word of match bits per item; a run with a
-    // character other than a digit or a blank goes down decodeRun's road.
-    std::vector<size_t> oneColumn, wider;
-    std::vector<int> oneOffsets;
-    for (size_t k = 0; k < items; ++k) {
-        if (m_columns[k].width == 1) {
-            oneColumn.push_back(k);
-            oneOffsets.push_back(m_columns[k].offset);
-        } else {
-            wider.push_back(k);
-        }
-    }
-    const size_t ones = oneColumn.size();
-    const auto firstPass = [&](size_t t) {
-        const size_t from = words * t / threads, to = words * (t + 1) / threads;
-        std::vector<uint> &count = threadCounts[t];
-        std::vector<uint8_t> &wide = threadWide[t];
-        std::vector<uint64_t> nonZero(ones);
-        std::vector<uint8_t> other(ones);
-        const auto decode = [&](size_t k, size_t word) {
-            const long long c = decodeRun(k, word);
-            if (c < 0)
-                wide[k] = 1;
-            else
-                count[k] += static_cast<uint>(c);
-        };
-        for (size_t word = from; word < to; ++word) {
-            const size_t first = word * 64;
-            if (n - first >= 64) {
-                std::fill(nonZero.begin(), nonZero.end(), 0);
-                std::fill(other.begin(), other.end(), 0);
-                for (size_t i = 0; i < 64; ++i) {
-                    const char *cards = m_records + (first + i) * stride;
-                    for (size_t j = 0; j < ones; ++j) {
-                        const unsigned char c = static_cast<unsigned char>(cards[oneOffsets[j]]);
-                        const unsigned digit = c - unsigned('0');
-                        other[j] |= static_cast<uint8_t>((digit > 9u) & (c != ' '));
-                        nonZero[j] |= uint64_t(digit - 1u < 9u) << i;
-                    }
-                }
-                for (size_t j = 0; j < ones; ++j) {
-                    if (other[j]) {
-                        decode(oneColumn[j], word);
-                    } else {
-                        m_columns[oneColumn[j]].bits[word] = nonZero[j];
-                        count[oneColumn[j]] += static_cast<uint>(__builtin_popcountll(nonZero[j]));
-                    }
-                }
-            } else {
-                for (size_t k : oneColumn)
-                    decode(k, word);
-            }
-            for (size_t k : wider) {
-                if (!wide[k])
-                    decode(k, word);
-            }
-        }
-    };
-    RunShared(threads, firstPass);
-    std::vector<size_t> wideItems;
-    for (size_t k = 0; k < items; ++k) {
-        bool wide = false;
-        for (size_t t = 0; t < threads; ++t) {
-            wide = wide || threadWide[t][k];
-            counts[k] += threadCounts[t][k];
-        }
-        if (wide)
-            wideItems.push_back(k);
-    }
-    // The items with wider values, as whole numbers, over the same runs of respondents. An
-    // item with a value that is not a whole number is marked and decoded whole afterwards.
-    const size_t wides = wideItems.size();
-    for (size_t k : wideItems) {
-        m_columns[k].type = Column::Type::Int32;
-        m_columns[k].whole.resize(n);
-    }
-    std::vector<std::vector<uint>> wideCounts(threads, std::vector<uint>(wides, 0));
-    std::vector<std::vector<uint8_t>> fractions(threads, std::vector<uint8_t>(wides, 0));
-    RunShared(wides ? threads : 0, [&](size_t t) {
-        const size_t from = words * t / threads, to = words * (t + 1) / threads;
-        for (size_t word = from; word < to; ++word) {
-            const size_t first = word * 64, last = std::min(n, first + 64);
-            for (size_t i = 0; i < wides; ++i) {
-                if (fractions[t][i])
-                    continue;
-                Column &col = m_columns[wideItems[i]];
-                const char *p = m_records + first * stride + static_cast<size_t>(col.offset);
-                uint64_t matchBits = 0;
-                uint count = 0;
-                for (size_t r = first; r < last; ++r, p += stride) {
-                    int32_t &whole = col.whole[r];
-                    double real = 0;
-                    if (!ParseField(p, col.width, whole, real)) {
-                        fractions[t][i] = 1;
-                        break;
-                    }
-                    count += whole > 0;
-                    matchBits |= uint64_t(whole != 0) << (r - first);
-                }
-                col.bits[word] = matchBits;
-                wideCounts[t][i] += count;
-            }
-        }
-    });
-    for (size_t i = 0; i < wides; ++i) {
-        const size_t k = wideItems[i];
-        bool fraction = false;
-        counts[k] = 0;
-        for (size_t t = 0; t < threads; ++t) {
-            fraction = fraction || fractions[t][i];
-            counts[k] += wideCounts[t][i];
-        }
-        if (fraction)
-            counts[k] = DecodeWideColumn(m_columns[k]);
-    }
-    for (Item &item : m_items)
-        item.count = counts[item.code];
 }
 
-uint CSurvey::DecodeWideColumn(Column &col)
-{
-    // Whole numbers go into an Int32 column; one value that is not makes it a Double column.
-    // The item is read in respondent order, one card image after the other: kept for the few
-    // items with such values, as it is slower than reading runs of respondents.
-    const size_t n = static_cast<size_t>(m_respondentCount);
-    const size_t stride = static_cast<size_t>(m_recordsPerRespondent) * kRecordLength;
-    std::vector<int32_t> whole(n);
-    std::vector<double> real(n);
-    bool allWhole = true;
-    uint count = 0;
-    std::fill(col.bits, col.bits + (n + 63) / 64, 0);
-    const char *p = m_records + static_cast<size_t>(col.offset);
-    for (size_t r = 0; r < n; ++r, p += stride) {
-        double value = 0;
-        if (ParseField(p, col.width, whole[r], value)) {
-            value = whole[r];
-        } else {
-            allWhole = false;
-        }
-        real[r] = value;
-        count += value > 0;
-        col.bits[r >> 6] |= uint64_t(value != 0) << (r & 63);
-    }
-    if (allWhole) {
-        col.type = Column::Type::Int32;
-        col.whole = std::move(whole);
-    } else {
-        col.type = Column::Type::Double;
-        col.real = std::move(real);
-        col.whole = std::vector<int32_t>();
-    }
-    return count;
-}
-
-// The value of an item of type Int8, as DecodeColumns reads it.
-int CSurvey::SmallValue(const char *field, int width)
-{
-    if (width == 1) {
-        const unsigned digit = static_cast<unsigned char>(*field) - unsigned('0');
-        if (digit <= 9u)
-            return static_cast<int>(digit);
-        if (*field == ' ')
-            return 0;
-    }
-    int32_t whole = 0;
-    double real = 0;
-    ParseField(field, width, whole, real);
-    return whole;
-}
-
-void CSurvey::BuildZipList(int zipLine)
+void CSurvey::BuildZipList(int zipLine, const CDecoder &decoder)
 {
     m_zips.clear();
     m_zipNumbers.clear();
-    m_hasZipLine = zipLine >= 0;
-    if (!m_hasZipLine)
+    if (zipLine < 0)
         return;
-    const CardField &field = m_fields[static_cast<size_t>(zipLine)];
-    m_zipCard = field.card;
-    m_zipColumn = field.column - 1;
-    m_zipWidth = field.width;
     m_zipNumbers.resize(static_cast<size_t>(m_respondentCount));
     // Each distinct zip gets the next code in order of first appearance; the list is then
-    // sorted once by number, zips of equal number keeping that order.
-    QHash<QString, size_t> seen;
+    // sorted once by number, zips of equal number keeping that order. A field's text and number
+    // are worked out once for each distinct field: a market has far fewer zips than respondents.
+    struct Seen
+    {
+        int value = 0;
+        size_t zip = kNowhere;
+    };
+    std::unordered_map<std::string_view, Seen> fields;
+    QHash<QString, size_t> zips;
     std::vector<int> values;
     const uint definitions = static_cast<uint>(m_items.size());
-    for (int r = 0; r < m_respondentCount; ++r) {
-        const char *record = Record(r * m_recordsPerRespondent + m_zipCard - m_firstCard);
-        const QString text = FieldText(record, m_zipColumn, m_zipWidth);
-        const int value = KNum::Atoi(text);
-        m_zipNumbers[static_cast<size_t>(r)] = value;
-        if (text.size() != 5)
-            continue;
-        const auto it = seen.constFind(text);
-        if (it != seen.cend()) {
-            ++m_zips[*it].count;
-            continue;
+    const size_t width = static_cast<size_t>(m_zipWidth);
+    for (size_t r = 0; r < static_cast<size_t>(m_respondentCount); ++r) {
+        const std::string_view field(decoder.ZipField(r), width);
+        auto it = fields.find(field);
+        if (it == fields.end()) {
+            Seen seen;
+            const QString text = FieldText(field.data(), 0, m_zipWidth);
+            seen.value = KNum::Atoi(text);
+            if (text.size() == 5) {
+                const auto known = zips.constFind(text);
+                if (known != zips.cend()) {
+                    seen.zip = *known;
+                } else {
+                    seen.zip = m_zips.size();
+                    zips.insert(text, m_zips.size());
+                    Item zip;
+                    zip.name = text;
+                    zip.code = definitions + static_cast<uint>(m_zips.size());
+                    zip.width = 5;
+                    zip.kind = 8;
+                    m_zips.push_back(zip);
+                    values.push_back(seen.value);
+                }
+            }
+            it = fields.emplace(field, seen).first;
         }
-        seen.insert(text, m_zips.size());
-        Item zip;
-        zip.name = text;
-        zip.code = definitions + static_cast<uint>(m_zips.size());
-        zip.count = 1;
-        zip.width = 5;
-        zip.kind = 8;
-        m_zips.push_back(zip);
-        values.push_back(value);
+        m_zipNumbers[r] = it->second.value;
+        if (it->second.zip != kNowhere)
+            ++m_zips[it->second.zip].count;
     }
     std::vector<size_t> order(m_zips.size());
     for (size_t i = 0; i < order.size(); ++i)
@@ -975,22 +1533,20 @@ void CSurvey::BuildZipList(int zipLine)
     m_zips = std::move(sorted);
 }
 
-void CSurvey::ReadWeights()
+void CSurvey::ReadWeights(const CDecoder &decoder, const char *tail, size_t tailRecords)
 {
-    m_weights.clear();
-    m_weights.reserve(static_cast<size_t>(m_respondentCount));
     // Every respondent's cards were checked to run C0 to C0 + R - 1, so each holds its one card
-    // 11 at the same place; only the records after the last whole respondent are read for theirs.
-    const int weightCard = kWeightCard - m_firstCard;
-    for (int r = 0; r < m_respondentCount; ++r)
-        m_weights.push_back(ParseWeight100(Record(r * m_recordsPerRespondent + weightCard) + 11, 8));
-    for (int i = m_respondentCount * m_recordsPerRespondent; i < m_recordCount; ++i) {
-        const char *record = Record(i);
+    // 11 at the same place, decoded with the rest; only the records after the last whole
+    // respondent are read for theirs.
+    m_weights.assign(decoder.Weights(), decoder.Weights() + m_respondentCount);
+    for (size_t i = 0; i < tailRecords; ++i) {
+        const char *record = tail + i * kRecordLength;
         if (CardNumber(record) == kWeightCard)
             m_weights.push_back(ParseWeight100(record + 11, 8));
     }
     if (m_weights.size() != static_cast<size_t>(m_respondentCount))
         Fail(QStringLiteral("it holds %1 weights for %2 respondents").arg(m_weights.size()).arg(m_respondentCount));
+
     m_wholeWeights.clear();
     m_shortWeights.clear();
     m_shortRun = 1;
@@ -1068,8 +1624,8 @@ double CSurvey::Value(int respondent, int code) const
         return 0.0;
     const size_t r = static_cast<size_t>(respondent);
     switch (col->type) {
-    case Column::Type::Int8:
-        return col->Matches(r) ? SmallValue(Record(respondent * m_recordsPerRespondent) + col->offset, col->width) : 0;
+    case Column::Type::Bits: return col->Matches(r) ? 1.0 : 0.0;
+    case Column::Type::Int8: return col->small[r];
     case Column::Type::Int32: return col->whole[r];
     default: return col->real[r];
     }

@@ -11,10 +11,11 @@
 #include <vector>
 
 class CGzFileStream;
+class CSurveyInflater;
 class CSurveyPath;
 
-// A zero-filled buffer for the large arrays of a loaded survey, mapped with the system's large
-// pages where it offers them, so that filling tens of megabytes costs few page faults.
+// A zero-filled buffer for the large arrays of a loaded survey, mapped from the system when
+// it is made, so that only the pages written are ever touched.
 class CBigBuffer
 {
 public:
@@ -56,9 +57,9 @@ struct CardField
 // "0 11 30:1 ADULTS AGE 18+" is put in front unless the file starts with its card-12 form.
 //
 // Every item is read once while loading into a bitmap of the respondents whose value is not 0,
-// with its values kept where they do not fit a byte; selections and counts run over those
-// bitmaps. The card images stay with the survey, and the other values are read from them when
-// asked for. A damaged or malformed file raises CKelvoError naming the file.
+// with its values kept where they are other than 0 and 1; selections and counts run over those
+// bitmaps. The file is decoded as it is inflated, and the card images are not kept. A damaged
+// or malformed file raises CKelvoError naming the file.
 class CSurvey : public CSurveyBase
 {
 public:
@@ -144,41 +145,52 @@ private:
         uint kind = 0;
     };
 
-    // An item's values. Those of an item whose every value is a whole number from -128 to 127
-    // are read from the card images when asked for (most items are such flags and small
-    // numbers, and most of their values are 0, which the match bits answer); wider values are
-    // decoded once into a column.
+    // An item's values. Those of an item whose every value is 0 or 1 are its match bits (most
+    // items are such flags); the others are kept in a column of the narrowest kind that holds
+    // them: bytes for fields of one or two columns, else 32-bit integers, and doubles for an
+    // item with a value that is not a whole number.
     struct Column
     {
-        enum class Type : uint8_t { Int8, Int32, Double };
-        Type type = Type::Int8;
+        enum class Type : uint8_t { Bits, Int8, Int32, Double };
+        Type type = Type::Bits;
         int offset = 0;             // from a respondent's first record to the item's field
         int width = 0;
+        std::vector<int8_t> small;  // Int8 values
         std::vector<int32_t> whole; // Int32 values
         std::vector<double> real;   // Double values
         uint64_t *bits = nullptr;   // bit r set where the value is not 0 (in the survey's bit buffer)
         bool Matches(size_t r) const { return (bits[r >> 6] >> (r & 63)) & 1; }
     };
 
+    class CDecoder;
+
     void Load(bool fullLoad);
+    void ClearLoaded();
     void LoadFull(CGzFileStream &stream);
+    void LoadInflating(CSurveyInflater &inflater);
+    void FinishLoad(CDecoder &decoder, int zipLine, const char *tail, size_t tailRecords);
     void ReadHeader(CGzFileStream &stream, const QString &path);
     int ReadNumber(CGzFileStream &stream);
     QStringList ReadDefinitionLines(CGzFileStream &stream);
+    int ReadBlockLength(CGzFileStream &stream);
     void ReadRespondentBlock(CGzFileStream &stream);
     void ScanMarketCodes();
-    void BuildDefinitions(QStringList &lines);
+    // The definitions, media numbers and zip field from the lines; returns the zip line or -1.
+    int PrepareItems(QStringList &lines);
     void MediaBlocks(QStringList &lines);
     static void InsertSuffix(const QString &suffix, QString &line);
     int ParseDefinitions(const QStringList &lines);
     void ReadMediaFields(const QStringList &lines);
     void FindRespondents();
-    void DecodeColumns();
-    // Decodes a column whose values do not all fit a byte; returns how many are above 0.
-    uint DecodeWideColumn(Column &col);
-    static int SmallValue(const char *field, int width);
-    void BuildZipList(int zipLine);
-    void ReadWeights();
+    // Respondent 1 must hold card 11 and every card an item reads.
+    void CheckCardRange() const;
+    bool HasCard(const char *record, int expected) const;
+    void PrepareColumns();
+    // The zip list from the zip fields decoded; tail: the records after the last whole
+    // respondent, which may hold a stray card 11 each.
+    void BuildZipList(int zipLine, const CDecoder &decoder);
+    void ReadWeights(const CDecoder &decoder, const char *tail, size_t tailRecords);
+    // Record index of the respondent block while it is read.
     const char *Record(int index) const { return m_records + qsizetype(81) * index; }
     int CardNumber(const char *record) const;
     static QString FieldText(const char *record, int column, int width);
@@ -217,8 +229,8 @@ private:
     // 32,767 divided by the largest weight's size, from 1 to 64 (a lane holds one weight of
     // any size that fits).
     int m_shortRun = 1;
-    CBigBuffer m_block; // holds the respondent records
-    const char *m_records = nullptr; // the respondent block, in m_block
+    CBigBuffer m_block; // the respondent block while a file read through the stream is decoded
+    const char *m_records = nullptr; // the respondent block while it is read
     size_t m_blockSize = 0; // S + 1
     CBigBuffer m_bitWords;    // the match bits of every column
     int m_mediaCount = 0;

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <cmath>
+#include <functional>
 
 namespace {
 
@@ -195,6 +199,130 @@ TEST_F(SurveyFileTest, MultiMarketFromTheRecordsMarketCodes)
             b.SetCardText(c.zeroRespondent, 11, c.zeroColumn, QString(QChar(0)));
         const CSurvey s(b.WriteTo(dir.path()), true);
         EXPECT_EQ(s.IsMultiMarket(), c.multi) << c.name;
+    }
+}
+
+// What a survey's items, weights and zips come to, for comparing two loads of one survey.
+struct Loaded
+{
+    QStringList items, zips;
+    QList<uint> counts, zipCounts;
+    QByteArray values, weights; // the doubles' bytes, so that -0.0 differs from 0.0
+    bool multi = false;
+};
+
+Loaded Load(const QString &path)
+{
+    const CSurvey s(path, true);
+    Loaded out;
+    CItemList list;
+    s.AllItems(list, 0);
+    out.items = Names(list);
+    for (int i = 0; i < list.GetCount(); ++i)
+        out.counts << list.GetItemCount(i);
+    s.ItemsOfKind(8, list);
+    out.zips = Names(list);
+    for (int i = 0; i < list.GetCount(); ++i)
+        out.zipCounts << list.GetItemCount(i);
+    for (int r = 0; r < s.RespondentCount(); ++r) {
+        const double w = s.Weight(r);
+        out.weights.append(reinterpret_cast<const char *>(&w), sizeof w);
+        for (int k = 0; k < s.DefinitionCount(); ++k) {
+            const double v = s.Value(r, k);
+            out.values.append(reinterpret_cast<const char *>(&v), sizeof v);
+        }
+    }
+    out.multi = s.IsMultiMarket();
+    return out;
+}
+
+// A survey read while it is inflated, and the same survey followed by an empty gzip member,
+// which only the gzip stream reads: every value, weight, count and zip and the market flag come
+// out alike, over enough respondents for several chunks decoded side by side, and the values
+// are those written.
+TEST_F(SurveyFileTest, ReadAlikeWhileInflatingAndThroughTheStream)
+{
+    const int n = 2100;
+    const auto flag = [](int r) {
+        return r % 97 == 5 ? QStringLiteral("x") : r % 89 == 3 ? QStringLiteral("+") : r % 83 == 7 ? QString()
+                                                                                      : QString::number(r % 10);
+    };
+    const auto flagValue = [](int r) { return r % 97 == 5 || r % 89 == 3 || r % 83 == 7 ? 0.0 : r % 10; };
+    const QStringList pairs = {"-0", "99", "-9", ".5", "1e", " 7", "x", "1", "0", ""};
+    const double pairValues[] = {-0.0, 99, -9, 0.5, 1, 7, 0, 1, 0, 0};
+    const QStringList wides = {"1", "0", "300", "-200", "2.5", "1e9", "9e9", "", "-0", "1"};
+    const double wideValues[] = {1, 0, 300, -200, 2.5, 1e9, 9e9, 0, -0.0, 1};
+    const QStringList zips = {"12345", "02134", " 123", "123", "99999"};
+    struct Case
+    {
+        const char *name;
+        std::function<void(CSurveyBuilder &)> change;
+        QByteArray appended; // to the respondent block
+        bool multi;
+    };
+    const Case cases[] = {
+        {"values of every kind", [](CSurveyBuilder &) {}, {}, false},
+        {"a second market late", [](CSurveyBuilder &b) { b.SetMarket(1900, QStringLiteral("XYZ")); }, {}, true},
+        {"a second market after a zero byte",
+         [](CSurveyBuilder &b) {
+             b.SetMarket(1900, QStringLiteral("XYZ"));
+             b.SetCardText(700, 12, 70, QString(QChar(0)));
+         },
+         {}, false},
+        {"records after the last respondent", [](CSurveyBuilder &) {},
+         QByteArray(80, ' ').replace(7, 3, "ABC").replace(78, 2, "12") + '\n' + QByteArray(40, ' ').replace(7, 3, "ABC"),
+         false},
+        {"part of a record with another code at the end", [](CSurveyBuilder &) {}, QByteArray(40, ' '), true},
+    };
+    for (const Case &c : cases) {
+        CSurveyBuilder b;
+        b.SetCards(11, 18);
+        const int one = b.AddItemAt(0, 12, 20, 1, QStringLiteral("FLAG"));
+        const int flags = b.AddItemAt(0, 17, 5, 1, QStringLiteral("ZERO OR ONE"));
+        const int pair = b.AddItemAt(0, 13, 40, 2, QStringLiteral("PAIR"));
+        const int wide = b.AddItemAt(0, 18, 70, 5, QStringLiteral("WIDE"));
+        b.AddZipLine();
+        for (int r = 0; r < n; ++r) {
+            b.AddRespondent(QString::number(1 + r % 7));
+            b.SetText(r, one, flag(r));
+            b.SetText(r, flags, QString::number(r % 3 == 0));
+            b.SetText(r, pair, pairs[r % pairs.size()]);
+            b.SetText(r, wide, wides[(r / 3) % wides.size()]);
+            b.SetZip(r, zips[r % zips.size()]);
+        }
+        c.change(b);
+        CSurveyBuilder::Parts parts = b.MakeParts();
+        parts.block += c.appended;
+        const QString inflating = dir.filePath(QStringLiteral("ABC201.kelvo"));
+        const QString streamed = dir.filePath(QStringLiteral("ABC202.kelvo"));
+        CSurveyBuilder::WriteParts(inflating, parts);
+        QFile file(inflating);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray emptyMember = QByteArray::fromHex("1f8b08000000000000030300000000000000000000");
+        CSurveyBuilder::WriteRaw(streamed, file.readAll() + emptyMember);
+
+        const Loaded a = Load(inflating), b2 = Load(streamed);
+        EXPECT_EQ(a.items, b2.items) << c.name;
+        EXPECT_EQ(a.counts, b2.counts) << c.name;
+        EXPECT_EQ(a.zips, b2.zips) << c.name;
+        EXPECT_EQ(a.zipCounts, b2.zipCounts) << c.name;
+        EXPECT_TRUE(a.values == b2.values) << c.name;
+        EXPECT_TRUE(a.weights == b2.weights) << c.name;
+        EXPECT_EQ(a.multi, c.multi) << c.name;
+        EXPECT_EQ(b2.multi, c.multi) << c.name;
+        EXPECT_EQ(a.zips, QStringList({"02134", "12345", "99999"})) << c.name;
+
+        const CSurvey s(inflating, true);
+        ASSERT_EQ(s.RespondentCount(), n) << c.name;
+        for (int r = 0; r < n; ++r) {
+            ASSERT_EQ(s.Value(r, one), flagValue(r)) << c.name << " respondent " << r;
+            ASSERT_EQ(s.Value(r, flags), r % 3 == 0) << c.name << " respondent " << r;
+            const double p = s.Value(r, pair), w = s.Value(r, wide);
+            const double pe = pairValues[r % pairs.size()], we = wideValues[(r / 3) % wides.size()];
+            ASSERT_TRUE(p == pe && std::signbit(p) == std::signbit(pe)) << c.name << " respondent " << r;
+            ASSERT_TRUE(w == we && std::signbit(w) == std::signbit(we)) << c.name << " respondent " << r;
+            ASSERT_EQ(s.Weight(r), 100.0 * (1 + r % 7)) << c.name << " respondent " << r;
+        }
     }
 }
 
