@@ -424,37 +424,90 @@ void Transpose64(uint64_t rows[64])
     }
 }
 
-// For 64 card columns from p on: bit j of nonZero set where column j holds a digit 1 to 9;
-// in big, where it holds 2 to 9; in other, where it holds neither a digit nor a blank.
-inline void ClassifyColumns(const char *p, uint64_t &nonZero, uint64_t &big, uint64_t &other)
+bool HasAvx2();
+
+// For the 64 card columns from p on of 64 respondents stride bytes apart: bit j of rows[i] set
+// where column j of respondent i holds the digit 1; returns the columns where any of them
+// holds anything but 0, 1 or a blank.
+uint64_t ClassifyColumns(const char *p, size_t stride, uint64_t rows[64])
 {
+    uint64_t other = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_set1_epi8('0'), nine = _mm_set1_epi8(9), seven = _mm_set1_epi8(7),
-                  two = _mm_set1_epi8(2), blank = _mm_set1_epi8(' '), none = _mm_setzero_si128();
-    nonZero = big = other = 0;
-    for (int q = 0; q < 4; ++q) {
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * q));
-        const __m128i d = _mm_sub_epi8(c, zero);
-        const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(d, nine), d);
-        const __m128i d2 = _mm_sub_epi8(d, two);
-        const __m128i large = _mm_cmpeq_epi8(_mm_min_epu8(d2, seven), d2);
-        const __m128i isZero = _mm_cmpeq_epi8(d, none);
-        const __m128i isBlank = _mm_cmpeq_epi8(c, blank);
-        const unsigned shift = 16 * static_cast<unsigned>(q);
-        nonZero |= uint64_t(static_cast<uint16_t>(_mm_movemask_epi8(_mm_andnot_si128(isZero, digit)))) << shift;
-        big |= uint64_t(static_cast<uint16_t>(_mm_movemask_epi8(large))) << shift;
-        other |= uint64_t(static_cast<uint16_t>(_mm_movemask_epi8(_mm_or_si128(digit, isBlank)) ^ 0xFFFF)) << shift;
+    const __m128i zero = _mm_set1_epi8('0'), digitOne = _mm_set1_epi8('1'), blank = _mm_set1_epi8(' ');
+    for (size_t i = 0; i < 64; ++i, p += stride) {
+        uint64_t one = 0;
+        for (unsigned q = 0; q < 4; ++q) {
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * q));
+            const __m128i isOne = _mm_cmpeq_epi8(c, digitOne);
+            const __m128i plain = _mm_or_si128(_mm_or_si128(isOne, _mm_cmpeq_epi8(c, zero)), _mm_cmpeq_epi8(c, blank));
+            one |= uint64_t(static_cast<uint16_t>(_mm_movemask_epi8(isOne))) << (16 * q);
+            other |= uint64_t(static_cast<uint16_t>(~_mm_movemask_epi8(plain))) << (16 * q);
+        }
+        rows[i] = one;
     }
 #else
-    nonZero = big = other = 0;
-    for (unsigned j = 0; j < 64; ++j) {
-        const unsigned char c = static_cast<unsigned char>(p[j]);
-        const unsigned d = c - unsigned('0');
-        nonZero |= uint64_t(d - 1u < 9u) << j;
-        big |= uint64_t(d - 2u < 8u) << j;
-        other |= uint64_t(d > 9u && c != ' ') << j;
+    for (size_t i = 0; i < 64; ++i, p += stride) {
+        uint64_t one = 0;
+        for (unsigned j = 0; j < 64; ++j) {
+            one |= uint64_t(p[j] == '1') << j;
+            other |= uint64_t(p[j] != '0' && p[j] != '1' && p[j] != ' ') << j;
+        }
+        rows[i] = one;
     }
 #endif
+    return other;
+}
+
+#if defined(__x86_64__)
+// The same 32 columns at a time.
+__attribute__((target("avx2"))) uint64_t ClassifyColumns256(const char *p, size_t stride, uint64_t rows[64])
+{
+    const __m256i zero = _mm256_set1_epi8('0'), digitOne = _mm256_set1_epi8('1'), blank = _mm256_set1_epi8(' ');
+    uint64_t other = 0;
+    for (size_t i = 0; i < 64; ++i, p += stride) {
+        const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
+        const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 32));
+        const __m256i oneLow = _mm256_cmpeq_epi8(low, digitOne), oneHigh = _mm256_cmpeq_epi8(high, digitOne);
+        const __m256i plainLow = _mm256_or_si256(_mm256_or_si256(oneLow, _mm256_cmpeq_epi8(low, zero)),
+                                                 _mm256_cmpeq_epi8(low, blank));
+        const __m256i plainHigh = _mm256_or_si256(_mm256_or_si256(oneHigh, _mm256_cmpeq_epi8(high, zero)),
+                                                  _mm256_cmpeq_epi8(high, blank));
+        rows[i] = uint64_t(static_cast<uint32_t>(_mm256_movemask_epi8(oneLow)))
+            | (uint64_t(static_cast<uint32_t>(_mm256_movemask_epi8(oneHigh))) << 32);
+        other |= ~(uint64_t(static_cast<uint32_t>(_mm256_movemask_epi8(plainLow)))
+                   | (uint64_t(static_cast<uint32_t>(_mm256_movemask_epi8(plainHigh))) << 32));
+    }
+    return other;
+}
+#endif
+
+// The usual wide field read at a glance: blanks, a minus perhaps, then up to nine digits to its
+// end. False for anything else (a "-0" among them), which ParseField reads.
+inline bool PlainNumber(const char *p, int width, int32_t &whole)
+{
+    int i = 0;
+    while (i < width && p[i] == ' ')
+        ++i;
+    if (i == width) {
+        whole = 0;
+        return true;
+    }
+    const bool negative = p[i] == '-';
+    if (negative)
+        ++i;
+    if (i == width || width - i > 9)
+        return false;
+    int32_t v = 0;
+    for (; i < width; ++i) {
+        const unsigned digit = static_cast<unsigned char>(p[i]) - unsigned('0');
+        if (digit > 9u)
+            return false;
+        v = v * 10 + static_cast<int32_t>(digit);
+    }
+    if (negative && v == 0)
+        return false;
+    whole = negative ? -v : v;
+    return true;
 }
 
 } // namespace
@@ -569,32 +622,36 @@ public:
         for (size_t k = 0; k < m_items; ++k) {
             Column &col = m_survey.m_columns[k];
             void *ints = m_intStore[k].load(std::memory_order_relaxed);
-            const bool small = col.width <= 2;
-            // A set match bit over a 0 is a 1.
-            const auto whole = [&](size_t r) -> int32_t {
-                if (!col.Matches(r))
-                    return 0;
-                const int32_t v = !ints ? 0 : small ? static_cast<int8_t *>(ints)[r] : static_cast<int32_t *>(ints)[r];
-                return v != 0 ? v : 1;
-            };
-            if (double *real = m_realStore[k].load(std::memory_order_relaxed)) {
+            double *real = m_realStore[k].load(std::memory_order_relaxed);
+            if (ints) {
+                // A set match bit over a 0 is a 1 (and a value that is not a whole number,
+                // which the column of those holds).
+                const uint64_t *at = real ? m_realAt[k].data() : nullptr;
+                for (size_t w = 0; w < m_words; ++w) {
+                    for (uint64_t bits = col.bits[w] & ~(at ? at[w] : 0); bits != 0; bits &= bits - 1) {
+                        const size_t r = w * 64 + static_cast<size_t>(__builtin_ctzll(bits));
+                        if (col.width <= 2 && static_cast<int8_t *>(ints)[r] == 0)
+                            static_cast<int8_t *>(ints)[r] = 1;
+                        else if (col.width > 2 && static_cast<int32_t *>(ints)[r] == 0)
+                            static_cast<int32_t *>(ints)[r] = 1;
+                    }
+                }
+                col.type = col.width <= 2 ? Column::Type::Int8 : Column::Type::Int32;
+            }
+            if (real) {
                 const std::vector<uint64_t> &at = m_realAt[k];
                 for (size_t r = 0; r < m_n; ++r) {
-                    if (!((at[r >> 6] >> (r & 63)) & 1))
-                        real[r] = whole(r);
+                    if ((at[r >> 6] >> (r & 63)) & 1)
+                        continue;
+                    if (!ints)
+                        real[r] = col.Matches(r) ? 1.0 : 0.0;
+                    else
+                        real[r] = col.width <= 2 ? static_cast<int8_t *>(ints)[r] : static_cast<int32_t *>(ints)[r];
                 }
                 col.type = Column::Type::Double;
                 col.small = std::vector<int8_t>();
                 col.whole = std::vector<int32_t>();
                 m_realAt[k] = std::vector<uint64_t>();
-            } else if (ints) {
-                for (size_t r = 0; r < m_n; ++r) {
-                    if (small)
-                        static_cast<int8_t *>(ints)[r] = static_cast<int8_t>(whole(r));
-                    else
-                        static_cast<int32_t *>(ints)[r] = whole(r);
-                }
-                col.type = small ? Column::Type::Int8 : Column::Type::Int32;
             }
         }
     }
@@ -611,22 +668,19 @@ private:
         const size_t word = first / 64;
         if (run == 64) {
             // One-column items 64 columns at a time: each respondent's columns classified, then
-            // turned into a word of 64 respondents for each column. A column with a value
-            // other than 0 or 1, or with a character other than a digit or a blank, is read
-            // value by value.
+            // turned into a word of 64 respondents for each column. A column with anything but
+            // 0, 1 and blanks is read value by value.
             uint64_t rows[64];
             for (const Block &block : m_blocks) {
-                uint64_t big = 0, other = 0;
-                const char *p = text + block.start;
-                for (size_t i = 0; i < 64; ++i, p += m_stride) {
-                    uint64_t b, o;
-                    ClassifyColumns(p, rows[i], b, o);
-                    big |= b;
-                    other |= o;
-                }
+#if defined(__x86_64__)
+                const uint64_t other = m_avx2 ? ClassifyColumns256(text + block.start, m_stride, rows)
+                                              : ClassifyColumns(text + block.start, m_stride, rows);
+#else
+                const uint64_t other = ClassifyColumns(text + block.start, m_stride, rows);
+#endif
                 Transpose64(rows);
                 for (const auto &[k, column] : block.items) {
-                    if (((big | other) >> column) & 1) {
+                    if ((other >> column) & 1) {
                         DecodeItem(slot, k, text, first, run);
                     } else {
                         m_survey.m_columns[k].bits[word] = rows[column];
@@ -663,7 +717,7 @@ private:
             if (width == 1 && digit <= 9u)
                 whole = static_cast<int32_t>(digit);
             else if (width != 1 || *p != ' ')
-                isWhole = ParseField(p, width, whole, real);
+                isWhole = PlainNumber(p, width, whole) || ParseField(p, width, whole, real);
             if (isWhole) {
                 wholes[i] = whole;
                 count += whole > 0;
@@ -774,13 +828,15 @@ private:
     CBigBuffer m_zips;    // the zip fields' bytes, by respondent
     size_t m_weightField = 0, m_zipField = 0, m_zipWidth = 0;
     char m_firstMarket[3] = {};
+    const bool m_avx2 = HasAvx2();
 };
 
 namespace {
 
 // Hands chunks of the respondent block from the thread that inflates them to the threads that
 // decode them, in a few buffers used again and again. work(slot, text, first, count) decodes a
-// chunk; slot 0 is the inflating thread's, which decodes too whenever it waits for a buffer.
+// chunk; slot 0 is the inflating thread's, which decodes only where there are no other threads
+// and what is left at the end.
 class CChunkPipeline
 {
 public:
@@ -816,22 +872,14 @@ public:
     CChunkPipeline(const CChunkPipeline &) = delete;
     CChunkPipeline &operator=(const CChunkPipeline &) = delete;
 
-    // A free buffer; while there is none, a waiting chunk is decoded here.
+    // A free buffer, once a thread has given one back.
     char *Acquire()
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        for (;;) {
-            if (!m_free.empty()) {
-                char *buffer = m_free.back();
-                m_free.pop_back();
-                return buffer;
-            }
-            if (!m_jobs.empty()) {
-                DecodeHere(lock);
-                continue;
-            }
-            m_freed.wait(lock);
-        }
+        m_freed.wait(lock, [this] { return !m_free.empty(); });
+        char *buffer = m_free.back();
+        m_free.pop_back();
+        return buffer;
     }
 
     void Submit(char *buffer, size_t first, size_t count)
@@ -906,8 +954,11 @@ private:
     bool m_stopping = false;
 };
 
-// The bytes of respondent block that a chunk of the inflated text holds at most.
-constexpr size_t kChunkBytes = size_t(256) << 10;
+// The bytes of respondent block that a chunk of the inflated text holds about.
+constexpr size_t kChunkBytes = size_t(1) << 20;
+// Chunks are whole cache lines of match bits (8 words), so that no two threads write the same
+// line.
+constexpr size_t kChunkRuns = 8;
 
 } // namespace
 
@@ -1114,7 +1165,7 @@ void CSurvey::LoadInflating(CSurveyInflater &inflater)
     const size_t n = static_cast<size_t>(m_respondentCount);
     const size_t words = (n + 63) / 64;
     const size_t stride = static_cast<size_t>(r) * kRecordLength;
-    const size_t chunk = std::clamp<size_t>(kChunkBytes / (64 * stride), 1, words) * 64;
+    const size_t chunk = std::max<size_t>(1, kChunkBytes / (64 * kChunkRuns * stride)) * 64 * kChunkRuns;
     CDecoder decoder(*this, ThreadsFor(words));
     feed.PutBack(lead.data(), leadBytes);
     lead = std::vector<char>();
