@@ -6,7 +6,6 @@
 #include "common/Numbers.h"
 #include "common/NumericHelpers.h"
 #include "common/TextHelpers.h"
-#include "common/TokenArray.h"
 #include "common/UserNotifier.h"
 #include "common/ItemList.h"
 #include "survey/SurveyPath.h"
@@ -1351,28 +1350,71 @@ void CSurvey::MediaBlocks(QStringList &lines)
         InsertSuffix(j < m_mediaCount ? QStringLiteral("(Cume)") : QStringLiteral("(MST)"), lines[paired[j]]);
 }
 
+namespace {
+
+// The tokens of a text between runs of delimiter characters, one after the other, as views of
+// the text: cut as CTokenArray cuts, without a string made for each.
+class CTokenScan
+{
+public:
+    CTokenScan(QStringView text, QStringView delimiters) : m_text(text), m_delimiters(delimiters) {}
+
+    bool Next(QStringView &token)
+    {
+        const qsizetype n = m_text.size();
+        while (m_pos < n && m_delimiters.contains(m_text[m_pos]))
+            ++m_pos;
+        const qsizetype start = m_pos;
+        while (m_pos < n && !m_delimiters.contains(m_text[m_pos]))
+            ++m_pos;
+        token = m_text.mid(start, m_pos - start);
+        return m_pos > start;
+    }
+
+private:
+    QStringView m_text, m_delimiters;
+    qsizetype m_pos = 0;
+};
+
+int Atoi(QStringView text)
+{
+    return KNum::Atoi(text.toLatin1());
+}
+
+} // namespace
+
 int CSurvey::ParseDefinitions(const QStringList &lines)
 {
     m_fields.assign(static_cast<size_t>(lines.size()), CardField());
     m_items.clear();
+    m_items.reserve(static_cast<size_t>(lines.size()));
     Item zipItem;
     int zipLine = -1;
     for (int i = 0; i < lines.size(); ++i) {
-        CTokenArray tokens;
-        tokens.Split(lines[i], QStringLiteral(" :"), true);
-        if (tokens.size() < 4)
+        // Tokens cut at blanks and colons of the upper-cased line: kind, card, column, width
+        // and the words of the label.
+        const QString upper = UpperLatin1(lines[i]);
+        CTokenScan scan(upper, u" :");
+        QStringView tokens[4];
+        int found = 0;
+        while (found < 4 && scan.Next(tokens[found]))
+            ++found;
+        if (found < 4)
             Fail(QStringLiteral("the definition line \"%1\" has fewer than four fields").arg(lines[i]));
         CardField &field = m_fields[static_cast<size_t>(i)];
-        field.card = KNum::Atoi(tokens[1]);
-        field.column = KNum::Atoi(tokens[2]);
-        field.width = KNum::Atoi(tokens[3]);
+        field.card = Atoi(tokens[1]);
+        field.column = Atoi(tokens[2]);
+        field.width = Atoi(tokens[3]);
         if (field.column < 1 || field.width < 0 || field.column + field.width - 1 > kCardColumns)
             Fail(QStringLiteral("the definition line \"%1\" reads outside the card").arg(lines[i]));
         Item item;
-        item.name = tokens.mid(4).join(QLatin1Char(' '));
-        while (item.name.endsWith(QLatin1Char(' ')))
-            item.name.chop(1);
-        item.kind = static_cast<uint>(KNum::Atoi(tokens[0]));
+        item.name.reserve(upper.size());
+        for (QStringView word; scan.Next(word);) {
+            if (!item.name.isEmpty())
+                item.name += QLatin1Char(' ');
+            item.name += word;
+        }
+        item.kind = static_cast<uint>(Atoi(tokens[0]));
         item.width = static_cast<uint>(field.width);
         item.code = static_cast<uint>(i);
         if (item.kind == 8) {
@@ -1381,7 +1423,7 @@ int CSurvey::ParseDefinitions(const QStringList &lines)
             zipLine = i;
             zipItem = item;
         } else {
-            m_items.push_back(item);
+            m_items.push_back(std::move(item));
         }
     }
     if (zipLine >= 0)
@@ -1401,24 +1443,30 @@ void CSurvey::ReadMediaFields(const QStringList &lines)
         const QString &line = lines[static_cast<int>(i)];
         if (!line.contains(QLatin1Char('|')))
             continue;
-        CTokenArray pieces;
-        pieces.Split(line, QStringLiteral("|"), true);
-        CTokenArray numbers;
-        if (pieces.size() > 1)
-            numbers.Split(pieces[1], QStringLiteral(" "), false);
-        bool ok = numbers.size() >= 5;
+        // The five numbers are the first of the text between the first two runs of bars.
+        const QString upper = UpperLatin1(line);
+        CTokenScan pieces(upper, u"|");
+        QStringView piece;
+        QStringView numbers[5];
+        int found = 0;
+        if (pieces.Next(piece) && pieces.Next(piece)) {
+            CTokenScan scan(piece, u" ");
+            while (found < 5 && scan.Next(numbers[found]))
+                ++found;
+        }
+        bool ok = found == 5;
         for (int j = 0; ok && j < 5; ++j) {
-            const QString &t = numbers[j];
+            const QStringView t = numbers[j];
             const int digit = (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) ? 1 : 0;
             ok = t.size() > digit && t.at(digit).isDigit();
         }
         if (!ok)
             Fail(QStringLiteral("the media line \"%1\" has fewer than five numbers").arg(line));
-        m_comboPart1[i] = KNum::Atoi(numbers[0]);
-        m_comboPart2[i] = KNum::Atoi(numbers[1]);
-        m_pdMark[i] = KNum::Atoi(numbers[2]);
-        m_pdClass[i] = KNum::Atoi(numbers[3]);
-        m_mediaType[i] = KNum::Atoi(numbers[4]);
+        m_comboPart1[i] = Atoi(numbers[0]);
+        m_comboPart2[i] = Atoi(numbers[1]);
+        m_pdMark[i] = Atoi(numbers[2]);
+        m_pdClass[i] = Atoi(numbers[3]);
+        m_mediaType[i] = Atoi(numbers[4]);
     }
 }
 
