@@ -295,8 +295,9 @@ TEST(ReportDlgTest, SummaryListOnlyWhenTheReportHasOne)
         CReportDlg &window = f.Open();
         EXPECT_EQ(window.SummaryList() != nullptr, summary);
         // The window lists the report's names three to a line.
-        if (summary)
+        if (summary) {
             EXPECT_EQ(window.SummaryList()->ColumnCount(), 3);
+        }
     }
 }
 
