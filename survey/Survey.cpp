@@ -1164,7 +1164,9 @@ void CSurvey::LoadInflating(CSurveyInflater &inflater)
     const size_t n = static_cast<size_t>(m_respondentCount);
     const size_t words = (n + 63) / 64;
     const size_t stride = static_cast<size_t>(r) * kRecordLength;
-    const size_t chunk = std::max<size_t>(1, kChunkBytes / (64 * kChunkRuns * stride)) * 64 * kChunkRuns;
+    // A survey of few respondents on many cards is one chunk no larger than its respondents.
+    const size_t runs = std::max<size_t>(1, kChunkBytes / (64 * kChunkRuns * stride)) * kChunkRuns;
+    const size_t chunk = std::min(words, runs) * 64;
     CDecoder decoder(*this, ThreadsFor(words));
     feed.PutBack(lead.data(), leadBytes);
     lead = std::vector<char>();
