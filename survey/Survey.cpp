@@ -753,64 +753,68 @@ private:
         }
     }
 
-    void *IntStore(size_t k)
+    // The column of item k that made[k] points to, made by make() under the lock by the first
+    // thread that asks for it.
+    template <class T, class Make>
+    T *MadeOnce(std::atomic<T *> *made, size_t k, Make make)
     {
-        void *p = m_intStore[k].load(std::memory_order_acquire);
+        T *p = made[k].load(std::memory_order_acquire);
         if (p)
             return p;
         const std::lock_guard<std::mutex> lock(m_mutex);
-        p = m_intStore[k].load(std::memory_order_relaxed);
+        p = made[k].load(std::memory_order_relaxed);
         if (!p) {
-            Column &col = m_survey.m_columns[k];
-            if (col.width <= 2) {
-                col.small.assign(m_n, 0);
-                p = col.small.data();
-            } else {
-                col.whole.assign(m_n, 0);
-                p = col.whole.data();
-            }
-            m_intStore[k].store(p, std::memory_order_release);
+            p = make(m_survey.m_columns[k]);
+            made[k].store(p, std::memory_order_release);
         }
         return p;
+    }
+
+    void *IntStore(size_t k)
+    {
+        return MadeOnce(m_intStore.get(), k, [this](Column &col) -> void * {
+            if (col.width <= 2) {
+                col.small.assign(m_n, 0);
+                return col.small.data();
+            }
+            col.whole.assign(m_n, 0);
+            return col.whole.data();
+        });
     }
 
     double *RealStore(size_t k)
     {
-        double *p = m_realStore[k].load(std::memory_order_acquire);
-        if (p)
-            return p;
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        p = m_realStore[k].load(std::memory_order_relaxed);
-        if (!p) {
-            Column &col = m_survey.m_columns[k];
+        return MadeOnce(m_realStore.get(), k, [this, k](Column &col) {
             col.real.assign(m_n, 0.0);
             m_realAt[k].assign(m_words, 0);
-            p = col.real.data();
-            m_realStore[k].store(p, std::memory_order_release);
-        }
-        return p;
+            return col.real.data();
+        });
     }
 
     // The card number of every record, the market codes and the zero bytes of count respondents'
-    // records from first on.
+    // records from first on; the slot keeps the first of each over all the chunks it was given.
     void Check(Slot &slot, const char *text, size_t first, size_t count)
     {
-        const int perRespondent = m_survey.m_recordsPerRespondent;
-        const size_t firstRecord = first * static_cast<size_t>(perRespondent);
-        const size_t records = count * static_cast<size_t>(perRespondent);
-        for (size_t i = 0; i < records && slot.wrongCard == kNowhere; ++i) {
-            const char *record = text + i * kRecordLength;
-            if (!m_survey.HasCard(record, m_survey.m_firstCard + static_cast<int>(i % static_cast<size_t>(perRespondent))))
-                slot.wrongCard = firstRecord + i;
+        const size_t perRespondent = static_cast<size_t>(m_survey.m_recordsPerRespondent);
+        const size_t firstRecord = first * perRespondent;
+        const size_t records = count * perRespondent;
+        for (size_t i = 0; i < records; ++i) {
+            const int expected = m_survey.m_firstCard + static_cast<int>(i % perRespondent);
+            if (!m_survey.HasCard(text + i * kRecordLength, expected)) {
+                slot.wrongCard = std::min(slot.wrongCard, firstRecord + i);
+                break;
+            }
         }
-        for (size_t i = 0; i < records && slot.otherMarket == kNowhere; ++i) {
-            if (!SameMarket(text + i * kRecordLength + 7, m_firstMarket))
-                slot.otherMarket = firstRecord + i;
+        for (size_t i = 0; i < records; ++i) {
+            if (!SameMarket(text + i * kRecordLength + 7, m_firstMarket)) {
+                slot.otherMarket = std::min(slot.otherMarket, firstRecord + i);
+                break;
+            }
         }
-        if (slot.firstZero == kNowhere) {
-            const size_t bytes = std::min(count * m_stride, m_survey.m_blockSize - first * m_stride);
-            if (const void *zero = std::memchr(text, 0, bytes))
-                slot.firstZero = first * m_stride + static_cast<size_t>(static_cast<const char *>(zero) - text);
+        const size_t bytes = std::min(count * m_stride, m_survey.m_blockSize - first * m_stride);
+        if (const void *zero = std::memchr(text, 0, bytes)) {
+            const size_t at = first * m_stride + static_cast<size_t>(static_cast<const char *>(zero) - text);
+            slot.firstZero = std::min(slot.firstZero, at);
         }
     }
 
