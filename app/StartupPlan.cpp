@@ -70,8 +70,10 @@ QString CStartupPlan::FindSampleFolder(const QString &variableValue, const QStri
 QString CStartupPlan::FindStartFolder(const QString &currentFolder, const QString &variableValue,
                                      const QString &programFolder)
 {
-    if (HoldsSurveys(currentFolder))
-        return WithSeparator(currentFolder);
+    for (const QString &folder : {currentFolder, programFolder}) {
+        if (HoldsSurveys(folder))
+            return WithSeparator(folder);
+    }
     return FindSampleFolder(variableValue, programFolder);
 }
 

@@ -32,7 +32,8 @@ public:
     static QString FindSampleFolder(const QString &variableValue, const QString &programFolder);
     // The folder to offer when nothing is remembered: the current folder when it holds
     // surveys (the launchers start the program in its installation folder, beside the
-    // installed surveys), else the sample folder.
+    // installed surveys), else the program's own folder when it holds surveys (the installed
+    // program started by its path from elsewhere), else the sample folder.
     static QString FindStartFolder(const QString &currentFolder, const QString &variableValue,
                                    const QString &programFolder);
     // Points a record that names no survey and no folder at the sample folder (with a

@@ -66,9 +66,14 @@ std::optional<QByteArray> LauncherText(const QString &program, const QString &na
 }
 
 bool CreateShortcut(const QString &target, const QString &link, const QString &description,
-                    const QString &icon)
+                    const QString &icon, QString *reason)
 {
     const QString name = QFileInfo(link).fileName();
     const std::optional<QByteArray> text = LauncherText(target, name, description, icon);
-    return text && WriteWholeFile(link + QLatin1String(kExtension), *text, 0755);
+    if (!text) {
+        if (reason)
+            *reason = QStringLiteral("its path cannot be written in a launcher");
+        return false;
+    }
+    return WriteWholeFile(link + QLatin1String(kExtension), *text, 0755, reason);
 }

@@ -23,6 +23,7 @@ std::optional<QByteArray> LauncherText(const QString &program, const QString &na
 
 // Writes link + ".desktop" (link is a path without extension, its file name is the launcher's
 // name) for the target, whole, replacing an existing one, and makes it executable, as
-// desktops ask of launchers they trust. False when it could not be written.
+// desktops ask of launchers they trust. False when it could not be written, with the
+// system's reason when asked for.
 bool CreateShortcut(const QString &target, const QString &link, const QString &description,
-                    const QString &icon = QString());
+                    const QString &icon = QString(), QString *reason = nullptr);

@@ -9,7 +9,6 @@
 #include "common/KelvoError.h"
 #include "common/Numbers.h"
 #include "common/PathName.h"
-#include "common/TextList.h"
 #include "common/UserFolders.h"
 #include "common/UserNotifier.h"
 
@@ -19,6 +18,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 #include <sys/stat.h>
@@ -34,12 +34,20 @@ const char kCompleteMessage[] = "Installation Complete\n\n"
                                 "To launch Corvane, please use the icons that have been installed "
                                 "on your desktop.";
 const char kCancelledMessage[] = "Installation Cancelled";
+// What "CDPath.dat" is for, told when it cannot be used.
+const char kSourceFolderFilePurpose[] =
+    "CDPath.dat, beside the installer, tells it where the distribution is: its first line must "
+    "hold the path of the distribution folder (the disc or the folder that holds surveys.idx).";
+// Bounds of the distribution's small text files, far above any real one.
+constexpr qint64 kSmallFileBytes = 1 << 20;
 // The programs installed from the distribution, each with ".exe".
 const char *const kProgramNames[] = {"kelvo32", "kelvo32_sr", "qdrl32"};
 const char kFooterPicture[] = "footer.bmp";
 const char kHelpFolder[] = "help";
-// The most entries the last message names one by one, in each of its lists.
+// The most entries the last message names one by one, in each of its lists, and the most
+// characters it shows of one entry.
 constexpr qsizetype kListedAtMost = 20;
+constexpr qsizetype kEntryChars = 200;
 
 // Thrown between two files once the user cancelled; the run catches it.
 struct CRunCancelled {};
@@ -57,32 +65,56 @@ bool IsChartingLibraryFile(const QString &name)
     return kChartingLibraryFiles.contains(name, Qt::CaseInsensitive);
 }
 
-// Line 1 of a text file; none when the file cannot be read or has no line.
-std::optional<QString> FirstLine(const QString &path, QString *error = nullptr)
+// Line 1 of a small text file, without its line end; none, with the reason, when the file
+// cannot be read, and an empty text when it is empty.
+std::optional<QString> FirstLine(const QString &path, QString *reason = nullptr)
 {
-    CTextList lines;
-    try {
-        lines.ReadLines(path, CTextList::KeepCase, true);
-    } catch (const CKelvoError &e) {
-        if (error)
-            *error = e.text();
+    const std::optional<QByteArray> data = ReadWholeFile(path, kSmallFileBytes, reason);
+    if (!data)
         return std::nullopt;
-    }
-    if (lines.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("Error opening ") + path;
-        return std::nullopt;
-    }
-    return lines.first();
+    QString line = DecodeDistributionText(data->left(data->indexOf('\n')));
+    if (line.endsWith(QLatin1Char('\r')))
+        line.chop(1);
+    return line;
+}
+
+// An entry of the last message, cut to a length that a message box can show.
+QString ShownEntry(const QString &entry)
+{
+    if (entry.size() <= kEntryChars)
+        return entry;
+    return entry.left(kEntryChars) + QStringLiteral("...");
 }
 
 // The entries of a list, at most kListedAtMost of them, one a line.
 QString ListedLines(const QStringList &entries)
 {
-    QString text = entries.mid(0, kListedAtMost).join(QLatin1Char('\n'));
+    QStringList shown;
+    for (const QString &entry : entries.mid(0, kListedAtMost))
+        shown.append(ShownEntry(entry));
+    QString text = shown.join(QLatin1Char('\n'));
     if (entries.size() > kListedAtMost)
         text += QStringLiteral("\n... and %1 more").arg(entries.size() - kListedAtMost);
     return text;
+}
+
+// The folder as a message names it: without a final separator, unless it is the root.
+QString ShownFolder(const QString &folder)
+{
+    QString shown = folder;
+    while (shown.size() > 1 && shown.endsWith(kPathSeparator))
+        shown.chop(1);
+    return shown;
+}
+
+// The reason a folder cannot be listed; empty when it can.
+QString FolderReadProblem(const QString &folder)
+{
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return SystemReason(errno);
+    ::closedir(dir);
+    return QString();
 }
 
 } // namespace
@@ -100,6 +132,42 @@ int ExitCodeOf(KInstallEnd end)
         break;
     }
     return kExitFailed;
+}
+
+QString InstallFolderProblem(const QString &folder)
+{
+    const QString target = QDir::cleanPath(folder);
+    // The folder itself when it is there, else the nearest one above it that is.
+    QString existing = target;
+    struct stat info {};
+    while (::stat(QFile::encodeName(existing).constData(), &info) != 0) {
+        if (errno != ENOENT)
+            return QStringLiteral("could not be created (%1)").arg(SystemReason(errno));
+        const QString parent = QFileInfo(existing).path();
+        if (parent == existing)
+            return QStringLiteral("could not be created (%1)").arg(SystemReason(ENOENT));
+        existing = parent;
+    }
+    const bool missing = existing != target;
+    const QString verb = missing ? QStringLiteral("could not be created")
+                                 : QStringLiteral("cannot be written");
+    if (!S_ISDIR(info.st_mode))
+        return QStringLiteral("could not be created (%1)").arg(SystemReason(ENOTDIR));
+    // A file made and removed again tells whether the folder takes files (or folders) at all:
+    // a read-only file system, a folder of another user.
+    QByteArray probe = QFile::encodeName(WithTrailingSeparator(existing)
+                                         + QLatin1String(".kelvo-probe.XXXXXX"));
+    const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+    if (fd < 0)
+        return QStringLiteral("%1 (%2)").arg(verb, SystemReason(errno));
+    ::close(fd);
+    ::unlink(probe.constData());
+    return QString();
+}
+
+QString InstallFolderProblemText(const QString &folder, const QString &problem)
+{
+    return QStringLiteral("the installation folder %1 %2").arg(ShownFolder(folder), problem);
 }
 
 QString InstallerFolderFile(const QString &fileName, const QString &folder)
@@ -127,20 +195,31 @@ bool CheckInstalledVersion(const QString &programFile, const QString &sourceFold
 bool CInstallation::ReadSourceFolder(const QString &installerFolder)
 {
     const QString file = InstallerFolderFile(QLatin1String(kSourceFolderFile), installerFolder);
-    QString error;
-    std::optional<QString> folder = FirstLine(file, &error);
-    if (folder)
-        *folder = folder->trimmed();
-    if (!folder || folder->isEmpty()) {
-        m_notifier.ShowMessageOfKind(KMessageKind::Critical,
-                                     folder ? QStringLiteral("Error opening ") + file : error);
+    const auto fail = [this](const QString &text) {
+        m_notifier.ShowMessageOfKind(KMessageKind::Critical, text);
         return false;
-    }
+    };
+    QString reason;
+    std::optional<QString> folder = FirstLine(file, &reason);
+    if (!folder)
+        return fail(QStringLiteral("Error opening %1 (%2).\n%3")
+                        .arg(file, reason, QLatin1String(kSourceFolderFilePurpose)));
+    *folder = folder->trimmed();
+    if (folder->isEmpty())
+        return fail(QStringLiteral("%1 names no folder: its first line is empty.\n%2")
+                        .arg(file, QLatin1String(kSourceFolderFilePurpose)));
     // A relative folder is meant from where "CDPath.dat" lies, not from wherever the
     // installer happened to be started.
     if (QDir::isRelativePath(*folder))
         *folder = QFileInfo(file).absolutePath() + kPathSeparator + *folder;
-    SetSourceFolder(QDir::cleanPath(*folder));
+    *folder = QDir::cleanPath(*folder);
+    const QString problem = FolderReadProblem(*folder);
+    if (!problem.isEmpty())
+        return fail(QStringLiteral("The distribution folder %1, named in %2, cannot be read (%3).\n"
+                                   "Put the distribution disc in, or correct the first line of "
+                                   "CDPath.dat.")
+                        .arg(*folder, file, problem));
+    SetSourceFolder(*folder);
     return true;
 }
 
@@ -160,19 +239,25 @@ QString CInstallation::SourcePath(const QString &name) const
     return ResolvePathCase(m_sourceFolder + name);
 }
 
-void CInstallation::AddFailures(const QStringList &targets)
+void CInstallation::AddFailure(const QString &target, const QString &reason)
 {
-    for (const QString &target : targets) {
-        if (!m_failures.contains(target))
-            m_failures.append(target);
+    for (const CCopyFailure &failure : m_failures) {
+        if (failure.target == target)
+            return;
     }
+    m_failures.append({target, reason});
+}
+
+void CInstallation::AddFailures(const QList<CCopyFailure> &failures)
+{
+    for (const CCopyFailure &failure : failures)
+        AddFailure(failure.target, failure.reason);
 }
 
 int CInstallation::ReadCdNumber(const QString &folder) const
 {
     const QString where = folder.isEmpty() ? m_sourceFolder : WithTrailingSeparator(folder);
-    const std::optional<QString> line =
-        FirstLine(ResolvePathCase(where + QLatin1String(kCdNumberFile)));
+    const std::optional<QString> line = FirstLine(ResolvePathCase(where + QLatin1String(kCdNumberFile)));
     return line ? KNum::Atoi(*line) : 0;
 }
 
@@ -193,8 +278,9 @@ KProgramCopy CInstallation::InstallProgram(const QString &name)
                                    .arg(target)
                                    .arg(errno));
     }
-    if (!CopyWholeFile(source, target, true)) {
-        AddFailures({target});
+    QString reason;
+    if (!CopyWholeFile(source, target, true, {}, &reason)) {
+        AddFailure(target, reason);
         return KProgramCopy::Failed;
     }
     m_installedPrograms.append(file);
@@ -244,8 +330,9 @@ void CInstallation::MakeShortcut(const QString &target, const QString &link,
         m_notifier.ShowMessage(target + QLatin1String(" does not exist!"));
         return;
     }
-    if (!CreateShortcut(program, link, description, m_iconPath))
-        AddFailures({link + QLatin1String(".desktop")});
+    QString reason;
+    if (!CreateShortcut(program, link, description, m_iconPath, &reason))
+        AddFailure(link + QLatin1String(".desktop"), reason);
 }
 
 void CInstallation::CreateShortcuts(const QString &desktopFolder)
@@ -253,20 +340,18 @@ void CInstallation::CreateShortcuts(const QString &desktopFolder)
     QString desktop = desktopFolder;
     if (desktop.isEmpty()) {
         try {
-            desktop = GetSpecialFolderPath(KFolderDesktop, true);
-        } catch (const CKelvoError &error) {
-            m_notifier.ShowMessageOfKind(KMessageKind::Warning,
-                                         error.text()
-                                             + QStringLiteral("\nThe desktop launchers were not made."));
+            desktop = GetSpecialFolderPath(KFolderDesktop, false);
+        } catch (const CKelvoError &) {
+            m_problems.append(QStringLiteral("The desktop launchers were not made: the system "
+                                             "names no desktop folder for this user."));
             return;
         }
     }
-    if (!QFileInfo(desktop).isDir() && !QDir().mkpath(desktop)) {
-        m_notifier.ShowMessageOfKind(KMessageKind::Warning,
-                                     QStringLiteral("Could not make the desktop folder %1\n"
-                                                    "The desktop launchers were not made.")
-                                         .arg(desktop));
-        AddFailures({WithTrailingSeparator(desktop)});
+    QString reason;
+    if (!MakeFolderPath(desktop, &reason)) {
+        m_problems.append(QStringLiteral("The desktop launchers were not made: the desktop "
+                                         "folder %1 could not be made (%2).")
+                              .arg(ShownFolder(desktop), reason));
         return;
     }
     desktop = WithTrailingSeparator(desktop);
@@ -289,31 +374,18 @@ void CInstallation::CreateShortcuts(const QString &desktopFolder)
 
 bool CInstallation::FolderIsUsable(IInstallProgress &progress)
 {
+    QString problem;
     QString reason;
-    errno = 0;
-    if (!QDir().mkpath(m_installFolder)) {
-        reason = QStringLiteral("could not be created");
-        if (errno != 0)
-            reason += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
-    } else {
-        // A file made and removed again tells whether the folder takes files at all (a
-        // read-only file system, a folder of another user), before anything is copied.
-        QByteArray probe = QFile::encodeName(m_installFolder + QLatin1String(".kelvo-probe.XXXXXX"));
-        const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
-        if (fd < 0) {
-            reason = QStringLiteral("cannot be written (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
-        } else {
-            ::close(fd);
-            ::unlink(probe.constData());
-        }
-    }
-    if (reason.isEmpty())
+    if (!MakeFolderPath(m_installFolder, &reason))
+        problem = QStringLiteral("could not be created (%1)").arg(reason);
+    else
+        problem = InstallFolderProblem(m_installFolder);
+    if (problem.isEmpty())
         return true;
     progress.SetStatusText(QStringLiteral("Installation failed"));
     m_notifier.ShowMessageOfKind(KMessageKind::Critical,
-                                 QStringLiteral("The installation failed: the installation folder "
-                                                "%1 %2.\nNothing was installed.")
-                                     .arg(m_installFolder, reason));
+                                 QStringLiteral("The installation failed: %1.\nNothing was installed.")
+                                     .arg(InstallFolderProblemText(m_installFolder, problem)));
     return false;
 }
 
@@ -323,10 +395,27 @@ void CInstallation::InstallProgramIcon()
     if (!icon.open(QIODevice::ReadOnly))
         return;
     const QString target = m_installFolder + QLatin1String(kProgramIconFile);
-    if (WriteWholeFile(target, icon.readAll(), 0644))
+    QString reason;
+    if (WriteWholeFile(target, icon.readAll(), 0644, &reason))
         m_iconPath = target;
     else
-        AddFailures({target});
+        AddFailure(target, reason);
+}
+
+void CInstallation::CopyMarketFiles(const QString &code, IInstallProgress &progress)
+{
+    const CCopyReport report = CFileCopyList(m_discFolder + code + QLatin1String("*.*"))
+                                   .CopyTo(m_installFolder, &progress, m_triedFiles);
+    for (const QString &name : report.copied) {
+        m_copiedFiles.insert(name);
+        m_triedFiles.insert(name);
+    }
+    for (const CCopyFailure &failure : report.failed)
+        m_triedFiles.insert(QFileInfo(failure.target).fileName());
+    AddFailures(report.failed);
+    if (report.stopped)
+        throw CRunCancelled();
+    BetweenFiles(progress);
 }
 
 void CInstallation::InstallMarketFiles(const CSurveyRecordArray &surveys,
@@ -339,10 +428,18 @@ void CInstallation::InstallMarketFiles(const CSurveyRecordArray &surveys,
         if (done.Contains(code))
             continue;
         done.Add(code);
-        AddFailures(CFileCopyList(m_sourceFolder + code + QLatin1String("*.*"))
-                        .CopyTo(m_installFolder, &progress));
-        BetweenFiles(progress);
+        CopyMarketFiles(code, progress);
     }
+}
+
+bool CInstallation::SurveyCopied(const CSurveyRecord &survey, const QSet<QString> &names) const
+{
+    const QString pattern = survey.GetFileName() + QLatin1String(".*");
+    for (const QString &name : names) {
+        if (MatchesWildcard(name, pattern, KWildcardRule::OptionalExtension))
+            return true;
+    }
+    return false;
 }
 
 bool CInstallation::InstallSurveys(const CSurveyRecordArray &surveys, IInstallProgress &progress)
@@ -350,29 +447,73 @@ bool CInstallation::InstallSurveys(const CSurveyRecordArray &surveys, IInstallPr
     progress.SetStatusText(QStringLiteral("Installing Surveys"));
     int currentCd = 1;
     for (const CSurveyRecord &survey : surveys) {
+        // A survey's files begin with its market code: those the market files brought in
+        // (from a distribution in one folder, say) are not asked for again.
+        if (SurveyCopied(survey, m_triedFiles)) {
+            progress.StepIt();
+            continue;
+        }
         if (!WaitForSurveyCd(survey, currentCd))
             return false;
-        const CFileCopyList files(m_discFolder + survey.GetFileName() + QLatin1String(".*"));
-        if (files.isEmpty())
+        // The survey's disc may hold more of its market: all of it comes in now.
+        CopyMarketFiles(CSurveyFileInfo(survey.GetFileName()).MarketCode(), progress);
+        if (!SurveyCopied(survey, m_triedFiles))
             m_notFound.append(QStringLiteral("%1 (%2)").arg(survey.GetDescription(), survey.GetFileName()));
-        AddFailures(files.CopyTo(m_installFolder, &progress));
-        BetweenFiles(progress);
     }
     return true;
 }
 
 QString CInstallation::CompletionMessage() const
 {
-    if (m_failures.isEmpty() && m_notFound.isEmpty())
+    if (m_failures.isEmpty() && m_problems.isEmpty() && m_notFound.isEmpty())
         return QLatin1String(kCompleteMessage);
     QStringList parts;
     parts.append(QStringLiteral("The installation is not complete."));
-    if (!m_failures.isEmpty())
-        parts.append(QStringLiteral("These files could not be written:\n") + ListedLines(m_failures));
+    if (!m_failures.isEmpty()) {
+        QStringList failures;
+        for (const CCopyFailure &failure : m_failures)
+            failures.append(failure.reason.isEmpty()
+                                ? failure.target
+                                : QStringLiteral("%1 (%2)").arg(ShownEntry(failure.target), failure.reason));
+        parts.append(QStringLiteral("These files could not be written:\n") + ListedLines(failures));
+    }
+    parts.append(m_problems);
     if (!m_notFound.isEmpty())
-        parts.append(QStringLiteral("These were not found in the distribution %1:\n").arg(m_sourceFolder)
+        parts.append(QStringLiteral("These were not found in the distribution folder %1:\n")
+                         .arg(ShownFolder(m_sourceFolder))
                      + ListedLines(m_notFound));
     return parts.join(QStringLiteral("\n\n"));
+}
+
+QString CInstallation::CancelledMessage(const CSurveyRecordArray &surveys) const
+{
+    QStringList copied;
+    if (!m_installedPrograms.isEmpty())
+        copied.append(QStringLiteral("the programs ") + m_installedPrograms.join(QStringLiteral(", ")));
+    QStringList surveysIn;
+    QSet<QString> surveyFiles;
+    for (const CSurveyRecord &survey : surveys) {
+        if (!SurveyCopied(survey, m_copiedFiles))
+            continue;
+        surveysIn.append(QStringLiteral("%1 (%2)").arg(survey.GetDescription(), survey.GetFileName()));
+        const QString pattern = survey.GetFileName() + QLatin1String(".*");
+        for (const QString &name : m_copiedFiles) {
+            if (MatchesWildcard(name, pattern, KWildcardRule::OptionalExtension))
+                surveyFiles.insert(name);
+        }
+    }
+    if (!surveysIn.isEmpty())
+        copied.append(QStringLiteral("the surveys\n") + ListedLines(surveysIn));
+    const qsizetype others = m_copiedFiles.size() - surveyFiles.size();
+    if (others > 0)
+        copied.append(QStringLiteral("%1 other file%2 of their markets").arg(others).arg(others == 1 ? "" : "s"));
+    QString text = QLatin1String(kCancelledMessage) + QStringLiteral("\n\n");
+    if (copied.isEmpty())
+        text += QStringLiteral("Nothing was copied into %1.").arg(ShownFolder(m_installFolder));
+    else
+        text += QStringLiteral("What was copied before the cancel stays in %1:\n%2")
+                    .arg(ShownFolder(m_installFolder), copied.join(QLatin1Char('\n')));
+    return text + QStringLiteral("\nNo desktop launcher was made.");
 }
 
 KInstallEnd CInstallation::RunInstallSteps(const CSurveyRecordArray &surveys,
@@ -380,9 +521,12 @@ KInstallEnd CInstallation::RunInstallSteps(const CSurveyRecordArray &surveys,
                                            const QString &desktopFolder)
 {
     m_failures.clear();
+    m_problems.clear();
     m_notFound.clear();
     m_installedPrograms.clear();
     m_iconPath.clear();
+    m_copiedFiles.clear();
+    m_triedFiles.clear();
     m_discFolder = m_sourceFolder;
     try {
         CMarketCodeSet markets;
@@ -400,8 +544,9 @@ KInstallEnd CInstallation::RunInstallSteps(const CSurveyRecordArray &surveys,
         if (!FolderIsUsable(progress))
             return KInstallEnd::FolderNotUsable;
         const QString help = m_installFolder + QLatin1String(kHelpFolder);
-        if (!QDir().mkpath(help))
-            AddFailures({WithTrailingSeparator(help)});
+        QString reason;
+        if (!MakeFolderPath(help, &reason))
+            AddFailure(WithTrailingSeparator(help), reason);
         progress.StepIt();
 
         progress.SetStatusText(QStringLiteral("Installing Application Files"));
@@ -420,23 +565,25 @@ KInstallEnd CInstallation::RunInstallSteps(const CSurveyRecordArray &surveys,
         const QString footer = SourcePath(QLatin1String(kFooterPicture));
         const QString footerTarget = m_installFolder + QLatin1String(kFooterPicture);
         progress.ShowCopying(QLatin1String(kFooterPicture), double(programStep) / programSteps);
-        if (!CopyWholeFile(footer, footerTarget) && QFileInfo::exists(footer))
-            AddFailures({footerTarget});
+        if (!CopyWholeFile(footer, footerTarget, false, {}, &reason) && QFileInfo::exists(footer))
+            AddFailure(footerTarget, reason);
         BetweenFiles(progress);
         progress.StepIt();
 
         InstallMarketFiles(surveys, progress);
-        if (!InstallSurveys(surveys, progress))
+        if (!InstallSurveys(surveys, progress)) {
+            m_notifier.ShowMessageOfKind(KMessageKind::Warning, CancelledMessage(surveys));
             return KInstallEnd::DiscWaitAborted;
+        }
 
         progress.SetStatusText(QStringLiteral("Creating Shortcuts"));
         CreateShortcuts(desktopFolder);
     } catch (const CRunCancelled &) {
-        m_notifier.ShowMessageOfKind(KMessageKind::Warning, QLatin1String(kCancelledMessage));
+        m_notifier.ShowMessageOfKind(KMessageKind::Warning, CancelledMessage(surveys));
         return KInstallEnd::Cancelled;
     }
     progress.SetFull();
-    const bool complete = m_failures.isEmpty() && m_notFound.isEmpty();
+    const bool complete = m_failures.isEmpty() && m_problems.isEmpty() && m_notFound.isEmpty();
     m_notifier.ShowMessageOfKind(complete ? KMessageKind::Information : KMessageKind::Warning,
                                  CompletionMessage());
     return complete ? KInstallEnd::Completed : KInstallEnd::Incomplete;

@@ -2,6 +2,7 @@
 
 #include "installer/FileCopyList.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +39,15 @@ inline constexpr int kExitCancelled = 1;  // the user cancelled, gave up a disc 
 inline constexpr int kExitFailed = 2;     // nothing or not everything could be installed
 // (kExitBadSurveyIndex, 3: the survey index could not be read.)
 
+// What keeps a folder from being an installation folder, as the end of a sentence naming it
+// ("could not be created (Permission denied)", "cannot be written (Read-only file system)");
+// empty when files can be installed there. Nothing is made: a missing folder is judged by the
+// nearest folder above it that exists.
+QString InstallFolderProblem(const QString &folder);
+
+// "the installation folder <folder> <problem>", the words both the wizard and the run use.
+QString InstallFolderProblemText(const QString &folder, const QString &problem);
+
 // The icon of the report program, which the installer puts beside it for the launchers.
 inline constexpr char kProgramIconResource[] = ":/kelvo/kelvo.svg";
 inline constexpr char kProgramIconFile[] = "kelvo.svg";
@@ -57,8 +67,8 @@ public:
 enum class KInstallEnd {
     Completed,          // every step ran; "Installation Complete" was shown
     Incomplete,         // every step ran, but some files were missing or could not be written
-    Cancelled,          // the user cancelled between two files; "Installation Cancelled" was shown
-    DiscWaitAborted,    // the user gave up waiting for a disc
+    Cancelled,          // the user cancelled during the copying; "Installation Cancelled" was shown
+    DiscWaitAborted,    // the user gave up waiting for a disc; "Installation Cancelled" was shown
     FolderNotUsable,    // the installation folder could not be created or written; nothing was copied
 };
 
@@ -84,8 +94,9 @@ public:
 
     // Takes the source folder from line 1 of "CDPath.dat" in the installer's folder (the
     // program's own unless given), without blanks around it; a relative folder is taken from
-    // the installer's folder. A file that cannot be read or holds no folder is told to the
-    // user and gives false: the installer then ends with kExitFailed.
+    // the installer's folder. A file that cannot be read or holds no folder, and a folder that
+    // cannot be read, are told to the user (with what the file is for) and give false: the
+    // installer then ends with kExitFailed.
     bool ReadSourceFolder(const QString &installerFolder = QString());
 
     void SetSourceFolder(const QString &folder);
@@ -100,7 +111,8 @@ public:
     // Installs the program name + ".exe" over any installed one and makes it executable. An
     // installed copy whose owner write permission cannot be set is reported with the system's
     // error code; the copy is tried all the same. The charting library's program is skipped.
-    // A copy that fails although the program is in the distribution is kept among the failures.
+    // A copy that fails although the program is in the distribution is kept among the
+    // failures with its reason.
     KProgramCopy InstallProgram(const QString &name);
 
     // Copies the file from the source folder into the folder unless it is there already. The
@@ -123,37 +135,48 @@ public:
     // The launchers "Corvane" of our program and "Quadrell" of the sibling program in the
     // desktop folder (the user's desktop unless given, made when missing), for the programs
     // this installation put in place; each one's older copy "<name> 2" goes. A desktop folder
-    // that cannot be made is told to the user and gets no launchers; a launcher that cannot
-    // be written is kept among the failures.
+    // that is not known or cannot be made gets no launchers and is kept among the problems,
+    // with its reason; a launcher that cannot be written is kept among the failures.
     void CreateShortcuts(const QString &desktopFolder = QString());
 
     // The installation steps for the chosen surveys, in order: the installation folder (with
     // its parents, and refused with one message when it cannot be written) and its empty
     // "help" folder; the programs, the program's icon and the footer picture; the files of
-    // each distinct market; each survey's files, after its disc is in the drive; the desktop
-    // launchers. The bar has one step for the folders, one for the programs, one per market
-    // and one per survey, moves with the bytes copied inside a step, and is full at the end.
-    // Events are handled after every file, so a cancel takes effect between two files; what
-    // was copied stays. The last message says the installation is complete, or names the
-    // files that could not be written and the surveys and programs the distribution lacks.
+    // each distinct market on the disc in the drive; then, for each survey whose files are not
+    // in yet, its disc and the files of its market on that disc; the desktop launchers. Each
+    // file is copied once. The bar has one step for the folders, one for the programs, one per
+    // market and one per survey, moves with the bytes copied inside a step, and is full at the
+    // end. A cancel is seen between two blocks of a file: the file being copied leaves
+    // nothing, what was copied before stays, and the last message says what that is and that
+    // no launcher was made; so does giving up a disc wait. Otherwise the last message says the
+    // installation is complete, or that it is not and why: the files that could not be
+    // written (with the system's reason), the desktop folder that could not be used, and the
+    // surveys and programs the distribution lacks.
     KInstallEnd RunInstallSteps(const CSurveyRecordArray &surveys, IInstallProgress &progress,
                                 const QString &desktopFolder = QString());
 
-    // The target paths of the files and launchers that could not be written, although their
-    // sources were there, each once.
-    const QStringList &GetFailures() const { return m_failures; }
+    // The files and launchers that could not be written, although their sources were there,
+    // each once.
+    const QList<CCopyFailure> &GetFailures() const { return m_failures; }
     // What the distribution lacks of what this installation needed: chosen surveys (their
     // descriptions and file fields) and the report program.
     const QStringList &GetNotFound() const { return m_notFound; }
 
 private:
     QString SourcePath(const QString &name) const;
-    void AddFailures(const QStringList &targets);
+    void AddFailure(const QString &target, const QString &reason);
+    void AddFailures(const QList<CCopyFailure> &failures);
     bool FolderIsUsable(IInstallProgress &progress);
     void InstallProgramIcon();
+    // Copies the files of the market from the disc in the drive that are not in yet, and
+    // stops the run when a cancel was seen.
+    void CopyMarketFiles(const QString &code, IInstallProgress &progress);
     void InstallMarketFiles(const CSurveyRecordArray &surveys, IInstallProgress &progress);
     bool InstallSurveys(const CSurveyRecordArray &surveys, IInstallProgress &progress);
+    // Whether a file of the survey was copied (or tried) in this run.
+    bool SurveyCopied(const CSurveyRecord &survey, const QSet<QString> &names) const;
     QString CompletionMessage() const;
+    QString CancelledMessage(const CSurveyRecordArray &surveys) const;
 
     IUserNotifier &m_notifier;
     IDiscWaiter &m_discWaiter;
@@ -162,8 +185,11 @@ private:
     // Where the disc the surveys are copied from was found: the source folder, or the root of
     // a volume mounted during a disc wait.
     QString m_discFolder;
-    QStringList m_failures;
+    QList<CCopyFailure> m_failures;
+    QStringList m_problems;          // what else kept the installation from being complete
     QStringList m_notFound;
     QStringList m_installedPrograms; // file names, as the distribution spells them
     QString m_iconPath;              // the program's icon in the installation folder, once there
+    QSet<QString> m_copiedFiles;     // the data files copied in this run, lower-cased
+    QSet<QString> m_triedFiles;      // those and the ones whose copy failed
 };

@@ -1,18 +1,19 @@
 #include "installer/SurveyRecord.h"
 
+#include "installer/WholeFile.h"
+
 #include "common/PathName.h"
 #include "common/TextHelpers.h"
-
-#include <algorithm>
 #include "common/TokenArray.h"
 #include "common/UserNotifier.h"
 
-#include <QFile>
-#include <QStringDecoder>
+#include <algorithm>
 
 namespace {
 
 const char kProductTag[] = "kelvo";
+// A bound far above any real index.
+constexpr qint64 kIndexBytes = 16 << 20;
 const char kAbortNotice[] =
     "\nInstallation will be aborted.\nPlease contact technical support for assistance.";
 
@@ -52,16 +53,6 @@ std::optional<int> DiscNumber(const QString &field)
     return number;
 }
 
-// The index's text: UTF-8 when the bytes are valid UTF-8, else Latin-1.
-QString DecodeIndex(const QByteArray &bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return text;
-    return QString::fromLatin1(bytes);
-}
-
 } // namespace
 
 std::optional<CSurveyRecord> ParseSurveyIndexLine(const QString &line)
@@ -71,7 +62,8 @@ std::optional<CSurveyRecord> ParseSurveyIndexLine(const QString &line)
     if (fields.size() < 3)
         return std::nullopt;
     const std::optional<int> disc = DiscNumber(fields.at(0));
-    const QString fileName = fields.at(1).toLower();
+    // Blanks around the file field, as around the disc field, are not part of the name.
+    const QString fileName = fields.at(1).trimmed().toLower();
     if (!disc || !IsSafeFileField(fileName))
         return std::nullopt;
     const bool sibling = !fileName.contains(QLatin1String(kProductTag));
@@ -81,22 +73,33 @@ std::optional<CSurveyRecord> ParseSurveyIndexLine(const QString &line)
 bool CSurveyRecordArray::ReadSurveyIndex(const QString &path, IUserNotifier &notifier)
 {
     m_skippedLines = 0;
-    QFile file(ResolvePathCase(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        notifier.ShowMessage(QStringLiteral("Error opening ") + path + QLatin1String(kAbortNotice),
-                             QString());
+    QString reason;
+    const std::optional<QByteArray> bytes = ReadWholeFile(ResolvePathCase(path), kIndexBytes, &reason);
+    if (!bytes) {
+        notifier.ShowMessageOfKind(KMessageKind::Critical,
+                                   QStringLiteral("Error opening %1 (%2)").arg(path, reason)
+                                       + QLatin1String(kAbortNotice));
         return false;
     }
-    const QString text = DecodeIndex(file.readAll());
+    const QString text = DecodeDistributionText(*bytes);
+    QSet<QString> files;
+    for (const CSurveyRecord &record : *this)
+        files.insert(record.GetFileName());
     for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         if (line.trimmed().isEmpty())
             continue;
-        if (std::optional<CSurveyRecord> record = ParseSurveyIndexLine(line.toString()))
-            append(*record);
-        else
+        std::optional<CSurveyRecord> record = ParseSurveyIndexLine(line.toString());
+        if (!record) {
             ++m_skippedLines;
+            continue;
+        }
+        // A survey listed again is offered once, as its first line gives it.
+        if (files.contains(record->GetFileName()))
+            continue;
+        files.insert(record->GetFileName());
+        append(*record);
     }
     return true;
 }

@@ -35,7 +35,7 @@ private:
 
 // The record of one line of the survey index, "disc|file field|description": the line is cut
 // at every run of "|"; the disc is a positive decimal number, the file field is kept
-// lower-cased and the description upper-cased; fields after the third are ignored. A survey
+// lower-cased without blanks around it, and the description upper-cased; fields after the third are ignored. A survey
 // whose file field does not hold our product tag "kelvo" (in any case) belongs to the sibling
 // product.
 //
@@ -52,8 +52,9 @@ public:
     using QList<CSurveyRecord>::QList;
 
     // Appends the record of every usable line of the index file, read as UTF-8 when it is
-    // valid UTF-8 and as Latin-1 otherwise. When the file cannot be read, tells the user the
-    // reader's text followed by the notice that the installation will be aborted and returns
+    // valid UTF-8 and as Latin-1 otherwise; a file field listed again is kept once, as first
+    // given. When the file cannot be read, tells the user the reader's text with the system's
+    // reason, followed by the notice that the installation will be aborted, and returns
     // false; the installer then ends with kExitBadSurveyIndex.
     bool ReadSurveyIndex(const QString &path, IUserNotifier &notifier);
 

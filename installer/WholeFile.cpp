@@ -2,13 +2,18 @@
 
 #include "common/PathName.h"
 
+#include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace {
 
@@ -38,6 +43,7 @@ private:
     int m_fd;
 };
 
+// Writes all the bytes; false with errno set when a write fails.
 bool WriteAll(int fd, const char *data, size_t size)
 {
     while (size > 0) {
@@ -53,26 +59,72 @@ bool WriteAll(int fd, const char *data, size_t size)
     return true;
 }
 
+// Keeps the first error number met, for the reason of a failed step.
+class CFirstError
+{
+public:
+    // Records errno when the step failed; returns the step's result.
+    bool Check(bool ok)
+    {
+        if (!ok && m_error == 0)
+            m_error = errno != 0 ? errno : EIO;
+        return ok;
+    }
+    void Set(int error)
+    {
+        if (m_error == 0)
+            m_error = error;
+    }
+    int Get() const { return m_error; }
+
+private:
+    int m_error = 0;
+};
+
+void SetReason(QString *reason, int error)
+{
+    if (reason)
+        *reason = error != 0 ? SystemReason(error) : QString();
+}
+
+void SetNotRegularReason(QString *reason, mode_t mode)
+{
+    if (reason)
+        *reason = S_ISDIR(mode) ? SystemReason(EISDIR) : QStringLiteral("not a regular file");
+}
+
 // Writes a temporary file in the target's folder through fill, gives it the permission bits
 // (and the times, when given), and renames it over the target. The temporary file is removed
-// whenever a step fails.
+// whenever a step fails. fill returns false with errno set when it failed, and with errno 0
+// when it was stopped.
 bool CommitThroughTemporary(const QString &target, unsigned permissions, const timespec *times,
-                            const std::function<bool(int)> &fill)
+                            const std::function<bool(int)> &fill, QString *reason)
 {
     const CPathName path(target);
     QByteArray name = QFile::encodeName(path.GetFolder() + QLatin1Char('.')
                                         + target.mid(path.GetFolder().size())
                                         + QLatin1String(".XXXXXX"));
+    CFirstError error;
     CFd temp(::mkostemp(name.data(), O_CLOEXEC));
-    if (temp.get() < 0)
+    if (!error.Check(temp.get() >= 0)) {
+        SetReason(reason, error.Get());
         return false;
-    bool ok = fill(temp.get()) && ::fchmod(temp.get(), permissions) == 0
-              && (times == nullptr || ::futimens(temp.get(), times) == 0)
-              && ::fsync(temp.get()) == 0;
-    ok = temp.Close() && ok;
-    if (ok && ::rename(name.constData(), QFile::encodeName(target).constData()) == 0)
+    }
+    errno = 0;
+    const bool filled = fill(temp.get());
+    if (!filled && errno != 0)
+        error.Set(errno);
+    bool ok = filled && error.Check(::fchmod(temp.get(), permissions) == 0)
+              && error.Check(times == nullptr || ::futimens(temp.get(), times) == 0)
+              && error.Check(::fsync(temp.get()) == 0);
+    // The last writes of a full disc may fail only when the file is closed.
+    ok = error.Check(temp.Close()) && ok;
+    if (ok && error.Check(::rename(name.constData(), QFile::encodeName(target).constData()) == 0)) {
+        SetReason(reason, 0);
         return true;
+    }
     ::unlink(name.constData());
+    SetReason(reason, error.Get());
     return false;
 }
 
@@ -87,22 +139,28 @@ unsigned InstalledPermissions(unsigned sourceMode, bool makeExecutable)
 }
 
 bool CopyWholeFile(const QString &source, const QString &target, bool makeExecutable,
-                   const CopyProgress &progress)
+                   const CopyProgress &progress, QString *reason)
 {
     // A link is followed to what it names; a pipe does not block the open: anything but a
     // regular file is refused below.
     CFd in(::open(QFile::encodeName(source).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
-    if (in.get() < 0 || ::fstat(in.get(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (in.get() < 0 || ::fstat(in.get(), &info) != 0) {
+        SetReason(reason, errno);
         return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        SetNotRegularReason(reason, info.st_mode);
+        return false;
+    }
     const unsigned permissions = InstalledPermissions(info.st_mode, makeExecutable);
     const timespec times[2] = {info.st_atim, info.st_mtim};
     const qint64 total = info.st_size;
     return CommitThroughTemporary(target, permissions, times, [&](int out) {
-        char buffer[1 << 16];
+        std::vector<char> buffer(kCopyBlockBytes);
         qint64 done = 0;
         for (;;) {
-            const ssize_t n = ::read(in.get(), buffer, sizeof buffer);
+            const ssize_t n = ::read(in.get(), buffer.data(), buffer.size());
             if (n == 0)
                 return true;
             if (n < 0) {
@@ -110,20 +168,104 @@ bool CopyWholeFile(const QString &source, const QString &target, bool makeExecut
                     continue;
                 return false;
             }
-            if (!WriteAll(out, buffer, static_cast<size_t>(n)))
+            if (!WriteAll(out, buffer.data(), static_cast<size_t>(n)))
                 return false;
             done += n;
-            if (progress)
-                progress(done, total);
+            if (progress && !progress(done, total)) {
+                errno = 0;
+                return false;
+            }
         }
-    });
+    }, reason);
 }
 
-bool WriteWholeFile(const QString &target, const QByteArray &data, unsigned permissions)
+bool WriteWholeFile(const QString &target, const QByteArray &data, unsigned permissions,
+                    QString *reason)
 {
     return CommitThroughTemporary(target, permissions, nullptr, [&data](int out) {
         return WriteAll(out, data.constData(), static_cast<size_t>(data.size()));
-    });
+    }, reason);
+}
+
+std::optional<QByteArray> ReadWholeFile(const QString &path, qint64 maxBytes, QString *reason)
+{
+    CFd in(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (in.get() < 0 || ::fstat(in.get(), &info) != 0) {
+        SetReason(reason, errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        SetNotRegularReason(reason, info.st_mode);
+        return std::nullopt;
+    }
+    if (info.st_size > maxBytes) {
+        SetReason(reason, EFBIG);
+        return std::nullopt;
+    }
+    QByteArray data;
+    char buffer[1 << 12];
+    for (;;) {
+        const ssize_t n = ::read(in.get(), buffer, sizeof buffer);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            SetReason(reason, errno);
+            return std::nullopt;
+        }
+        // A file that grows while it is read stops at the bound all the same.
+        if (data.size() + n > maxBytes) {
+            SetReason(reason, EFBIG);
+            return std::nullopt;
+        }
+        data.append(buffer, n);
+    }
+    SetReason(reason, 0);
+    return data;
+}
+
+bool MakeFolderPath(const QString &folder, QString *reason)
+{
+    const QString clean = QDir::cleanPath(folder);
+    // Every level from the top, so that the first one missing is made first.
+    QString level;
+    const QStringList parts = clean.split(QLatin1Char('/'));
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        level += (i == 0 ? QString() : QStringLiteral("/")) + parts.at(i);
+        if (level.isEmpty())
+            continue; // the root of an absolute path
+        const QByteArray name = QFile::encodeName(level);
+        struct stat info {};
+        if (::stat(name.constData(), &info) == 0) {
+            if (!S_ISDIR(info.st_mode)) {
+                SetReason(reason, ENOTDIR);
+                return false;
+            }
+            continue;
+        }
+        if (::mkdir(name.constData(), 0755) != 0 && errno != EEXIST) {
+            SetReason(reason, errno);
+            return false;
+        }
+    }
+    SetReason(reason, 0);
+    return true;
+}
+
+QString DecodeDistributionText(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    return QString::fromLatin1(bytes);
+}
+
+QString SystemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 std::optional<qint64> GetFileModifiedTime(const QString &path)

@@ -1,5 +1,7 @@
 #include "installer/ui/InstallOptions.h"
 
+#include "installer/Installation.h"
+
 #include "common/PathName.h"
 #include "common/ShellOpener.h"
 #include "common/UserNotifier.h"
@@ -43,8 +45,9 @@ void MakeForwardOnly(QWizardPage *page)
 
 } // namespace
 
-COptionsPage::COptionsPage(const QString &sourceFolder, IShellOpener &opener, QWidget *parent)
-    : QWizardPage(parent), m_sourceFolder(sourceFolder), m_opener(opener)
+COptionsPage::COptionsPage(const QString &sourceFolder, IShellOpener &opener,
+                           IUserNotifier &notifier, QWidget *parent)
+    : QWizardPage(parent), m_sourceFolder(sourceFolder), m_opener(opener), m_notifier(notifier)
 {
     setObjectName(QStringLiteral("optionsPage"));
     setWindowTitle(QStringLiteral("Software & Data Installation Utility"));
@@ -56,12 +59,13 @@ COptionsPage::COptionsPage(const QString &sourceFolder, IShellOpener &opener, QW
     bold.setBold(true);
     welcome->setFont(bold);
 
-    m_typical = new QRadioButton(QStringLiteral("Typical Install:"));
+    // Alt+N is the wizard's Next and Alt+T the tips below.
+    m_typical = new QRadioButton(QStringLiteral("T&ypical Install:"));
     m_typical->setObjectName(QStringLiteral("typicalInstallRadio"));
     m_typical->setChecked(true);
-    m_network = new QRadioButton(QStringLiteral("Full Install to Network:"));
+    m_network = new QRadioButton(QStringLiteral("&Full Install to Network:"));
     m_network->setObjectName(QStringLiteral("networkInstallRadio"));
-    auto *client = new QRadioButton(QStringLiteral("Client Install:"));
+    auto *client = new QRadioButton(QStringLiteral("&Client Install:"));
     client->setObjectName(QStringLiteral("clientInstallRadio"));
 
     auto *line = new QFrame;
@@ -71,22 +75,21 @@ COptionsPage::COptionsPage(const QString &sourceFolder, IShellOpener &opener, QW
     auto *group = new QGroupBox(QStringLiteral("Please select your installation option"));
     auto *grid = new QGridLayout(group);
     grid->addWidget(m_typical, 0, 0, Qt::AlignTop);
-    grid->addWidget(WrappedLabel(QStringLiteral("Installs Kelvo on this computer\n"
+    grid->addWidget(WrappedLabel(QStringLiteral("Installs Corvane on this computer\n"
                                                 "(Recommended for most users).")),
                     0, 1);
     grid->addWidget(line, 1, 0, 1, 2);
     grid->addWidget(WrappedLabel(QStringLiteral("ADVANCED/NETWORK OPTIONS")), 2, 0, 1, 2);
     grid->addWidget(m_network, 3, 0, Qt::AlignTop);
     grid->addWidget(
-        WrappedLabel(QStringLiteral("Installs Kelvo on a specified folder on a network.")), 3, 1);
+        WrappedLabel(QStringLiteral("Installs Corvane on a specified folder on a network.")), 3, 1);
     grid->addWidget(client, 4, 0, Qt::AlignTop);
     grid->addWidget(WrappedLabel(QStringLiteral(
                         "Provides desktop shortcuts and support files to allow this computer to "
-                        "run Kelvo already installed on a network.")),
+                        "run Corvane already installed on a network.")),
                     4, 1);
     grid->setColumnStretch(1, 1);
 
-    // Alt+N is the wizard's Next.
     auto *tips = new QPushButton(QStringLiteral("Network Installation &Tips"));
     tips->setObjectName(QStringLiteral("networkTipsButton"));
     connect(tips, &QPushButton::clicked, this, &COptionsPage::ShowNetworkTips);
@@ -100,15 +103,24 @@ COptionsPage::COptionsPage(const QString &sourceFolder, IShellOpener &opener, QW
     layout->addWidget(group);
     layout->addLayout(tipsRow);
     layout->addStretch();
-    layout->addWidget(WrappedLabel(QStringLiteral("Please click Next continue with the installation.")));
+    layout->addWidget(WrappedLabel(QStringLiteral("Please click Next to continue with the installation.")));
 }
 
 void COptionsPage::ShowNetworkTips()
 {
     const QString tips =
         ResolvePathCase(WithTrailingSeparator(m_sourceFolder) + QLatin1String(kNetworkTipsFile));
-    if (QFileInfo(tips).isFile())
-        m_opener.OpenUrl(QUrl::fromLocalFile(tips));
+    if (!QFileInfo(tips).isFile()) {
+        m_notifier.ShowMessage(QStringLiteral("This distribution has no network installation tips: "
+                                              "there is no %1 in %2.")
+                                   .arg(QLatin1String(kNetworkTipsFile), m_sourceFolder));
+        return;
+    }
+    if (!m_opener.OpenUrl(QUrl::fromLocalFile(tips)))
+        m_notifier.ShowMessage(QStringLiteral("No program on this computer could open the network "
+                                              "installation tips %1.\nOpen the file with a web "
+                                              "browser to read them.")
+                                   .arg(tips));
 }
 
 bool COptionsPage::validatePage()
@@ -222,11 +234,21 @@ bool CDataPage::validatePage()
 {
     const QString folder = ExpandHome(m_folder->text().trimmed());
     if (folder.isEmpty() || QDir::isRelativePath(folder)) {
+        // The example path stands on a line of its own, so that it is not broken at a "/".
         m_notifier.ShowMessage(
             folder.isEmpty()
                 ? QStringLiteral("Please enter the folder to install into.")
-                : QStringLiteral("Please enter the installation folder as a full path, such as %1")
+                : QStringLiteral("Please enter the installation folder as a full path, such as:\n%1")
                       .arg(QDir::homePath() + kPathSeparator + QLatin1String(kDefaultFolderName)));
+        m_folder->setFocus();
+        return false;
+    }
+    // A folder that cannot take the installation is told here, where another can be chosen.
+    const QString problem = InstallFolderProblem(folder);
+    if (!problem.isEmpty()) {
+        QString text = InstallFolderProblemText(folder, problem);
+        text[0] = text.at(0).toUpper();
+        m_notifier.ShowMessage(text + QStringLiteral(".\nPlease choose another folder."));
         m_folder->setFocus();
         return false;
     }
@@ -264,7 +286,7 @@ CInstallOptions::CInstallOptions(const QString &sourceFolder,
                                  CFolderBrowser &folderBrowser, IUserNotifier &notifier,
                                  QWidget *parent)
     : m_wizard(parent),
-      m_optionsPage(new COptionsPage(sourceFolder, opener)),
+      m_optionsPage(new COptionsPage(sourceFolder, opener, notifier)),
       m_dataPage(new CDataPage(surveyIndex, folderBrowser, notifier))
 {
     m_wizard.setObjectName(QStringLiteral("installWizard"));
@@ -272,6 +294,8 @@ CInstallOptions::CInstallOptions(const QString &sourceFolder,
     m_wizard.addPage(m_optionsPage);
     m_wizard.addPage(m_dataPage);
     m_wizard.addPage(new CFinishedPage);
+    // The window never gets smaller than the room its pages ask for, so no text is cut.
+    m_wizard.setMinimumSize(m_wizard.sizeHint());
     // The wizard has no caption of its own: the title bar shows the current page's.
     QObject::connect(&m_wizard, &QWizard::currentIdChanged, &m_wizard, [this](int) {
         if (QWizardPage *page = m_wizard.currentPage())

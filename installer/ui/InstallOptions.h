@@ -25,19 +25,21 @@ class COptionsPage : public QWizardPage
 {
     Q_OBJECT
 public:
-    COptionsPage(const QString &sourceFolder, IShellOpener &opener, QWidget *parent = nullptr);
+    COptionsPage(const QString &sourceFolder, IShellOpener &opener, IUserNotifier &notifier,
+                 QWidget *parent = nullptr);
 
     int GetOption() const { return m_option; }
 
     bool validatePage() override;
 
 private:
-    // Opens "NetTips.htm" of the distribution with the desktop's reader; nothing happens
-    // when the distribution has none.
+    // Opens "NetTips.htm" of the distribution with the desktop's reader; says so when the
+    // distribution has none or nothing opens it.
     void ShowNetworkTips();
 
     QString m_sourceFolder;
     IShellOpener &m_opener;
+    IUserNotifier &m_notifier;
     int m_option = KInstallTypical;
     QRadioButton *m_typical;
     QRadioButton *m_network;
@@ -56,8 +58,8 @@ public:
     QString GetFolderText() const;
 
     // A folder text that is empty or not a full path (after a leading "~" is taken for the
-    // home folder) keeps the page open with a message; otherwise the chosen surveys are
-    // collected in the order of the index.
+    // home folder), or a folder that cannot be made or written, keeps the page open with a
+    // message; otherwise the chosen surveys are collected in the order of the index.
     bool validatePage() override;
 
     // The folder with a leading "~" or "~/" taken for the home folder.

@@ -30,31 +30,30 @@ CInstallProgressDlg::CInstallProgressDlg(const CInstallerServices &services, QWi
       m_services(services)
 {
     setObjectName(QStringLiteral("installProgressDlg"));
-    setWindowTitle(QStringLiteral("Kelvo Installation"));
+    setWindowTitle(QStringLiteral("Corvane Installation"));
 
-    m_status = new QLabel(QStringLiteral("Installation Progress"));
+    m_statusFull = QStringLiteral("Installation Progress");
+    m_status = new QLabel(m_statusFull);
     m_status->setObjectName(QStringLiteral("statusText"));
     m_status->setTextFormat(Qt::PlainText);
-    m_file = new QLabel;
-    m_file->setObjectName(QStringLiteral("fileText"));
-    m_file->setTextFormat(Qt::PlainText);
+    // A long file name is cut to the line, not the window widened to it.
+    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_progress = new QProgressBar;
     m_progress->setObjectName(QStringLiteral("progressBar"));
     m_progress->setTextVisible(false);
     m_progress->setRange(0, kStepUnits);
     m_progress->setValue(0);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"));
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    cancel->setAutoDefault(false);
-    connect(cancel, &QPushButton::clicked, this, &CInstallProgressDlg::reject);
+    m_cancel = new QPushButton(QStringLiteral("Cancel"));
+    m_cancel->setObjectName(QStringLiteral("cancelButton"));
+    m_cancel->setAutoDefault(false);
+    connect(m_cancel, &QPushButton::clicked, this, &CInstallProgressDlg::reject);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(cancel);
+    buttons->addWidget(m_cancel);
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_status);
-    layout->addWidget(m_file);
     layout->addWidget(m_progress);
     layout->addLayout(buttons);
     setMinimumWidth(45 * fontMetrics().averageCharWidth());
@@ -62,7 +61,13 @@ CInstallProgressDlg::CInstallProgressDlg(const CInstallerServices &services, QWi
 
 void CInstallProgressDlg::reject()
 {
+    if (m_cancelRequested)
+        return;
+    // The run stops at the next block it copies; until it has, the window says so and
+    // neither the bar nor the status line moves on.
     m_cancelRequested = true;
+    m_cancel->setEnabled(false);
+    ShowStatus(QStringLiteral("Stopping the installation..."));
 }
 
 void CInstallProgressDlg::closeEvent(QCloseEvent *event)
@@ -124,7 +129,6 @@ int CInstallProgressDlg::RunSteps(CInstallation &installation, const CSurveyReco
     raise();
     DispatchPendingMessages();
     const KInstallEnd end = installation.RunInstallSteps(surveys, *this);
-    m_file->clear();
     if (end == KInstallEnd::Completed)
         SetStatusText(QLatin1String(kCompleteStatus));
     hide();
@@ -134,12 +138,15 @@ int CInstallProgressDlg::RunSteps(CInstallation &installation, const CSurveyReco
 void CInstallProgressDlg::StepIt()
 {
     ++m_step;
-    m_progress->setValue(qMin(m_step * kStepUnits, m_progress->maximum()));
+    if (!m_cancelRequested)
+        m_progress->setValue(qMin(m_step * kStepUnits, m_progress->maximum()));
 }
 
 void CInstallProgressDlg::ShowCopying(const QString &file, double stepDone)
 {
-    m_file->setText(file);
+    if (m_cancelRequested)
+        return;
+    ShowStatus(m_stepText + QStringLiteral(": ") + file);
     const int within = static_cast<int>(qBound(0.0, stepDone, 1.0) * kStepUnits);
     m_progress->setValue(qMin(m_step * kStepUnits + within, m_progress->maximum()));
 }
@@ -153,7 +160,22 @@ void CInstallProgressDlg::SetRange(int maximum)
 
 void CInstallProgressDlg::SetStatusText(const QString &text)
 {
-    m_status->setText(text);
+    m_stepText = text;
+    if (!m_cancelRequested)
+        ShowStatus(text);
+}
+
+void CInstallProgressDlg::ShowStatus(const QString &text)
+{
+    m_statusFull = text;
+    m_status->setText(m_status->isVisible()
+                          ? m_status->fontMetrics().elidedText(text, Qt::ElideMiddle, m_status->width())
+                          : text);
+}
+
+QString CInstallProgressDlg::GetStatusText() const
+{
+    return m_statusFull;
 }
 
 void CInstallProgressDlg::SetFull()

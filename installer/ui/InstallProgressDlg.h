@@ -10,6 +10,7 @@ class IShellOpener;
 class IUserNotifier;
 class QLabel;
 class QProgressBar;
+class QPushButton;
 
 // What the installer's window works with: messages, the disc wait, the desktop's reader, the
 // folder picker, and the folder holding "CDPath.dat" (the program's own when empty).
@@ -22,9 +23,10 @@ struct CInstallerServices
     QString installerFolder;
 };
 
-// The installer's window: a status line, the file being copied, a progress bar and Cancel,
-// without a close button. It shows once the installation steps start, after the wizard and
-// the version question; during the steps, Cancel stops the run between two files.
+// The installer's window: a status line naming the step and the file being copied, a
+// progress bar and Cancel, without a close button. It shows once the installation steps
+// start, after the wizard and the version question; during the steps, Cancel stops the run
+// at the next block copied, and the window says at once that it is stopping.
 class CInstallProgressDlg : public QDialog, private IInstallProgress
 {
     Q_OBJECT
@@ -42,6 +44,9 @@ public:
     // Cancel and Escape ask the running installation to stop; they never close the window.
     void reject() override;
 
+    // The whole text of the status line (which shows it cut to its width).
+    QString GetStatusText() const;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -54,11 +59,14 @@ private:
     void SetRange(int maximum) override;
     void SetStatusText(const QString &text) override;
     void SetFull() override;
+    void ShowStatus(const QString &text);
 
     CInstallerServices m_services;
     QLabel *m_status;
-    QLabel *m_file;
+    QString m_statusFull;
+    QString m_stepText;
     QProgressBar *m_progress;
+    QPushButton *m_cancel;
     int m_step = 0;
     bool m_cancelRequested = false;
 };

@@ -82,18 +82,24 @@ TEST(StartupPlan, SampleFolderIsFoundFromTheVariableOrBesideTheProgram)
 }
 
 // Nothing remembered: the current folder is offered when it holds surveys (a launcher starts
-// the installed program beside them), before the sample folder.
-TEST(StartupPlan, StartFolderIsTheCurrentFolderWhenItHoldsSurveys)
+// the installed program beside them), then the program's own folder (the installed program
+// started by its path from elsewhere), then the sample folder.
+TEST(StartupPlan, StartFolderIsTheCurrentThenTheProgramsThenTheSampleFolder)
 {
     QTemporaryDir installed, sample, empty;
     Touch(installed.filePath(QStringLiteral("cdb124.kelvo")));
     Touch(sample.filePath(QStringLiteral("CDB124.kelvo")));
     Touch(empty.filePath(QStringLiteral("ABC105.qds")));
-    EXPECT_EQ(CStartupPlan::FindStartFolder(installed.path(), sample.path(), QString()),
-              installed.path() + QStringLiteral("/"));
-    EXPECT_EQ(CStartupPlan::FindStartFolder(empty.path(), sample.path(), QString()),
-              sample.path() + QStringLiteral("/"));
-    EXPECT_EQ(CStartupPlan::FindStartFolder(empty.path(), QString(), empty.path()), QString());
+    const QString none;
+    struct Case { const char *what; QString current, variable, program, expected; };
+    const Case cases[] = {
+        {"current folder", installed.path(), sample.path(), empty.path(), installed.path() + "/"},
+        {"program's folder", empty.path(), sample.path(), installed.path(), installed.path() + "/"},
+        {"sample folder", empty.path(), sample.path(), empty.path(), sample.path() + "/"},
+        {"nothing anywhere", empty.path(), none, empty.path(), none},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CStartupPlan::FindStartFolder(c.current, c.variable, c.program), c.expected) << c.what;
 }
 
 // The sample folder is offered only when nothing is stored yet.

@@ -25,6 +25,8 @@ TEST(SurveyIndexLine, FieldsAndSkippedLines)
         {"|3|abc0301|Abc|more|", true, 3, "abc0301", "ABC", true},
         {" 12 |xyz0401 extra|Xyz City", true, 12, "xyz0401 extra", "XYZ CITY", true},
         {"1|CDB124.KELVO|Calder Bay", true, 1, "cdb124.kelvo", "CALDER BAY", false},
+        // Blanks around the file field are not part of the name.
+        {"1 |cdb124.kelvo |x", true, 1, "cdb124.kelvo", "X", false},
         {"1|ab1x|Caf\u00e9 \u00e0 St-\u00c9tienne", true, 1, "ab1x", "CAF\u00c9 \u00c0 ST-\u00c9TIENNE", true},
         // A disc field that is not a disc number.
         {"x|abc0301|Abc", false, 0, "", "", false},
@@ -101,6 +103,8 @@ TEST_F(CFakeDistribution, SurveyIndexKeepsTheUsableLinesInOrder)
         {"1|abc0301|Caf\xe9\n", {QString::fromUtf8("CAF\u00c9")}, 0},
         {"", {}, 0},
         {QByteArray("\x00\x01\xff\xfe|\n\x89PNG\r\n", 12), {}, 2},
+        // A survey listed again shows once, as first listed.
+        {"1|abc0301|First\n2| ABC0301|Again\n1|abc0302|Other\n", {"FIRST", "OTHER"}, 0},
     };
     for (const Case &c : cases) {
         Write("dist/surveys.idx", c.content);
@@ -122,8 +126,10 @@ TEST_F(CFakeDistribution, UnreadableSurveyIndexIsToldAndEndsTheInstallation)
     EXPECT_TRUE(index.isEmpty());
     EXPECT_EQ(m_notifier.messages,
               QStringList{QStringLiteral("Error opening ") + Dist()
-                          + QStringLiteral("surveys.idx\nInstallation will be aborted.\n"
+                          + QStringLiteral("surveys.idx (No such file or directory)\n"
+                                           "Installation will be aborted.\n"
                                            "Please contact technical support for assistance.")});
+    EXPECT_EQ(m_notifier.kinds, QList<KMessageKind>{KMessageKind::Critical});
 }
 
 TEST_F(CFakeDistribution, SourceFolderComesFromTheInstallersFolder)
@@ -148,17 +154,36 @@ TEST_F(CFakeDistribution, SourceFolderComesFromTheInstallersFolder)
     QDir::setCurrent(saved);
     EXPECT_TRUE(m_notifier.messages.isEmpty());
 
-    // An empty or blank file is as useless as a missing one: the user is told, the installer
-    // ends.
+    // A missing, empty or blank file, or one naming a folder that is not there: the user is
+    // told what the file is for, with one sign, and the installer ends.
     const QString cdPath = Path("bin/CDPath.dat");
-    Write("bin/CDPath.dat", "");
-    EXPECT_FALSE(m_installation.ReadSourceFolder(Path("bin")));
-    Write("bin/CDPath.dat", "   \r\n");
-    EXPECT_FALSE(m_installation.ReadSourceFolder(Path("bin")));
-    QFile::remove(cdPath);
-    EXPECT_FALSE(m_installation.ReadSourceFolder(Path("bin")));
-    EXPECT_EQ(m_notifier.messages,
-              QStringList(3, QStringLiteral("Error opening ") + cdPath));
+    const QString purpose = QStringLiteral(
+        "\nCDPath.dat, beside the installer, tells it where the distribution is: its first line "
+        "must hold the path of the distribution folder (the disc or the folder that holds "
+        "surveys.idx).");
+    const QString empty = cdPath + QStringLiteral(" names no folder: its first line is empty.") + purpose;
+    struct Bad { const char *content; QString message; };
+    const Bad bad[] = {
+        {"", empty},
+        {"   \r\n/elsewhere\n", empty},
+        {nullptr, QStringLiteral("Error opening %1 (No such file or directory).").arg(cdPath) + purpose},
+        {"../gone\n",
+         QStringLiteral("The distribution folder %1, named in %2, cannot be read (No such file or "
+                        "directory).\nPut the distribution disc in, or correct the first line of "
+                        "CDPath.dat.")
+             .arg(Path("gone"), cdPath)},
+    };
+    for (const Bad &c : bad) {
+        m_notifier.messages.clear();
+        m_notifier.kinds.clear();
+        if (c.content)
+            Write("bin/CDPath.dat", c.content);
+        else
+            QFile::remove(cdPath);
+        EXPECT_FALSE(m_installation.ReadSourceFolder(Path("bin"))) << c.content;
+        EXPECT_EQ(m_notifier.messages, QStringList{c.message}) << c.content;
+        EXPECT_EQ(m_notifier.kinds, QList<KMessageKind>{KMessageKind::Critical}) << c.content;
+    }
 }
 
 TEST_F(CFakeDistribution, DiscNumberIsTheValueOfTheFirstLine)

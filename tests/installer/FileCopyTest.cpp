@@ -101,27 +101,74 @@ TEST_F(CFakeDistribution, CopyThatCannotCompleteKeepsTheOldTargetAndLeavesNoTemp
     EXPECT_EQ(Content(target), QByteArray("old survey"));
     EXPECT_EQ(Mode(target), 0444u);
 
-    // A target that cannot be replaced: a folder holding a file. The data is written before
-    // the rename fails.
+    // A target that cannot be replaced (last below): a folder holding a file. The data is
+    // written before the rename fails.
     ASSERT_TRUE(QDir().mkpath(Install() + QStringLiteral("abc0302.kelvo/inner")));
-    EXPECT_FALSE(CopyWholeFile(Dist() + QStringLiteral("abc0302.kelvo"),
-                               Install() + QStringLiteral("abc0302.kelvo")));
-    EXPECT_TRUE(QFileInfo(Install() + QStringLiteral("abc0302.kelvo/inner")).isDir());
 
     // Missing sources, a folder, a link to a folder or to nothing, or a pipe (which must not
-    // block) as the source, a missing target folder.
+    // block) as the source, a missing target folder: each fails with the system's reason.
     ASSERT_EQ(::mkfifo(QFile::encodeName(Dist() + QStringLiteral("abcpipe")).constData(), 0644), 0);
     ASSERT_TRUE(QFile::link(Dist() + QStringLiteral("abcdir"), Dist() + QStringLiteral("abcdirlink")));
     ASSERT_TRUE(QFile::link(Dist() + QStringLiteral("none"), Dist() + QStringLiteral("abcdangling")));
-    EXPECT_FALSE(CopyWholeFile(Dist() + QStringLiteral("abcdirlink"), target));
-    EXPECT_FALSE(CopyWholeFile(Dist() + QStringLiteral("abcdangling"), target));
-    EXPECT_FALSE(CopyWholeFile(Dist() + QStringLiteral("abcpipe"), target));
-    EXPECT_FALSE(CopyWholeFile(Dist() + QStringLiteral("none"), target));
-    EXPECT_FALSE(CopyWholeFile(Dist() + QStringLiteral("abcdir"), target));
-    EXPECT_FALSE(CopyWholeFile(Dist() + QStringLiteral("abcmap"), Path("nowhere/abcmap")));
+    struct Case { const char *source; QString target; const char *reason; };
+    const Case cases[] = {
+        {"abcdirlink", target, "Is a directory"},
+        {"abcdangling", target, "No such file or directory"},
+        {"abcpipe", target, "not a regular file"},
+        {"none", target, "No such file or directory"},
+        {"abcdir", target, "Is a directory"},
+        {"abcmap", Path("nowhere/abcmap"), "No such file or directory"},
+        {"abc0302.kelvo", Install() + QStringLiteral("abc0302.kelvo"), "Is a directory"},
+    };
+    for (const Case &c : cases) {
+        QString reason;
+        EXPECT_FALSE(CopyWholeFile(Dist() + QLatin1String(c.source), c.target, false, {}, &reason))
+            << c.source;
+        EXPECT_EQ(reason, QLatin1String(c.reason)) << c.source;
+    }
 
     EXPECT_EQ(Content(target), QByteArray("old survey"));
+    EXPECT_TRUE(QFileInfo(Install() + QStringLiteral("abc0302.kelvo/inner")).isDir());
     EXPECT_EQ(Entries(Install()), QStringList({"abc0301.kelvo", "abc0302.kelvo"}));
+}
+
+TEST_F(CFakeDistribution, CancelDuringALargeFileStopsAtTheNextBlockAndLeavesNoPartialCopy)
+{
+    // A small file, then one of ten blocks over an older read-only copy. The cancel comes
+    // while the second block of the large file is copied.
+    ASSERT_TRUE(QDir().mkpath(Path("big")));
+    Write("big/abc1.dat", "small");
+    Write("big/abc2.dat", QByteArray(10 * kCopyBlockBytes, 'x'));
+    Write("install/abc2.dat", "old", 0444);
+    struct CCancelAtSecondBlock : IProgressStep {
+        QString file;
+        mutable int looks = 0; // at abc2.dat, one per block copied
+        int steps = 0;
+        void StepIt() override { ++steps; }
+        void ShowCopying(const QString &name, double) override { file = name; }
+        bool CancelRequested() const override
+        {
+            return file == QLatin1String("abc2.dat") && ++looks >= 2;
+        }
+    } progress;
+    const CCopyReport report = CFileCopyList(Path("big/abc*.*")).CopyTo(Install(), &progress);
+    EXPECT_TRUE(report.stopped);
+    EXPECT_EQ(report.copied, QStringList{"abc1.dat"});
+    EXPECT_TRUE(report.failed.isEmpty());
+    EXPECT_EQ(progress.steps, 0);
+    // Seen at the block it was asked at, not at the end of the file.
+    EXPECT_LE(progress.looks, 3);
+    EXPECT_EQ(Content(Install() + QStringLiteral("abc2.dat")), QByteArray("old"));
+    EXPECT_EQ(Mode(Install() + QStringLiteral("abc2.dat")), 0444u);
+    EXPECT_EQ(Entries(Install()), QStringList({"abc0301.kelvo", "abc1.dat", "abc2.dat"}));
+}
+
+TEST_F(CFakeDistribution, FilesAlreadyCopiedAreSkipped)
+{
+    const CCopyReport report =
+        CFileCopyList(Dist() + QStringLiteral("abc0301*.*")).CopyTo(Install(), nullptr, {"abc0301.kelvo"});
+    EXPECT_EQ(report.copied, QStringList({"abc0301.arb", "abc0301x.kelvo"}));
+    EXPECT_EQ(Content(Install() + QStringLiteral("abc0301.kelvo")), QByteArray("old survey"));
 }
 
 TEST_F(CFakeDistribution, ProgramsAreInstalledExecutableAndTheChartingLibraryIsNot)

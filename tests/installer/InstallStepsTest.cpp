@@ -6,12 +6,21 @@ namespace {
 
 using KTest::CFakeDistribution;
 
-// Records what the run shows on its progress window, one text per call; asks to cancel once
-// the status line reads cancelAtStatus.
+// Records what the run shows on its progress window, one text per call, and the files it
+// copies, one entry per file begun; asks to cancel once the status line reads cancelAtStatus
+// or the file cancelAtFile begins.
 class CRecordingProgress : public IInstallProgress
 {
 public:
     void StepIt() override { events.append(QStringLiteral("step")); }
+    void ShowCopying(const QString &file, double stepDone) override
+    {
+        // A large file is shown again as it goes on; a file begun anew starts from its first
+        // byte.
+        if (files.isEmpty() || files.last() != file || stepDone == 0.0)
+            files.append(file);
+        m_cancelled = m_cancelled || file == cancelAtFile;
+    }
     bool CancelRequested() const override { return m_cancelled; }
     void SetRange(int maximum) override { events.append(QStringLiteral("range %1").arg(maximum)); }
     void SetStatusText(const QString &text) override
@@ -22,7 +31,9 @@ public:
     void SetFull() override { events.append(QStringLiteral("full")); }
 
     QStringList events;
+    QStringList files;
     QString cancelAtStatus;
+    QString cancelAtFile;
 
 private:
     bool m_cancelled = false;
@@ -116,19 +127,38 @@ TEST_F(CInstallSteps, NoSurveyChosenStillInstallsProgramsAndLaunchers)
     EXPECT_EQ(Entries(Path("desktop")), QStringList({"Corvane.desktop", "Quadrell.desktop"}));
 }
 
-TEST_F(CInstallSteps, CancelStopsBetweenTwoFilesAndKeepsWhatWasCopied)
+TEST_F(CInstallSteps, CancelDropsTheFileBeingCopiedAndSaysWhatStays)
 {
     // The cancel arrives as the market files begin: the first of them ("abc.mkt", first in
-    // name order) is copied whole, then the run stops.
+    // name order) is cut short and leaves nothing; the programs copied before stay, and the
+    // last message says so.
     m_progress.cancelAtStatus = QStringLiteral("Installing Market Files");
     EXPECT_EQ(Run({"abc0302"}), KInstallEnd::Cancelled);
-    EXPECT_EQ(m_notifier.messages, QStringList{"Installation Cancelled"});
+    EXPECT_EQ(m_notifier.messages,
+              QStringList{QStringLiteral("Installation Cancelled\n\n"
+                                         "What was copied before the cancel stays in %1:\n"
+                                         "the programs kelvo32.exe, kelvo32_sr.exe, qdrl32.exe\n"
+                                         "No desktop launcher was made.")
+                              .arg(Path("install"))});
     EXPECT_EQ(m_progress.events.last(), QStringLiteral("Installing Market Files"));
-    EXPECT_EQ(Entries(Install()), QStringList({"abc.mkt", "abc0301.kelvo", "footer.bmp", "help",
-                                               "kelvo.svg", "kelvo32.exe", "kelvo32_sr.exe",
-                                               "qdrl32.exe"}));
-    EXPECT_EQ(Content(Install() + QStringLiteral("abc.mkt")), QByteArray("new ABC.MKT"));
+    EXPECT_EQ(m_progress.files.last(), QStringLiteral("abc.mkt"));
+    EXPECT_EQ(Entries(Install()), QStringList({"abc0301.kelvo", "footer.bmp", "help", "kelvo.svg",
+                                               "kelvo32.exe", "kelvo32_sr.exe", "qdrl32.exe"}));
     EXPECT_EQ(Entries(Path("desktop")), QStringList{"Quadrell 2.desktop"});
+
+    // A cancel at the second market names the survey already in, and counts the other files.
+    ASSERT_TRUE(QDir(m_root.path()).removeRecursively());
+    SetUp();
+    m_notifier.messages.clear();
+    m_progress = {};
+    m_progress.cancelAtFile = QStringLiteral("xyz.dat");
+    EXPECT_EQ(Run({"abc0301", "xyz0401 extra"}), KInstallEnd::Cancelled);
+    ASSERT_EQ(m_notifier.messages.size(), 1);
+    EXPECT_TRUE(m_notifier.messages.first().endsWith(
+        QStringLiteral("qdrl32.exe\nthe surveys\nABC TOWN SPRING (abc0301)\n"
+                       "5 other files of their markets\nNo desktop launcher was made.")))
+        << qPrintable(m_notifier.messages.first());
+    EXPECT_FALSE(QFileInfo::exists(Install() + QStringLiteral("xyz.dat")));
 }
 
 TEST_F(CInstallSteps, FolderThatCannotBeMadeOrWrittenIsToldOnceAndNothingIsCopied)
@@ -144,7 +174,7 @@ TEST_F(CInstallSteps, FolderThatCannotBeMadeOrWrittenIsToldOnceAndNothingIsCopie
     Write("blocker", "a file");
     struct Case { QString folder; QString reason; };
     const Case cases[] = {
-        {Path("blocker/kelvo/"), QStringLiteral("could not be created")},
+        {Path("blocker/kelvo/"), QStringLiteral("could not be created (Not a directory)")},
         {QStringLiteral("/proc/"), QStringLiteral("cannot be written (")},
     };
     for (const Case &c : cases) {
@@ -157,8 +187,10 @@ TEST_F(CInstallSteps, FolderThatCannotBeMadeOrWrittenIsToldOnceAndNothingIsCopie
         EXPECT_EQ(Run({"abc0301"}), KInstallEnd::FolderNotUsable);
         ASSERT_EQ(m_notifier.messages.size(), 1);
         const QString text = m_notifier.messages.first();
+        QString shown = c.folder;
+        shown.chop(1);
         EXPECT_TRUE(text.startsWith(QStringLiteral("The installation failed: the installation folder ")
-                                    + c.folder + QLatin1Char(' ') + c.reason))
+                                    + shown + QLatin1Char(' ') + c.reason))
             << qPrintable(text);
         EXPECT_TRUE(text.endsWith(QStringLiteral("\nNothing was installed."))) << qPrintable(text);
         EXPECT_EQ(m_notifier.kinds, QList<KMessageKind>{KMessageKind::Critical});
@@ -179,10 +211,13 @@ TEST_F(CInstallSteps, FilesAndLaunchersThatCouldNotBeWrittenAreListedOnceAtTheEn
     QFile::remove(Dist() + QStringLiteral("footer.bmp"));
 
     EXPECT_EQ(Run({"abc0301", "abc0302"}), KInstallEnd::Incomplete);
+    // Each with the system's reason.
     EXPECT_EQ(m_notifier.messages,
               QStringList{QStringLiteral("The installation is not complete.\n\n"
-                                         "These files could not be written:\n%1qdrl32.exe\n"
-                                         "%1abc0302.kelvo\n%2Corvane.desktop")
+                                         "These files could not be written:\n"
+                                         "%1qdrl32.exe (Is a directory)\n"
+                                         "%1abc0302.kelvo (Is a directory)\n"
+                                         "%2Corvane.desktop (Is a directory)")
                               .arg(Install(), Path("desktop/"))});
     EXPECT_EQ(m_notifier.kinds, QList<KMessageKind>{KMessageKind::Warning});
     EXPECT_TRUE(QFileInfo::exists(Install() + QStringLiteral("abc0301.arb")));
@@ -227,8 +262,8 @@ TEST_F(CInstallSteps, WhatTheDistributionLacks)
         else
             EXPECT_EQ(m_notifier.messages.first(),
                       QStringLiteral("The installation is not complete.\n\nThese were not found "
-                                     "in the distribution %1:\n%2")
-                          .arg(Dist(), c.notFound.join(QLatin1Char('\n'))))
+                                     "in the distribution folder %1:\n%2")
+                          .arg(Path("dist"), c.notFound.join(QLatin1Char('\n'))))
                 << c.what;
         QStringList launchers = Entries(Path("desktop"));
         launchers.removeAll(QStringLiteral("Quadrell 2.desktop"));
@@ -236,24 +271,91 @@ TEST_F(CInstallSteps, WhatTheDistributionLacks)
     }
 }
 
-TEST_F(CInstallSteps, MissingDesktopFolderIsMadeOrToldWhenItCannotBe)
+TEST_F(CInstallSteps, MissingDesktopFolderIsMadeOrTheRunIsIncompleteWithItsReason)
 {
     const QString desktop = Path("no desktop");
     EXPECT_EQ(m_installation.RunInstallSteps({}, m_progress, desktop), KInstallEnd::Completed);
     EXPECT_EQ(Entries(desktop), QStringList({"Corvane.desktop", "Quadrell.desktop"}));
 
+    // A file stands where the desktop folder should be: the run goes on, and its one last
+    // message names the folder and the reason.
     Write("blocker", "a file");
     m_notifier.messages.clear();
+    m_notifier.kinds.clear();
     const QString blocked = Path("blocker/Desktop");
     EXPECT_EQ(m_installation.RunInstallSteps({}, m_progress, blocked), KInstallEnd::Incomplete);
     EXPECT_EQ(m_notifier.messages,
-              QStringList({QStringLiteral("Could not make the desktop folder %1\n"
-                                          "The desktop launchers were not made.")
-                               .arg(blocked),
-                           QStringLiteral("The installation is not complete.\n\n"
-                                          "These files could not be written:\n%1/")
-                               .arg(blocked)}));
+              QStringList{QStringLiteral("The installation is not complete.\n\n"
+                                         "The desktop launchers were not made: the desktop "
+                                         "folder %1 could not be made (Not a directory).")
+                              .arg(blocked)});
+    EXPECT_EQ(m_notifier.kinds, QList<KMessageKind>{KMessageKind::Warning});
     EXPECT_TRUE(QFileInfo::exists(Install() + QStringLiteral("kelvo32.exe")));
+}
+
+// Answers a disc wait by mounting the given volumes; a wait that finds nothing there fails the
+// test and gives up.
+class CMountingDiscWaiter : public IDiscWaiter
+{
+public:
+    KDiscWait WaitForDisc(const CDiscRequest &request) override
+    {
+        asked.append(request.disc);
+        if (request.isThere(volumes))
+            return KDiscWait::DiscFound;
+        ADD_FAILURE() << "disc " << request.disc << " is not on the volumes";
+        return KDiscWait::CancelPressed;
+    }
+    QStringList volumes;
+    QList<int> asked;
+};
+
+TEST_F(CInstallSteps, SurveyOnTheSecondDiscBringsItsMarketsFilesFromThatDisc)
+{
+    // Disc 2 is a volume of its own holding the market XYZ: the survey, its document and the
+    // market file; the market file is on disc 1 too. Disc 1 holds no XYZ survey.
+    ASSERT_TRUE(QDir().mkpath(Path("disc2")));
+    for (const char *file : {"disc2/xyz0401 extra.kelvo", "disc2/XYZ0401 EXTRA.pdf", "disc2/xyz.dat"})
+        Write(file, QByteArray("disc 2 ") + file);
+    Write("disc2/cd.id", "2\n");
+    Write("disc2/abc0301.kelvo", "disc 2 copy of an ABC survey");
+    QFile::remove(Dist() + QStringLiteral("xyz0401 extra.kelvo"));
+    m_notifier.answers = {true}; // give up the wait if it goes wrong
+
+    CMountingDiscWaiter waiter;
+    waiter.volumes = {Path("disc2")};
+    CInstallation installation(m_notifier, waiter);
+    installation.SetSourceFolder(Dist());
+    installation.SetInstallFolder(Install());
+    EXPECT_EQ(installation.RunInstallSteps(Surveys({"abc0301", "xyz0401 extra"}), m_progress,
+                                           Path("desktop")),
+              KInstallEnd::Completed);
+    EXPECT_EQ(waiter.asked, QList<int>{2});
+    EXPECT_EQ(m_notifier.messages, QStringList{KTest::kCompleteMessage});
+    // Every file of the market from whichever disc holds it; each file once, the first found.
+    EXPECT_EQ(Content(Install() + QStringLiteral("xyz0401 extra.pdf")),
+              QByteArray("disc 2 disc2/XYZ0401 EXTRA.pdf"));
+    EXPECT_EQ(Content(Install() + QStringLiteral("xyz0401 extra.kelvo")),
+              QByteArray("disc 2 disc2/xyz0401 extra.kelvo"));
+    EXPECT_EQ(Content(Install() + QStringLiteral("xyz.dat")), QByteArray("new XYZ.dat"));
+    EXPECT_EQ(Content(Install() + QStringLiteral("abc0301.kelvo")), QByteArray("new abc0301.kelvo"));
+    QStringList once = m_progress.files;
+    once.removeDuplicates();
+    EXPECT_EQ(m_progress.files, once);
+}
+
+TEST_F(CInstallSteps, OneFolderDistributionCopiesEachFileOnceAndWaitsForNoDisc)
+{
+    // All the surveys lie in one folder whose cd.id says 1, although the index puts
+    // "xyz0401 extra" on disc 2: the market step brings every survey in, and the surveys'
+    // step asks for no disc and copies nothing again.
+    EXPECT_EQ(Run({"abc0301", "abc0302", "xyz0401 extra"}), KInstallEnd::Completed);
+    EXPECT_EQ(m_progress.files,
+              QStringList({"kelvo32.exe", "kelvo32_sr.exe", "qdrl32.exe", "kelvo.svg",
+                           "footer.bmp", "abc.mkt", "abc0301.arb", "abc0301.kelvo",
+                           "abc0301x.kelvo", "abc0302.kelvo", "abclink",
+                           "abcmap", "xyz.dat", "xyz0401 extra.kelvo"}));
+    EXPECT_TRUE(QFileInfo::exists(Install() + QStringLiteral("xyz0401 extra.kelvo")));
 }
 
 } // namespace

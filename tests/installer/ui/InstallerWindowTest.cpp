@@ -43,7 +43,7 @@ protected:
 };
 
 // Runs a scripted action whenever the installer waits for a disc; the wait ends as the
-// action says, or when the disc is there after it.
+// action says, or when the disc is there after it (on the volumes the action mounted).
 class CActingDiscWaiter : public IDiscWaiter
 {
 public:
@@ -56,11 +56,12 @@ public:
         }
         if (act() == KDiscWait::CancelPressed)
             return KDiscWait::CancelPressed;
-        EXPECT_TRUE(request.isThere({})) << "disc " << request.disc;
+        EXPECT_TRUE(request.isThere(volumes)) << "disc " << request.disc;
         return KDiscWait::DiscFound;
     }
 
     std::function<KDiscWait()> act;
+    QStringList volumes;
     int waits = 0;
 };
 
@@ -105,12 +106,23 @@ protected:
         });
         poll.start(5);
         const int code = window.RunInstallation();
-        m_status = Child<QLabel>(window, "statusText")->text();
+        m_status = window.GetStatusText();
+        m_cancelEnabled = Child<QPushButton>(window, "cancelButton")->isEnabled();
         auto *bar = Child<QProgressBar>(window, "progressBar");
         m_barValue = bar->value();
         m_barMaximum = bar->maximum();
         m_window = nullptr;
         return code;
+    }
+
+    // Takes the market XYZ off the distribution folder onto a second disc, a volume of its own
+    // that the disc waiter mounts.
+    void MoveXyzToSecondDisc()
+    {
+        ASSERT_TRUE(QDir().mkpath(Path("disc2")));
+        Write("disc2/cd.id", "2\n");
+        for (const char *file : {"xyz0401 extra.kelvo", "XYZ.dat"})
+            ASSERT_TRUE(QFile::rename(Dist() + QLatin1String(file), Path("disc2/") + QLatin1String(file)));
     }
 
     // Next on the first two pages with the folder set, then Finish.
@@ -133,24 +145,26 @@ protected:
     CActingDiscWaiter m_waiter;
     CInstallProgressDlg *m_window = nullptr;
     QString m_status;
+    bool m_cancelEnabled = true;
     int m_barValue = -1;
     int m_barMaximum = -1;
 };
 
 TEST_F(CInstallerWindow, WizardThenEverySurveyWithTheSecondDiscWaitedFor)
 {
-    // "xyz0401 extra" is on disc 2 between surveys on disc 1: the drive gets disc 2 at the
-    // first wait and disc 1 back at the second.
+    // "xyz0401 extra" is on disc 2 between surveys on disc 1, which the market step brings in
+    // at once: the installer waits once, for disc 2.
+    MoveXyzToSecondDisc();
     m_waiter.act = [this] {
         EXPECT_TRUE(m_window->isVisible());
-        Write("dist/cd.id", m_waiter.waits == 1 ? "2\n" : "1\n");
+        m_waiter.volumes = {Path("disc2")};
         return KDiscWait::DiscFound;
     };
     Write("dist/abckelvo1.kelvo", "survey");
     QStringList captions;
     bool backEverEnabled = false;
     const int code = RunWindow([&](QWizard &wizard) {
-        EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Kelvo Installation"));
+        EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Corvane Installation"));
         EXPECT_FALSE(m_window->windowFlags() & Qt::WindowCloseButtonHint);
         for (int page = 0; page < 3; ++page) {
             captions.append(wizard.windowTitle());
@@ -166,7 +180,7 @@ TEST_F(CInstallerWindow, WizardThenEverySurveyWithTheSecondDiscWaitedFor)
     EXPECT_EQ(captions, QStringList({"Software & Data Installation Utility", "Data Installation",
                                      "Installation Complete"}));
     EXPECT_FALSE(backEverEnabled);
-    EXPECT_EQ(m_waiter.waits, 2);
+    EXPECT_EQ(m_waiter.waits, 1);
     EXPECT_EQ(m_notifier.messages, QStringList{KTest::kCompleteMessage});
     EXPECT_EQ(m_notifier.kinds, QList<KMessageKind>{KMessageKind::Information});
     EXPECT_EQ(m_status, QStringLiteral("Installation Complete"));
@@ -195,23 +209,31 @@ TEST_F(CInstallerWindow, CancelOnAnyWizardPageEndsWithoutWritingOrMessage)
 
 TEST_F(CInstallerWindow, UnreadableDistributionFilesEndBeforeTheWizard)
 {
+    // Each ends with one message with the failure's sign; a distribution folder that is not
+    // there is told as such, before its index is looked for.
     struct Case {
-        const char *remove;
+        const char *what;
+        std::function<void()> spoil;
         int code;
-        QString message;
+        QString start;
     };
     const Case cases[] = {
-        {"dist/surveys.idx", 3,
-         QStringLiteral("Error opening ") + Dist()
-             + QStringLiteral("surveys.idx\nInstallation will be aborted.\n"
-                              "Please contact technical support for assistance.")},
-        {"bin/CDPath.dat", kExitFailed, QStringLiteral("Error opening ") + Path("bin/CDPath.dat")},
+        {"no index", [this] { QFile::remove(Path("dist/surveys.idx")); }, kExitBadSurveyIndex,
+         QStringLiteral("Error opening ") + Dist() + QStringLiteral("surveys.idx (No such file")},
+        {"no distribution folder", [this] { QDir(Dist()).removeRecursively(); }, kExitFailed,
+         QStringLiteral("The distribution folder ") + Path("dist") + QStringLiteral(", named in")},
+        {"no CDPath.dat", [this] { QFile::remove(Path("bin/CDPath.dat")); }, kExitFailed,
+         QStringLiteral("Error opening ") + Path("bin/CDPath.dat") + QStringLiteral(" (No such file")},
     };
     for (const Case &c : cases) {
-        QFile::remove(Path(c.remove));
+        c.spoil();
         m_notifier.messages.clear();
-        EXPECT_EQ(RunWindow([](QWizard &) { ADD_FAILURE() << "wizard shown"; }), c.code);
-        EXPECT_EQ(m_notifier.messages, QStringList{c.message}) << c.remove;
+        m_notifier.kinds.clear();
+        EXPECT_EQ(RunWindow([](QWizard &) { ADD_FAILURE() << "wizard shown"; }), c.code) << c.what;
+        ASSERT_EQ(m_notifier.messages.size(), 1) << c.what;
+        EXPECT_TRUE(m_notifier.messages.first().startsWith(c.start))
+            << qPrintable(m_notifier.messages.first());
+        EXPECT_EQ(m_notifier.kinds, QList<KMessageKind>{KMessageKind::Critical}) << c.what;
         EXPECT_EQ(Entries(Install()), QStringList{"abc0301.kelvo"});
     }
 }
@@ -256,35 +278,48 @@ TEST_F(CInstallerWindow, DefaultFolderIsKelvoInTheHomeFolder)
 
 TEST_F(CInstallerWindow, CancelDuringTheRunOrAtTheDiscWaitEnds)
 {
-    // The window's Cancel is pressed while the run waits for disc 2; the run stops after the
-    // next file. Giving up the disc wait ends the program quietly.
+    // The window's Cancel is pressed while the run waits for disc 2: the window says at once
+    // that it is stopping, and the run stops in the first file it copies after. Giving up the
+    // disc wait ends alike. Both say what stays and that no launcher was made.
+    MoveXyzToSecondDisc();
     struct Case {
         const char *what;
         bool pressCancel;
-        QStringList messages;
         QStringList questions;
+        QString status;
     };
     const Case cases[] = {
-        {"Cancel on the window", true, {"Installation Cancelled"}, {}},
-        {"disc wait given up", false, {}, {kAbortQuestion}},
+        {"Cancel on the window", true, {}, QStringLiteral("Stopping the installation...")},
+        {"disc wait given up", false, {kAbortQuestion}, QStringLiteral("Installing Surveys")},
     };
     for (const Case &c : cases) {
         m_notifier.messages.clear();
         m_notifier.questions.clear();
         m_notifier.answers = {true};
-        Write("dist/cd.id", "1\n");
+        m_waiter.volumes.clear();
         m_waiter.act = [this, &c] {
             if (!c.pressCancel)
                 return KDiscWait::CancelPressed;
             Child<QPushButton>(*m_window, "cancelButton")->click();
-            Write("dist/cd.id", "2\n");
+            EXPECT_EQ(m_window->GetStatusText(), QStringLiteral("Stopping the installation..."));
+            EXPECT_FALSE(Child<QPushButton>(*m_window, "cancelButton")->isEnabled());
+            m_waiter.volumes = {Path("disc2")};
             return KDiscWait::DiscFound;
         };
         EXPECT_EQ(RunWindow(Through(Install())), kExitCancelled) << c.what;
-        EXPECT_EQ(m_notifier.messages, c.messages) << c.what;
+        ASSERT_EQ(m_notifier.messages.size(), 1) << c.what;
+        const QString message = m_notifier.messages.first();
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Installation Cancelled\n\nWhat was copied "
+                                                      "before the cancel stays in %1:\nthe programs ")
+                                           .arg(Path("install"))))
+            << qPrintable(message);
+        EXPECT_TRUE(message.contains(QLatin1String("\nABC TOWN FALL (abc0302)\n"))) << qPrintable(message);
+        EXPECT_TRUE(message.endsWith(QLatin1String("\nNo desktop launcher was made."))) << qPrintable(message);
         EXPECT_EQ(m_notifier.questions, c.questions) << c.what;
-        // The surveys before the wait are in; no launcher, no temporary file.
+        EXPECT_EQ(m_status, c.status) << c.what;
+        // The surveys before the wait are in, none of disc 2; no launcher, no temporary file.
         EXPECT_TRUE(QFileInfo::exists(Install() + QStringLiteral("abc0302.kelvo"))) << c.what;
+        EXPECT_FALSE(QFileInfo::exists(Install() + QStringLiteral("xyz.dat"))) << c.what;
         EXPECT_TRUE(Entries(m_desktop).isEmpty()) << c.what;
         for (const QString &entry : Entries(Install()))
             EXPECT_FALSE(entry.startsWith(QLatin1Char('.'))) << qPrintable(entry);
@@ -294,7 +329,8 @@ TEST_F(CInstallerWindow, CancelDuringTheRunOrAtTheDiscWaitEnds)
 TEST_F(CFakeDistribution, OptionPageRecordsTheChoiceAndOpensTheTips)
 {
     KTest::CFakeShell shell;
-    COptionsPage page(Dist(), shell);
+    shell.readableSuffixes = {"htm"};
+    COptionsPage page(Dist(), shell, m_notifier);
     EXPECT_TRUE(Child<QRadioButton>(page, "typicalInstallRadio")->isChecked());
     const struct { const char *radio; int option; } choices[] = {
         {"networkInstallRadio", KInstallNetwork},
@@ -307,16 +343,36 @@ TEST_F(CFakeDistribution, OptionPageRecordsTheChoiceAndOpensTheTips)
         EXPECT_EQ(page.GetOption(), choice.option) << choice.radio;
     }
 
-    // The tips have their own accelerator, Alt+N being Next; they open through the desktop,
-    // and without them in the distribution nothing happens.
-    EXPECT_EQ(Child<QPushButton>(page, "networkTipsButton")->text(),
-              QStringLiteral("Network Installation &Tips"));
+    // Every button has its own accelerator, none of them Alt+N (Next).
+    QList<QChar> keys;
+    for (const QAbstractButton *button : page.findChildren<QAbstractButton *>()) {
+        const QString text = button->text();
+        const qsizetype amp = text.indexOf(QLatin1Char('&'));
+        ASSERT_GE(amp, 0) << qPrintable(text);
+        keys.append(text.at(amp + 1).toLower());
+    }
+    EXPECT_EQ(keys.size(), 4);
+    EXPECT_EQ(QSet<QChar>(keys.begin(), keys.end()).size(), keys.size());
+    EXPECT_FALSE(keys.contains(QLatin1Char('n')));
+
+    // The tips open through the desktop; without them in the distribution, or with nothing to
+    // open them, the user is told.
     Child<QPushButton>(page, "networkTipsButton")->click();
     EXPECT_EQ(shell.opened, QStringList{QUrl::fromLocalFile(Dist() + "NetTips.htm").toString()});
+    EXPECT_TRUE(m_notifier.messages.isEmpty());
+    shell.readableSuffixes.clear();
+    Child<QPushButton>(page, "networkTipsButton")->click();
     QFile::remove(Dist() + QStringLiteral("NetTips.htm"));
     Child<QPushButton>(page, "networkTipsButton")->click();
-    EXPECT_EQ(shell.opened.size(), 1);
-    EXPECT_TRUE(m_notifier.messages.isEmpty());
+    EXPECT_EQ(shell.opened.size(), 2);
+    EXPECT_EQ(m_notifier.messages,
+              QStringList({QStringLiteral("No program on this computer could open the network "
+                                          "installation tips %1NetTips.htm.\nOpen the file with a "
+                                          "web browser to read them.")
+                               .arg(Dist()),
+                           QStringLiteral("This distribution has no network installation tips: "
+                                          "there is no NetTips.htm in %1.")
+                               .arg(Dist())}));
 }
 
 TEST_F(CFakeDistribution, DataPageListsSurveysAndCollectsTheChosenInIndexOrder)
@@ -391,7 +447,7 @@ TEST_F(CFakeDistribution, DataPageFolderBrowseAndEmptyText)
     // An empty or relative folder text keeps the page open with a message; "~" stands for
     // the home folder.
     const QString fullPath = QStringLiteral("Please enter the installation folder as a full path, "
-                                            "such as %1/kelvo").arg(QDir::homePath());
+                                            "such as:\n%1/kelvo").arg(QDir::homePath());
     struct TextCase { const char *text; bool accepted; QString message; QString folder; };
     const TextCase texts[] = {
         {"", false, QStringLiteral("Please enter the folder to install into."), {}},
@@ -400,16 +456,50 @@ TEST_F(CFakeDistribution, DataPageFolderBrowseAndEmptyText)
         {"~user/kelvo", false, fullPath, {}},
         {"~/kelvo_full", true, {}, QDir::homePath() + QStringLiteral("/kelvo_full")},
         {" /opt/kelvo ", true, {}, QStringLiteral("/opt/kelvo")},
+        // A folder that cannot be made or written is told here, where the user can choose
+        // another; nothing is made.
+        {"blocker/kelvo", false,
+         QStringLiteral("The installation folder %1 could not be created (Not a directory).\n"
+                        "Please choose another folder.").arg(Path("blocker/kelvo")),
+         {}},
     };
+    Write("blocker", "a file");
     for (const TextCase &c : texts) {
         m_notifier.messages.clear();
-        folder->setText(QLatin1String(c.text));
+        const QString text = QLatin1String(c.text);
+        folder->setText(text.startsWith(QLatin1String("blocker")) ? Path(c.text) : text);
         EXPECT_EQ(page.validatePage(), c.accepted) << c.text;
         EXPECT_EQ(m_notifier.messages, c.message.isEmpty() ? QStringList() : QStringList{c.message})
             << c.text;
-        if (c.accepted)
+        if (c.accepted) {
             EXPECT_EQ(page.GetFolderText(), c.folder) << c.text;
+        }
     }
+}
+
+TEST_F(CFakeDistribution, WizardCannotShrinkBelowItsTexts)
+{
+    // Made as small as the user can drag it, every wrapped text of the first page still has
+    // the height its lines need.
+    KTest::CFakeShell shell;
+    CScriptedFolderBrowser browser;
+    const CSurveyRecordArray index = {{"ABC TOWN SPRING", "abc0301", false, 1}};
+    CInstallOptions options(Dist(), index, shell, browser, m_notifier);
+    QWizard &wizard = options.Wizard();
+    wizard.show();
+    wizard.resize(100, 100);
+    QApplication::processEvents();
+    const QList<QLabel *> labels =
+        Child<QWidget>(wizard, "optionsPage")->findChildren<QLabel *>();
+    int wrapped = 0;
+    for (const QLabel *label : labels) {
+        if (!label->wordWrap() || !label->isVisible())
+            continue;
+        ++wrapped;
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << qPrintable(label->text());
+    }
+    EXPECT_GT(wrapped, 0);
+    wizard.hide();
 }
 
 TEST_F(CFakeDistribution, FinishedPageSaysTheInstallationStartsOnFinish)
