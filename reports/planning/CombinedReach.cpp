@@ -114,8 +114,15 @@ SCombinedReach CombinedReach(const QList<SReachRow> &rows, const QMap<int, QStri
         if (group.code >= 0 && !codes.contains(static_cast<uint>(group.code)))
             codes.append(static_cast<uint>(group.code));
     }
+    // A person the schedule reaches is reached by some row, so the rows' persons added up bound
+    // the estimate as the audience of the stations does; and everyone the best row reaches is
+    // reached by the schedule.
+    double bestRow = 0.0;
+    for (const SReachRow &row : rows)
+        bestRow = std::max(bestRow, row.reachPercent / 100.0);
+    const double audience = codes.isEmpty() ? 0.0 : unionPersons(codes);
     SCombinedReach result;
-    result.persons = std::min(estimate, codes.isEmpty() ? 0.0 : unionPersons(codes));
+    result.persons = std::max(bestRow * targetPersons, std::min({estimate, audience, rowSum * targetPersons}));
     result.percent = targetPersons != 0.0 ? result.persons / targetPersons * 100.0 : 0.0;
     return result;
 }

@@ -11,7 +11,8 @@
 // dayparts) form one group that counts with its best reach; the groups are weighted by their
 // place in a ranking, radio dayparts first; the weighted sum and the plain sum of the rows'
 // reach are averaged down to four sevenths, and the result never exceeds the target persons
-// who are in the audience of at least one of the groups' station items.
+// who are in the audience of at least one of the groups' station items, nor the rows' persons
+// added up; it is never below the persons of the best row.
 
 // One schedule row as the combined reach reads it: its Media text, its media kind and its
 // reach in percent of the target.
@@ -66,8 +67,9 @@ struct SCombinedReach
 };
 
 // The combined reach of the rows: E = (S1 + S2) x 4/7, S2 the sum of the rows' reach in
-// persons; at most the persons that unionPersons gives for the codes of the groups' items
-// (codes of -1 are left out). 0 for a target of no persons.
+// persons; at most S2 and the persons that unionPersons gives for the codes of the groups'
+// items (codes of -1 are left out); at least the best row's persons. 0 for a target of no
+// persons.
 SCombinedReach CombinedReach(const QList<SReachRow> &rows, const QMap<int, QString> &daypartLabels,
                              double targetPersons, const std::function<int(const QString &station)> &findCode,
                              const std::function<double(const QList<uint> &codes)> &unionPersons);

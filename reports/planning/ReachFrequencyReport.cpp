@@ -459,6 +459,13 @@ void CReachFrequencyReport::CombinedReach(double &persons, double &percent)
 
 CReachFrequencyReport::SSummary CReachFrequencyReport::ScheduleSummary(const CRfScheduleTotals &totals)
 {
+    SSummary summary = ScheduleReach(totals);
+    KeepReachWithinPoints(summary);
+    return summary;
+}
+
+CReachFrequencyReport::SSummary CReachFrequencyReport::ScheduleReach(const CRfScheduleTotals &totals)
+{
     SSummary summary;
     if (m_items.GetCount() > 1) {
         CombinedReach(summary.persons, summary.percent);
@@ -471,28 +478,23 @@ CReachFrequencyReport::SSummary CReachFrequencyReport::ScheduleSummary(const CRf
         const CRfMediaItem &item = *m_items.GetAt(0);
         summary.ads = item.GetLine().GetAds();
         summary.cost = item.GetCost();
-        summary.persons = item.GetLine().GetTargetPopulation() * item.GetReach() * 0.01;
-        summary.percent = item.GetReach();
+        summary.percent = m_cells.Cell(0, ReachColumn()).GetValue();
+        summary.persons = item.GetLine().GetTargetPopulation() * summary.percent * 0.01;
         summary.grp = item.GetGrp();
         summary.impressions = item.GetGrossImpressions();
         summary.cpm = item.GetCpm();
     }
-    summary.frequency = m_items.GetCount() == 1 ? m_items.GetAt(0)->GetFrequency()
-                                                 : Quotient(summary.impressions, summary.persons);
-    CapReachAtPoints(summary, summary.grp);
-    summary.cpp = Quotient(summary.cost, summary.grp);
     return summary;
 }
 
-void CReachFrequencyReport::CapReachAtPoints(SSummary &summary, double grp) const
+void CReachFrequencyReport::KeepReachWithinPoints(SSummary &summary) const
 {
-    // Everyone reached saw at least one ad: the schedule reaches at most as many persons as
-    // its rating points count, and then each of them once.
-    if (summary.percent <= grp)
-        return;
-    summary.percent = grp;
-    summary.persons = m_targetPersons * grp * 0.01;
+    if (summary.percent > summary.grp) {
+        summary.percent = summary.grp;
+        summary.persons = m_targetPersons * summary.grp * 0.01;
+    }
     summary.frequency = Quotient(summary.impressions, summary.persons);
+    summary.cpp = Quotient(summary.cost, summary.grp);
 }
 
 void CReachFrequencyReport::SummaryText(int firstRow, const CRfScheduleTotals &totals)

@@ -125,9 +125,13 @@ protected:
     // The schedule's summary: the one row's figures, or the rows' totals with their combined
     // reach, that reach never above the schedule's GRP.
     SSummary ScheduleSummary(const CRfScheduleTotals &totals);
-    // A reach above grp points becomes grp points of the target, with the frequency the gross
-    // impressions over the persons then reached.
-    void CapReachAtPoints(SSummary &summary, double grp) const;
+    // The ads, cost, GRP, gross impressions and CPM of the schedule, and the persons its rows
+    // reach as their Reach cells show them: the one row's, or the rows' combined reach.
+    SSummary ScheduleReach(const CRfScheduleTotals &totals);
+    // Everyone reached saw at least one ad: a reach above the summary's GRP becomes that many
+    // points of the target. Then the frequency is the gross impressions over the persons
+    // reached and the CPP the cost over the GRP.
+    void KeepReachWithinPoints(SSummary &summary) const;
     // The nine summary lines from firstRow on.
     void WriteSummary(int firstRow, const SSummary &summary);
 

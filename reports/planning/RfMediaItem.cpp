@@ -62,7 +62,7 @@ double CRfMediaItem::GetCpp() const
 
 double CRfMediaItem::GetCpm() const
 {
-    return Quotient(m_cost, GetCpmImpressions()) * 1000.0;
+    return Quotient(m_cost, GetGrossImpressions()) * 1000.0;
 }
 
 double CRfMediaItem::GetGrossImpressions() const

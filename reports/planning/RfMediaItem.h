@@ -45,15 +45,16 @@ public:
     // The cume rating over ads.
     double GetRatingPerAd() const;
     double GetCpp() const;
-    // Cost per thousand CPM impressions.
+    // Cost per thousand gross impressions, the impressions of the GRP the row shows.
     double GetCpm() const;
     // Exposures in persons: the target population x GRP.
     double GetGrossImpressions() const;
-    // The impressions that CPM counts: the gross impressions unless the kind counts its ads'
-    // audiences; 0 without ads.
+    // The impressions of the kind's own model: the gross impressions unless the kind counts its
+    // ads' audiences; 0 without ads.
     double GetCpmImpressions() const;
-    // The cost per ad that meets a cost-per-point objective.
-    double GetCostPerAdForObjective(double objective) const { return GetOneAdRating() * objective; }
+    // The cost per ad at which the row's cost over the GRP it shows meets a cost-per-point
+    // objective: the objective x the average rating of an ad.
+    double GetCostPerAdForObjective(double objective) const { return GetGrpPerAd() * objective; }
 
     virtual int GetDefaultAds() const { return 0; }
     virtual int GetDefaultExposureIndex() const { return 0; }

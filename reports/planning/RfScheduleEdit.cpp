@@ -40,12 +40,15 @@ CScheduleRowRequest ScheduleRowRequest(CRfMediaItem &item, int gridRow, int clic
     request.showExposure = UsesExposureIndex(item);
     request.gridRow = gridRow;
     request.clickY = clickY;
+    // The row's GRP at the edit's exposure index; the row is computed back at its own afterwards.
     request.costForObjective = [&item](double objective, int exposureIndex) {
         CRfScheduleLine &edited = item.GetLine();
         const int own = edited.GetExposureIndex();
         edited.SetExposureIndex(exposureIndex);
+        item.Compute();
         const double cost = item.GetCostPerAdForObjective(objective);
         edited.SetExposureIndex(own);
+        item.Compute();
         return cost;
     };
     return request;

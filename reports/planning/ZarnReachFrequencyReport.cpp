@@ -1,6 +1,7 @@
 #include "reports/planning/ZarnReachFrequencyReport.h"
 
 #include "common/KelvoError.h"
+#include "common/NumericHelpers.h"
 #include "common/Numbers.h"
 #include "common/PathName.h"
 #include "common/TextList.h"
@@ -10,6 +11,8 @@
 #include "survey/SurveyBase.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -48,6 +51,8 @@ bool CZarnReachFrequencyReport::ChooseMedia()
 {
     if (!ChooseProject())
         return false;
+    if (!m_projects.IsLoaded())
+        TakeStoredRates();
     m_items.RemoveAll();
     QStringList dropped;
     for (int i = 0; i < m_media.GetCount();) {
@@ -66,6 +71,24 @@ bool CZarnReachFrequencyReport::ChooseMedia()
         GetHost().ShowMessage(QStringLiteral("These media cannot be scheduled and are left out:\n\t")
                               + dropped.join(QStringLiteral("\n\t")));
     return true;
+}
+
+void CZarnReachFrequencyReport::TakeStoredRates()
+{
+    try {
+        if (!m_params.Load())
+            return;
+    } catch (const CKelvoError &e) {
+        GetHost().ShowMessage(e.text());
+        return;
+    }
+    for (int i = 0; i < m_media.GetCount() && i < m_rates.size() && i < m_ratings.size(); ++i) {
+        const int stored = m_params.IndexOf(m_media.GetName(i));
+        if (stored < 0)
+            continue;
+        m_rates[i] = m_params.Rates().value(stored);
+        m_ratings[i] = m_params.Ratings().value(stored);
+    }
 }
 
 bool CZarnReachFrequencyReport::AddRowForMedium(int i)
@@ -109,9 +132,8 @@ void CZarnReachFrequencyReport::OnSave()
     SaveSchedule();
 }
 
-void CZarnReachFrequencyReport::StoreProjectParams()
+void CZarnReachFrequencyReport::SaveSettings()
 {
-    CReachFrequencyReport::StoreProjectParams();
     SaveSchedule();
 }
 
@@ -223,6 +245,14 @@ void CZarnReachFrequencyReport::FillRowCells(int row, const CRfMediaItem &item)
     };
     const double rating = m_ratings.value(row);
     const double costPerAd = item.GetLine().GetCostPerAd();
+    // A rated row's points are the user's: its reach stays within them and its frequency is
+    // those points over the persons reached. A row without a rating keeps the model's figures.
+    if (HasUserRating(row)) {
+        const double grp = RowGrp(row, item);
+        const double reach = std::min(item.GetReach(), grp);
+        number(ReachColumn(), "%3.1f%%", reach);
+        number(FrequencyColumn(), "%3.1f", Quotient(grp, reach));
+    }
     number(CumeRatingColumn(), "%3.1f", values.cume.targetPercent);
     number(CumeZarnColumn(), "%3.1f", values.cume.weightedRating);
     number(UserRatingColumn(), "%3.1f", rating);
@@ -234,20 +264,35 @@ void CZarnReachFrequencyReport::FillRowCells(int row, const CRfMediaItem &item)
 
 void CZarnReachFrequencyReport::SummaryText(int firstRow, const CRfScheduleTotals &totals)
 {
-    double grp = 0.0;
-    for (int row = 0; row < m_items.GetCount(); ++row)
-        grp += m_ratings.value(row) * m_items.GetAt(row)->GetLine().GetAds();
-    // The page's GRP is the users' ratings': the reach shown stays within it too.
-    SSummary summary = ScheduleSummary(totals);
-    CapReachAtPoints(summary, grp);
+    SSummary summary = ScheduleReach(totals);
+    summary.grp = 0.0;
+    double cppSum = 0.0;
+    int rated = 0;
+    for (int row = 0; row < m_items.GetCount(); ++row) {
+        summary.grp += RowGrp(row, *m_items.GetAt(row));
+        if (HasUserRating(row)) {
+            cppSum += m_cells.Cell(row, CppColumn()).GetValue();
+            ++rated;
+        }
+    }
+    summary.impressions = summary.grp * m_targetPersons * 0.01;
+    KeepReachWithinPoints(summary);
+    // A row without a rating has no CPP of its own to average in.
+    summary.cpp = rated > 0 ? cppSum / rated : 0.0;
+    summary.cpm = AverageColumn(ZarnCpmColumn());
     WriteSummary(firstRow, summary);
-    SetSummaryLine(firstRow + 5, QStringLiteral("Gross Rating Points (GRP)"), QStringLiteral("%5.2f"), grp);
-    SetSummaryLine(firstRow + 6, QStringLiteral("Cost Per Point (CPP)"), QStringLiteral("%3.2f"),
-                   AverageColumn(CppColumn()));
-    SetSummaryLine(firstRow + 7, QStringLiteral("Gross Impressions"), QStringLiteral("%8.0f"),
-                   grp * m_targetPersons * 0.01);
     SetSummaryLine(firstRow + 8, QStringLiteral("Cost Per Thousand (Zarn CPM)"), QStringLiteral("%3.2f"),
-                   AverageColumn(ZarnCpmColumn()));
+                   summary.cpm);
+}
+
+bool CZarnReachFrequencyReport::HasUserRating(int row) const
+{
+    return m_ratings.value(row) > 0.0;
+}
+
+double CZarnReachFrequencyReport::RowGrp(int row, const CRfMediaItem &item) const
+{
+    return HasUserRating(row) ? m_ratings.value(row) * item.GetLine().GetAds() : item.GetGrp();
 }
 
 // ---- Columns: the Zarn columns sit between the cume rating and the reach ----

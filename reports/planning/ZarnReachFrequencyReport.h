@@ -15,7 +15,8 @@ public:
     CZarnReachFrequencyReport(const CSurveyBase *survey, const CRespondentSet &base, const CBaseLabelDisplay &bases);
 
     // The project choice (new media or a saved project); once it is accepted, one row per
-    // chosen medium at its spot rate. A Cancel leaves the media and the rows as they were. A
+    // chosen medium at its spot rate (for new media, the one the Zarn parameters hold for the
+    // medium, with its rating). A Cancel leaves the media and the rows as they were. A
     // medium of a kind that makes no row leaves the chosen media with its rate and rating,
     // named to the user, so that row i stays chosen medium i.
     bool ChooseMedia() override;
@@ -27,18 +28,22 @@ public:
     // Saves the project under the name the user gives, then the schedule under the project
     // name that holds afterwards (the old one when the name was refused or cancelled).
     void OnSave() override;
-    // The rates and ratings, then the schedule file.
-    void StoreProjectParams() override;
+    // An accepted row edit (or Restore Defaults) writes the schedule file; the rates and
+    // ratings went to the Zarn parameters with the edit. The plain report's remembered schedule
+    // is never written, so that it stays as that report left it.
+    void SaveSettings() override;
     double GetAdsColumnWidth() override;
     int ReachColumn() override;
     int FrequencyColumn() override;
     int GrpColumn() override;
     int CppColumn() override;
-    // The plain report's lines, with the last four in the user's ratings: GRP (rating x ads
-    // summed over the rows), the mean CPP, the gross impressions of that GRP and the mean Zarn
-    // CPM. The reach shown is never above either GRP, the schedule's or the users'.
+    // The plain report's lines over the rows as shown: the GRP is the rows' GRP added up, the
+    // gross impressions those points of the target, the persons reached the rows' combined
+    // reach within that GRP and the frequency the impressions over them; the CPP is the mean of
+    // the rated rows' CPP cells and the last line the mean Zarn CPM.
     void SummaryText(int firstRow, const CRfScheduleTotals &totals) override;
-    // The plain report's cells, then the Zarn columns of the row's medium.
+    // The plain report's cells, then the Zarn columns of the row's medium; a rated row's reach
+    // and frequency are those of its rating.
     void FillRowCells(int row, const CRfMediaItem &item) override;
     // The Zarn data edit of the row (ads, cost per ad and rating); on OK the row takes them,
     // its cost per ad becomes the medium's spot rate and the project values are stored.
@@ -63,6 +68,15 @@ public:
     virtual int CumeZarnColumn();
     virtual int UserRatingColumn();
     virtual int ZarnCpmColumn();
+
+protected:
+    // Whether the row has a user rating (above 0).
+    bool HasUserRating(int row) const;
+    // The row's GRP: user rating x ads for a rated row, the model's otherwise.
+    double RowGrp(int row, const CRfMediaItem &item) const;
+    // A new choice of media starts each medium at the spot rate and rating the survey's Zarn
+    // parameters hold for its name, if any. A damaged parameters file is named to the user.
+    void TakeStoredRates();
 
 private:
     // The schedule file LoadSchedule could not read, kept from being overwritten; empty when none.

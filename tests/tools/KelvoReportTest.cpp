@@ -803,7 +803,7 @@ TEST(KelvoReport, PrintsTheReachAndFrequencyScheduleAndListsDroppedMedia)
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QStringList rows = Pages(run.out).value("Reach and Frequency Report");
     ASSERT_EQ(rows.size(), 11);
-    EXPECT_EQ(rows[0], "WAAA-FM\t10\t100\t1,000\t20.0\t0.6\t2.0%\t3.0\t5.94\t168.45\t17.18");
+    EXPECT_EQ(rows[0], "WAAA-FM\t10\t100\t1,000\t20.0\t0.6\t2.0%\t3.0\t5.94\t168.45\t33.69");
     EXPECT_EQ(rows[4], "Persons Reached\t9,943\t\t\t\t\t\t\t\t\t");
     EXPECT_EQ(run.err, "Audience Too Small to Analyze:\n\tCABLE ONE\n");
 }
@@ -848,7 +848,7 @@ TEST(KelvoReport, EditsTheScheduleRowsGiven)
     ToolRun edited = run({"--ads", "2,4,7", "--costs", "150,"});
     ASSERT_EQ(edited.exitCode, 0) << edited.err.toStdString();
     QStringList rows = Pages(edited.out).value("Reach and Frequency Report");
-    EXPECT_EQ(rows.value(0), "WAAA-FM\t2\t150\t300\t20.0\t0.6\t1.2%\t1.0\t1.24\t242.31\t25.76");
+    EXPECT_EQ(rows.value(0), "WAAA-FM\t2\t150\t300\t20.0\t0.6\t1.2%\t1.0\t1.24\t242.31\t48.46");
     EXPECT_EQ(rows.value(1).split('\t').mid(0, 3), QStringList({"DAILY NEWS", "4", printCost}));
     EXPECT_TRUE(QFile::exists(saved));
 
@@ -944,7 +944,7 @@ TEST(KelvoReport, LoadsTheZarnProjectNamed)
     const ToolRun schedule = RunTool({"--survey", s.path, "--report", "Zarn Reach and Frequency", "--project", "spring"});
     ASSERT_EQ(schedule.exitCode, 0) << schedule.err.toStdString();
     EXPECT_EQ(Pages(schedule.out).value("Reach and Frequency Report").value(0),
-              "WAAA\t1\t500\t500\t25.0\t166\t41.5\t5.0\t2.3%\t1.0\t100.00\t120.48");
+              "WAAA\t1\t500\t500\t25.0\t166\t41.5\t5.0\t2.3%\t2.2\t100.00\t120.48");
 
     const ToolRun unknown = RunTool({"--survey", s.path, "--report", "Zarn Report", "--project", "autumn"});
     EXPECT_EQ(unknown.exitCode, 1);
@@ -952,8 +952,9 @@ TEST(KelvoReport, LoadsTheZarnProjectNamed)
 }
 
 // The schedule over the Zarn report's builder survey (figures worked out in the report's test):
-// WAAA's row edited to rate 500, rating 5 and its one ad, WBBB's left out. Every entry goes
-// through the row's Zarn data edit, whose refusal stops the run.
+// WAAA's row edited to rate 500, rating 5 and its one ad (5 points, seen 2.2 times by its 2.3 %),
+// WBBB's left unrated with its own 6.852 points: GRP 11.85. Every entry goes through the row's
+// Zarn data edit, whose refusal stops the run.
 TEST(KelvoReport, PrintsTheZarnScheduleWithTheRowValuesGiven)
 {
     KTestZarn::ZarnSurvey s;
@@ -966,8 +967,8 @@ TEST(KelvoReport, PrintsTheZarnScheduleWithTheRowValuesGiven)
     ASSERT_EQ(edited.exitCode, 0) << edited.err.toStdString();
     const QStringList rows = Pages(edited.out).value("Reach and Frequency Report");
     ASSERT_EQ(rows.size(), 12);
-    EXPECT_EQ(rows[0], "WAAA\t1\t500\t500\t25.0\t166\t41.5\t5.0\t2.3%\t1.0\t100.00\t120.48");
-    EXPECT_TRUE(rows[8].startsWith("Gross Rating Points (GRP)\t5.00\t")) << rows[8].toStdString();
+    EXPECT_EQ(rows[0], "WAAA\t1\t500\t500\t25.0\t166\t41.5\t5.0\t2.3%\t2.2\t100.00\t120.48");
+    EXPECT_TRUE(rows[8].startsWith("Gross Rating Points (GRP)\t11.85\t")) << rows[8].toStdString();
 
     struct Refused
     {

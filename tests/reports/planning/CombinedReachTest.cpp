@@ -61,7 +61,7 @@ TEST(CombinedReachTest, PositionWeights)
 // T = 500,000. The two WAAA-FM dayparts make one group of the larger reach, 10 %, weighing
 // 1.0 x 1.131 at the head; DAILY NEWS (30 %) follows at 0.9434. S1 = 0.1 x 1.131 x 500,000 +
 // 0.3 x 0.9434 x 500,000 = 56,550 + 141,510 = 198,060; S2 = (0.08 + 0.1 + 0.3) x 500,000 =
-// 240,000; E = 438,060 x 4/7 = 250,320.
+// 240,000; E = 438,060 x 4/7 = 250,320, more than the 240,000 the rows reach together.
 TEST(CombinedReachTest, DaypartsOfOneStationMakeOneGroup)
 {
     const QList<SReachRow> rows{{"WAAA-FM 3P-7P", 13, 8.0}, {"WAAA-FM 5A-10A", 11, 10.0}, {"DAILY NEWS", 2, 30.0}};
@@ -75,8 +75,8 @@ TEST(CombinedReachTest, DaypartsOfOneStationMakeOneGroup)
             unionCodes = c;
             return u;
         });
-        EXPECT_NEAR(reach.persons, std::min(u, 250320.0), 1e-6);
-        EXPECT_NEAR(reach.percent, std::min(u, 250320.0) / 5000.0, 1e-9);
+        EXPECT_NEAR(reach.persons, std::min(u, 240000.0), 1e-6);
+        EXPECT_NEAR(reach.percent, std::min(u, 240000.0) / 5000.0, 1e-9);
         EXPECT_EQ(unionCodes, QList<uint>({5, 9}));
     }
 }
@@ -98,7 +98,8 @@ TEST(CombinedReachTest, RankingAndStationsWithoutItems)
     EXPECT_EQ(tied[0].name, "ALPHA");
     EXPECT_EQ(tied[1].name, "ZED");
 
-    // A station without an item is left out of the union; with none left, nobody is counted.
+    // A station without an item is left out of the union; with none left, the schedule reaches
+    // whom its best row reaches.
     const QList<SReachRow> missing{{"GONE-FM", 1, 10.0}, {"DAILY NEWS", 2, 30.0}};
     QList<uint> asked;
     const SCombinedReach some = CombinedReach(missing, kDayparts, 100000.0, FindStation, [&](const QList<uint> &c) {
@@ -111,6 +112,37 @@ TEST(CombinedReachTest, RankingAndStationsWithoutItems)
     const SCombinedReach none = CombinedReach({{"GONE-FM", 1, 10.0}}, kDayparts, 100000.0, FindStation,
                                               [&](const QList<uint> &) { return ++unions, 1e9; });
     EXPECT_EQ(unions, 0);
-    EXPECT_EQ(none.persons, 0.0);
-    EXPECT_EQ(none.percent, 0.0);
+    EXPECT_NEAR(none.persons, 10000.0, 1e-9);
+    EXPECT_NEAR(none.percent, 10.0, 1e-12);
+}
+
+// The persons reached lie between the best row's and the rows' added up, within the stations'
+// audience U. T = 100,000. Two stations of 4.6 % and 1.9 %: S1 = (0.046 + 0.019 x 0.9434) x T =
+// 6,392.46, S2 = 6,500, E = 12,892.46 x 4/7 = 7,367.12, above the 6,500 the rows reach together.
+// Eight stations of 0.5 % ranked ahead of one of 30 % (dayparts first): S1 = 0.005 x T x (1 +
+// 0.8522 + 0.7032 + 0.6148 + 0.4691 + 0.4222 + 0.3694 + 0.3167) + 0.3 x 0.3686 x T = 2,373.8
+// + 11,058 = 13,431.8, S2 = 34,000, E = 47,431.8 x 4/7 = 27,103.9, below the best row's 30,000.
+TEST(CombinedReachTest, BetweenTheBestRowAndTheRowsAddedUp)
+{
+    QList<SReachRow> dayparts;
+    for (const char *station : {"K1", "K2", "K3", "K4", "K5", "K6", "K7", "K8"})
+        dayparts.append({QString(station) + " 5A-10A", 11, 0.5});
+    dayparts.append({"BIG PAPER", 2, 30.0});
+    const struct
+    {
+        const char *what;
+        QList<SReachRow> rows;
+        double audience; // U
+        double persons;
+    } cases[] = {
+        {"two stations", {{"WAAA-FM", 1, 4.6}, {"KZZZ", 1, 1.9}}, 1e9, 6500.0},
+        {"two stations within their audience", {{"WAAA-FM", 1, 4.6}, {"KZZZ", 1, 1.9}}, 6000.0, 6000.0},
+        {"the best row ranked last", dayparts, 1e9, 30000.0},
+    };
+    for (const auto &c : cases) {
+        const SCombinedReach reach = CombinedReach(c.rows, kDayparts, 100000.0, [](const QString &) { return 1; },
+                                                   [&](const QList<uint> &) { return c.audience; });
+        EXPECT_NEAR(reach.persons, c.persons, 1e-6) << c.what;
+        EXPECT_NEAR(reach.percent, c.persons / 1000.0, 1e-9) << c.what;
+    }
 }

@@ -59,8 +59,7 @@ TEST_F(ReachFrequencyEditTest, TheOptionsMenu)
 // WAAA-FM at 2 ads of 150: cost 300; cume rating 100,000 / 500,000 = 20.0; the radio model's ad
 // audience 5,822.07 (worked in the media item tests) is an average rating of 1.164 % a spot,
 // and at 2 ads the reach (and the GRP) is 1.288856 % with frequency 0.96: avg rating 1.29 / 2
-// = 0.6, reach 1.3%, frequency 1.0, GRP 1.29; CPP 300 / 1.288856 = 232.76; CPM 300 / (2 x
-// 5,822.07) x 1,000 = 25.76.
+// = 0.6, reach 1.3%, frequency 1.0, GRP 1.29; CPP 300 / 1.288856 = 232.76.
 TEST_F(ReachFrequencyEditTest, ARightClickEditsTheRowAndRemembersTheSchedule)
 {
     AnswerRow("2", "150");
@@ -75,9 +74,10 @@ TEST_F(ReachFrequencyEditTest, ARightClickEditsTheRowAndRemembersTheSchedule)
     EXPECT_EQ(request.clickY, 37);
     report.Recompute();
     // GRP 1.238063 and the reach within it (worked in the media item tests): CPP
-    // 300 / 1.238063 = 242.31, CPM 300 / 11,644.15 x 1,000 = 25.76.
+    // 300 / 1.238063 = 242.31; gross impressions 500,000 x 1.238063 % = 6,190.32, CPM
+    // 300 / 6,190.32 x 1,000 = 48.46.
     EXPECT_EQ(Row(0), QStringList({"WAAA-FM", "2", "150", "300", "20.0", "0.6", "1.2%", "1.0", "1.24", "242.31",
-                                   "25.76"}));
+                                   "48.46"}));
 
     // The file lists the names, then the ads, the costs and the exposure indexes.
     const QStringList lines = SavedFile().split('\n');
@@ -109,8 +109,9 @@ TEST_F(ReachFrequencyEditTest, RowsBelowTheScheduleAndCancelChangeNothing)
     EXPECT_FALSE(QFileInfo::exists(report.Settings().GetPath()));
 }
 
-// The radio row's one-ad rating is 1.164415 %: objective 100 gives 116.44, 250 gives 291.10,
-// in whole units 116 and 291. WBBB-AM has no audience: its rating 0 gives cost 0 (shown "*").
+// The radio row's 10 ads give GRP 5.93635, 0.593635 points an ad: objective 100 gives 59.36,
+// 250 gives 148.41, in whole units 59 and 148, and then CPPs 590 / 5.93635 = 99.39 and
+// 1,480 / 5.93635 = 249.31. WBBB-AM has no audience: no points, cost 0 (shown "*").
 TEST_F(ReachFrequencyEditTest, CostPerPointSetsTheListedRowsInWholeUnits)
 {
     struct Case
@@ -119,13 +120,14 @@ TEST_F(ReachFrequencyEditTest, CostPerPointSetsTheListedRowsInWholeUnits)
         std::optional<CCostPointReply> answer;
         QList<int> selected;
         double waaa, wbbb;
+        const char *cpp; // WAAA-FM's
     };
     const Case cases[] = {
-        {"all at 100", CCostPointReply{100.0, true}, {}, 116, 0},
-        {"all at 250", CCostPointReply{250.0, true}, {}, 291, 0},
-        {"the selected row", CCostPointReply{250.0, false}, {0}, 291, 100},
-        {"only the blank and summary rows selected", CCostPointReply{250.0, false}, {2, 5}, 100, 100},
-        {"cancel", std::nullopt, {}, 100, 100},
+        {"all at 100", CCostPointReply{100.0, true}, {}, 59, 0, "99.39"},
+        {"all at 250", CCostPointReply{250.0, true}, {}, 148, 0, "249.31"},
+        {"the selected row", CCostPointReply{250.0, false}, {0}, 148, 100, "249.31"},
+        {"only the blank and summary rows selected", CCostPointReply{250.0, false}, {2, 5}, 100, 100, "168.45"},
+        {"cancel", std::nullopt, {}, 100, 100, "168.45"},
     };
     for (const Case &c : cases) {
         KTest::CScriptedReportHost fresh;
@@ -138,6 +140,7 @@ TEST_F(ReachFrequencyEditTest, CostPerPointSetsTheListedRowsInWholeUnits)
         r.Recompute();
         EXPECT_EQ(r.Items().GetAt(0)->GetLine().GetCostPerAd(), c.waaa) << c.what;
         EXPECT_EQ(r.Items().GetAt(1)->GetLine().GetCostPerAd(), c.wbbb) << c.what;
+        EXPECT_EQ(r.Cells().Cell(0, 9).CellDisplayText(), c.cpp) << c.what;
         EXPECT_FALSE(QFileInfo::exists(r.Settings().GetPath())) << c.what;
     }
 }

@@ -72,7 +72,7 @@ TEST_F(ReachFrequencyTest, OffersTheScheduleKindsUnderTheirCategories)
 // often M = 40,000; 10 ads at 100 cost 1,000. The radio week model (worked by hand for this row
 // in the media item tests): q = 0.4, r = 1.019628, ad audience 5,822.07; reach 9,943.39 persons
 // = 1.98868 %; frequency 2.98507; GRP 5.93635 (0.59 per ad); gross impressions 29,681.7; CPP
-// 1,000 / 5.93635 = 168.454; CPM 1,000 / (10 x 5,822.07) x 1,000 = 17.176.
+// 1,000 / 5.93635 = 168.454; CPM 1,000 / 29,681.7 x 1,000 = 33.69.
 TEST_F(ReachFrequencyTest, OneRowAndTheSummaryThatRepeatsIt)
 {
     Choose({"WAAA-FM"});
@@ -80,7 +80,7 @@ TEST_F(ReachFrequencyTest, OneRowAndTheSummaryThatRepeatsIt)
     ASSERT_EQ(report.GetRowCount(), 11);
     const QList<QStringList> page = PageTexts(report);
     EXPECT_EQ(page[0], QStringList({"WAAA-FM", "10", "100", "1,000", "20.0", "0.6", "2.0%", "3.0", "5.94", "168.45",
-                                    "17.18"}));
+                                    "33.69"}));
     EXPECT_EQ(report.Cells().Cell(0, 0).GetValue(), s.waaa);
     QStringList labels, values;
     for (int row = 2; row < 11; ++row) {
@@ -90,7 +90,7 @@ TEST_F(ReachFrequencyTest, OneRowAndTheSummaryThatRepeatsIt)
             EXPECT_EQ(page[row][column], "") << row << " " << column;
     }
     EXPECT_EQ(labels, kSummaryLabels);
-    EXPECT_EQ(values, QStringList({"10", "1,000", "9,943", "2.0%", "3.0", "5.94", "168.45", "29,682", "17.18"}));
+    EXPECT_EQ(values, QStringList({"10", "1,000", "9,943", "2.0%", "3.0", "5.94", "168.45", "29,682", "33.69"}));
 
     // At 2 ads (worked in the media item tests) the model's GRP 1.238063 stays and the model's
     // reach 1.288856 % is cut down to it: frequency 1.0.
@@ -104,9 +104,10 @@ TEST_F(ReachFrequencyTest, OneRowAndTheSummaryThatRepeatsIt)
 // WAAA-FM as above and WBBB-AM, a radio station without audience, which stays (reach 0); the
 // cable network without audience is dropped and listed. Combined reach: WAAA-FM's group first
 // (weight 1.0), S1 = 0.0198868 x 500,000 = 9,943.39, S2 the same, E = 19,886.78 x 4/7 =
-// 11,363.87 persons, below U = 100,000 (r0 and r1 have WAAA-FM): 2.27 % of the target; frequency
-// 29,681.7 / 11,363.87 = 2.61. Totals: 20 ads, cost 2,000, GRP 5.94, CPP 2,000 / 5.93635 =
-// 336.91, CPM 2,000 / 29,681.7 x 1,000 = 67.38.
+// 11,363.87 persons, below U = 100,000 (r0 and r1 have WAAA-FM) but above the 9,943.39 persons
+// the two rows reach together: 1.99 % of the target; frequency 29,681.7 / 9,943.39 = 2.99.
+// Totals: 20 ads, cost 2,000, GRP 5.94, CPP 2,000 / 5.93635 = 336.91, CPM 2,000 / 29,681.7 x
+// 1,000 = 67.38.
 TEST_F(ReachFrequencyTest, TheAudienceCheckDropsScreenedKindsAndTheSummaryCombinesTheRows)
 {
     Choose({"WAAA-FM", "WBBB-AM", "CABLE ONE"});
@@ -124,7 +125,7 @@ TEST_F(ReachFrequencyTest, TheAudienceCheckDropsScreenedKindsAndTheSummaryCombin
     QStringList values;
     for (int row = 3; row < 12; ++row)
         values.append(page[row][1]);
-    EXPECT_EQ(values, QStringList({"20", "2,000", "11,364", "2.3%", "2.6", "5.94", "336.91", "29,682", "67.38"}));
+    EXPECT_EQ(values, QStringList({"20", "2,000", "9,943", "2.0%", "3.0", "5.94", "336.91", "29,682", "67.38"}));
     EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join('|').toStdString();
 }
 
@@ -237,8 +238,9 @@ TEST_F(ReachFrequencyTest, AStationWithoutItemIsNamedToTheUser)
 // cume of r2 (2,000) too. One ad each, exposure 100: each row reaches 4,000 = 40 % with GRP 40
 // and frequency 1; the schedule's GRP is 80. The combination gives S1 = (0.4 + 0.4 x 0.9434) x
 // 10,000 = 7,773.6, S2 = 8,000, E = 15,773.6 x 4/7 = 9,013.49 persons (90.1 %), below U = 10,000,
-// but more than the 80 points count: the summary shows 80.0 %, 8,000 persons, frequency
-// 8,000 / 8,000 = 1.0. Cost 200, CPP 200 / 80 = 2.50, CPM 200 / 8,000 x 1,000 = 25.00.
+// but more than the two rows reach together and the 80 points count: the summary shows 80.0 %,
+// 8,000 persons, frequency 8,000 / 8,000 = 1.0. Cost 200, CPP 200 / 80 = 2.50, CPM 200 / 8,000 x
+// 1,000 = 25.00.
 TEST(ReachFrequencySummaryTest, TheCombinedReachStaysWithinTheSchedulesGrp)
 {
     struct PaperSurvey : KTestProfile::LoadedSurvey

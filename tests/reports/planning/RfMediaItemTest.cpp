@@ -45,7 +45,8 @@ TEST(RfMediaItemTest, RadioStationRow)
     // Exposures per person reached 10 x 5,822.07 / 9,943.39 = 5.85522; frequency
     // 0.5 x r x 5.85522 = 2.98507. GRP 2.98507 x 1.98868 = 5.93635; gross impressions
     // T x GRP % = 29,681.7; CPM impressions 10 x 5,822.07 = 58,220.7.
-    // Cost 10 x 100 = 1,000; CPM 1,000 / 58,220.7 x 1,000 = 17.176; CPP 1,000 / 5.93635 = 168.454.
+    // Cost 10 x 100 = 1,000; CPM 1,000 / 29,681.7 x 1,000 = 33.6907; CPP 1,000 / 5.93635 = 168.454.
+    // The cost per ad at an objective of 100 per point: 100 x 0.593635, the average rating of an ad.
     const auto row = StationRow(10);
     EXPECT_FIGURE(Radio(row).GetReachRatio(), 1.019628);
     EXPECT_FIGURE(Radio(row).GetAdAudience(), 5822.07);
@@ -60,8 +61,9 @@ TEST(RfMediaItemTest, RadioStationRow)
     EXPECT_DOUBLE_EQ(row->GetCost(), 1000.0);
     EXPECT_DOUBLE_EQ(row->GetRating(), 20.0);
     EXPECT_DOUBLE_EQ(row->GetRatingPerAd(), 2.0);
-    EXPECT_FIGURE(row->GetCpm(), 17.176);
+    EXPECT_FIGURE(row->GetCpm(), 33.6907);
     EXPECT_FIGURE(row->GetCpp(), 168.454);
+    EXPECT_FIGURE(row->GetCostPerAdForObjective(100.0), 59.3635);
 }
 
 TEST(RfMediaItemTest, RadioDaypartAndGeneralModelRows)
@@ -90,7 +92,8 @@ TEST(RfMediaItemTest, OutdoorRow)
     // C 200,000, M 150,000 (30 % of T), exposure index 19, 10 ads: 1 - 0.81^10 = 0.878423;
     // reach 30 x 0.878423 = 26.3527 %; frequency 0.878423 / 0.19 = 4.62328; GRP 121.836;
     // gross impressions 609,180, which CPM counts too: 1,000 / 609,180 x 1,000 = 1.64155;
-    // CPP 1,000 / 121.836 = 8.20776.
+    // CPP 1,000 / 121.836 = 8.20776. The cost per ad at an objective of 100 per point is
+    // 100 x 12.1836, the average rating of an ad (an outdoor ad has no one-ad rating).
     const auto row = OutdoorRow(10);
     EXPECT_EQ(row->GetLine().GetExposureIndex(), 19);
     EXPECT_DOUBLE_EQ(row->GetRating(), 40.0);
@@ -103,7 +106,7 @@ TEST(RfMediaItemTest, OutdoorRow)
     EXPECT_FIGURE(row->GetCpm(), 1.64155);
     EXPECT_FIGURE(row->GetCpp(), 8.20776);
     EXPECT_DOUBLE_EQ(row->GetOneAdRating(), 0.0);
-    EXPECT_DOUBLE_EQ(row->GetCostPerAdForObjective(100.0), 0.0);
+    EXPECT_FIGURE(row->GetCostPerAdForObjective(100.0), 1218.36);
 }
 
 TEST(RfMediaItemTest, OutdoorEdges)
@@ -143,7 +146,8 @@ TEST(RfMediaItemTest, ReachNeverAboveGrp)
     // and its GRP 0.960591 x 1.288856 = 1.238063, above the one ad's 1.164415. The row shows
     // that GRP, the reach cut down to it and frequency 1.0; gross impressions
     // 500,000 x 1.238063 % = 6,190.31; average rating 1.238063 / 2 = 0.619031;
-    // CPP 200 / 1.238063 = 161.543; CPM 200 / (2 x 5,822.07) x 1,000 = 17.176.
+    // CPP 200 / 1.238063 = 161.543; CPM 200 / 6,190.31 x 1,000 = 32.3085 (not 17.176, the CPM of
+    // the model's own impressions 2 x 5,822.07, the same as at 10 ads).
     const auto row = StationRow(2);
     EXPECT_FIGURE(Radio(row).FrequencyAt(2), 0.960591);
     EXPECT_FIGURE(row->ReachAt(2), 1.288856);
@@ -154,7 +158,7 @@ TEST(RfMediaItemTest, ReachNeverAboveGrp)
     EXPECT_FIGURE(row->GetGrpPerAd(), 0.619031);
     EXPECT_FIGURE(row->GetCpp(), 161.543);
     EXPECT_FIGURE(row->GetCpmImpressions(), 11644.15);
-    EXPECT_FIGURE(row->GetCpm(), 17.176);
+    EXPECT_FIGURE(row->GetCpm(), 32.3085);
     EXPECT_DOUBLE_EQ(row->GetCost(), 200.0);
 }
 
@@ -247,8 +251,6 @@ TEST(RfMediaItemTest, CostWithTheCostPointObjective)
     radio->GetLine().SetCostPoint(objective);
     radio->Compute();
     EXPECT_FIGURE(radio->GetCost(), 582.207);
-    // The cost per ad that meets an objective of 100 per point: 1.164415 x 100.
-    EXPECT_FIGURE(radio->GetCostPerAdForObjective(100.0), 116.4415);
 
     // Outdoor: ratio x ads x cost per ad = 0.5 x 10 x 100.
     auto outdoor = OutdoorRow(10);

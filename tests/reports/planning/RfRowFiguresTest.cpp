@@ -61,21 +61,22 @@ TEST(RfRowFiguresTest, TheModelsFiguresWhereTheyHoldTogether)
         double cpmImpressions;
         double cpm;
     };
-    // GRP = frequency x reach; CPP = a x 100 / GRP; CPM = a x 100 / CPM impressions x 1,000.
+    // GRP = frequency x reach; CPP = a x 100 / GRP; CPM = a x 100 x 1,000 over the gross impressions
+    // T x GRP / 100, that is 20 a / GRP.
     const std::vector<SCase> cases{
         // C 100,000, M 40,000, 12 ads: r = 1.069519, ad audience 22,944.9 (4.588984 %); reach
         // 1.75 x r x 22,944.9 = 8.589007 %; frequency 0.5 x r x 12 x 22,944.9 / 42,945.0 =
         // 3.428571; CPM impressions 12 x 22,944.9.
         {"morning radio", {.kind = 11, .cume = 100000.0, .mostOften = 40000.0, .ads = 12}, MorningModel, 8.589007,
-         3.428571, 29.44803, 40.74976, 275339.0, 4.358263},
+         3.428571, 29.44803, 40.74976, 275339.0, 8.149951},
         // Kind 9, the general model, 20 ads: r = 1.044386, ad audience 5,587.47; reach 0.125 x r x C
         // = 2.610966 %; frequency 4.469974; CPM impressions 20 x 5,587.47.
         {"general model", {.kind = 9, .cume = 100000.0, .mostOften = 40000.0, .ads = 20}, GeneralModel, 2.610966,
-         4.469974, 11.67095, 171.3657, 111749.3, 17.8972},
+         4.469974, 11.67095, 171.3657, 111749.3, 34.27313},
         // C 80,000, M 30,000, 6 ads: t = 0.835189, R1 = 3,815.14; R6 = R1 x t x 1.5 = 0.9559104 %;
         // frequency t x 6 x R1 / R6 / 2 = 2; CPM impressions 6 x R1.
         {"cable", {.kind = 4, .cume = 80000.0, .mostOften = 30000.0, .ads = 6}, NoModel, 0.9559104, 2.0, 1.911821,
-         313.8369, 22890.87, 26.21133},
+         313.8369, 22890.87, 62.76738},
         // C 150,000, M 60,000, exposure 50, 6 ads: R6 = 97,500 = 19.5 %; GRP 6 x 6 % = 36; CPM
         // impressions the gross impressions, 500,000 x 36 % = 180,000.
         {"print", {.kind = 2, .cume = 150000.0, .mostOften = 60000.0, .ads = 6, .exposure = 50}, NoModel, 19.5,
@@ -90,16 +91,16 @@ TEST(RfRowFiguresTest, TheModelsFiguresWhereTheyHoldTogether)
         // x t x 1.675; frequency 0.5 x 10 / 1.675 = 2.985075 whatever the divisor; CPM impressions
         // 10 ad audiences. Divisor 6: ad audience 5,941.77.
         {"morning news", {.kind = 3, .cume = 120000.0, .mostOften = 40000.0, .ads = 10, .name = "MORN NEWS"}, NoModel,
-         1.774058, 2.985075, 5.295696, 188.8326, 59417.71, 16.83},
+         1.774058, 2.985075, 5.295696, 188.8326, 59417.71, 37.76652},
         // Divisor 2: ad audience 17,825.31.
         {"prime news", {.kind = 3, .cume = 120000.0, .mostOften = 40000.0, .ads = 10, .name = "PRIME NEWS"}, NoModel,
-         5.322174, 2.985075, 15.88709, 62.9442, 178253.1, 5.61},
+         5.322174, 2.985075, 15.88709, 62.9442, 178253.1, 12.58884},
         // Divisor 8: ad audience 4,456.33.
         {"other news", {.kind = 3, .cume = 120000.0, .mostOften = 40000.0, .ads = 10, .name = "NOON NEWS"}, NoModel,
-         1.330544, 2.985075, 3.971772, 251.7768, 44563.28, 22.44},
+         1.330544, 2.985075, 3.971772, 251.7768, 44563.28, 50.35536},
         // Divisor 12: ad audience 2,970.89.
         {"tv daypart", {.kind = -8, .cume = 120000.0, .mostOften = 40000.0, .ads = 10, .name = "M-SU 7-10PM"}, NoModel,
-         0.887029, 2.985075, 2.647848, 377.6652, 29708.85, 33.66},
+         0.887029, 2.985075, 2.647848, 377.6652, 29708.85, 75.53304},
     };
     for (const SCase &c : cases) {
         SCOPED_TRACE(c.what);

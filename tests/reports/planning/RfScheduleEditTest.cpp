@@ -59,11 +59,13 @@ TEST(RfScheduleEditTest, RequestOfARowFindsTheCostAtTheEditsExposureIndex)
     EXPECT_EQ(request.gridRow, 4);
     EXPECT_EQ(request.clickY, 120);
 
-    // An objective of 100 per point: 2.5 x 100 = 250 at the row's own exposure index; at an
-    // index of 50 in the edit the one-ad rating is 1.25 %, so 125. The row keeps its 100.
+    // An objective of 100 per point: the row's 3 ads give 3 x 2.5 = 7.5 points, 2.5 an ad, so
+    // 250 at the row's own exposure index; at an index of 50 in the edit an ad gives 1.25 points,
+    // so 125. The row keeps its index and its points.
     EXPECT_DOUBLE_EQ(request.costForObjective(100.0, 100), 250.0);
     EXPECT_DOUBLE_EQ(request.costForObjective(100.0, 50), 125.0);
     EXPECT_EQ(row->GetLine().GetExposureIndex(), 100);
+    EXPECT_DOUBLE_EQ(row->GetGrp(), 7.5);
 
     const auto cable = MakeScheduleRow({.kind = 4, .cume = 80000.0, .mostOften = 30000.0, .ads = 5});
     EXPECT_FALSE(ScheduleRowRequest(*cable, 0, 0).showExposure);

@@ -24,8 +24,8 @@ const QString kTarget = QStringLiteral("ADULTS 25-54");
 // A radio row of one ad (the radio week model): WAAA's cume and most-often audiences in the
 // target are both 50,000, so the reach ratio is (50,000 / 50,000) / 0.3923 = 2.549, bounded to
 // 1.6, and one ad reaches 1.6 x 0.0571 x 50,000 = 4,568 persons, 2.284 % of the 200,000 target
-// persons, each once (frequency 1.0). At spot rate 500 and rating 5: CPP 500 / 5 = 100.00, and
-// the Zarn CPM of the fixture, 120.48.
+// persons. At spot rate 500 and rating 5 the row's GRP is 5 x 1 = 5: those 2.284 % see it
+// 5 / 2.284 = 2.19 times; CPP 500 / 5 = 100.00, and the Zarn CPM of the fixture, 120.48.
 class ZarnReachFrequencyTest : public ::testing::Test
 {
 protected:
@@ -123,7 +123,7 @@ TEST_F(ZarnReachFrequencyTest, OneStationAndTheSummary)
 
     const QList<QStringList> rows = PageTexts(report);
     ASSERT_EQ(rows.size(), 11);
-    EXPECT_EQ(rows[0], QStringList({"WAAA", "1", "500", "500", "25.0", "166", "41.5", "5.0", "2.3%", "1.0", "100.00",
+    EXPECT_EQ(rows[0], QStringList({"WAAA", "1", "500", "500", "25.0", "166", "41.5", "5.0", "2.3%", "2.2", "100.00",
                                     "120.48"}));
     QList<QStringList> summary;
     for (int row = 2; row < 11; ++row)
@@ -132,32 +132,11 @@ TEST_F(ZarnReachFrequencyTest, OneStationAndTheSummary)
                                            {"Cost of Ads", "500"},
                                            {"Persons Reached", "4,568"},
                                            {"% of Total Target Reached", "2.3%"},
-                                           {"Frequency (FREQ.)", "1.0"},
+                                           {"Frequency (FREQ.)", "2.2"},
                                            {"Gross Rating Points (GRP)", "5.00"},
                                            {"Cost Per Point (CPP)", "100.00"},
                                            {"Gross Impressions", "10,000"},
                                            {"Cost Per Thousand (Zarn CPM)", "120.48"}}));
-}
-
-// WAAA at 500, rating 5 and 5 ads beside WBBB left at rate and rating 0: WBBB's CPP and Zarn CPM
-// are 0 and its ads add nothing to the GRP of 5 x 5 = 25; the gross impressions are
-// 25 x 200,000 / 100 = 50,000; CPP and Zarn CPM are the means of the rows, (100 + 0) / 2 and
-// (120.48 + 0) / 2.
-TEST_F(ZarnReachFrequencyTest, ARatingOfZeroCostsNothingAndAddsNoPoints)
-{
-    Choose(report, {"WAAA", "WBBB"});
-    ASSERT_TRUE(RightClick(report, 0, CZarnDataReply{500, 5, 5}));
-    const QList<QStringList> rows = PageTexts(report);
-    ASSERT_EQ(rows.size(), 12);
-    EXPECT_EQ(rows[0].mid(0, 3), QStringList({"WAAA", "5", "500"}));
-    EXPECT_EQ(rows[0][10], "100.00");
-    EXPECT_EQ(rows[1][10], "0.00");
-    EXPECT_EQ(rows[1][11], "0.00");
-    QStringList last;
-    for (int row = 8; row < 12; ++row)
-        last.append(rows[row][0] + '=' + rows[row][1]);
-    EXPECT_EQ(last, QStringList({"Gross Rating Points (GRP)=25.00", "Cost Per Point (CPP)=50.00",
-                                 "Gross Impressions=50,000", "Cost Per Thousand (Zarn CPM)=60.24"}));
 }
 
 // A project of three media without a schedule file starts with one ad a row at its spot rates;
@@ -355,31 +334,95 @@ TEST_F(ZarnReachFrequencyTest, AProjectMediumWithoutARowIsLeftOut)
 }
 
 // WAAA and WBBB at one ad each. WAAA reaches 4,568 persons (2.284 %), WBBB, whose cume and
-// most-often audiences are 150,000, 1.6 x 0.0571 x 150,000 = 13,704 (6.852 %): 9.136 points.
-// The combination gives S1 = (0.06852 + 0.02284 x 0.9434) x 200,000 = 18,013.45, S2 = 18,272,
-// E = 36,285.45 x 4/7 = 20,734.5 persons (10.4 %), below U = 200,000 but above the rows' points:
-// the reach shown is at most 9.136 %, 18,272 persons, and at most the users' GRP.
-TEST_F(ZarnReachFrequencyTest, TheReachStaysWithinBothGrps)
+// most-often audiences are 150,000, 1.6 x 0.0571 x 150,000 = 13,704 (6.852 %), each once. A
+// rated row's reach is at most its rating x ads and its frequency those points over its reach;
+// an unrated row counts with its own 2.284 or 6.852 points. The summary's persons are the
+// smallest of E = (S1 + S2) x 4/7 (S1 the larger row at weight 1 and the smaller at 0.9434, S2
+// the rows added up), U = 200,000 (everyone in the target has WAAA or WBBB), the rows added up
+// and the GRP; the frequency is the gross impressions (GRP x 2,000) over them; the CPP the mean
+// of the rated rows' cost per ad / rating.
+TEST_F(ZarnReachFrequencyTest, TheRowsAndTheSummaryAgree)
 {
     const struct
     {
-        double ratingA, ratingB;
-        QStringList lines; // persons, percent, frequency, GRP, gross impressions
+        const char *what;
+        std::optional<CZarnDataReply> a, b;
+        QStringList rows;  // reach and frequency of WAAA, then of WBBB
+        QStringList lines; // persons, percent, frequency, GRP, CPP, gross impressions
     } cases[] = {
-        // The users' GRP 5 + 5 = 10 is above the rows' 9.136: 18,272 persons each once.
-        {5, 5, {"18,272", "9.1%", "1.0", "10.00", "20,000"}},
-        // The users' GRP 2 + 3 = 5: 10,000 persons, each seeing the rows' 18,272 exposures / 10,000.
-        {2, 3, {"10,000", "5.0%", "1.8", "5.00", "10,000"}},
+        // GRP 2.284 + 6.852 = 9.136; E = (0.06852 + 0.02284 x 0.9434 + 0.09136) x 200,000 x 4/7 =
+        // 20,734.5 is above the rows' 18,272 persons, who see the 18,272 impressions once.
+        {"no ratings", std::nullopt, std::nullopt, {"2.3%", "1.0", "6.9%", "1.0"},
+         {"18,272", "9.1%", "1.0", "9.14", "0.00", "18,272"}},
+        // WAAA 2.284 % x 2.19 = 5 points, WBBB held to its 5 points at 1.0: GRP 10, rows 7.284 %;
+        // E = (0.05 + 0.02284 x 0.9434 + 0.07284) x 200,000 x 4/7 = 16,501.4 is above the rows'
+        // 14,568; frequency 20,000 / 14,568 = 1.37; CPP (500 / 5 + 700 / 5) / 2 = 120.00.
+        {"rated 5 and 5", CZarnDataReply{500, 5, 1}, CZarnDataReply{700, 5, 1}, {"2.3%", "2.2", "5.0%", "1.0"},
+         {"14,568", "7.3%", "1.4", "10.00", "120.00", "20,000"}},
+        // Both rows held to their points, 2 and 3: GRP 5 = the rows' 5 % (10,000 persons), below
+        // E = (0.03 + 0.02 x 0.9434 + 0.05) x 200,000 x 4/7 = 11,299.2; CPP (250 + 233.33) / 2.
+        {"rated 2 and 3", CZarnDataReply{500, 2, 1}, CZarnDataReply{700, 3, 1}, {"2.0%", "1.0", "3.0%", "1.0"},
+         {"10,000", "5.0%", "1.0", "5.00", "241.67", "10,000"}},
+        // WAAA rated 5 at 5 ads: GRP 25, its reach at 5 ads within it; WBBB unrated at 6.852:
+        // GRP 31.852, gross impressions 63,704; the CPP is WAAA's alone, 100.00.
+        {"one row unrated", CZarnDataReply{500, 5, 5}, std::nullopt, {}, {"", "", "", "31.85", "100.00", "63,704"}},
     };
     for (const auto &c : cases) {
+        // Each case starts without the rates, ratings and ads of the one before.
+        QFile::remove(report.Params().GetPath());
+        QFile::remove(FolderFile(".zfr"));
         CZarnReachFrequencyReport r(s.survey.get(), s.adults, s.bases);
         Choose(r, {"WAAA", "WBBB"});
-        ASSERT_TRUE(RightClick(r, 0, CZarnDataReply{500, c.ratingA, 1}));
-        ASSERT_TRUE(RightClick(r, 1, CZarnDataReply{700, c.ratingB, 1}));
+        if (c.a) {
+            ASSERT_TRUE(RightClick(r, 0, c.a));
+        }
+        if (c.b) {
+            ASSERT_TRUE(RightClick(r, 1, c.b));
+        }
+        r.Recompute();
         const QList<QStringList> rows = PageTexts(r);
         ASSERT_EQ(rows.size(), 12);
-        EXPECT_EQ(rows[1][8], "6.9%");
-        EXPECT_EQ(QStringList({rows[5][1], rows[6][1], rows[7][1], rows[8][1], rows[10][1]}), c.lines)
-            << c.ratingA << " " << c.ratingB;
+        if (!c.rows.isEmpty()) {
+            EXPECT_EQ(QStringList({rows[0][8], rows[0][9], rows[1][8], rows[1][9]}), c.rows) << c.what;
+        }
+        QStringList lines{rows[5][1], rows[6][1], rows[7][1], rows[8][1], rows[9][1], rows[10][1]};
+        for (int k = 0; k < 3; ++k) {
+            if (c.lines[k].isEmpty())
+                lines[k].clear();
+        }
+        EXPECT_EQ(lines, c.lines) << c.what;
+        EXPECT_EQ(rows[11][0], "Cost Per Thousand (Zarn CPM)") << c.what;
     }
+}
+
+// Rates and ratings edited on a new choice of media come back with the ads when the same media
+// are chosen again; a medium the Zarn parameters do not hold starts at 0. A damaged parameters
+// file is named to the user and every medium starts at 0.
+TEST_F(ZarnReachFrequencyTest, TheSameMediaChosenAgainBringBackTheirRatesAndRatings)
+{
+    Choose(report, {"WAAA", "WBBB"});
+    ASSERT_TRUE(RightClick(report, 0, CZarnDataReply{500, 5, 4}));
+    const auto rowsOf = [](const CZarnReachFrequencyReport &r) {
+        QStringList rows;
+        for (int row = 0; row < r.Items().GetCount(); ++row) {
+            const CRfScheduleLine &line = r.Items().GetAt(row)->GetLine();
+            rows.append(QStringLiteral("%1 %2 %3 %4")
+                            .arg(line.GetName())
+                            .arg(line.GetAds())
+                            .arg(line.GetCostPerAd())
+                            .arg(r.Ratings().value(row)));
+        }
+        return rows;
+    };
+
+    CZarnReachFrequencyReport again(s.survey.get(), s.adults, s.bases);
+    Choose(again, {"WZZZ", "WAAA"});
+    EXPECT_EQ(rowsOf(again), QStringList({"WZZZ 1 0 0", "WAAA 4 500 5"}));
+    EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join('\n').toStdString();
+
+    WriteFile(report.Params().GetPath(), "7\nWAAA\n");
+    CZarnReachFrequencyReport damaged(s.survey.get(), s.adults, s.bases);
+    Choose(damaged, {"WAAA"});
+    EXPECT_EQ(rowsOf(damaged), QStringList{"WAAA 4 0 0"});
+    EXPECT_EQ(host.messages, QStringList{"This is not a valid rate parameters file: " + report.Params().GetPath()});
 }
