@@ -114,8 +114,9 @@ void CExcelScriptBuilder::AddRow(const CExportRow &row)
         step.column = i + 1;
 
         step.kind = CExcelStep::CellValue;
-        const QString text = cell.GetText();
-        step.text = text == QLatin1String("*") ? QStringLiteral("0") : text;
+        // The text as the report shows it: a cell the report leaves unwritten ("*") stays
+        // "*", not a zero that the report never computed.
+        step.text = cell.GetText();
         Do(step);
         step.text.clear();
 

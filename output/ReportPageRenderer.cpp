@@ -62,14 +62,25 @@ void CReportPageRenderer::PrintCopies(int copies, bool selectedOnly)
 void CReportPageRenderer::PrintPages(bool selectedOnly, const QStringList &footers)
 {
     const int total = m_grid.GetRowIndexes(selectedOnly, m_rows);
-    // A picture is one page. On paper the graph view's page goes on with the grid rows that
-    // did not fit under its graphs, so that either view prints the same rows.
+    // A picture is one page, as long as its rows need. On paper the graph view's page goes on
+    // with the grid rows that did not fit under its graphs, so that either view prints the
+    // same rows.
     const bool onePage = !m_toPaper;
     m_graphPagePrinted = false;
     int first = 0;
     do {
         const bool graphPage = m_graphView && !m_graphPagePrinted;
         const int printed = PrintReportPage(footers, first);
+        if (onePage) {
+            // A picture holds every row: rows left over ask for a page longer by their lines
+            // (and one more, the place a page keeps free), on which the picture is drawn again.
+            const int left = total - first - std::max(printed, 0);
+            if (!graphPage && left > 0) {
+                m_printer->SelectFont(CReportPrinter::BodyFont);
+                m_printer->RequestExtraHeight((left + 1) * m_printer->LineHeight(1.0));
+            }
+            break;
+        }
         if (!graphPage && printed <= 0 && first < total) {
             // Not one row fits under the heading and above the footers: another page would
             // be just as empty, so the job stops here.

@@ -40,7 +40,8 @@ public:
 // Renders a report, page by page, into a page printer: the heading and footers of every page,
 // the grid's rows (all of them or the selected ones) or the graphs, the notice page and the
 // page of respondent-base names. On paper the rows run over as many pages as they need; a
-// picture (the clipboard) is one page, without the notice and base-names pages.
+// picture (the clipboard) is one page, long enough for all its rows, without the notice and
+// base-names pages.
 class CReportPageRenderer
 {
 public:

@@ -17,12 +17,16 @@ public:
     // of a 600 dpi page would otherwise take hundreds of megabytes).
     static constexpr int FallbackDpi = 150;
     static constexpr int MaxImageDpi = 150;
+    // The most pixels an image holds (a picture of a long page goes below MaxImageDpi).
+    static constexpr qint64 MaxImagePixels = 40'000'000;
 
     // The printer's page when it has one, else the fallback page.
     static KPageMetrics Reference(const KPageMetrics &printer);
 
-    // Runs draw once on an image and once on an SVG document, each with a scaled page
-    // printer laid out for the reference page. Raises CKelvoError when either cannot be drawn.
+    // Runs draw on an image and on an SVG document, each with a scaled page printer laid out
+    // for the reference page; a drawing whose printer was asked for more room is run again on
+    // a page that much longer, so that the picture holds everything it draws. Raises
+    // CKelvoError when either cannot be drawn.
     void Render(const KPageMetrics &reference, const std::function<void(CReportPrinter &)> &draw);
 
     const QImage &Image() const { return m_image; }

@@ -80,6 +80,14 @@ void CReportPrinter::StartPage()
     ++m_pageCount;
 }
 
+void CReportPrinter::ExtendPage(int extra)
+{
+    if (extra <= 0)
+        return;
+    m_initial.bottom += extra;
+    m_page.bottom += extra;
+}
+
 int CReportPrinter::LineHeight(double factor) const
 {
     // Text drawn in a font of its own (such as the ratings notice) is spaced by that font.

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+
 class QPaintDevice;
 
 // The printable area of a page and the resolution it is measured in: the device's pixels per
@@ -88,6 +90,13 @@ public:
     virtual void StartPage();
     virtual void EndPage() {}
     virtual int GetPageCount() const { return m_pageCount; }
+    // A picture is one page that may run longer than a sheet: ExtendPage moves the bottom
+    // limit of the page down by extra units (before the page is started); a drawing that
+    // found rows left over asks for the room they need with RequestExtraHeight, and the
+    // picture is drawn again on a page that much longer.
+    void ExtendPage(int extra);
+    void RequestExtraHeight(int extra) { m_extraWanted = std::max(m_extraWanted, extra); }
+    int ExtraHeightWanted() const { return m_extraWanted; }
     // Left, current line, right, bottom limit.
     virtual KEdges GetRect() const { return m_page; }
     // The height of the font being drawn with (the selected font unless a caller set another on
@@ -151,6 +160,7 @@ private:
     QStringList m_columnTexts;
     int m_titleHeight = -340;
     int m_pageCount = 0;
+    int m_extraWanted = 0;
     int m_dpiX = 0;
     int m_dpiY = 0;
     double m_scaleX = 1.0;

@@ -13,6 +13,12 @@ QString CQuickGraphLayout::FormatLabel(const CQuickSeriesItem &figure, const QSt
            MakeReportCell(format, figure.GetValue()).CellDisplayText() + figure.GetSuffix();
 }
 
+QString SummaryValueText(const CQuickSeriesItem &figure)
+{
+    return figure.GetPrefix() + MakeReportCell(QStringLiteral("%5.0f"), figure.GetValue()).CellDisplayText()
+           + figure.GetSuffix();
+}
+
 int RoundAxisMax(double m)
 {
     // A value beyond the int range (or not a number) ends at the cap like any large value.
@@ -64,7 +70,7 @@ public:
     double TransformValue(double) const override { return 0.0; }
     QString PointLabel(const CQuickSeriesItem &figure) const override
     {
-        return FormatLabel(figure, QStringLiteral("%5.0f"), QStringLiteral(" "));
+        return figure.GetLabel() + QLatin1Char(' ') + SummaryValueText(figure);
     }
     QString AxisLabel(const CQuickSeriesItem &) const override { return QString(); }
     int BarArrangement() const override { return 1; }

@@ -80,6 +80,10 @@ public:
 // 100: 0 and 0.4 give 5, 20 gives 25, 97 and 100 give 100.
 int RoundAxisMax(double m);
 
+// A figure of the summary page (page 1) as the text panel shows it after the label: the
+// prefix, the value as a report cell shows it in whole numbers, and the suffix.
+QString SummaryValueText(const CQuickSeriesItem &figure);
+
 // The five shared layouts.
 const CQuickGraphLayout &TextPanelLayout();
 const CQuickGraphLayout &ColumnLayout();

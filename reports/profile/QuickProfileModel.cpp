@@ -471,6 +471,16 @@ void CQuickProfileModel::ExportTo(CExportTarget &target)
     for (int i = 0; i < heading.GetHeadingLineCount(); ++i)
         source.headingInfo.append(heading.GetHeadingLine(i));
     target.AddTitleBlock(CExportReportWriter::TitleBlock(source));
+    // The summary pane (incomes, medians, home owners) as its panel shows it, under the
+    // pane's title; it has no chart. A blank row parts it from the group pages.
+    target.AddTextRow({m_kind->GetPageTitle(1)});
+    for (const CQuickSeriesItem &figure : m_state.figures.lists[1]) {
+        CExportRow row;
+        row.AddCell(CExportCell(figure.GetLabel()));
+        row.AddCell(CExportCell(SummaryValueText(figure)));
+        target.AddRow(row);
+    }
+    target.AddRow(CExportRow());
     target.AddTextRow({QStringLiteral("Demographic"), QStringLiteral("Profile")});
     for (int page = 2; page <= 6; ++page) {
         CExportSheet chart;

@@ -219,15 +219,17 @@ void CTargetProfileReport::ExportReport(CExportTarget &target)
                                  CExportCell(m_cells.Cell(row, 2).CellDisplayText())});
     target.AddChart();
 
-    const uint code = FirstTargetCode();
+    // Each group's rows as the grid shows them (a group nobody of the target is in shows
+    // "*"), below the share rows and past the blank row after each earlier group.
     const QList<int> &order = DemographicDisplayOrder();
+    int row = kShareRows;
     for (int k = 0; k < order.size(); ++k) {
         startChart(k + 2);
-        for (int i = 0; i < m_groups.Count(order[k]); ++i) {
-            const double percent = m_groups.PercentOf(m_groups.Code(order[k], i), code);
-            target.AddRow(CExportRow{CExportCell(m_groups.ItemName(order[k], i)),
-                                     CExportCell(CReportCell::FormatDouble(kPercentFormat, percent))});
-        }
+        const int count = m_groups.Count(order[k]);
+        for (int i = 0; i < count; ++i)
+            target.AddRow(CExportRow{CExportCell(m_cells.Cell(row + i, 0).CellDisplayText()),
+                                     CExportCell(m_cells.Cell(row + i, 2).CellDisplayText())});
+        row += count + 1;
         target.AddChart();
     }
 }

@@ -115,7 +115,7 @@ TEST_F(ExcelScript, TableWithoutChartTitleBlockCellsAndQuoting)
         "app.Cells(3,2).Value = \"Rating\"",
         "app.Cells(3,2).Interior.ColorIndex = 15",
         "app.Cells(3,2).Font.Bold = TRUE",
-        "app.Cells(4,1).Value = \"0\"",
+        "app.Cells(4,1).Value = \"*\"",
         "app.Cells(4,2).Value = \"**\"",
         "app.Cells(4,3).Value = \"say \"\"hi\"\"\"",
         "app.Cells(4,4).Value = \"12\"",

@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QRegularExpression>
 
 using namespace KTestPrint;
@@ -279,34 +280,50 @@ TEST(ReportPrinterTest, HighlightedRangeIsFramedOnThePage)
     EXPECT_EQ(frame.left, printer.GetRect().left - 10);
 }
 
-TEST(ReportPrinterTest, ClipboardPictureIsOnePageWithoutNoticePage)
+// A picture is one page without the notice page, and it holds every row: a page whose rows
+// fit keeps the sheet's size (the fallback page, 8 by 10.5 inches at 150 dpi drawn 1.25 times
+// larger: 1500 by 1968), one of 200 rows runs longer than the sheet.
+TEST(ReportPrinterTest, ClipboardPictureIsOnePageHoldingEveryRowWithoutNoticePage)
 {
-    PrintFixture f(200);
-    f.report.extraHeading = {QStringLiteral("Notice only on paper")};
-    CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
-    CReportPageRenderer renderer(f.report, f.Heading(), grid, CMediaRef());
-    CReportPicture picture;
-    int pages = 0;
-    picture.Render(CReportPicture::Reference(KPageMetrics()), [&](CReportPrinter &printer) {
-        renderer.RenderPage(printer, false, false);
-        pages = printer.GetPageCount();
-    });
-    ASSERT_TRUE(picture.IsValid());
-    EXPECT_EQ(pages, 1);
-    // The fallback page: 8 by 10.5 inches at 150 dpi, drawn 1.25 times larger.
-    EXPECT_EQ(picture.Image().size(), QSize(1500, 1968));
-    const QString svg = QString::fromUtf8(picture.Svg());
-    EXPECT_TRUE(svg.contains(QLatin1String("<svg")));
-    EXPECT_TRUE(svg.contains(QLatin1String("ROW 000")));
-    EXPECT_FALSE(svg.contains(QLatin1String("ROW 199")));
-    EXPECT_FALSE(svg.contains(QLatin1String("Notice only on paper")));
-    EXPECT_TRUE(svg.contains(QLatin1String("TEST FOOTNOTE")));
-    // The image is not blank.
-    bool drawn = false;
-    for (int y = 0; y < picture.Image().height() && !drawn; y += 4)
-        for (int x = 0; x < picture.Image().width() && !drawn; x += 2)
-            drawn = picture.Image().pixel(x, y) != qRgb(255, 255, 255);
-    EXPECT_TRUE(drawn);
+    for (const int rows : {3, 200}) {
+        SCOPED_TRACE(rows);
+        PrintFixture f(rows);
+        f.report.extraHeading = {QStringLiteral("Notice only on paper")};
+        CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
+        CReportPageRenderer renderer(f.report, f.Heading(), grid, CMediaRef());
+        CReportPicture picture;
+        int pages = 0;
+        // The room each device's last drawing still asked for.
+        QMap<int, int> leftOver;
+        picture.Render(CReportPicture::Reference(KPageMetrics()), [&](CReportPrinter &printer) {
+            renderer.RenderPage(printer, false, false);
+            pages = printer.GetPageCount();
+            leftOver[printer.Painter().device()->devType()] = printer.ExtraHeightWanted();
+        });
+        ASSERT_TRUE(picture.IsValid());
+        EXPECT_EQ(pages, 1);
+        EXPECT_EQ(leftOver.size(), 2);
+        for (const int wanted : leftOver)
+            EXPECT_EQ(wanted, 0);
+        EXPECT_EQ(picture.Image().width(), 1500);
+        if (rows == 3)
+            EXPECT_EQ(picture.Image().height(), 1968);
+        else
+            EXPECT_GT(picture.Image().height(), 1968);
+        const QString svg = QString::fromUtf8(picture.Svg());
+        EXPECT_TRUE(svg.contains(QLatin1String("<svg")));
+        for (int i = 0; i < rows; ++i)
+            EXPECT_EQ(CountOf(svg, QStringLiteral("ROW %1").arg(i, 3, 10, QLatin1Char('0'))), 1) << i;
+        EXPECT_FALSE(svg.contains(QLatin1String("Notice only on paper")));
+        EXPECT_TRUE(svg.contains(QLatin1String("TEST FOOTNOTE")));
+        // The image is drawn down to its last rows: the lowest tenth is not blank.
+        const QImage &image = picture.Image();
+        bool drawn = false;
+        for (int y = image.height() * 9 / 10; y < image.height() && !drawn; y += 2)
+            for (int x = 0; x < image.width() && !drawn; x += 2)
+                drawn = image.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_TRUE(drawn);
+    }
 }
 
 TEST(ReportPrinterTest, ClipboardPictureLeavesFootersOutWhenAsked)

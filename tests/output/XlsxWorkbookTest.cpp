@@ -72,11 +72,12 @@ TEST_F(XlsxWorkbook, CellsValuesColoursBoldAndFormulas)
     const QString strings = Member(book, "xl/sharedStrings.xml");
     const QString styles = Member(book, "xl/styles.xml");
     for (const char *text : {"REPORT BASE", "<t>ADULTS</t>", "Station", "Persons",
-                             "W\u201cA\u201d", "a b"})
+                             "W\u201cA\u201d", "a b", "<t>*</t>"})
         EXPECT_TRUE(strings.contains(QString::fromUtf8(text))) << text;
     // Numbers that the spreadsheet would read as numbers are stored as numbers.
     EXPECT_TRUE(CellXml(sheet, "B4").contains("<v>1234</v>"));
-    EXPECT_TRUE(CellXml(sheet, "C4").contains("<v>0</v>"));
+    // A cell the report left unwritten is the text "*" as on screen, not a number.
+    EXPECT_TRUE(CellXml(sheet, "C4").contains("t=\"s\""));
     EXPECT_TRUE(CellXml(sheet, "D4").contains("<v>12.5</v>"));
     EXPECT_FALSE(CellXml(sheet, "B4").contains("t=\"s\""));
     EXPECT_TRUE(CellXml(sheet, "E4").contains("<f>B3+C3</f>"));

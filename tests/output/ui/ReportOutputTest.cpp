@@ -194,10 +194,20 @@ TEST(ReportOutputTest, CancelledPrintWritesNothing)
     EXPECT_FALSE(QFile::exists(choice.path));
 }
 
-TEST(ReportOutputTest, ClipPutsImageAndSvgOfTheFirstPageOnTheClipboard)
+// A report of more rows than a sheet holds (200): the picture holds every row that Clip as
+// Text holds, once each, on one page longer than the sheet (8 by 10.5 inches at 100 dpi, 1.25
+// times larger: 1000 by 1312).
+TEST(ReportOutputTest, ClipPutsImageAndSvgOfEveryRowOnTheClipboard)
 {
     PrintFixture f(200);
     CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
+    CReportOutput textOutput(nullptr, f.report, f.Heading(), grid, CMediaRef());
+    textOutput.ClipText();
+    QStringList rowLabels;
+    for (const QString &line : QGuiApplication::clipboard()->text().split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("ROW ")))
+            rowLabels.append(line.section(QLatin1Char('\t'), 0, 0));
+    ASSERT_EQ(rowLabels.size(), 200);
     for (bool footers : {true, false}) {
         QGuiApplication::clipboard()->clear();
         CReportOutput output(nullptr, f.report, f.Heading(), grid, CMediaRef());
@@ -209,11 +219,12 @@ TEST(ReportOutputTest, ClipPutsImageAndSvgOfTheFirstPageOnTheClipboard)
         const QMimeData *data = QGuiApplication::clipboard()->mimeData();
         ASSERT_NE(data, nullptr);
         ASSERT_TRUE(data->hasImage());
-        // 8 by 10.5 inches at 100 dpi, 1.25 times larger.
-        EXPECT_EQ(qvariant_cast<QImage>(data->imageData()).size(), QSize(1000, 1312));
+        const QImage image = qvariant_cast<QImage>(data->imageData());
+        EXPECT_EQ(image.width(), 1000);
+        EXPECT_GT(image.height(), 1312);
         const QString svg = QString::fromUtf8(data->data(CMetafileClip::SvgMimeType));
-        EXPECT_TRUE(svg.contains(QLatin1String("ROW 000")));
-        EXPECT_FALSE(svg.contains(QLatin1String("ROW 199")));
+        for (const QString &label : rowLabels)
+            EXPECT_EQ(svg.count(label), 1) << label.toStdString();
         EXPECT_EQ(svg.contains(QLatin1String("TEST FOOTNOTE")), footers);
     }
 }

@@ -1,9 +1,14 @@
 #include "reports/audience/PositionFinderReport.h"
 
 #include "output/ClipboardText.h"
+#include "output/ExcelScriptBuilder.h"
+#include "tests/output/ExportTestSupport.h"
+#include "tests/support/RecordingNotifier.h"
 #include "tests/reports/audience/ComparisonFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <QMap>
 
 using namespace KTestRanker;
 
@@ -77,6 +82,32 @@ TEST_F(PositionFinderTest, RanksThePrimaryMediumAmongTheChosen)
         << text.Text().toStdString();
     EXPECT_EQ(report.GetNoteLineCount(true), 0);
     EXPECT_EQ(report.Options().GetText(7), "Show Only Values >= 100");
+}
+
+// WBBB as the primary medium: nobody names it most often, so its most-often rating and index
+// in AGE 18-34 are 0, which the grid shows as "*". The workbook's cells are the grid's texts,
+// "*" included.
+TEST_F(PositionFinderTest, WorkbookCellsAreTheGridsTexts)
+{
+    CPositionFinderReport report(s.survey.get(), s.adults, s.bases);
+    ChooseRanked(report, host, {"WAAA", "WPPP", "WBBB", "WCCC"}, {"WBBB"});
+    const QList<QStringList> grid = PageTexts(report);
+    ASSERT_EQ(grid.size(), 2);
+    EXPECT_EQ(grid[0][2], "*");
+    EXPECT_EQ(grid[0][4], "*");
+
+    KTest::CScopedTempFolder temp;
+    KTest::CRecordingOpener opener;
+    KTest::CRecordingNotifier notifier;
+    CExcelScriptBuilder builder(&opener, &notifier);
+    report.ExportReport(builder);
+    builder.Finish();
+    QMap<int, QStringList> sheetRows;
+    for (const CExcelStep &step : builder.Record().Steps())
+        if (step.kind == CExcelStep::CellValue)
+            sheetRows[step.row].append(step.text);
+    for (const QStringList &row : grid)
+        EXPECT_TRUE(sheetRows.values().contains(row)) << row.join('|').toStdString();
 }
 
 // Alone, the primary medium is first everywhere, without a mark.

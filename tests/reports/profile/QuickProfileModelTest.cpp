@@ -438,9 +438,11 @@ TEST_F(QuickProfileTest, MixInOfTheOutsideRatings)
     EXPECT_EQ(model->AudiencePersons(), 600);
 }
 
-// The spreadsheet: the "Corvane" sheet, the profile's heading and the heading row below the two
-// bands of charts (start row 34), then for pages 2 to 6 the rows of the page and one stacked-bar chart over them.
-TEST_F(QuickProfileTest, ExportWritesTheGroupPagesWithTheirCharts)
+// The spreadsheet: the "Corvane" sheet, the profile's heading below the two bands of charts
+// (start row 34), the Audience Profile pane as its panel shows it (the figures worked out for
+// AudienceProfileUnderMedianAndMean, in whole numbers) and a blank row, then the heading row and
+// for pages 2 to 6 the rows of the page and one stacked-bar chart over them.
+TEST_F(QuickProfileTest, ExportWritesTheAudienceProfileAndTheGroupPagesWithTheirCharts)
 {
     QuickSurvey s;
     auto model = Open(s, s.waaa);
@@ -473,16 +475,20 @@ TEST_F(QuickProfileTest, ExportWritesTheGroupPagesWithTheirCharts)
                                   "34 MEDIA QUICK PROFILE ", "35 TEST MARKET|ALL GROUPS (CUME) ", "36 TOTAL ",
                                   "37 SPRING SURVEY ", "38 MEDIA|WAAA ", "39 BASE|ADULTS AGE 18+ ",
                                   "40 BASE POPULATION| 1,000|% IN MEDIA| 60.0|MEDIA PERSONS| 600 ", "41 ",
-                                  "42 Demographic|Profile",
-                                  "43 18-34|16.7", "44 35-54|50.0", "45 55+|33.3",
-                                  "46 MALE|50.0", "47 FEMALE|50.0",
-                                  "48 WHITE|16.7", "49 BLACK|50.0", "50 HISPANIC|33.3", "51 ASIAN|0.0", "52 OTHER|0.0",
-                                  "53 < 15K|16.7", "54 15K-25K|50.0", "55 25K-35K|33.3",
-                                  "56 H.S. OR LESS|16.7", "57 H.S. GRADUATE|50.0", "58 SOME COLLEGE|33.3",
-                                  "59 COLLEGE DEGREE|0.0", "60 ADVANCED DEGREE|0.0"}));
-    EXPECT_EQ(charts, QStringList({"Age Analysis (Cume) type 58 rows 43-45 at A1:E15",
-                                   "Gender Profile (Cume) type 58 rows 46-47 at F1:J15",
-                                   "Ethnicity Profile (Cume) type 58 rows 48-52 at K1:O15",
-                                   "Annual Income (Cume) type 58 rows 53-55 at A16:E30",
-                                   "Education Profile (Cume) type 58 rows 56-60 at F16:J30"}));
+                                  "42 Audience Profile (Cume)",
+                                  "43 Total Income:|$12,750,000", "44 Median Income:|$21,666", "45 Median Age:|48",
+                                  "46 Home Owners:|67%", "47 Median Home Value:|$83,333",
+                                  "48 Median Miles Past Week:|20",
+                                  "50 Demographic|Profile",
+                                  "51 18-34|16.7", "52 35-54|50.0", "53 55+|33.3",
+                                  "54 MALE|50.0", "55 FEMALE|50.0",
+                                  "56 WHITE|16.7", "57 BLACK|50.0", "58 HISPANIC|33.3", "59 ASIAN|0.0", "60 OTHER|0.0",
+                                  "61 < 15K|16.7", "62 15K-25K|50.0", "63 25K-35K|33.3",
+                                  "64 H.S. OR LESS|16.7", "65 H.S. GRADUATE|50.0", "66 SOME COLLEGE|33.3",
+                                  "67 COLLEGE DEGREE|0.0", "68 ADVANCED DEGREE|0.0"}));
+    EXPECT_EQ(charts, QStringList({"Age Analysis (Cume) type 58 rows 51-53 at A1:E15",
+                                   "Gender Profile (Cume) type 58 rows 54-55 at F1:J15",
+                                   "Ethnicity Profile (Cume) type 58 rows 56-60 at K1:O15",
+                                   "Annual Income (Cume) type 58 rows 61-63 at A16:E30",
+                                   "Education Profile (Cume) type 58 rows 64-68 at F16:J30"}));
 }

@@ -188,7 +188,8 @@ TEST_F(TargetMarketProfileTest, EveryChartPaneReadsItsGroupsRows)
     EXPECT_EQ(report.Cells().Cell(report.GetGraphRow(0), report.GetValueColumn(0)).CellDisplayText(), "23.3");
 }
 
-// In the men's base (W_b 4.2, W_t 2.2): share 52.4, other 47.6; MALE 110.0, FEMALE none.
+// In the men's base (W_b 4.2, W_t 2.2): share 52.4, other 47.6; MALE 110.0, FEMALE none,
+// which the grid shows as "*" and the sheet as the grid does.
 TEST_F(TargetMarketProfileTest, TargetProfileExportsOneChartBlockPerPane)
 {
     CTargetProfileReport report(s.survey.get(), s.base, s.bases);
@@ -207,7 +208,7 @@ TEST_F(TargetMarketProfileTest, TargetProfileExportsOneChartBlockPerPane)
                                              "% In Target: 52.4%\tTarget Persons: 2\n",
                                              "text Market Profile Groups|Target Profile Percent",
                                              "chart Target Analysis", "row TARGET|52.4", "row OTHER|47.6", "end chart",
-                                             "chart Gender Profile", "row MALE|110.0", "row FEMALE|0.0", "end chart",
+                                             "chart Gender Profile", "row MALE|110.0", "row FEMALE|*", "end chart",
                                              "chart Age Analysis", "row 18-24|35.0"}));
     EXPECT_TRUE(target.charts);
     // Six blocks: the share's 2 rows and the groups' 2 + 6 + 5 + 8 + 5.
@@ -215,4 +216,12 @@ TEST_F(TargetMarketProfileTest, TargetProfileExportsOneChartBlockPerPane)
     EXPECT_EQ(calls.filter(QRegularExpression("^row ")).size(), 2 + 26);
     EXPECT_EQ(calls.last(), "end chart");
     EXPECT_TRUE(calls.contains("chart Education Profile"));
+    // Every row written is the grid's row: its label and its target percent as shown.
+    QStringList gridRows;
+    for (int row = 0; row < report.Cells().GetRowCount(); ++row) {
+        const QString label = report.Cells().Cell(row, 0).CellDisplayText();
+        if (!label.isEmpty())
+            gridRows.append("row " + label + "|" + report.Cells().Cell(row, 2).CellDisplayText());
+    }
+    EXPECT_EQ(calls.filter(QRegularExpression("^row ")), gridRows);
 }
