@@ -1,12 +1,27 @@
 #include "app/DocLauncher.h"
 
+#include "app/DesktopExportOpener.h"
+#include "output/ExportOpener.h"
+
 #include "common/ShellOpener.h"
 #include "common/Constants.h"
 #include "common/PathName.h"
 #include "common/UserNotifier.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QUrl>
+
+namespace {
+// The missing-reader message of each document handed to the desktop in this run, by its
+// absolute path, for the desktop's late answer that it did not open it after all.
+QHash<QString, QString> &DocumentMessages()
+{
+    static QHash<QString, QString> messages;
+    return messages;
+}
+} // namespace
 
 CDocLauncher::CDocLauncher(IUserNotifier &notifier, IShellOpener &opener)
     : m_notifier(notifier), m_opener(opener)
@@ -36,7 +51,9 @@ bool CDocLauncher::OpenFile(int kind, const QString &path, const QString &messag
     if (kind == Program) {
         opened = m_opener.StartProgram(found);
     } else if (QFileInfo::exists(found)) {
-        opened = m_opener.OpenUrl(QUrl::fromLocalFile(QFileInfo(found).absoluteFilePath()));
+        const QString absolute = QFileInfo(found).absoluteFilePath();
+        DocumentMessages().insert(absolute, MissingReaderMessage(kind, found));
+        opened = m_opener.OpenUrl(QUrl::fromLocalFile(absolute));
     }
     if (opened)
         return true;
@@ -95,4 +112,14 @@ bool OpenSurveyFacts(const QString &surveyPath, IUserNotifier &notifier, IShellO
         return false;
     return launcher.OpenFile(CDocLauncher::WordDocument, SurveyDocumentPath(surveyPath, QStringLiteral(".dot")),
                              QString());
+}
+
+QString LateOpenFailureMessage(const QString &path)
+{
+    if (CDesktopExportOpener::IsExportFile(path))
+        return SavedButNotOpenedMessage(path);
+    const QString known = DocumentMessages().value(QFileInfo(path).absoluteFilePath());
+    if (!known.isEmpty())
+        return known;
+    return QStringLiteral("No program on this computer could open\n") + QDir::toNativeSeparators(path);
 }

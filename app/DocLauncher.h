@@ -47,3 +47,8 @@ QString SurveyDocumentPath(const QString &surveyPath, const QString &extension);
 // Opens the facts document: the PDF first, and when there is no PDF (after its report) the
 // Word document. Returns whether one opened.
 bool OpenSurveyFacts(const QString &surveyPath, IUserNotifier &notifier, IShellOpener &opener);
+
+// What the user is told when the desktop took a file and then ended without opening it: the
+// text of a file refused at once (an export's "Saved as ...", a document's missing-reader
+// message of the kind it was opened as); for any other file, that no program could open it.
+QString LateOpenFailureMessage(const QString &path);

@@ -1,5 +1,7 @@
 #include "common/ShellOpener.h"
 
+#include "common/DesktopAssociations.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
@@ -8,6 +10,10 @@
 bool CDesktopShellOpener::OpenUrl(const QUrl &url)
 {
     if (!url.isValid() || url.isEmpty())
+        return false;
+    // A file of a type no installed program opens is known not to open at once: the opener
+    // would search on for seconds before giving up on it.
+    if (url.isLocalFile() && !CDesktopAssociations::HasProgramFor(url.toLocalFile()))
         return false;
     const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (program.isEmpty())

@@ -18,9 +18,10 @@ public:
     virtual bool StartProgram(const QString &path) = 0;
 };
 
-// The desktop: its opener program (xdg-open) for documents and pages, whose exit status says
-// whether anything could open them (QDesktopServices where there is no such program), and
-// QProcess for programs.
+// The desktop: its file type associations first, so that a file no installed program opens
+// is refused at once; then its opener program (xdg-open) for documents and pages, whose exit
+// status says whether anything could open them (QDesktopServices where there is no such
+// program); and QProcess for programs.
 class CDesktopShellOpener : public IShellOpener
 {
 public:

@@ -1,6 +1,7 @@
 #include "app/ui/MainApp.h"
 
 #include "app/DesktopExportOpener.h"
+#include "app/DocLauncher.h"
 #include "app/StartupPlan.h"
 #include "app/ui/MainDlg.h"
 #include "app/ui/ReportWindowFactory.h"
@@ -52,15 +53,12 @@ bool CMainApp::InitInstance()
     m_exportOpener = std::make_unique<CDesktopExportOpener>();
     SetAppExportOpener(m_exportOpener.get());
     // A file the desktop turns out not to open after all (its opener searched on past the
-    // wait) is told as a refused file is: an export as saved where it is, any other file as
-    // failed; web pages are not.
-    DesktopShellOpener().SetLateFailure([](const QUrl &url) {
+    // wait) is told as a refused file is, over the window the user is in; web pages are not.
+    DesktopShellOpener().SetLateFailure([this](const QUrl &url) {
         if (!url.isLocalFile())
             return;
-        const QString path = url.toLocalFile();
-        AppNotifier().ShowMessage(CDesktopExportOpener::IsExportFile(path)
-                                      ? SavedButNotOpenedMessage(path)
-                                      : QDir::toNativeSeparators(path) + QStringLiteral(" failed"));
+        QWidget *over = activeWindow() ? activeWindow() : m_dialog.get();
+        CQtUserNotifier(over).ShowMessage(LateOpenFailureMessage(url.toLocalFile()));
     });
     CChartWidget::InstallWindowFactory();
     // Scripts, data files and workbooks handed to other programs stay while those may read

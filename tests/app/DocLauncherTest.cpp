@@ -1,5 +1,8 @@
 #include "app/DocLauncher.h"
 
+#include "app/DesktopExportOpener.h"
+#include "output/ExportOpener.h"
+
 #include "common/AppSettings.h"
 #include "common/Constants.h"
 #include "common/HelpSite.h"
@@ -114,6 +117,41 @@ TEST_F(DocLauncherTest, FactsPdfNobodyOpensIsNamedOnce)
                                                             "document\n") + Path(QStringLiteral("ABC105.pdf"))});
     ASSERT_EQ(shell.opened.size(), 1);
     EXPECT_TRUE(shell.opened[0].endsWith(QStringLiteral("/ABC105.pdf")));
+}
+
+// The desktop may take a file and end later without having opened it. The user is then told
+// what a file refused at once tells: the facts PDF and a Word document by their kind's
+// message, an export as saved where it is, any other file as one no program could open.
+TEST_F(DocLauncherTest, LateFailureTellsWhatAnImmediateFailureTells)
+{
+    const QString pdf = Path(QStringLiteral("CDB124.pdf"));
+    const QString dot = Path(QStringLiteral("CDB124.dot"));
+    const QString workbook = Path(QStringLiteral("Ranker Report.xlsx"));
+    const QString other = Path(QStringLiteral("notes.txt"));
+    for (const QString &file : {pdf, dot, workbook, other})
+        Touch(file);
+
+    // At once: nothing opens either document, nor the export.
+    KTest::CRecordingNotifier refused;
+    CDocLauncher refusing(refused, shell);
+    EXPECT_FALSE(refusing.OpenFile(CDocLauncher::PdfDocument, pdf, QString()));
+    EXPECT_FALSE(refusing.OpenFile(CDocLauncher::WordDocument, dot, QString()));
+    ASSERT_EQ(refused.messages.size(), 2);
+
+    // Later: the desktop took them.
+    shell.readableSuffixes = {QStringLiteral("pdf"), QStringLiteral("dot"), QStringLiteral("xlsx")};
+    CDocLauncher launcher(notifier, shell);
+    EXPECT_TRUE(launcher.OpenFile(CDocLauncher::PdfDocument, pdf, QString()));
+    EXPECT_TRUE(launcher.OpenFile(CDocLauncher::WordDocument, dot, QString()));
+    CDesktopExportOpener exports(&shell);
+    EXPECT_TRUE(exports.OpenFile(workbook));
+
+    EXPECT_EQ(LateOpenFailureMessage(pdf), refused.messages[0]);
+    EXPECT_EQ(LateOpenFailureMessage(pdf),
+              QStringLiteral("No program on this computer could open the PDF document\n") + pdf);
+    EXPECT_EQ(LateOpenFailureMessage(dot), refused.messages[1]);
+    EXPECT_EQ(LateOpenFailureMessage(workbook), SavedButNotOpenedMessage(workbook));
+    EXPECT_EQ(LateOpenFailureMessage(other), QStringLiteral("No program on this computer could open\n") + other);
 }
 
 TEST_F(DocLauncherTest, FactsWithBothDocumentsMissingReportBoth)

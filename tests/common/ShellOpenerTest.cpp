@@ -1,5 +1,7 @@
 #include "common/ShellOpener.h"
 
+#include "tests/support/FakeDesktop.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -102,10 +104,35 @@ TEST(DesktopShellOpener, AnOpenerThatGivesUpAfterTheWaitIsToldLater)
 
 TEST(DesktopShellOpener, LocalFilesArePassedAsTheirPath)
 {
+    KTest::CFakeDesktop desktop;
+    desktop.AddProgram(QStringLiteral("calc.desktop"),
+                       "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet;");
     CFakeOpenerProgram program("exit 0");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Media Report.xlsx"));
     CDesktopShellOpener opener;
     EXPECT_TRUE(opener.OpenUrl(QUrl::fromLocalFile(path)));
     EXPECT_EQ(program.Argument(), path);
+}
+
+// A file of a type that no installed program opens is refused without asking the opener
+// (which would search on for seconds); an opener that would have succeeded is never run.
+TEST(DesktopShellOpener, AFileNoProgramOpensIsRefusedWithoutTheOpener)
+{
+    KTest::CFakeDesktop desktop;
+    desktop.AddProgram(QStringLiteral("calc.desktop"),
+                       "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet;");
+    CFakeOpenerProgram program("exit 0");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("CDB124.pdf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4\n");
+    file.close();
+    CDesktopShellOpener opener;
+    QList<QUrl> late;
+    opener.SetLateFailure([&late](const QUrl &url) { late.append(url); });
+    EXPECT_FALSE(opener.OpenUrl(QUrl::fromLocalFile(path)));
+    EXPECT_TRUE(program.Argument().isEmpty());
+    EXPECT_TRUE(late.isEmpty());
 }
