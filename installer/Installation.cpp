@@ -349,9 +349,10 @@ void CInstallation::CreateShortcuts(const QString &desktopFolder)
     }
     QString reason;
     if (!MakeFolderPath(desktop, &reason)) {
-        m_problems.append(QStringLiteral("The desktop launchers were not made: the desktop "
-                                         "folder %1 could not be made (%2).")
-                              .arg(ShownFolder(desktop), reason));
+        // The folder on a line of its own, so that a message box does not break it at a "/".
+        m_problems.append(QStringLiteral("The desktop launchers were not made, as the desktop "
+                                         "folder could not be made (%1):\n%2")
+                              .arg(reason, ShownFolder(desktop)));
         return;
     }
     desktop = WithTrailingSeparator(desktop);
@@ -361,10 +362,17 @@ void CInstallation::CreateShortcuts(const QString &desktopFolder)
         {KConst::SiblingProgramFileName, "Quadrell", "Quadrell cross-tabulations"},
     };
     for (const Launcher &launcher : launchers) {
-        // A program the distribution lacks, or whose copy failed (and is listed so), gets
-        // no launcher.
-        if (!m_installedPrograms.contains(launcher.program, Qt::CaseInsensitive))
+        // A program the distribution lacks, or whose copy failed, gets no launcher; the
+        // failure is told with the launcher it cost.
+        if (!m_installedPrograms.contains(launcher.program, Qt::CaseInsensitive)) {
+            for (const CCopyFailure &failure : m_failures) {
+                if (failure.target.compare(m_installFolder + launcher.program, Qt::CaseInsensitive) == 0)
+                    m_problems.append(QStringLiteral("The launcher \"%1\" was not made, as its "
+                                                     "program could not be installed.")
+                                          .arg(QLatin1String(launcher.name)));
+            }
             continue;
+        }
         const QString link = desktop + QLatin1String(launcher.name);
         MakeShortcut(m_installFolder + launcher.program, link,
                      QLatin1String(launcher.description));

@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QStandardPaths>
+#include <QTimer>
 
 QString CFolderBrowser::GetFolder() const
 {
@@ -38,6 +41,21 @@ bool CFolderBrowser::AskUser(const QString &title, QString &folder)
         start = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     if (start.isEmpty() || !QDir(start).exists())
         start = QDir::homePath();
-    folder = QFileDialog::getExistingDirectory(nullptr, title, start, QFileDialog::ShowDirsOnly);
+    QFileDialog dialog(nullptr, title, start);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    // Qt's own dialog (where the desktop offers none) lists the folders in columns, made once
+    // it shows: each but the name as wide as what it shows, so that no date is cut, and the
+    // name takes the rest.
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        if (auto *list = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+            list->header()->setStretchLastSection(false);
+            list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+            list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+        }
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    folder = dialog.selectedFiles().first();
     return !folder.isEmpty();
 }

@@ -217,7 +217,9 @@ TEST_F(CInstallSteps, FilesAndLaunchersThatCouldNotBeWrittenAreListedOnceAtTheEn
                                          "These files could not be written:\n"
                                          "%1qdrl32.exe (Is a directory)\n"
                                          "%1abc0302.kelvo (Is a directory)\n"
-                                         "%2Corvane.desktop (Is a directory)")
+                                         "%2Corvane.desktop (Is a directory)\n\n"
+                                         "The launcher \"Quadrell\" was not made, as its program "
+                                         "could not be installed.")
                               .arg(Install(), Path("desktop/"))});
     EXPECT_EQ(m_notifier.kinds, QList<KMessageKind>{KMessageKind::Warning});
     EXPECT_TRUE(QFileInfo::exists(Install() + QStringLiteral("abc0301.arb")));
@@ -271,6 +273,19 @@ TEST_F(CInstallSteps, WhatTheDistributionLacks)
     }
 }
 
+TEST_F(CInstallSteps, AHugeFileFieldIsCutInTheLastMessage)
+{
+    const QString field = QStringLiteral("abc") + QString(100000, QLatin1Char('x'));
+    const CSurveyRecordArray surveys = {CSurveyRecord(QStringLiteral("HUGE"), field, false, 1)};
+    EXPECT_EQ(m_installation.RunInstallSteps(surveys, m_progress, Path("desktop")),
+              KInstallEnd::Incomplete);
+    ASSERT_EQ(m_notifier.messages.size(), 1);
+    const QString message = m_notifier.messages.first();
+    EXPECT_TRUE(message.endsWith(QStringLiteral(":\nHUGE (abc") + QString(191, QLatin1Char('x'))
+                                 + QStringLiteral("...")))
+        << qPrintable(message.right(300));
+}
+
 TEST_F(CInstallSteps, MissingDesktopFolderIsMadeOrTheRunIsIncompleteWithItsReason)
 {
     const QString desktop = Path("no desktop");
@@ -286,8 +301,8 @@ TEST_F(CInstallSteps, MissingDesktopFolderIsMadeOrTheRunIsIncompleteWithItsReaso
     EXPECT_EQ(m_installation.RunInstallSteps({}, m_progress, blocked), KInstallEnd::Incomplete);
     EXPECT_EQ(m_notifier.messages,
               QStringList{QStringLiteral("The installation is not complete.\n\n"
-                                         "The desktop launchers were not made: the desktop "
-                                         "folder %1 could not be made (Not a directory).")
+                                         "The desktop launchers were not made, as the desktop "
+                                         "folder could not be made (Not a directory):\n%1")
                               .arg(blocked)});
     EXPECT_EQ(m_notifier.kinds, QList<KMessageKind>{KMessageKind::Warning});
     EXPECT_TRUE(QFileInfo::exists(Install() + QStringLiteral("kelvo32.exe")));
