@@ -18,7 +18,7 @@ public:
     static constexpr int FallbackDpi = 150;
     static constexpr int MaxImageDpi = 150;
     // The most pixels an image holds (a picture of a long page goes below MaxImageDpi).
-    static constexpr qint64 MaxImagePixels = 40'000'000;
+    static constexpr qint64 MaxImagePixels = 25'000'000;
 
     // The printer's page when it has one, else the fallback page.
     static KPageMetrics Reference(const KPageMetrics &printer);

@@ -326,6 +326,30 @@ TEST(ReportPrinterTest, ClipboardPictureIsOnePageHoldingEveryRowWithoutNoticePag
     }
 }
 
+// 3,000 rows make a page many sheets long: the image is drawn at less resolution instead of
+// taking more memory than a picture may, and still holds every row.
+TEST(ReportPrinterTest, ClipboardPictureOfAVeryLongPageIsDrawnSmaller)
+{
+    PrintFixture f(3000);
+    CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
+    CReportPageRenderer renderer(f.report, f.Heading(), grid, CMediaRef());
+    CReportPicture picture;
+    QMap<int, int> leftOver;
+    picture.Render(CReportPicture::Reference(KPageMetrics()), [&](CReportPrinter &printer) {
+        renderer.RenderPage(printer, false, false);
+        leftOver[printer.Painter().device()->devType()] = printer.ExtraHeightWanted();
+    });
+    ASSERT_TRUE(picture.IsValid());
+    for (const int wanted : leftOver)
+        EXPECT_EQ(wanted, 0);
+    const QSize size = picture.Image().size();
+    EXPECT_LE(static_cast<qint64>(size.width()) * size.height(), CReportPicture::MaxImagePixels);
+    EXPECT_LT(size.width(), 1500);
+    // Far longer than the sheet's 1968 / 1500.
+    EXPECT_GT(size.height(), 10 * size.width());
+    EXPECT_TRUE(QString::fromUtf8(picture.Svg()).contains(QLatin1String("ROW 2999")));
+}
+
 TEST(ReportPrinterTest, ClipboardPictureLeavesFootersOutWhenAsked)
 {
     PrintFixture f(3);
