@@ -1,0 +1,194 @@
+#pragma once
+
+// Reading a survey file as it is inflated: the inflater, the head read from it with the gzip
+// stream's layout, and the respondent block's bytes in order.
+
+#include "common/GzFileStream.h"
+
+#include <QFile>
+#include <QString>
+
+#include <isa-l/igzip_lib.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+// Thrown where a survey file does not suit reading as it is inflated: the caller reads the
+// file again through the gzip stream, which reports any fault exactly as it always has.
+struct CUnread
+{
+};
+
+// A survey file inflated as it is read, a piece at a time: the inflater keeps the history the
+// stream refers back to, so the text never stands in memory whole and the buffers it passes
+// through are used again and again. It serves only files that inflate cleanly as one gzip
+// member, checksum and size right, with nothing after it; anything else throws CUnread.
+class CSurveyInflater
+{
+public:
+    CSurveyInflater() : m_state(std::make_unique<inflate_state>()) {}
+
+    // False when the file cannot be opened or does not begin as gzip.
+    bool Open(const QString &path)
+    {
+        m_file.setFileName(path);
+        if (!m_file.open(QIODevice::ReadOnly))
+            return false;
+        m_input.resize(kInputBytes);
+        isal_inflate_init(m_state.get());
+        m_state->crc_flag = ISAL_GZIP;
+        if (!Refill() || m_state->avail_in < 2 || m_input[0] != 0x1f || m_input[1] != 0x8b)
+            return false;
+        return true;
+    }
+
+    // Inflates count bytes to out; fewer only where the stream ends before them.
+    size_t Read(char *out, size_t count)
+    {
+        size_t done = 0;
+        while (done < count && !m_ended) {
+            if (m_state->avail_in == 0 && !Refill())
+                throw CUnread(); // the file ends inside the stream
+            const uint32_t room = static_cast<uint32_t>(std::min<size_t>(count - done, uint32_t(1) << 30));
+            const uint32_t before = m_state->avail_in;
+            m_state->next_out = reinterpret_cast<uint8_t *>(out + done);
+            m_state->avail_out = room;
+            if (isal_inflate(m_state.get()) != ISAL_DECOMP_OK)
+                throw CUnread();
+            const uint32_t made = room - m_state->avail_out;
+            done += made;
+            if (m_state->block_state == ISAL_BLOCK_FINISH)
+                m_ended = true;
+            else if (made == 0 && m_state->avail_in == before)
+                throw CUnread();
+        }
+        return done;
+    }
+
+    // Inflates what follows, which nothing reads, and checks that the member ends the file.
+    void Finish()
+    {
+        std::vector<char> rest(kInputBytes);
+        while (!m_ended)
+            Read(rest.data(), rest.size());
+        if (m_state->avail_in != 0 || Refill())
+            throw CUnread();
+    }
+
+private:
+    static constexpr size_t kInputBytes = size_t(256) << 10;
+
+    bool Refill()
+    {
+        const qint64 got = m_file.read(reinterpret_cast<char *>(m_input.data()), static_cast<qint64>(m_input.size()));
+        if (got <= 0)
+            return false;
+        m_state->next_in = m_input.data();
+        m_state->avail_in = static_cast<uint32_t>(got);
+        return true;
+    }
+
+    QFile m_file;
+    std::vector<uint8_t> m_input;
+    std::unique_ptr<inflate_state> m_state;
+    bool m_ended = false;
+};
+
+// The head of a survey file (numbers, texts, the definition lines and the block length) read
+// with the stream's layout from the inflater. What it inflated past the head, the first bytes of
+// the respondent block, is handed on by Rest(). A text length out of range throws CUnread.
+class CInflatedHead : public CGzFileStream
+{
+public:
+    explicit CInflatedHead(CSurveyInflater &inflater) : m_inflater(inflater) {}
+
+    int ReadInt(int *value) override
+    {
+        const uchar *p = reinterpret_cast<const uchar *>(Take(4));
+        *value = static_cast<int>(quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24));
+        return 4;
+    }
+
+    int ReadString(QString &text) override
+    {
+        int length = 0;
+        ReadInt(&length);
+        if (length < 0 || length > MaxTextLength)
+            throw CUnread();
+        text = QString::fromLatin1(Take(static_cast<size_t>(length)), length);
+        return length;
+    }
+
+    int ReadBlock(void *buffer, int count) override
+    {
+        if (count < 0)
+            throw CUnread();
+        std::memcpy(buffer, Take(static_cast<size_t>(count)), static_cast<size_t>(count));
+        return count;
+    }
+
+    // The bytes inflated beyond those read.
+    std::vector<char> Rest() { return std::vector<char>(m_text.begin() + static_cast<std::ptrdiff_t>(m_pos), m_text.end()); }
+
+private:
+    const char *Take(size_t count)
+    {
+        while (m_text.size() - m_pos < count) {
+            const size_t had = m_text.size();
+            const size_t more = std::max<size_t>(size_t(64) << 10, count);
+            m_text.resize(had + more);
+            const size_t got = m_inflater.Read(m_text.data() + had, more);
+            m_text.resize(had + got);
+            if (got == 0)
+                throw CUnread();
+        }
+        const char *p = m_text.data() + m_pos;
+        m_pos += count;
+        return p;
+    }
+
+    CSurveyInflater &m_inflater;
+    std::vector<char> m_text;
+    size_t m_pos = 0;
+};
+
+// The respondent block's bytes in order: those the head inflated past itself (or put back)
+// first, then from the inflater.
+class CBlockFeed
+{
+public:
+    CBlockFeed(std::vector<char> rest, CSurveyInflater &inflater) : m_pending(std::move(rest)), m_inflater(inflater) {}
+
+    // Exactly count bytes to out, or throws CUnread.
+    void Read(char *out, size_t count)
+    {
+        const size_t early = std::min(count, m_pending.size() - m_pos);
+        if (early > 0) {
+            std::memcpy(out, m_pending.data() + m_pos, early);
+            m_pos += early;
+            if (m_pos == m_pending.size()) {
+                m_pending = std::vector<char>();
+                m_pos = 0;
+            }
+        }
+        if (count > early && m_inflater.Read(out + early, count - early) != count - early)
+            throw CUnread();
+    }
+
+    // Puts bytes read from the front of the block back in front of what is still to come.
+    void PutBack(const char *bytes, size_t count)
+    {
+        std::vector<char> joined(bytes, bytes + count);
+        joined.insert(joined.end(), m_pending.begin() + static_cast<std::ptrdiff_t>(m_pos), m_pending.end());
+        m_pending = std::move(joined);
+        m_pos = 0;
+    }
+
+private:
+    std::vector<char> m_pending;
+    size_t m_pos = 0;
+    CSurveyInflater &m_inflater;
+};

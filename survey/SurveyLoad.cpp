@@ -1,0 +1,493 @@
+#include "survey/Survey.h"
+
+#include "common/GzFileStream.h"
+#include "common/KelvoError.h"
+#include "common/Numbers.h"
+#include "survey/CardDecoder.h"
+#include "survey/ChunkPipeline.h"
+#include "survey/SurveyInflater.h"
+#include "survey/SurveyPath.h"
+#include "survey/SurveyRecords.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string_view>
+#include <unordered_map>
+
+using namespace KSurveyFile;
+
+// Loading a survey: the file inflated as it is read and its respondents decoded a chunk at a
+// time, or, for a file that does not suit that or holds a fault, read whole through the gzip
+// stream and checked in the order that names the fault; then the records' checks, the columns,
+// the zip list and the weights.
+
+namespace {
+
+// Far above any real survey (some tens of thousands of respondents), so that a hostile file
+// is refused before it makes the loader allocate without bound: the item values, one byte each
+// at least.
+constexpr size_t kMaxValues = size_t(1) << 30;
+// The bytes of respondent block that a chunk of the inflated text holds about.
+constexpr size_t kChunkBytes = size_t(1) << 20;
+// Chunks are whole cache lines of match bits (8 words), so that no two threads write the same
+// line.
+constexpr size_t kChunkRuns = 8;
+
+} // namespace
+
+CSurvey::CSurvey(const QString &path, bool fullLoad)
+    : CSurveyBase(path), m_path(path)
+{
+    try {
+        Load(fullLoad);
+    } catch (const std::bad_alloc &) {
+        Fail(QStringLiteral("there is not enough memory to load it"));
+    }
+}
+
+void CSurvey::Load(bool fullLoad)
+{
+    const QString &path = m_path;
+    if (fullLoad) {
+        // Decoding the respondents while the file is inflated, a piece at a time, is much faster
+        // than reading the stream whole first. A file that does not suit it, or that holds any
+        // fault, is read again through the stream below, which names the fault.
+        CSurveyInflater inflater;
+        if (inflater.Open(path)) {
+            try {
+                LoadInflating(inflater);
+                return;
+            } catch (const CUnread &) {
+            } catch (const CKelvoError &) {
+            }
+            ClearLoaded();
+        }
+    }
+    CGzFileStream stream;
+    stream.OpenRead(path);
+    if (!fullLoad) {
+        ReadNumber(stream);
+        QString *lines[] = {&m_header.headerLine1, &m_header.headerLine2, &m_header.headerLine3,
+                            &m_header.headerLine4};
+        for (QString *line : lines)
+            stream.ReadString(*line);
+        return;
+    }
+    LoadFull(stream);
+}
+
+CSurvey::~CSurvey() = default;
+
+void CSurvey::ClearLoaded()
+{
+    m_mediaType.clear();
+    m_comboPart1.clear();
+    m_comboPart2.clear();
+    m_pdMark.clear();
+    m_pdClass.clear();
+    m_firstCard = 0;
+    m_items.clear();
+    m_zips.clear();
+    m_weights.clear();
+    m_wholeWeights.clear();
+    m_shortWeights.clear();
+    m_shortRun = 1;
+    m_block = CBigBuffer();
+    m_records = nullptr;
+    m_blockSize = 0;
+    m_bitWords = CBigBuffer();
+    m_mediaCount = 0;
+    m_zipCard = m_zipColumn = m_zipWidth = 0;
+    m_hasZipLine = false;
+    m_recordsPerRespondent = 1;
+    m_fields.clear();
+    m_recordCount = 0;
+    m_respondentCount = 0;
+    m_multiMarket = false;
+    m_pdFlag = false;
+    m_columns.clear();
+    m_zipNumbers.clear();
+}
+
+void CSurvey::Fail(const QString &reason) const
+{
+    throw CKelvoError(QStringLiteral("Could not read %1: %2").arg(m_path, reason));
+}
+
+// The file read through the stream: the respondent block whole, then checked and decoded.
+void CSurvey::LoadFull(CGzFileStream &stream)
+{
+    ReadHeader(stream, m_path);
+    QStringList lines = ReadDefinitionLines(stream);
+    ReadRespondentBlock(stream);
+    ScanMarketCodes();
+    const int zipLine = PrepareItems(lines);
+    FindRespondents();
+    PrepareColumns();
+    const size_t n = static_cast<size_t>(m_respondentCount);
+    const size_t words = (n + 63) / 64;
+    const size_t stride = static_cast<size_t>(m_recordsPerRespondent) * kRecordLength;
+    CDecoder decoder(*this, ThreadsFor(words));
+    RunShared(decoder.Slots(), [&](size_t t) {
+        const size_t from = words * t / decoder.Slots() * 64;
+        const size_t to = std::min(n, words * (t + 1) / decoder.Slots() * 64);
+        if (from < to)
+            decoder.Decode(t, m_records + from * stride, from, to - from, false);
+    });
+    const size_t tailRecords = static_cast<size_t>(m_recordCount) - n * static_cast<size_t>(m_recordsPerRespondent);
+    FinishLoad(decoder, zipLine, m_records + n * stride, tailRecords);
+    m_block = CBigBuffer();
+    m_records = nullptr;
+}
+
+// The file read as it is inflated: the head, then the respondent block a chunk at a time, each
+// decoded as soon as it is there. Any fault throws, and the caller reads the file again.
+void CSurvey::LoadInflating(CSurveyInflater &inflater)
+{
+    CInflatedHead head(inflater);
+    ReadHeader(head, m_path);
+    QStringList lines = ReadDefinitionLines(head);
+    const size_t size = static_cast<size_t>(ReadBlockLength(head));
+    m_blockSize = size + 1;
+    m_recordCount = static_cast<int>(m_blockSize / kRecordLength);
+    CBlockFeed feed(head.Rest(), inflater);
+
+    // The block's first records, as many as it takes to find how many each respondent has.
+    std::vector<char> lead;
+    size_t leadBytes = 0;
+    const auto readLead = [&](size_t bytes) {
+        bytes = std::min(bytes, size);
+        lead.resize(bytes + 1 + kReadPast);
+        feed.Read(lead.data() + leadBytes, bytes - leadBytes);
+        leadBytes = bytes;
+        std::fill(lead.begin() + static_cast<std::ptrdiff_t>(leadBytes), lead.end(), '\0');
+        m_records = lead.data();
+    };
+    readLead(size_t(64) << 10);
+    const int zipLine = PrepareItems(lines);
+    int r = 1;
+    for (;;) {
+        while (r < m_recordCount && static_cast<size_t>(r) * kRecordLength + kCardColumns <= leadBytes
+               && CardNumber(Record(r)) != m_firstCard)
+            ++r;
+        if (r >= m_recordCount || static_cast<size_t>(r) * kRecordLength + kCardColumns <= leadBytes)
+            break;
+        readLead(leadBytes * 2);
+    }
+    m_recordsPerRespondent = r;
+    m_respondentCount = m_recordCount / r;
+    CheckCardRange();
+    PrepareColumns();
+
+    const size_t n = static_cast<size_t>(m_respondentCount);
+    const size_t words = (n + 63) / 64;
+    const size_t stride = static_cast<size_t>(r) * kRecordLength;
+    // A survey of few respondents on many cards is one chunk no larger than its respondents.
+    const size_t runs = std::max<size_t>(1, kChunkBytes / (64 * kChunkRuns * stride)) * kChunkRuns;
+    const size_t chunk = std::min(words, runs) * 64;
+    CDecoder decoder(*this, ThreadsFor(words));
+    feed.PutBack(lead.data(), leadBytes);
+    lead = std::vector<char>();
+    m_records = nullptr;
+
+    size_t taken = 0; // bytes of the block read so far
+    {
+        CChunkPipeline pipeline(decoder.Slots() - 1, chunk * stride + kReadPast,
+                                [&decoder](size_t slot, const char *text, size_t first, size_t count) {
+                                    decoder.Decode(slot, text, first, count, true);
+                                });
+        for (size_t first = 0; first < n; first += chunk) {
+            const size_t count = std::min(chunk, n - first);
+            char *buffer = pipeline.Acquire();
+            // The last respondent's last separator may be the block's terminator.
+            const size_t bytes = count * stride, fromBlock = std::min(bytes, size - taken);
+            feed.Read(buffer, fromBlock);
+            taken += fromBlock;
+            std::memset(buffer + fromBlock, 0, bytes - fromBlock + kReadPast);
+            pipeline.Submit(buffer, first, count);
+        }
+        pipeline.Finish();
+    }
+    // The records after the last whole respondent, and the text after the block.
+    std::vector<char> tail(size - taken + 1 + kReadPast, '\0');
+    feed.Read(tail.data(), size - taken);
+    inflater.Finish();
+
+    size_t wrongCard = kNowhere, otherMarket = kNowhere, firstZero = kNowhere;
+    for (size_t s = 0; s < decoder.Slots(); ++s) {
+        wrongCard = std::min(wrongCard, decoder[s].wrongCard);
+        otherMarket = std::min(otherMarket, decoder[s].otherMarket);
+        firstZero = std::min(firstZero, decoder[s].firstZero);
+    }
+    if (wrongCard != kNowhere)
+        throw CUnread();
+    // As ScanMarketCodes does over a block held whole: records whose codes lie within the
+    // block's text take part, and another code counts only before the text's first zero byte.
+    const size_t wholeRecords = n * static_cast<size_t>(r);
+    const size_t records = m_blockSize >= 10 ? (m_blockSize - 10) / kRecordLength + 1 : 0;
+    for (size_t i = wholeRecords; i < records && otherMarket == kNowhere; ++i) {
+        if (!SameMarket(tail.data() + (i - wholeRecords) * kRecordLength + 7, decoder.FirstMarket()))
+            otherMarket = i;
+    }
+    if (firstZero == kNowhere) {
+        if (const void *zero = std::memchr(tail.data(), 0, size - taken))
+            firstZero = taken + static_cast<size_t>(static_cast<const char *>(zero) - tail.data());
+    }
+    m_multiMarket = otherMarket < records && (firstZero == kNowhere || firstZero > otherMarket * kRecordLength);
+    FinishLoad(decoder, zipLine, tail.data(), static_cast<size_t>(m_recordCount) - wholeRecords);
+}
+
+void CSurvey::FinishLoad(CDecoder &decoder, int zipLine, const char *tail, size_t tailRecords)
+{
+    decoder.Finish();
+    BuildZipList(zipLine, decoder);
+    ReadWeights(decoder, tail, tailRecords);
+}
+
+void CSurvey::ReadRespondentBlock(CGzFileStream &stream)
+{
+    const int size = ReadBlockLength(stream);
+    // Pages are only touched as data arrives, so a length larger than the file costs nothing
+    // before the short read is found. The buffer comes zero-filled: the terminator is there,
+    // and the decoder may read past the last record.
+    m_blockSize = static_cast<size_t>(size) + 1;
+    m_block = CBigBuffer(m_blockSize + kReadPast);
+    stream.ReadBlock(m_block.data(), size);
+    m_records = m_block.data();
+    m_recordCount = static_cast<int>(m_blockSize / kRecordLength);
+}
+
+void CSurvey::ScanMarketCodes()
+{
+    // Columns 8 to 10 of each record against the first record's: a second code makes the
+    // survey multi-market. Only records that begin within the block's text (before its first
+    // zero byte) take part, so the text is measured only when a second code is found.
+    const char *first = m_records + 7;
+    // Records whose code lies within the block, in ranges side by side; the first other code of
+    // all counts.
+    const size_t records = m_blockSize >= 10 ? (m_blockSize - 10) / kRecordLength + 1 : 0;
+    const size_t threads = ThreadsFor(records / 64);
+    std::vector<size_t> other(threads, records);
+    RunShared(threads, [&](size_t t) {
+        const size_t to = records * (t + 1) / threads;
+        for (size_t i = records * t / threads; i < to; ++i) {
+            if (!SameMarket(m_records + i * kRecordLength + 7, first)) {
+                other[t] = i;
+                return;
+            }
+        }
+    });
+    const size_t found = *std::min_element(other.begin(), other.end());
+    m_multiMarket = found < records && std::memchr(m_records, 0, found * kRecordLength + 1) == nullptr;
+}
+
+int CSurvey::CardNumber(const char *record) const
+{
+    int pos = kCardColumns - 1;
+    while (pos > 0 && record[pos] != ' ')
+        --pos;
+    // atoi of the text from that blank to column 80, and no further
+    while (pos < kCardColumns && IsSpace(record[pos]))
+        ++pos;
+    bool negative = false;
+    if (pos < kCardColumns && (record[pos] == '+' || record[pos] == '-')) {
+        negative = record[pos] == '-';
+        ++pos;
+    }
+    int64_t value = 0;
+    while (pos < kCardColumns && IsDigit(record[pos])) {
+        if (value < 1000000000)
+            value = value * 10 + (record[pos] - '0');
+        ++pos;
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
+QString CSurvey::FieldText(const char *record, int column, int width)
+{
+    return QString::fromLatin1(record + column, width).trimmed();
+}
+
+
+bool CSurvey::HasCard(const char *record, int expected) const
+{
+    // A card from 10 to 99 is read at a glance where it stands as usual: a blank in column 78
+    // and its two digits in columns 79 and 80.
+    if (expected >= 10 && expected <= 99 && record[77] == ' ' && record[78] == '0' + expected / 10
+        && record[79] == '0' + expected % 10)
+        return true;
+    return CardNumber(record) == expected;
+}
+
+void CSurvey::CheckCardRange() const
+{
+    const int lastCard = m_firstCard + m_recordsPerRespondent - 1;
+    if (kWeightCard < m_firstCard || kWeightCard > lastCard)
+        Fail(QStringLiteral("respondent 1 has no card 11"));
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        if (m_fields[i].card < m_firstCard || m_fields[i].card > lastCard)
+            Fail(QStringLiteral("item %1 reads card %2, but respondents have cards %3 to %4")
+                     .arg(i).arg(m_fields[i].card).arg(m_firstCard).arg(lastCard));
+    }
+}
+
+void CSurvey::FindRespondents()
+{
+    int r = 1;
+    while (r < m_recordCount && CardNumber(Record(r)) != m_firstCard)
+        ++r;
+    m_recordsPerRespondent = r;
+    m_respondentCount = m_recordCount / r;
+    CheckCardRange();
+    // Every respondent must carry the same run of cards: values are found by position. Ranges
+    // of respondents are checked side by side; the first wrong record of all is reported.
+    const size_t respondents = static_cast<size_t>(m_respondentCount);
+    const size_t threads = ThreadsFor((respondents + 63) / 64);
+    std::vector<int> wrong(threads, -1);
+    RunShared(threads, [&](size_t t) {
+        const int from = static_cast<int>(respondents * t / threads);
+        const int to = static_cast<int>(respondents * (t + 1) / threads);
+        for (int i = from * r; i < to * r; ++i) {
+            if (!HasCard(Record(i), m_firstCard + i % r)) {
+                wrong[t] = i;
+                return;
+            }
+        }
+    });
+    for (int i : wrong) {
+        if (i < 0)
+            continue;
+        const int resp = i / r, expected = m_firstCard + i % r;
+        if (expected == kWeightCard)
+            Fail(QStringLiteral("respondent %1 has no card 11").arg(resp + 1));
+        Fail(QStringLiteral("respondent %1 has card %2 where card %3 belongs")
+                 .arg(resp + 1).arg(CardNumber(Record(i))).arg(expected));
+    }
+}
+
+void CSurvey::PrepareColumns()
+{
+    const size_t items = m_fields.size();
+    const size_t n = static_cast<size_t>(m_respondentCount);
+    size_t values = 0;
+    if (__builtin_mul_overflow(items, n, &values) || values > kMaxValues)
+        Fail(QStringLiteral("%1 items for %2 respondents make more than %3 values").arg(items).arg(n).arg(kMaxValues));
+    const size_t words = (n + 63) / 64;
+    m_columns.assign(items, Column());
+    m_bitWords = CBigBuffer(std::max<size_t>(1, items * words * sizeof(uint64_t)));
+    for (size_t k = 0; k < items; ++k) {
+        Column &col = m_columns[k];
+        col.offset = (m_fields[k].card - m_firstCard) * kRecordLength + m_fields[k].column - 1;
+        col.width = m_fields[k].width;
+        col.bits = reinterpret_cast<uint64_t *>(m_bitWords.data()) + k * words;
+    }
+}
+
+void CSurvey::BuildZipList(int zipLine, const CDecoder &decoder)
+{
+    m_zips.clear();
+    m_zipNumbers.clear();
+    if (zipLine < 0)
+        return;
+    m_zipNumbers.resize(static_cast<size_t>(m_respondentCount));
+    // Each distinct zip gets the next code in order of first appearance; the list is then
+    // sorted once by number, zips of equal number keeping that order. A field's text and number
+    // are worked out once for each distinct field: a market has far fewer zips than respondents.
+    struct Seen
+    {
+        int value = 0;
+        size_t zip = kNowhere;
+    };
+    std::unordered_map<std::string_view, Seen> fields;
+    QHash<QString, size_t> zips;
+    std::vector<int> values;
+    const uint definitions = static_cast<uint>(m_items.size());
+    const size_t width = static_cast<size_t>(m_zipWidth);
+    for (size_t r = 0; r < static_cast<size_t>(m_respondentCount); ++r) {
+        const std::string_view field(decoder.ZipField(r), width);
+        auto it = fields.find(field);
+        if (it == fields.end()) {
+            Seen seen;
+            const QString text = FieldText(field.data(), 0, m_zipWidth);
+            seen.value = KNum::Atoi(text);
+            if (text.size() == 5) {
+                const auto known = zips.constFind(text);
+                if (known != zips.cend()) {
+                    seen.zip = *known;
+                } else {
+                    seen.zip = m_zips.size();
+                    zips.insert(text, m_zips.size());
+                    Item zip;
+                    zip.name = text;
+                    zip.code = definitions + static_cast<uint>(m_zips.size());
+                    zip.width = 5;
+                    zip.kind = 8;
+                    m_zips.push_back(zip);
+                    values.push_back(seen.value);
+                }
+            }
+            it = fields.emplace(field, seen).first;
+        }
+        m_zipNumbers[r] = it->second.value;
+        if (it->second.zip != kNowhere)
+            ++m_zips[it->second.zip].count;
+    }
+    std::vector<size_t> order(m_zips.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return values[a] < values[b]; });
+    std::vector<Item> sorted;
+    sorted.reserve(m_zips.size());
+    for (size_t i : order)
+        sorted.push_back(std::move(m_zips[i]));
+    m_zips = std::move(sorted);
+}
+
+void CSurvey::ReadWeights(const CDecoder &decoder, const char *tail, size_t tailRecords)
+{
+    // Every respondent's cards were checked to run C0 to C0 + R - 1, so each holds its one card
+    // 11 at the same place, decoded with the rest; only the records after the last whole
+    // respondent are read for theirs.
+    m_weights.assign(decoder.Weights(), decoder.Weights() + m_respondentCount);
+    for (size_t i = 0; i < tailRecords; ++i) {
+        const char *record = tail + i * kRecordLength;
+        if (CardNumber(record) == kWeightCard)
+            m_weights.push_back(ParseWeight100(record + 11, 8));
+    }
+    if (m_weights.size() != static_cast<size_t>(m_respondentCount))
+        Fail(QStringLiteral("it holds %1 weights for %2 respondents").arg(m_weights.size()).arg(m_respondentCount));
+
+    m_wholeWeights.clear();
+    m_shortWeights.clear();
+    m_shortRun = 1;
+    double magnitude = 0, largest = 0;
+    bool whole = true;
+    bool small = true;
+    for (double w : m_weights) {
+        whole = whole && std::isfinite(w) && w == std::trunc(w);
+        magnitude += std::fabs(w);
+        largest = std::max(largest, std::fabs(w));
+        small = small && w >= std::numeric_limits<int16_t>::min() && w <= std::numeric_limits<int16_t>::max();
+    }
+    if (whole && magnitude < 2147483648.0) {
+        const size_t padded = (m_weights.size() + 63) / 64 * 64;
+        m_wholeWeights.assign(padded, 0);
+        std::copy(m_weights.begin(), m_weights.end(), m_wholeWeights.begin());
+        if (small) {
+            m_shortWeights.assign(padded, 0);
+            std::copy(m_weights.begin(), m_weights.end(), m_shortWeights.begin());
+            m_shortRun = largest < 1 ? 64 : static_cast<int>(std::clamp(std::floor(32767.0 / largest), 1.0, 64.0));
+        }
+    }
+}
+
+std::unique_ptr<CSurvey> OpenSurvey(const CSurveyPath &path, bool fullLoad)
+{
+    if (!path.IsDescriptorPath())
+        return nullptr;
+    return std::make_unique<CSurvey>(path.GetPath(), fullLoad);
+}
