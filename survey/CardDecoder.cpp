@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
@@ -115,7 +116,11 @@ double KSurveyFile::ParseWeight100(const char *p, int width)
     digits += 'e';
     digits += std::to_string(exponent);
     double value = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), value).ec == std::errc::result_out_of_range) {
+        // Past the range of a double: an infinity on overflow (which the loader refuses), 0 on
+        // underflow. The text has no decimal point, so strtod reads it alike in any locale.
+        value = std::strtod(digits.c_str(), nullptr);
+    }
     return value;
 }
 
@@ -128,7 +133,20 @@ bool KSurveyFile::SameMarket(const char *a, const char *b)
 }
 
 
+QString KSurveyFile::ValuesOverBudget(size_t items, size_t respondents)
+{
+    return QStringLiteral("%1 items for %2 respondents need more than %3 MB of memory")
+        .arg(items)
+        .arg(respondents)
+        .arg(kMaxValueBytes >> 20);
+}
+
 namespace {
+
+// Thrown where a value column would take the values past their bound.
+struct COverBudget
+{
+};
 
 // Transposes a 64 x 64 bit matrix in place: bit j of row i becomes bit i of row j.
 void Transpose64(uint64_t rows[64])
@@ -237,6 +255,8 @@ CSurvey::CDecoder::CDecoder(CSurvey &survey, size_t threads)
       m_realStore(std::make_unique<std::atomic<double *>[]>(m_items)), m_realAt(m_items),
       m_weights(std::max<size_t>(1, m_n * sizeof(double)))
 {
+    // The match bits were allowed for before the decoder was made.
+    m_budget = kMaxValueBytes - std::min(kMaxValueBytes, m_items * m_words * sizeof(uint64_t));
     for (Slot &slot : m_slots)
         slot.counts.assign(m_items, 0);
     for (size_t k = 0; k < m_items; ++k) {
@@ -272,13 +292,28 @@ CSurvey::CDecoder::CDecoder(CSurvey &survey, size_t threads)
 void CSurvey::CDecoder::Decode(size_t s, const char *text, size_t first, size_t count, bool checks)
 {
     Slot &slot = m_slots[s];
+    // The checks come first, so that a fault stops the load before its chunk costs anything.
+    if (checks) {
+        Check(slot, text, first, count);
+        if (slot.wrongCard != kNowhere) {
+            m_wrongCard.store(true, std::memory_order_relaxed);
+            m_stop.store(true, std::memory_order_relaxed);
+        }
+    }
     try {
         for (size_t done = 0; done < count; done += 64) {
+            if (Stopped())
+                return;
             const size_t run = std::min<size_t>(64, count - done);
             DecodeRun(slot, text + done * m_stride, first + done, run);
         }
     } catch (const std::bad_alloc &) {
         slot.outOfMemory = true;
+        m_stop.store(true, std::memory_order_relaxed);
+        return;
+    } catch (const COverBudget &) {
+        slot.overBudget = true;
+        m_stop.store(true, std::memory_order_relaxed);
         return;
     }
     const char *p = text;
@@ -287,12 +322,14 @@ void CSurvey::CDecoder::Decode(size_t s, const char *text, size_t first, size_t 
         if (m_zipWidth > 0)
             std::memcpy(m_zips.data() + r * m_zipWidth, p + m_zipField, m_zipWidth);
     }
-    if (checks)
-        Check(slot, text, first, count);
 }
 
 void CSurvey::CDecoder::Finish()
 {
+    for (const Slot &slot : m_slots) {
+        if (slot.overBudget)
+            m_survey.Fail(ValuesOverBudget(m_items, m_n));
+    }
     for (const Slot &slot : m_slots) {
         if (slot.outOfMemory)
             throw std::bad_alloc();
@@ -443,9 +480,17 @@ T *CSurvey::CDecoder::MadeOnce(std::atomic<T *> *made, size_t k, Make make)
     return p;
 }
 
+void CSurvey::CDecoder::Charge(size_t bytes)
+{
+    if (bytes > m_budget - m_used)
+        throw COverBudget();
+    m_used += bytes;
+}
+
 void *CSurvey::CDecoder::IntStore(size_t k)
 {
     return MadeOnce(m_intStore.get(), k, [this](Column &col) -> void * {
+        Charge(col.width <= 2 ? m_n : m_n * sizeof(int32_t));
         if (col.width <= 2) {
             col.small.assign(m_n, 0);
             return col.small.data();
@@ -458,6 +503,7 @@ void *CSurvey::CDecoder::IntStore(size_t k)
 double *CSurvey::CDecoder::RealStore(size_t k)
 {
     return MadeOnce(m_realStore.get(), k, [this, k](Column &col) {
+        Charge(m_n * sizeof(double) + m_words * sizeof(uint64_t));
         col.real.assign(m_n, 0.0);
         m_realAt[k].assign(m_words, 0);
         return col.real.data();

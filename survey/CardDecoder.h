@@ -6,6 +6,8 @@
 #include "survey/Survey.h"
 #include "survey/SurveyRecords.h"
 
+#include <QString>
+
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -22,6 +24,9 @@ bool ParseField(const char *p, int width, int32_t &whole, double &real);
 double ParseWeight100(const char *p, int width);
 // Market codes (columns 8 to 10) compared as the records show them or upper-cased.
 bool SameMarket(const char *a, const char *b);
+// Why a survey of this many items and respondents is refused: their values would take more
+// than kMaxValueBytes.
+QString ValuesOverBudget(size_t items, size_t respondents);
 
 } // namespace KSurveyFile
 
@@ -45,12 +50,21 @@ public:
         size_t otherMarket = KSurveyFile::kNowhere; // the first record with another market code
         size_t firstZero = KSurveyFile::kNowhere;   // the first zero byte of the block
         bool outOfMemory = false;
+        bool overBudget = false; // a value column would have passed kMaxValueBytes
     };
 
+    // The value columns made while decoding may take what the match bits leave of
+    // kMaxValueBytes.
     CDecoder(CSurvey &survey, size_t threads);
 
     Slot &operator[](size_t s) { return m_slots[s]; }
     size_t Slots() const { return m_slots.size(); }
+    // Whether a run found a fault (a wrong card, no memory, values over their bound): every
+    // slot then stops at its next run, and the load fails.
+    bool Stopped() const { return m_stop.load(std::memory_order_relaxed); }
+    // Whether the checks found a record whose card is not the one expected. Chunks are still
+    // checked after any other fault, which does not depend on what follows in the file.
+    bool WrongCard() const { return m_wrongCard.load(std::memory_order_relaxed); }
     // The first record's market code.
     const char *FirstMarket() const { return m_firstMarket; }
 
@@ -64,7 +78,8 @@ public:
     // The zip field of respondent r.
     const char *ZipField(size_t r) const { return m_zips.data() + r * m_zipWidth; }
 
-    // After every run: the counts, and each item's values in the column of their kind.
+    // After every run: the counts, and each item's values in the column of their kind. Values
+    // over their bound fail the load; no memory throws std::bad_alloc.
     void Finish();
 
 private:
@@ -81,6 +96,8 @@ private:
     // thread that asks for it.
     template <class T, class Make>
     T *MadeOnce(std::atomic<T *> *made, size_t k, Make make);
+    // Takes bytes of the value columns' budget, or throws COverBudget; under m_mutex.
+    void Charge(size_t bytes);
     void *IntStore(size_t k);
     double *RealStore(size_t k);
     // The card number of every record, the market codes and the zero bytes of count respondents'
@@ -92,7 +109,9 @@ private:
     std::vector<Slot> m_slots;
     std::vector<Block> m_blocks;
     std::vector<uint32_t> m_wider;
-    std::mutex m_mutex; // guards the making of value columns
+    std::mutex m_mutex; // guards the making of value columns and their budget
+    size_t m_budget = 0, m_used = 0; // bytes the value columns may take, and take
+    std::atomic<bool> m_stop{false}, m_wrongCard{false};
     std::unique_ptr<std::atomic<void *>[]> m_intStore;
     std::unique_ptr<std::atomic<double *>[]> m_realStore;
     std::vector<std::vector<uint64_t>> m_realAt;

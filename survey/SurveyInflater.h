@@ -4,6 +4,7 @@
 // stream's layout, and the respondent block's bytes in order.
 
 #include "common/GzFileStream.h"
+#include "common/KelvoError.h"
 
 #include <QFile>
 #include <QString>
@@ -22,6 +23,13 @@ struct CUnread
 {
 };
 
+// Thrown where a survey file read as it is inflated holds a fault that the gzip stream would
+// name alike: the caller reports it without reading the file again.
+struct CFinalFault
+{
+    CKelvoError error;
+};
+
 // A survey file inflated as it is read, a piece at a time: the inflater keeps the history the
 // stream refers back to, so the text never stands in memory whole and the buffers it passes
 // through are used again and again. It serves only files that inflate cleanly as one gzip
@@ -31,7 +39,7 @@ class CSurveyInflater
 public:
     CSurveyInflater() : m_state(std::make_unique<inflate_state>()) {}
 
-    // False when the file cannot be opened or does not begin as gzip.
+    // False when the file cannot be opened or does not begin as gzip with no reserved flags.
     bool Open(const QString &path)
     {
         m_file.setFileName(path);
@@ -40,7 +48,9 @@ public:
         m_input.resize(kInputBytes);
         isal_inflate_init(m_state.get());
         m_state->crc_flag = ISAL_GZIP;
-        if (!Refill() || m_state->avail_in < 2 || m_input[0] != 0x1f || m_input[1] != 0x8b)
+        // Flag bits that the gzip format reserves are refused by the stream reader, which names
+        // them; such a file is left to it.
+        if (!Refill() || m_state->avail_in < 4 || m_input[0] != 0x1f || m_input[1] != 0x8b || (m_input[3] & 0xE0) != 0)
             return false;
         return true;
     }

@@ -27,10 +27,6 @@ using namespace KSurveyFile;
 
 namespace {
 
-// Far above any real survey (some tens of thousands of respondents), so that a hostile file
-// is refused before it makes the loader allocate without bound: the item values, one byte each
-// at least.
-constexpr size_t kMaxValues = size_t(1) << 30;
 // The bytes of respondent block that a chunk of the inflated text holds about.
 constexpr size_t kChunkBytes = size_t(1) << 20;
 // Chunks are whole cache lines of match bits (8 words), so that no two threads write the same
@@ -62,6 +58,8 @@ void CSurvey::Load(bool fullLoad)
                 LoadInflating(inflater);
                 return;
             } catch (const CUnread &) {
+            } catch (const CFinalFault &fault) {
+                throw fault.error;
             } catch (const CKelvoError &) {
             }
             ClearLoaded();
@@ -200,7 +198,7 @@ void CSurvey::LoadInflating(CSurveyInflater &inflater)
                                 [&decoder](size_t slot, const char *text, size_t first, size_t count) {
                                     decoder.Decode(slot, text, first, count, true);
                                 });
-        for (size_t first = 0; first < n; first += chunk) {
+        for (size_t first = 0; first < n && !decoder.WrongCard(); first += chunk) {
             const size_t count = std::min(chunk, n - first);
             char *buffer = pipeline.Acquire();
             // The last respondent's last separator may be the block's terminator.
@@ -212,19 +210,20 @@ void CSurvey::LoadInflating(CSurveyInflater &inflater)
         }
         pipeline.Finish();
     }
+    // A wrong card: the file is read again through the stream, which checks every card before
+    // anything else and names the first.
+    if (decoder.WrongCard())
+        throw CUnread();
     // The records after the last whole respondent, and the text after the block.
     std::vector<char> tail(size - taken + 1 + kReadPast, '\0');
     feed.Read(tail.data(), size - taken);
     inflater.Finish();
 
-    size_t wrongCard = kNowhere, otherMarket = kNowhere, firstZero = kNowhere;
+    size_t otherMarket = kNowhere, firstZero = kNowhere;
     for (size_t s = 0; s < decoder.Slots(); ++s) {
-        wrongCard = std::min(wrongCard, decoder[s].wrongCard);
         otherMarket = std::min(otherMarket, decoder[s].otherMarket);
         firstZero = std::min(firstZero, decoder[s].firstZero);
     }
-    if (wrongCard != kNowhere)
-        throw CUnread();
     // As ScanMarketCodes does over a block held whole: records whose codes lie within the
     // block's text take part, and another code counts only before the text's first zero byte.
     const size_t wholeRecords = n * static_cast<size_t>(r);
@@ -238,7 +237,13 @@ void CSurvey::LoadInflating(CSurveyInflater &inflater)
             firstZero = taken + static_cast<size_t>(static_cast<const char *>(zero) - tail.data());
     }
     m_multiMarket = otherMarket < records && (firstZero == kNowhere || firstZero > otherMarket * kRecordLength);
-    FinishLoad(decoder, zipLine, tail.data(), static_cast<size_t>(m_recordCount) - wholeRecords);
+    // The whole file is read and sound and every card checked: the stream would find the same
+    // fault here, after decoding the whole block again, so it is told at once.
+    try {
+        FinishLoad(decoder, zipLine, tail.data(), static_cast<size_t>(m_recordCount) - wholeRecords);
+    } catch (const CKelvoError &error) {
+        throw CFinalFault{error};
+    }
 }
 
 void CSurvey::FinishLoad(CDecoder &decoder, int zipLine, const char *tail, size_t tailRecords)
@@ -373,10 +378,11 @@ void CSurvey::PrepareColumns()
 {
     const size_t items = m_fields.size();
     const size_t n = static_cast<size_t>(m_respondentCount);
-    size_t values = 0;
-    if (__builtin_mul_overflow(items, n, &values) || values > kMaxValues)
-        Fail(QStringLiteral("%1 items for %2 respondents make more than %3 values").arg(items).arg(n).arg(kMaxValues));
     const size_t words = (n + 63) / 64;
+    // The match bits first; the value columns take what they leave, as they are made.
+    size_t bitBytes = 0;
+    if (__builtin_mul_overflow(items, words * sizeof(uint64_t), &bitBytes) || bitBytes > kMaxValueBytes)
+        Fail(ValuesOverBudget(items, n));
     m_columns.assign(items, Column());
     m_bitWords = CBigBuffer(std::max<size_t>(1, items * words * sizeof(uint64_t)));
     for (size_t k = 0; k < items; ++k) {
@@ -460,6 +466,11 @@ void CSurvey::ReadWeights(const CDecoder &decoder, const char *tail, size_t tail
     }
     if (m_weights.size() != static_cast<size_t>(m_respondentCount))
         Fail(QStringLiteral("it holds %1 weights for %2 respondents").arg(m_weights.size()).arg(m_respondentCount));
+    // A weight of "nan", "inf" or one past a double's range would spoil every count it enters.
+    for (size_t i = 0; i < m_weights.size(); ++i) {
+        if (!std::isfinite(m_weights[i]))
+            Fail(QStringLiteral("respondent %1 has a weight that is not a finite number").arg(i + 1));
+    }
 
     m_wholeWeights.clear();
     m_shortWeights.clear();

@@ -17,6 +17,11 @@ constexpr int kRecordLength = 81; // 80 card columns and a separator byte
 constexpr int kCardColumns = 80;
 constexpr int kWeightCard = 11;
 
+// What the items' values of one survey may take in memory, their match bits included: far above
+// any real survey (a large one needs some tens of MB), so that a small hostile file is refused
+// before it makes the loader take more memory than the machine has, or long to fill it.
+constexpr size_t kMaxValueBytes = size_t(256) << 20;
+
 // No record, respondent or byte: where a search found nothing.
 constexpr size_t kNowhere = std::numeric_limits<size_t>::max();
 // Bytes readable past the last card image of any run the decoder is given: it reads the

@@ -23,6 +23,29 @@ QString LoadError(const QString &path)
     return QStringLiteral("(loaded)");
 }
 
+// The gzip member that, appended to a survey file, leaves it to the gzip stream: the file is then
+// not read as it is inflated. Every fault must end alike on both paths.
+const QByteArray kEmptyMember = QByteArray::fromHex("1f8b08000000000000030300000000000000000000");
+
+struct ReadPath
+{
+    const char *name;
+    QByteArray appended;
+};
+const ReadPath kReadPaths[] = {{"read as inflated", {}}, {"read through the stream", kEmptyMember}};
+
+// Writes the survey's file with the path's bytes after it.
+void WriteForPath(const QString &path, const Parts &parts, const ReadPath &readPath)
+{
+    CSurveyBuilder::WriteParts(path, parts);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = file.readAll();
+    file.close();
+    CSurveyBuilder::WriteRaw(path, bytes + readPath.appended);
+}
+
 // Three respondents with cards 11 and 12 and one item on each card.
 CSurveyBuilder TwoCardSurvey()
 {
@@ -107,13 +130,94 @@ TEST(SurveyBadFile, EachDamageEndsInAnErrorNamingTheFile)
          "a text length of 538976288 is outside 0 to 1023"}, // four blanks of the block read as a length
     };
     for (const BadCase &c : cases) {
-        Parts parts = TwoCardSurvey().MakeParts();
-        c.damage(parts);
-        const QString path = dir.filePath(QStringLiteral("bad.kelvo"));
-        CSurveyBuilder::WriteParts(path, parts);
-        EXPECT_EQ(LoadError(path), QStringLiteral("Could not read %1: %2").arg(path, QString::fromLatin1(c.reason)))
-            << c.name;
+        for (const ReadPath &readPath : kReadPaths) {
+            Parts parts = TwoCardSurvey().MakeParts();
+            c.damage(parts);
+            const QString path = dir.filePath(QStringLiteral("bad.kelvo"));
+            WriteForPath(path, parts, readPath);
+            EXPECT_EQ(LoadError(path), QStringLiteral("Could not read %1: %2").arg(path, QString::fromLatin1(c.reason)))
+                << c.name << ", " << readPath.name;
+        }
     }
+}
+
+// Values that no survey holds end in a message naming the respondent or the limit, on both
+// read paths: weights that are not finite numbers (after the scaling by 100, so "1e308" too),
+// flag bits that the gzip format reserves, and item values that would take more memory than
+// any real survey needs (200,000 items of 5,368 respondents reading one field that holds a
+// value that is not whole: 8 bytes each, about 8.6 GB, from a file of a few KB).
+TEST(SurveyBadFile, HostileValuesEndAlikeOnBothReadPaths)
+{
+    QTemporaryDir dir;
+    const auto weight = [](const char *text) {
+        return [text]() {
+            CSurveyBuilder b = TwoCardSurvey();
+            b.AddRespondent(QString::fromLatin1(text));
+            return b.MakeParts();
+        };
+    };
+    const auto headerFlag = [](char flag) {
+        return [flag](QByteArray &gz) { gz[3] = static_cast<char>(gz[3] | flag); };
+    };
+    struct Case
+    {
+        const char *name;
+        std::function<Parts()> make;
+        std::function<void(QByteArray &)> damage; // of the gzip bytes
+        QString reason; // after "Could not read PATH: "; %1 stands for the path
+    };
+    const std::function<void(QByteArray &)> none = [](QByteArray &) {};
+    const Case cases[] = {
+        {"weight nan", weight("nan"), none, "respondent 4 has a weight that is not a finite number"},
+        {"weight inf", weight("inf"), none, "respondent 4 has a weight that is not a finite number"},
+        {"weight -inf", weight("-inf"), none, "respondent 4 has a weight that is not a finite number"},
+        {"weight 1e308", weight("1e308"), none, "respondent 4 has a weight that is not a finite number"},
+        {"weight 1e999", weight("1e999"), none, "respondent 4 has a weight that is not a finite number"},
+        {"reserved flag 0x20", [] { return TwoCardSurvey().MakeParts(); }, headerFlag(0x20),
+         "%1: unknown header flags set"},
+        {"reserved flag 0x80", [] { return TwoCardSurvey().MakeParts(); }, headerFlag(char(0x80)),
+         "%1: unknown header flags set"},
+        {"values past the memory bound",
+         [] {
+             CSurveyBuilder b;
+             for (int r = 0; r < 5368; ++r)
+                 b.AddRespondent();
+             Parts parts = b.MakeParts();
+             parts.lines.clear();
+             for (int i = 0; i < 200000; ++i)
+                 parts.lines.append(QStringLiteral("0 11 40:2 HALF"));
+             for (int r = 0; r < 5368; ++r)
+                 parts.block.replace(r * 81 + 39, 2, ".5");
+             return parts;
+         },
+         none, "200001 items for 5368 respondents need more than 256 MB of memory"},
+    };
+    for (const Case &c : cases) {
+        const Parts parts = c.make();
+        for (const ReadPath &readPath : kReadPaths) {
+            const QString path = dir.filePath(QStringLiteral("hostile.kelvo"));
+            CSurveyBuilder::WriteParts(path, parts);
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            QByteArray gz = file.readAll();
+            file.close();
+            c.damage(gz);
+            CSurveyBuilder::WriteRaw(path, gz + readPath.appended);
+            EXPECT_EQ(LoadError(path), QStringLiteral("Could not read %1: %2").arg(path, c.reason.arg(path)))
+                << c.name << ", " << readPath.name;
+        }
+    }
+}
+
+// Weights past a double's range at the small end are 0, as atof reads them.
+TEST(SurveyBadFile, WeightsTooSmallForADoubleAreZero)
+{
+    QTemporaryDir dir;
+    CSurveyBuilder b = TwoCardSurvey();
+    b.AddRespondent(QStringLiteral("1e-999"));
+    const CSurvey s(b.WriteTo(dir.path()), true);
+    EXPECT_EQ(s.Weight(3), 0.0);
+    EXPECT_EQ(s.Weight(2), 100.0);
 }
 
 TEST(SurveyBadFile, DamagedStreamsEndInAnError)
@@ -156,23 +260,27 @@ TEST(SurveyBadFile, DamagedStreamsEndInAnError)
     EXPECT_EQ(LoadError(dir.filePath(QStringLiteral("none.kelvo"))), dir.filePath(QStringLiteral("none.kelvo")) + " not found!");
 }
 
-// A small file may describe more item values than memory holds: 110,000 definitions (with the
-// adults line, 110,001 items) of 9,800 respondents make 1,078,009,800 values, above 2^30.
-TEST(SurveyBadFile, TooManyValuesAreRefusedBeforeTheyAreAllocated)
+// A small file may describe more match bits than any survey needs: 200,000 definitions (with
+// the adults line, 200,001 items) of 11,000 respondents take 200,001 x 172 words of 8 bytes,
+// about 275 MB, past the 256 MB bound; they are refused before anything is decoded.
+TEST(SurveyBadFile, TooManyMatchBitsAreRefusedBeforeTheyAreAllocated)
 {
     QTemporaryDir dir;
     CSurveyBuilder b;
-    for (int r = 0; r < 9800; ++r)
+    for (int r = 0; r < 11000; ++r)
         b.AddRespondent();
     Parts parts = b.MakeParts();
     parts.lines.clear();
-    for (int i = 0; i < 110000; ++i)
+    for (int i = 0; i < 200000; ++i)
         parts.lines.append(QStringLiteral("0 11 20:1 X"));
-    const QString path = dir.filePath(QStringLiteral("huge.kelvo"));
-    CSurveyBuilder::WriteParts(path, parts);
-    EXPECT_EQ(LoadError(path),
-              QStringLiteral("Could not read %1: 110001 items for 9800 respondents make more than 1073741824 values")
-                  .arg(path));
+    for (const ReadPath &readPath : kReadPaths) {
+        const QString path = dir.filePath(QStringLiteral("huge.kelvo"));
+        WriteForPath(path, parts, readPath);
+        EXPECT_EQ(LoadError(path),
+                  QStringLiteral("Could not read %1: 200001 items for 11000 respondents need more than 256 MB of memory")
+                      .arg(path))
+            << readPath.name;
+    }
 }
 
 TEST(SurveyBadFile, UnevenMediaBlock)
