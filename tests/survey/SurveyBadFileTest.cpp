@@ -46,6 +46,20 @@ void WriteForPath(const QString &path, const Parts &parts, const ReadPath &readP
     CSurveyBuilder::WriteRaw(path, bytes + readPath.appended);
 }
 
+// A file of few bytes that describes many item values: 200,000 definition lines alike (with
+// the adults line, 200,001 items) over the respondents' card 11.
+Parts ManyItemsSurvey(int respondents, const QString &line)
+{
+    CSurveyBuilder b;
+    for (int r = 0; r < respondents; ++r)
+        b.AddRespondent();
+    Parts parts = b.MakeParts();
+    parts.lines = QStringList();
+    for (int i = 0; i < 200000; ++i)
+        parts.lines.append(line);
+    return parts;
+}
+
 // Three respondents with cards 11 and 12 and one item on each card.
 CSurveyBuilder TwoCardSurvey()
 {
@@ -179,13 +193,7 @@ TEST(SurveyBadFile, HostileValuesEndAlikeOnBothReadPaths)
          "%1: unknown header flags set"},
         {"values past the memory bound",
          [] {
-             CSurveyBuilder b;
-             for (int r = 0; r < 5368; ++r)
-                 b.AddRespondent();
-             Parts parts = b.MakeParts();
-             parts.lines.clear();
-             for (int i = 0; i < 200000; ++i)
-                 parts.lines.append(QStringLiteral("0 11 40:2 HALF"));
+             Parts parts = ManyItemsSurvey(5368, QStringLiteral("0 11 40:2 HALF"));
              for (int r = 0; r < 5368; ++r)
                  parts.block.replace(r * 81 + 39, 2, ".5");
              return parts;
@@ -266,13 +274,7 @@ TEST(SurveyBadFile, DamagedStreamsEndInAnError)
 TEST(SurveyBadFile, TooManyMatchBitsAreRefusedBeforeTheyAreAllocated)
 {
     QTemporaryDir dir;
-    CSurveyBuilder b;
-    for (int r = 0; r < 11000; ++r)
-        b.AddRespondent();
-    Parts parts = b.MakeParts();
-    parts.lines.clear();
-    for (int i = 0; i < 200000; ++i)
-        parts.lines.append(QStringLiteral("0 11 20:1 X"));
+    const Parts parts = ManyItemsSurvey(11000, QStringLiteral("0 11 20:1 X"));
     for (const ReadPath &readPath : kReadPaths) {
         const QString path = dir.filePath(QStringLiteral("huge.kelvo"));
         WriteForPath(path, parts, readPath);
