@@ -154,9 +154,9 @@ public:
     virtual bool ChooseRange(const QString &caption, const QStringList &labels, CRange &range) = 0;
     // A list of names under the caption, only to be read.
     virtual void ShowItemList(const QString &caption, const QStringList &names) = 0;
-    // Which of two media is shown first: 0 the first named, 1 the second; -1 when the
-    // question was closed without a choice.
-    virtual int ChooseFirstMedia(const QString &first, const QString &second) = 0;
+    // Which of two items, media or targets, is shown first: 0 the first named, 1 the second;
+    // -1 when the question was closed without a choice.
+    virtual int ChooseFirstMedia(const QString &first, const QString &second, CSelectionRequest::Mode items) = 0;
     // The order in which the named media are shown: on true, entry k of order is the position
     // in names of the medium shown at k + 1, one entry per name. false for Cancel.
     virtual bool ChooseOrder(const QStringList &names, QList<uint> &order) = 0;
@@ -211,7 +211,7 @@ public:
     bool ChooseCostPointObjective(CCostPointReply &) override { return false; }
     bool EditZarnData(const CZarnDataRequest &, CZarnDataReply &) override { return false; }
     bool EditCampaignSettings(const CCalculatorValues &, CCalculatorValues &) override { return false; }
-    int ChooseFirstMedia(const QString &, const QString &) override { return -1; }
+    int ChooseFirstMedia(const QString &, const QString &, CSelectionRequest::Mode) override { return -1; }
     bool ChooseOrder(const QStringList &, QList<uint> &) override { return false; }
     void ShowMessage(const QString &) override {}
     bool AskYesNo(const QString &) override { return false; }

@@ -340,7 +340,7 @@ public:
                        std::max(m_range->GetStart(), m_range->GetEnd()) - 1);
         return true;
     }
-    int ChooseFirstMedia(const QString &first, const QString &second) override
+    int ChooseFirstMedia(const QString &first, const QString &second, CSelectionRequest::Mode) override
     {
         QList<uint> order;
         if (!Order({first, second}, order)) {

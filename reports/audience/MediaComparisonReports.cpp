@@ -126,25 +126,57 @@ int CDoubleMediaReport::GetMediaArity()
 
 bool CDoubleMediaReport::ChooseMedia()
 {
-    return CReportBase::ChooseMedia() && ChooseTwoMedia();
+    return ChooseItems([this] { return CReportBase::ChooseMedia(); });
+}
+
+bool CDoubleMediaReport::ChooseItems(const std::function<bool()> &select)
+{
+    // The refused combos stay chosen while the selection asks again, so that it ticks them.
+    const bool showing = ChosenItemCount(m_lastChoice.media, m_lastChoice.combos) > 0;
+    for (;;) {
+        if (!select())
+            break;
+        if (AcceptsItemCount()) {
+            AskFirstItem();
+            return true;
+        }
+        if (showing)
+            break;
+    }
+    m_media = m_lastChoice.media;
+    m_chosenCombos = m_lastChoice.combos;
+    return false;
 }
 
 bool CDoubleMediaReport::ChooseTwoMedia()
 {
-    if (ChosenItemCount(m_media, m_chosenCombos) != 2) {
-        GetHost().ShowMessage(KNum::Format("You must select %d items", 2));
+    if (!AcceptsItemCount()) {
         m_media = m_lastChoice.media;
         m_chosenCombos = m_lastChoice.combos;
         return false;
     }
+    AskFirstItem();
+    return true;
+}
+
+bool CDoubleMediaReport::AcceptsItemCount()
+{
+    if (ChosenItemCount(m_media, m_chosenCombos) == 2)
+        return true;
+    GetHost().ShowMessage(KNum::Format("You must select %d items", 2));
+    return false;
+}
+
+void CDoubleMediaReport::AskFirstItem()
+{
     m_mediaList.Build(&m_media, &m_combos, &m_chosenCombos);
     // Only a click on the second name puts it first; a question closed without a choice
     // keeps the first item first.
-    const bool secondFirst = GetHost().ChooseFirstMedia(m_mediaList.GetItemName(0), m_mediaList.GetItemName(1)) == 1;
+    const bool secondFirst =
+        GetHost().ChooseFirstMedia(m_mediaList.GetItemName(0), m_mediaList.GetItemName(1), m_itemKind) == 1;
     m_firstItem = secondFirst ? 1 : 0;
     m_secondItem = secondFirst ? 0 : 1;
     m_lastChoice = {m_media, m_chosenCombos};
-    return true;
 }
 
 int CDoubleMediaReport::GetRowCount() const
@@ -250,7 +282,7 @@ int CMultiMediaComparisonReport::GetMediaArity()
 
 bool CMultiMediaComparisonReport::ChooseMedia()
 {
-    return CReportBase::ChooseMedia() && ChooseOrderedMedia();
+    return ChooseItems([this] { return CReportBase::ChooseMedia(); });
 }
 
 int CMultiMediaComparisonReport::IndexOf(const QList<uint> &array, uint value)
@@ -258,30 +290,59 @@ int CMultiMediaComparisonReport::IndexOf(const QList<uint> &array, uint value)
     return static_cast<int>(array.indexOf(value));
 }
 
+bool CMultiMediaComparisonReport::ChooseItems(const std::function<bool()> &select)
+{
+    // The refused combos stay chosen while the selection asks again, so that it ticks them.
+    const bool showing = !m_order.isEmpty();
+    for (;;) {
+        if (!select())
+            break;
+        if (AcceptsItemCount())
+            return OrderChosenItems();
+        if (showing)
+            break;
+    }
+    m_media = m_lastChoice.media;
+    m_chosenCombos = m_lastChoice.combos;
+    return false;
+}
+
 bool CMultiMediaComparisonReport::ChooseOrderedMedia()
 {
+    if (AcceptsItemCount())
+        return OrderChosenItems();
+    m_media = m_lastChoice.media;
+    m_chosenCombos = m_lastChoice.combos;
+    return false;
+}
+
+bool CMultiMediaComparisonReport::AcceptsItemCount()
+{
     const int count = ChosenItemCount(m_media, m_chosenCombos);
-    bool chosen = count >= 1 && count <= MaxItems;
-    if (!chosen) {
-        GetHost().ShowMessage(KNum::Format("You can only select a maximum of %d items", MaxItems));
-    } else {
-        m_mediaList.Build(&m_media, &m_combos, &m_chosenCombos);
-        QStringList names;
-        for (int i = 0; i < count; ++i)
-            names.append(m_mediaList.GetItemName(i));
-        QList<uint> order;
-        chosen = GetHost().ChooseOrder(names, order) && order.size() == count;
-        // Every position once: no column may read past the list.
-        for (uint position = 0; chosen && position < static_cast<uint>(count); ++position)
-            chosen = IndexOf(order, position) >= 0;
-        if (chosen)
-            m_order = order;
-    }
+    if (count >= 1 && count <= MaxItems)
+        return true;
+    GetHost().ShowMessage(KNum::Format("You can only select a maximum of %d items", MaxItems));
+    return false;
+}
+
+bool CMultiMediaComparisonReport::OrderChosenItems()
+{
+    const int count = ChosenItemCount(m_media, m_chosenCombos);
+    m_mediaList.Build(&m_media, &m_combos, &m_chosenCombos);
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names.append(m_mediaList.GetItemName(i));
+    QList<uint> order;
+    bool chosen = GetHost().ChooseOrder(names, order) && order.size() == count;
+    // Every position once: no column may read past the list.
+    for (uint position = 0; chosen && position < static_cast<uint>(count); ++position)
+        chosen = IndexOf(order, position) >= 0;
     if (!chosen) {
         m_media = m_lastChoice.media;
         m_chosenCombos = m_lastChoice.combos;
         return false;
     }
+    m_order = order;
     m_lastChoice = {m_media, m_chosenCombos};
     return true;
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The chosen media and combos of a comparison report as they stood after its last successful
 // choice. A choice that fails after the user pressed OK puts them back, so the report goes on
 // computing what it showed and never reads a position outside its list.
@@ -58,12 +60,23 @@ protected:
     // "Target", the two items' names and "Difference" (hidden at width 0 by option value 0).
     // A derived PrepareCompute may call it first and rewrite the heads.
     void BuildColumns();
+    // Runs the selection (which fills m_media and m_chosenCombos) and ChooseTwoMedia. A report
+    // that shows no pair yet asks again after a refused count, with the refused items ticked,
+    // until two are chosen or the selection is cancelled; one that shows a pair keeps it.
+    bool ChooseItems(const std::function<bool()> &select);
 
     CMediaComboList m_mediaList;
     int m_firstItem = 0;
     int m_secondItem = 1;
+    // What the two items are, for the question which comes first.
+    CSelectionRequest::Mode m_itemKind = CSelectionRequest::Media;
 
 private:
+    // The count is two; otherwise the message.
+    bool AcceptsItemCount();
+    // Which of the two items is shown first; the choice is then the last successful one.
+    void AskFirstItem();
+
     CComparedItems m_lastChoice;
 };
 
@@ -110,10 +123,21 @@ protected:
     // "Target" and one "Media k" column per shown item. A derived PrepareCompute may call it
     // first and rewrite the heads.
     void BuildColumns();
+    // Runs the selection (which fills m_media and m_chosenCombos), then asks the order. A
+    // report that shows no items yet asks again after a refused count, with the refused items
+    // ticked, until one to five are chosen or the selection is cancelled; one that shows
+    // items keeps them.
+    bool ChooseItems(const std::function<bool()> &select);
 
     CMediaComboList m_mediaList;
     QList<uint> m_order;
 
 private:
+    // One to five items; otherwise the message.
+    bool AcceptsItemCount();
+    // The order dialog over the chosen items; a cancelled or unusable order puts back the
+    // last choice's items.
+    bool OrderChosenItems();
+
     CComparedItems m_lastChoice;
 };

@@ -294,7 +294,8 @@ bool CDoubleMediaPositionFinder::ChooseMedia()
     }
     m_primary = m_media;
     // Only a click on the second name puts it first.
-    const bool secondFirst = GetHost().ChooseFirstMedia(m_primary.GetName(0), m_primary.GetName(1)) == 1;
+    const bool secondFirst =
+        GetHost().ChooseFirstMedia(m_primary.GetName(0), m_primary.GetName(1), CSelectionRequest::Media) == 1;
     m_firstItem = secondFirst ? 1 : 0;
     m_secondItem = secondFirst ? 0 : 1;
     return KeepChoice();

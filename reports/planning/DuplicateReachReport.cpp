@@ -70,15 +70,27 @@ bool CDuplicateReachReport::CheckTwoItems()
 
 bool CDuplicateReachReport::ChooseMedia()
 {
-    // A choice of other than two items is refused: a report showing its pair keeps it, one
-    // still opening asks again.
-    for (;;) {
+    // A choice of other than two items is refused: a report showing its pair keeps it, and
+    // the chosen media and combos with it; one still opening asks again. The combos are read
+    // first, so that the positions kept and the pair's follow the same combo file.
+    const CComboMoves moves = RefreshCombos();
+    if (m_listing)
+        m_listing->MoveCombos(moves);
+    // The refused combos stay chosen while the selection asks again, so that it ticks them.
+    const CItemList media = m_media;
+    const QList<uint> combos = m_chosenCombos;
+    bool chosen = false;
+    while (!chosen) {
         if (!CReportBase::ChooseMedia())
-            return false;
-        if (CheckTwoItems())
             break;
-        if (m_listing)
-            return false;
+        chosen = CheckTwoItems();
+        if (!chosen && m_listing)
+            break;
+    }
+    if (!chosen) {
+        m_media = media;
+        m_chosenCombos = combos;
+        return false;
     }
     CMediaGroupSet pair;
     pair.AddGroup(m_media, m_chosenCombos);

@@ -33,7 +33,8 @@ public:
     // Two items, remembered in "2.med".
     int GetMediaArity() override;
     // The media selection; exactly two media and combos ("You must select 2 items"), which
-    // then replace the report's pair. A refused or cancelled choice keeps the pair.
+    // then replace the report's pair. A refused or cancelled choice keeps the pair and the
+    // chosen media and combos; a report with no pair yet asks again after a refusal.
     bool ChooseMedia() override;
     // "UNDUPLICATED", the total ("TOTAL COMBINED NET REACH: 350"), "UNDUPLICATED", then the
     // three parts, each on a line of its own.

@@ -332,7 +332,7 @@ bool CMediaVsMediaReport::ChooseMedia()
         list.GetItemCodes(i, m_codes[i]);
     }
     // Only the second named puts it first; a question closed without a choice keeps the order.
-    const bool secondFirst = GetHost().ChooseFirstMedia(m_names[0], m_names[1]) == 1;
+    const bool secondFirst = GetHost().ChooseFirstMedia(m_names[0], m_names[1], CSelectionRequest::Media) == 1;
     m_first = secondFirst ? 1 : 0;
     m_second = secondFirst ? 0 : 1;
     BuildGroups(0);

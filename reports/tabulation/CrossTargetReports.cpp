@@ -130,16 +130,19 @@ CDoubleTargetReport::CDoubleTargetReport(const CSurveyBase *survey, const CRespo
 {
     m_title = QStringLiteral("Double Target Quadrell Reports");
     m_options.SetText(2, QStringLiteral("Primary"));
+    m_itemKind = CSelectionRequest::Targets;
     AddTargetComparisonPages(m_pages, QStringLiteral("Double Target Report"));
 }
 
 bool CDoubleTargetReport::ChooseMedia()
 {
     // The primaries are targets: no combos take part.
-    if (!RunPrimarySelection(2, m_options.GetText(2), m_media))
-        return false;
-    m_chosenCombos.clear();
-    return ChooseTwoMedia();
+    return ChooseItems([this] {
+        if (!RunPrimarySelection(2, m_options.GetText(2), m_media))
+            return false;
+        m_chosenCombos.clear();
+        return true;
+    });
 }
 
 void CDoubleTargetReport::PrepareCompute()
@@ -171,10 +174,12 @@ CMultiTargetReport::CMultiTargetReport(const CSurveyBase *survey, const CRespond
 
 bool CMultiTargetReport::ChooseMedia()
 {
-    if (!RunPrimarySelection(MaxItems, QStringLiteral("Primary Selection"), m_media))
-        return false;
-    m_chosenCombos.clear();
-    return ChooseOrderedMedia();
+    return ChooseItems([this] {
+        if (!RunPrimarySelection(MaxItems, QStringLiteral("Primary Selection"), m_media))
+            return false;
+        m_chosenCombos.clear();
+        return true;
+    });
 }
 
 void CMultiTargetReport::PrepareCompute()

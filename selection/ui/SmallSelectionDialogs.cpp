@@ -299,10 +299,14 @@ void CMediaOrderDlg::accept()
 
 // ---- First media -----------------------------------------------------------------------------
 
-CFirstMediaDlg::CFirstMediaDlg(const QString &first, const QString &second, QWidget *parent) : QDialog(parent)
+CFirstMediaDlg::CFirstMediaDlg(const QString &first, const QString &second, bool targets, QWidget *parent)
+    : QDialog(parent)
 {
     setWindowTitle(tr("Click On the Item That Should be Displayed First"));
-    auto *group = new QGroupBox(tr("Select the Media that Should Show Up First"), this);
+    auto *group = new QGroupBox(targets ? tr("Select the Target that Should Show Up First")
+                                        : tr("Select the Media that Should Show Up First"),
+                                this);
+    group->setObjectName(QStringLiteral("firstItemGroup"));
     auto *one = MakeButton(first, "firstButton", group);
     auto *two = MakeButton(second, "secondButton", group);
     auto *inner = new QVBoxLayout(group);
@@ -324,7 +328,7 @@ CFirstMediaDlg::CFirstMediaDlg(const QString &first, const QString &second, QWid
 void ChooseFirstMedia(const QString &first, const QString &second, int &firstPosition, int &secondPosition,
                       QWidget *parent)
 {
-    CFirstMediaDlg dialog(first, second, parent);
+    CFirstMediaDlg dialog(first, second, false, parent);
     dialog.exec();
     const bool secondChosen = dialog.WasSecondChosen();
     firstPosition = secondChosen ? 1 : 0;

@@ -118,12 +118,13 @@ private:
     IUserNotifier *m_ownNotifier;
 };
 
-// Two large buttons with the names of two media; the one clicked is shown first.
+// Two large buttons with the names of two media, or of two targets; the one clicked is shown
+// first.
 class CFirstMediaDlg : public QDialog
 {
     Q_OBJECT
 public:
-    CFirstMediaDlg(const QString &first, const QString &second, QWidget *parent = nullptr);
+    CFirstMediaDlg(const QString &first, const QString &second, bool targets = false, QWidget *parent = nullptr);
     bool WasSecondChosen() const { return m_secondChosen; }
 
 private:

@@ -96,9 +96,11 @@ bool CScriptedReportHost::ChooseCostPointObjective(CCostPointReply &reply)
     return answer.has_value();
 }
 
-int CScriptedReportHost::ChooseFirstMedia(const QString &first, const QString &second)
+int CScriptedReportHost::ChooseFirstMedia(const QString &first, const QString &second,
+                                          CSelectionRequest::Mode items)
 {
     firstMediaNames.append({first, second});
+    firstMediaKinds.append(items);
     return firstMediaChoices.isEmpty() ? -1 : firstMediaChoices.takeFirst();
 }
 

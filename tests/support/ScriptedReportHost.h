@@ -43,7 +43,7 @@ public:
     bool ChooseCostPointObjective(CCostPointReply &reply) override;
     bool EditZarnData(const CZarnDataRequest &request, CZarnDataReply &reply) override;
     bool EditCampaignSettings(const CCalculatorValues &request, CCalculatorValues &reply) override;
-    int ChooseFirstMedia(const QString &first, const QString &second) override;
+    int ChooseFirstMedia(const QString &first, const QString &second, CSelectionRequest::Mode items) override;
     bool ChooseOrder(const QStringList &names, QList<uint> &order) override;
     void ShowMessage(const QString &text) override { messages.append(text); }
     bool AskYesNo(const QString &text) override;
@@ -103,6 +103,7 @@ public:
     QList<CZarnDataRequest> zarnDataRequests;
     QList<CCalculatorValues> campaignRequests;
     QList<QStringList> firstMediaNames; // the two names of each first-media question
+    QList<CSelectionRequest::Mode> firstMediaKinds; // and whether they name media or targets
     QList<QStringList> orderNames;      // the names of each order question
     QStringList progressTexts;
     int progressSteps = 0;

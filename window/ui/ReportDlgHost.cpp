@@ -160,11 +160,11 @@ bool CReportDlgHost::EditCampaignSettings(const CCalculatorValues &request, CCal
     return true;
 }
 
-int CReportDlgHost::ChooseFirstMedia(const QString &first, const QString &second)
+int CReportDlgHost::ChooseFirstMedia(const QString &first, const QString &second, CSelectionRequest::Mode items)
 {
     if (m_dialogs)
-        return m_dialogs->ChooseFirstMedia(first, second);
-    CFirstMediaDlg dialog(first, second, &m_window);
+        return m_dialogs->ChooseFirstMedia(first, second, items);
+    CFirstMediaDlg dialog(first, second, items == CSelectionRequest::Targets, &m_window);
     dialog.setWindowModality(Qt::WindowModal);
     if (dialog.exec() != QDialog::Accepted)
         return -1;

@@ -36,7 +36,7 @@ public:
     bool EditZarnData(const CZarnDataRequest &request, CZarnDataReply &reply) override;
     // Its Help opens the page through the window's help opener.
     bool EditCampaignSettings(const CCalculatorValues &request, CCalculatorValues &reply) override;
-    int ChooseFirstMedia(const QString &first, const QString &second) override;
+    int ChooseFirstMedia(const QString &first, const QString &second, CSelectionRequest::Mode items) override;
     // "Use Original Order" keeps the order given (true); Escape cancels.
     bool ChooseOrder(const QStringList &names, QList<uint> &order) override;
     void ShowMessage(const QString &text) override;

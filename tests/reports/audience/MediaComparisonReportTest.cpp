@@ -238,6 +238,45 @@ TEST_F(ComparisonTest, MultiReportRefusalsKeepTheLastChoice)
     }
 }
 
+// A report still opening has no items to fall back on: a refused count asks again with the
+// refused items ticked, until an accepted count or a cancel.
+TEST_F(ComparisonTest, AReportStillOpeningAsksAgainAfterARefusedCount)
+{
+    auto opening = [this](CReportBase &report, const QStringList &refused, const QStringList &accepted,
+                          const QString &message) {
+        SCOPED_TRACE(report.GetTitle().toStdString());
+        report.SetHost(&host);
+        report.AddOwnCombo("BC", MembersOf(report.MediaCandidates(), {"WBBB", "WCCC"}));
+        host.messages.clear();
+        host.selectionRequests.clear();
+        host.orders = {{0, 1}};
+        const CSelectionReply wrong = Pick(report.MediaCandidates(), refused, {0});
+        host.selections = {{true, wrong}, {true, Pick(report.MediaCandidates(), accepted)}};
+        EXPECT_TRUE(report.ChooseMedia());
+        EXPECT_EQ(host.messages, QStringList{message});
+        ASSERT_EQ(host.selectionRequests.size(), 2);
+        EXPECT_EQ(host.selectionRequests[1].preselected, wrong.positions);
+        EXPECT_EQ(host.selectionRequests[1].chosenCombos, QList<uint>{0});
+        EXPECT_EQ(report.Media().Names(), accepted);
+        EXPECT_TRUE(report.ChosenCombos().isEmpty());
+    };
+    CMultiMediaComparisonReport multi(s.survey.get(), s.adults, s.bases);
+    opening(multi, {"WAAA", "WBBB", "WCCC", "WDDD", "WEEE"}, {"WAAA", "WBBB"},
+            "You can only select a maximum of 5 items");
+    EXPECT_EQ(multi.Order(), QList<uint>({0, 1}));
+    CDoubleMediaReport pair(s.survey.get(), s.adults, s.bases);
+    opening(pair, {"WAAA", "WBBB"}, {"WCCC", "WDDD"}, "You must select 2 items");
+
+    // Cancelled after the refusal: nothing is chosen and the report does not open.
+    CMultiMediaComparisonReport cancelled(s.survey.get(), s.adults, s.bases);
+    cancelled.SetHost(&host);
+    host.selectionRequests.clear();
+    host.selections = {{true, Pick(cancelled.MediaCandidates(), {})}, {false, CSelectionReply()}};
+    EXPECT_FALSE(cancelled.ChooseMedia());
+    EXPECT_EQ(host.selectionRequests.size(), 2);
+    EXPECT_EQ(cancelled.Media().GetCount(), 0);
+}
+
 namespace {
 
 // Base 1,000 persons; the row target ROW is 200; the compared targets FIRST 400 and SECOND

@@ -89,7 +89,8 @@ TEST(DuplicateReach, SharesOfTheCombinedReach)
     }
 }
 
-// One or three items are refused with the dialog's message, and the pair chosen before stays.
+// One or three items are refused with the dialog's message, and the pair chosen before stays,
+// in the chosen media and combos as in the figures.
 TEST(DuplicateReach, TakesExactlyTwoItems)
 {
     DuplicateFixture f;
@@ -99,22 +100,28 @@ TEST(DuplicateReach, TakesExactlyTwoItems)
         f.host.messages.clear();
         EXPECT_FALSE(f.Choose(choice.first, choice.second));
         EXPECT_EQ(f.host.messages, QStringList{"You must select 2 items"});
+        EXPECT_EQ(f.report.Media().Names(), QStringList({"A", "B"}));
+        EXPECT_TRUE(f.report.ChosenCombos().isEmpty());
     }
     ShowPage(f.report, 0);
     EXPECT_EQ(f.report.Record(3).persons, 350);
     EXPECT_EQ(f.report.Record(0).name, QStringLiteral("A"));
 }
 
-// A report still opening has no pair to keep: after the message it asks again, until two
-// items are chosen or the choice is cancelled.
+// A report still opening has no pair to keep: after the message it asks again with the refused
+// items ticked, until two items are chosen or the choice is cancelled.
 TEST(DuplicateReach, AFirstChoiceOfOtherThanTwoItemsIsAskedAgain)
 {
     DuplicateFixture f;
-    f.host.selections.append({true, Pick(f.report.MediaCandidates(), {"A", "B", "X"})});
+    const CSelectionReply three = Pick(f.report.MediaCandidates(), {"A", "B"}, {0});
+    f.host.selections.append({true, three});
     f.host.selections.append({true, Pick(f.report.MediaCandidates(), {"A"})});
     ASSERT_TRUE(f.Choose({"A", "B"}));
     EXPECT_EQ(f.host.selectionRequests.size(), 4); // three media choices and the target
+    EXPECT_EQ(f.host.selectionRequests[1].preselected, three.positions);
+    EXPECT_EQ(f.host.selectionRequests[1].chosenCombos, QList<uint>{0});
     EXPECT_EQ(f.host.messages, QStringList({"You must select 2 items", "You must select 2 items"}));
+    EXPECT_TRUE(f.report.ChosenCombos().isEmpty());
     EXPECT_EQ(f.report.Record(3).persons, 350);
 
     DuplicateFixture cancelled;

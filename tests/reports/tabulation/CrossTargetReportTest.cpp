@@ -188,12 +188,14 @@ TEST_F(CrossTargetTest, DoubleTargetComparesTwoPrimaries)
     EXPECT_EQ(PageTexts(report).value(0), QStringList({"T", "100", "50", "-50"}));
 }
 
-// The first-medium answer puts Q first: the columns and the difference turn round.
+// The first-medium answer puts Q first: the columns and the difference turn round. The
+// question names its items targets.
 TEST_F(CrossTargetTest, DoubleTargetTakesTheFirstTargetAsAnswered)
 {
     CDoubleTargetReport report(s.survey.get(), s.adults, s.bases);
     host.firstMediaChoices = {1};
     ChooseTargets(report, host, {"P", "Q"}, {"T"});
+    EXPECT_EQ(host.firstMediaKinds, QList<CSelectionRequest::Mode>{CSelectionRequest::Targets});
     ShowPage(report, 0);
     EXPECT_EQ(PageTexts(report).value(0), QStringList({"T", "50", "100", "50"}));
 }

@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -781,21 +782,32 @@ TEST(ReportDlgTest, OrderQuestionsRunTheirDialogsOverTheWindow)
     CReportDlg window(std::make_unique<CWindowTestReport>(survey), survey.bases, CLogoImage(), false, nullptr,
                       &notifier);
 
-    // Escape closes the first-media question without a choice: -1.
+    // Escape closes the first-media question without a choice: -1. Two targets are asked
+    // about as targets.
+    const QString media = QStringLiteral("Select the Media that Should Show Up First");
     const struct
     {
         const char *button;
+        CSelectionRequest::Mode items;
         int answer;
-    } firstMedia[] = {{"firstButton", 0}, {"secondButton", 1}, {nullptr, -1}};
+        QString group;
+    } firstMedia[] = {{"firstButton", CSelectionRequest::Media, 0, media},
+                      {"secondButton", CSelectionRequest::Media, 1, media},
+                      {nullptr, CSelectionRequest::Media, -1, media},
+                      {"secondButton", CSelectionRequest::Targets, 1,
+                       QStringLiteral("Select the Target that Should Show Up First")}};
     for (const auto &c : firstMedia) {
         WhenModal([&c, &window](QWidget &dialog) {
             EXPECT_EQ(dialog.parentWidget(), &window);
+            const auto *group = dialog.findChild<QGroupBox *>(QStringLiteral("firstItemGroup"));
+            ASSERT_NE(group, nullptr);
+            EXPECT_EQ(group->title(), c.group);
             if (c.button)
                 ClickButton(dialog, c.button);
             else
                 static_cast<QDialog &>(dialog).reject();
         });
-        EXPECT_EQ(window.Host().ChooseFirstMedia("WAAA", "WBBB"), c.answer);
+        EXPECT_EQ(window.Host().ChooseFirstMedia("WAAA", "WBBB", c.items), c.answer);
     }
 
     // OK takes the numbers entered; "Use Original Order" keeps the order given; Escape cancels.
