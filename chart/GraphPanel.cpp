@@ -54,6 +54,7 @@ bool CGraphPanel::HasTopRow() const
 void CGraphPanel::ResetTemplate()
 {
     m_template.SetDefaults(HasTopRow());
+    m_itemColors.clear();
     QList<int> colors;
     m_report.GetGraphItemColors(colors);
     for (int i = 0; i < colors.size(); ++i) {
@@ -260,6 +261,30 @@ void CGraphPanel::RestoreTitles(int index, CReportGraph &graph)
     graph.GetRightTitleOrientationProperty().SetInt(it->rightOrientation);
 }
 
+void CGraphPanel::KeepItemColors()
+{
+    QList<int> items;
+    m_report.GetGraphItemColors(items);
+    if (items.isEmpty() || m_graphs.empty())
+        return;
+    CReportGraph &shown = *m_graphs.front();
+    m_itemColors.resize(items.size());
+    for (int k = 0; k < items.size(); ++k) {
+        const QColor color = shown.GetItemColor(k);
+        if (color.isValid())
+            m_itemColors[k] = color;
+    }
+}
+
+void CGraphPanel::ApplyItemColors(CReportGraph &graph) const
+{
+    if (m_itemColors.isEmpty())
+        return;
+    for (int k = 0; k < m_itemColors.size(); ++k)
+        graph.SetItemColor(k, m_itemColors[k]);
+    graph.Refresh();
+}
+
 QList<QRect> CGraphPanel::LayoutCells()
 {
     QRect empty;
@@ -290,6 +315,7 @@ void CGraphPanel::ComputeAllPages()
         if (ownPage)
             RefillGrid();
         m_graphs[i]->ApplyTemplate(m_template);
+        ApplyItemColors(*m_graphs[i]);
         m_host.ShowGraphWindow(*m_graphs[i], graphView);
     }
     if (m_report.Pages().GetCurrentPage() != remembered)
@@ -434,6 +460,7 @@ bool CGraphPanel::RunCommand(int command)
             return true;
         }
         m_host.RunGraphDialog(command);
+        KeepItemColors();
         m_host.Invalidate();
         return true;
     case CmdRotate3D:

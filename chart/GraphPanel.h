@@ -4,6 +4,8 @@
 #include "chart/ReportGraph.h"
 #include "common/UserNotifier.h"
 
+#include <QColor>
+#include <QList>
 #include <QMap>
 #include <QObject>
 #include <QStringList>
@@ -153,6 +155,11 @@ private:
     void KeepTitles();
     // Gives a new graph the titles kept for its page and position.
     void RestoreTitles(int index, CReportGraph &graph);
+    // A report that shows its items in views of its own keeps one colour per item in all of
+    // them: after the colour dialog the items' colours are read from the graph shown, and
+    // every graph made later draws its items in them.
+    void KeepItemColors();
+    void ApplyItemColors(CReportGraph &graph) const;
 
     bool HasTopRow() const;
     void ConnectClicks(CReportGraph &graph);
@@ -171,4 +178,5 @@ private:
     QMap<QPair<int, int>, SKeptTitles> m_keptTitles; // by page and graph position
     int m_titlesPage = -1;                           // the page the graphs shown were made for
     QStringList m_givenTitles;                       // the top title each graph was made with
+    QList<QColor> m_itemColors;                      // by item; empty until the user chose one
 };

@@ -1,5 +1,6 @@
 #include "chart/ReportChart.h"
 
+#include "chartlib/ChartColors.h"
 #include "chartlib/ChartFonts.h"
 #include "chartlib/ChartModel.h"
 #include "common/UserNotifier.h"
@@ -174,6 +175,12 @@ int CReportChart::GetSeriesColor(int index)
     return IntAt(14, index);
 }
 
+QColor CReportChart::GetItemColor(int index)
+{
+    const CChartModel *chart = GetChart();
+    return chart ? chart->IndexColor(GetSeriesColor(index), QColor()) : QColor();
+}
+
 int CReportChart::GetSeriesPattern(int index)
 {
     return IntAt(43, index);
@@ -268,6 +275,21 @@ void CReportChart::SetTickStyle(int style)
 void CReportChart::SetSeriesColor(int index, int color)
 {
     SetIntAt(14, index, color);
+}
+
+void CReportChart::SetItemColor(int index, const QColor &color)
+{
+    CChartModel *chart = GetChart();
+    if (!chart || !color.isValid() || index < 0)
+        return;
+    int chartIndex = KChartColor::IndexOfColor(color);
+    if (chartIndex < 0) {
+        if (index >= kItemColorCount)
+            return;
+        chartIndex = kItemColorIndex + index;
+        chart->SetIndexColor(chartIndex, color);
+    }
+    SetSeriesColor(index, chartIndex);
 }
 
 void CReportChart::SetSeriesPattern(int index, int pattern)

@@ -36,6 +36,7 @@ public:
     int GetTickCount(int axis) override;
     int GetTickStyle() override;
     int GetSeriesColor(int index) override;
+    QColor GetItemColor(int index) override;
     int GetSeriesPattern(int index) override;
     CChartProperty GetBottomTitleProperty() override { return m_table.Prop(13); }
     CChartProperty GetLeftTitleProperty() override { return m_table.Prop(36); }
@@ -62,6 +63,9 @@ public:
     void SetTickCount(int axis, int count) override;
     void SetTickStyle(int style) override;
     void SetSeriesColor(int index, int color) override;
+    // A colour of the chart colours takes its index; any other is drawn through an index of
+    // this chart's own (kItemColorIndex + index, for the first items).
+    void SetItemColor(int index, const QColor &color) override;
     void SetSeriesPattern(int index, int pattern) override;
     void SetSeriesCopyFlag(bool keepAll) override { m_keepAll = keepAll; }
     void SetRange(int kind, int parameter) override;
@@ -125,6 +129,10 @@ public:
     bool KeepsAllItems() const { return m_keepAll; }
 
     static constexpr quint32 kWindowStyle = 0x40800000;
+    // Chart colour indexes 16 to 31 name no colour of the chart colours: a chart gives them
+    // the colours of its items that the chart colours lack.
+    static constexpr int kItemColorIndex = 16;
+    static constexpr int kItemColorCount = 16;
     static constexpr int kMaxGenderPoints = 6;
     static constexpr int kGenderSets = 3;
 

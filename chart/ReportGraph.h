@@ -4,6 +4,7 @@
 #include "chartlib/ChartPropertyTable.h"
 #include "report/ReportCell.h"
 
+#include <QColor>
 #include <QRect>
 #include <QList>
 #include <QString>
@@ -139,6 +140,11 @@ public:
     virtual void SetTickStyle(int) {}
     virtual void SetSeriesColor(int, int) {}
     virtual void SetSeriesPattern(int, int) {}
+    // The colour the graph draws its item (bar, slice or stacked part) k in, and a colour to
+    // draw it in, whatever the graph keeps its colours as: chart colour indexes or RGB values.
+    // Invalid where the graph has no such item.
+    virtual QColor GetItemColor(int) { return QColor(); }
+    virtual void SetItemColor(int, const QColor &) {}
     virtual void SetSeriesCopyFlag(bool) {}
     // The trend-line kind (0 none, 8 straight, 16 curve) and its parameter.
     virtual void SetRange(int, int) {}

@@ -111,6 +111,16 @@ int ListEntryOfIndex(int chartIndex)
 
 bool IsValidIndex(int chartIndex) { return ListEntryOfIndex(chartIndex) >= 0; }
 
+int IndexOfColor(const QColor &color)
+{
+    const QColor rgb = color.toRgb();
+    for (int entry = 0; entry < kListSize; ++entry) {
+        if (ListEntryColor(entry) == QColor(rgb.red(), rgb.green(), rgb.blue()))
+            return IndexOfListEntry(entry);
+    }
+    return -1;
+}
+
 QColor IndexColor(int chartIndex, const QColor &fallback)
 {
     const int entry = ListEntryOfIndex(chartIndex);

@@ -37,6 +37,9 @@ int ListEntryOfIndex(int chartIndex);
 
 bool IsValidIndex(int chartIndex);
 
+// The first chart colour index whose colour is exactly this one; -1 when there is none.
+int IndexOfColor(const QColor &color);
+
 // The colour of a chart colour index; an index outside the list gives `fallback`.
 QColor IndexColor(int chartIndex, const QColor &fallback = Qt::black);
 

@@ -84,6 +84,22 @@ void CDuplicationGraph::SetSeriesColor(int index, int color)
     Refresh();
 }
 
+int CDuplicationGraph::GetSeriesColor(int index)
+{
+    return index >= 0 && index < static_cast<int>(m_shapes.size()) ? static_cast<int>(m_shapes[index].color) : 0;
+}
+
+QColor CDuplicationGraph::GetItemColor(int index)
+{
+    return index >= 0 && index < static_cast<int>(m_shapes.size()) ? ColorFromRef(m_shapes[index].color) : QColor();
+}
+
+void CDuplicationGraph::SetItemColor(int index, const QColor &color)
+{
+    if (color.isValid())
+        SetSeriesColor(index, static_cast<int>(RefFromColor(color)));
+}
+
 void CDuplicationGraph::GetLabels(QStringList &out)
 {
     out = m_labels;

@@ -51,6 +51,9 @@ public:
 
     // ---- The graph interface ----
     void SetSeriesColor(int index, int color) override;
+    int GetSeriesColor(int index) override;
+    QColor GetItemColor(int index) override;
+    void SetItemColor(int index, const QColor &color) override;
     void ToggleDataLabels() override {}
     void GetLabels(QStringList &out) override;
     void ClearLabels() override;

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace KTestChart {
 
 // A window without windows: records what the graphs ask of it.
@@ -38,6 +40,8 @@ public:
     bool RunGraphDialog(int command) override
     {
         dialogs.append(command);
+        if (dialog)
+            dialog(command);
         return true;
     }
     void ShowMessage(const QString &text, const QString & = QString()) override { messages.append(text); }
@@ -59,6 +63,7 @@ public:
     QStringList messages, questions, startFolders;
     QString path;
     bool answer = false;
+    std::function<void(int)> dialog; // what the user does in a graph dialog
 };
 
 } // namespace KTestChart

@@ -5,6 +5,7 @@
 #include "chart/GraphPanel.h"
 #include "chartlib/ChartModel.h"
 #include "common/ColorRef.h"
+#include "common/Constants.h"
 #include "reports/planning/DupReachChart.h"
 #include "reports/planning/DuplicateReachReport.h"
 #include "reports/planning/DuplicationGraph.h"
@@ -209,6 +210,39 @@ TEST(DuplicateReach, EveryViewGivesAnItemTheSameColour)
             EXPECT_LE(std::abs(c.red() - venn[k].red()) + std::abs(c.blue() - venn[k].blue()), 2)
                 << "page " << page << " item " << k;
             EXPECT_EQ(c.green(), 0) << "page " << page << " item " << k;
+        }
+    }
+}
+
+// A colour chosen for an item in any view is that item's colour in every view. The drawn views'
+// colour dialog gives any colour, here one the charts' colours lack; the charts' dialog gives a
+// chart colour (index 10, green).
+TEST(DuplicateReach, AColourChosenInAnyViewIsTheItemsColourInEveryView)
+{
+    for (int chosenOn = 0; chosenOn < CDuplicateReachReport::kPageCount; ++chosenOn) {
+        SCOPED_TRACE(chosenOn);
+        DuplicateFixture f;
+        ASSERT_TRUE(f.Choose({"A", "B"}));
+        KTestChart::CRecordingGraphHost graphHost(f.report);
+        CGraphPanel panel(f.report, graphHost);
+        panel.SetGraphArea(QRect(0, 0, 900, 600));
+        graphHost.graphView = true;
+        auto viewOfPage = [&](int page) {
+            ShowPage(f.report, page);
+            panel.ComputeAllPages();
+            return panel.Graph(0);
+        };
+        const bool drawn = chosenOn < 2;
+        const QColor chosen = drawn ? QColor(0, 160, 60) : QColor(0, 255, 0);
+        graphHost.dialog = [&](int) {
+            panel.Graph(0)->SetSeriesColor(0, drawn ? static_cast<int>(RefFromColor(chosen)) : 10);
+        };
+        viewOfPage(chosenOn);
+        ASSERT_TRUE(panel.RunCommand(KConst::CmdGraphColors));
+        for (int page = 0; page < CDuplicateReachReport::kPageCount; ++page) {
+            CReportGraph *view = viewOfPage(page);
+            EXPECT_EQ(view->GetItemColor(0), chosen) << "page " << page;
+            EXPECT_EQ(view->GetItemColor(2), QColor(0, 0, 255)) << "page " << page;
         }
     }
 }
