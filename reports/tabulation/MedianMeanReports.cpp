@@ -41,7 +41,7 @@ CMedianMeanReport::CMedianMeanReport(const CSurveyBase *survey, const CResponden
                                      const CBaseLabelDisplay &bases)
     : CCompositionReport(survey, base, bases)
 {
-    // The bar scale follows the values, however large.
+    // The bar scale follows the values, however large, in round steps.
     m_axisScale.SetFixedMaximumFlag(false);
     m_axisScale.SetLimit(-1.0);
     m_options.SetText(2, QStringLiteral("Primary"));
@@ -146,16 +146,6 @@ void CMedianMeanReport::AppendDollarTotals(QStringList &out, const QString &base
     out.append(QStringLiteral("\n") + baseName + QStringLiteral(":\t$") + CellText(kPersonsFormat, b));
     out.append(QStringLiteral("\n") + primaryLabel + KNum::Format(" %3.1f%% of ", Quotient(p, b) * 100.0) + baseName);
     out.append(QStringLiteral("\n") + primaryLabel + QStringLiteral(" $") + CellText(kPersonsFormat, p));
-}
-
-void CMedianMeanReport::FinishCompute()
-{
-    CReportBase::FinishCompute();
-    const double maximum = m_cells.GetColumnMax(m_columns.GetFirstBarColumn());
-    m_axisScale.clear();
-    m_axisScale.append(0.0);
-    m_axisScale.append(maximum * 0.5);
-    m_axisScale.append(maximum);
 }
 
 // ---- Dollar values ----

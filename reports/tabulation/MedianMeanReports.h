@@ -28,8 +28,6 @@ public:
     bool ChooseMedia() override;
     // Base persons, and the primary's share of them and its persons.
     void GetHeadingInfo(QStringList &out) override;
-    // The bar scale: 0, half the largest value and the largest value of the bar column.
-    void FinishCompute() override;
     // The six columns, the value's head naming the characteristic of the title.
     void PrepareCompute() override;
     // The rows use the one layout of this report on both pages.

@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr const char *kComboHint = "Create combos via 'Combo Builder' in Utilities";
+constexpr const char *kComboHint = "Create combos via 'Create Combos' in Utilities";
 
 // Dialog units of the original layout to pixels.
 QRect Du(int x, int y, int w, int h)

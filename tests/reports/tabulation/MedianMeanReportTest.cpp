@@ -47,7 +47,7 @@ TEST(MedianMeanReportTest, EachReportShowsItsCharacteristicOnBothPages)
         const char *words;     // of the value column's head
         QStringList totalHeads; // of columns 2 and 3
         QStringList mean, median;
-        double meanMaximum;    // of the bar scale on the mean page
+        CDoubleVector meanTicks; // of the bar scale on the mean page
         const char *prefix;    // of the scale's labels
         QStringList extraHeading;
     } reports[] = {
@@ -57,7 +57,7 @@ TEST(MedianMeanReportTest, EachReportShowsItsCharacteristicOnBothPages)
          {"\nPrimary\nPersons", "\nTotal\nIncome"},
          {"T", "2", "400", "6,750,000", "16,875", "16,875"},
          {"T", "2", "400", "6,750,000", "18,333", "18,333"},
-         16875,
+         {0, 5000, 10000, 15000, 20000},
          "$",
          {"\nBase Income:\t$13,750,000", "\nPrimary Target Income: 70.9% of Base Income",
           "\nPrimary Target Income: $9,750,000"}},
@@ -67,7 +67,7 @@ TEST(MedianMeanReportTest, EachReportShowsItsCharacteristicOnBothPages)
          {"\nNumber of\nHome Owners", "\nHome\nValue"},
          {"T", "2", "400", "25,000,000", "62,500", "62,500"},
          {"T", "2", "400", "25,000,000", "66,666", "66,666"},
-         62500,
+         {0, 25000, 50000, 75000},
          "$",
          {"\nBase Home Value:\t$50,000,000", "\nPrimary Home Value: 70.0% of Base Home Value",
           "\nPrimary Home Value: $35,000,000"}},
@@ -78,7 +78,7 @@ TEST(MedianMeanReportTest, EachReportShowsItsCharacteristicOnBothPages)
          {"", "\nPrimary\nPersons"},
          {"T", "2", "60.0", "400", "42.1", "42.1"},
          {"T", "2", "60.0", "400", "31.0", "31.0"},
-         43,
+         {0, 10, 20, 30, 40, 50},
          "",
          {}},
         {Make<CMilesDrivenReport>(),
@@ -87,7 +87,7 @@ TEST(MedianMeanReportTest, EachReportShowsItsCharacteristicOnBothPages)
          {"Number\nof\nDrivers", "Total\nMiles\nDriven"},
          {"T", "2", "400", "10,000", "25", "25"},
          {"T", "2", "400", "10,000", "30", "30"},
-         25,
+         {0, 5, 10, 15, 20, 25},
          "",
          {}},
     };
@@ -121,9 +121,12 @@ TEST(MedianMeanReportTest, EachReportShowsItsCharacteristicOnBothPages)
             report->GetHeadingInfo(heading);
             EXPECT_EQ(heading, kBaseHeading + r.extraHeading);
         }
-        // The bar scale of the mean page: 0, half the largest value (rounded up) and that value.
+        // The bar scale of the mean page goes up in round steps (1, 2, 2.5 or 5 times a power
+        // of ten) to the lowest end of three to five steps at or above the largest value,
+        // rounded up: 16,875 ends at 4 x 5,000; 62,500 at 3 x 25,000; 43 at 5 x 10; 25 at
+        // 5 x 5.
         ShowPage(*report, 0);
-        EXPECT_EQ(report->AxisScale(), CDoubleVector({0, r.meanMaximum / 2, r.meanMaximum}));
+        EXPECT_EQ(report->AxisScale(), r.meanTicks);
         EXPECT_EQ(report->AxisScale().GetPrefix(), r.prefix);
 
         report->SetShowRespondentColumn(false);

@@ -352,7 +352,7 @@ TEST_F(SelectionDlgTest, OfferedCombosWithoutAnyShowTheHint)
     ASSERT_TRUE(comboList->isVisible());
     EXPECT_FALSE(comboList->isEnabled());
     ASSERT_EQ(comboList->count(), 1);
-    EXPECT_EQ(comboList->item(0)->text(), "Create combos via 'Combo Builder' in Utilities");
+    EXPECT_EQ(comboList->item(0)->text(), "Create combos via 'Create Combos' in Utilities");
     dialog->Click("okButton");
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_TRUE(combos.isEmpty());
