@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -438,38 +440,48 @@ TEST_F(ComboStoreTest, HighlightResolvesToAMediumOrACombo)
     }
 }
 
-// Long combo lists open at once: 100,000 combos, half of them of a medium the survey lacks,
-// with choice and remembered lists naming every one.
-TEST_F(ComboStoreTest, LongListsReadInUnderASecond)
+// Long combo lists are read in one pass: 100,000 combos, half of them of a medium the survey
+// lacks, with choice and remembered lists naming every one, take about ten times the work of
+// 10,000 (a pass per combo over the list would take a hundred times); a busy machine slows
+// both alike.
+TEST_F(ComboStoreTest, LongListsReadInOnePass)
 {
-    constexpr int count = 100000;
-    QByteArray definitions = "2\n" + QByteArray::number(count) + "\n";
-    QByteArray choice = "2\n";
-    QByteArray remembered;
-    for (int i = 0; i < count; ++i) {
-        const QByteArray name = "C" + QByteArray::number(i) + "\n";
-        definitions += name;
-        choice += name;
-        remembered += name;
-    }
-    for (int i = 0; i < count; ++i)
-        definitions += i % 2 ? "1\nGONE\n" : "1\nWAAA\n";
-    WriteAll(groups, definitions);
-    WriteAll(folder + "combos.cbs", choice);
-    WriteAll(folder + "combos_2.sel", remembered);
+    auto readLists = [this](int count) {
+        QByteArray definitions = "2\n" + QByteArray::number(count) + "\n";
+        QByteArray choice = "2\n";
+        QByteArray remembered;
+        for (int i = 0; i < count; ++i) {
+            const QByteArray name = "C" + QByteArray::number(i) + "\n";
+            definitions += name;
+            choice += name;
+            remembered += name;
+        }
+        for (int i = 0; i < count; ++i)
+            definitions += i % 2 ? "1\nGONE\n" : "1\nWAAA\n";
+        WriteAll(groups, definitions);
+        WriteAll(folder + "combos.cbs", choice);
+        WriteAll(folder + "combos_2.sel", remembered);
 
-    CComboStore store(&notifier);
-    KTest::CCpuTimer timer;
-    ASSERT_TRUE(store.LoadForSurvey(survey.get()));
-    EXPECT_LT(timer.Restart(), 1000) << "load";
-    ASSERT_EQ(store.GetCount(), count / 2);
-    EXPECT_EQ(store.GetName(1), QStringLiteral("C2"));
+        QList<double> times;
+        CComboStore store(&notifier);
+        KTest::CCpuTimer timer;
+        EXPECT_TRUE(store.LoadForSurvey(survey.get()));
+        times.append(timer.Restart());
+        EXPECT_EQ(store.GetCount(), count / 2);
+        EXPECT_EQ(store.GetName(1), QStringLiteral("C2"));
 
-    const QList<int> chosen = store.LoadComboSelection(-2);
-    EXPECT_LT(timer.Restart(), 1000) << "choice list";
-    EXPECT_EQ(chosen.size(), count / 2);
-    const QList<int> again = store.ReadComboSelection(2);
-    EXPECT_LT(timer.Restart(), 1000) << "remembered list";
-    EXPECT_EQ(again, chosen);
-    EXPECT_EQ(ReadAll(groups), definitions);
+        const QList<int> chosen = store.LoadComboSelection(-2);
+        times.append(timer.Restart());
+        EXPECT_EQ(chosen.size(), count / 2);
+        const QList<int> again = store.ReadComboSelection(2);
+        times.append(timer.Restart());
+        EXPECT_EQ(again, chosen);
+        EXPECT_EQ(ReadAll(groups), definitions);
+        return times;
+    };
+    const QList<double> small = readLists(10000);
+    const QList<double> large = readLists(100000);
+    const char *const steps[] = {"load", "choice list", "remembered list"};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_LT(large[i], 30 * std::max(small[i], 1.0)) << steps[i];
 }
