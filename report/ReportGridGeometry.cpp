@@ -217,9 +217,13 @@ QList<int> KGridGeom::FitColumnWidths(const QList<int> &shares, const QList<int>
             others += widths[i];
     }
     if (labelColumn >= 0 && labelColumn < widths.size() && widths[labelColumn] > 0) {
+        // The label column grows to its texts where there is room, never past them: room the
+        // shares leave unused stays unused, as when every column fits, so the label column
+        // keeps its width whatever the numbers beside it need.
         const int least = std::min(shares[labelColumn], needs.value(labelColumn));
+        const int most = std::max(shares[labelColumn], needs.value(labelColumn));
         const long long left = available - others;
-        widths[labelColumn] = static_cast<int>(std::max<long long>(least, left));
+        widths[labelColumn] = static_cast<int>(std::max<long long>(least, std::min<long long>(most, left)));
     }
     return widths;
 }

@@ -79,8 +79,8 @@ QList<QPoint> FiveColumnOrigins(int count, const KEdges &client, int lineHeight,
 // nothing to show in text, such as a bar column). Where every column fits its share, the
 // shares are the layout. Otherwise no column gets less than it needs (a number is never
 // cut), columns the report hides (share 0) stay hidden, and the label column takes what is
-// left, but never less than its share or its need, whichever is smaller: past that the
-// widths add up to more than the available width and the grid scrolls.
+// left up to the larger of its share and its need, but never less than the smaller of them:
+// past that the widths add up to more than the available width and the grid scrolls.
 QList<int> FitColumnWidths(const QList<int> &shares, const QList<int> &needs, int labelColumn, int available);
 
 // Drawing (black, as on screen and on paper).

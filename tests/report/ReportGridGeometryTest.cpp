@@ -151,18 +151,20 @@ TEST(GridColumnWidthsTest, NumbersAreNeverCutAndTheLabelTakesWhatIsLeft)
     const Case cases[] = {
         {"everything fits: the shares stand, room left unused", {300, 100, 100, 300}, {250, 80, 90, 0}, 1000,
          {300, 100, 100, 300}},
-        {"a wide number widens its column, the label gives it up", {300, 100, 100, 300}, {250, 160, 90, 0}, 1000,
-         {440, 160, 100, 300}},
-        {"fractions short of the width: the label takes the rest", {250, 50, 100, 300}, {400, 120, 90, 0}, 1000,
+        {"a wide number widens its column, the label keeps its share", {300, 100, 100, 300}, {250, 160, 90, 0},
+         1000, {300, 160, 100, 300}},
+        {"fractions short of the width: the label grows to its need", {250, 50, 100, 300}, {400, 120, 90, 0}, 1000,
+         {400, 120, 100, 300}},
+        {"the label grows to the room left, short of its need", {250, 50, 100, 300}, {700, 120, 90, 0}, 1000,
          {480, 120, 100, 300}},
         {"the label keeps its need when the numbers take too much", {300, 100, 100, 300}, {120, 400, 300, 0}, 1000,
          {120, 400, 300, 300}},
         {"a long label keeps its share, then the grid scrolls", {300, 100, 100, 300}, {900, 400, 300, 0}, 1000,
          {300, 400, 300, 300}},
-        {"a hidden column stays hidden", {300, 0, 100}, {250, 90, 150}, 600, {450, 0, 150}},
+        {"a hidden column stays hidden", {300, 0, 100}, {250, 90, 150}, 600, {300, 0, 150}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(KGridGeom::FitColumnWidths(c.shares, c.needs, 0, c.available), c.expected) << c.name;
     // The label column may stand second (after a rank column).
-    EXPECT_EQ(KGridGeom::FitColumnWidths({50, 300, 100}, {80, 100, 60}, 1, 500), (QList<int>{80, 320, 100}));
+    EXPECT_EQ(KGridGeom::FitColumnWidths({50, 300, 100}, {80, 100, 60}, 1, 500), (QList<int>{80, 300, 100}));
 }
