@@ -48,6 +48,27 @@ struct DuplicateFixture
     CDuplicateReachReport report;
 };
 
+// The report's views as its window shows them, one graph per page.
+struct ViewsOfThePair
+{
+    explicit ViewsOfThePair(CDuplicateReachReport &report) : report(report), host(report), panel(report, host)
+    {
+        panel.SetGraphArea(QRect(0, 0, 900, 600));
+        host.graphView = true;
+    }
+
+    CReportGraph *Show(int page)
+    {
+        ShowPage(report, page);
+        panel.ComputeAllPages();
+        return panel.Graph(0);
+    }
+
+    CDuplicateReachReport &report;
+    KTestChart::CRecordingGraphHost host;
+    CGraphPanel panel;
+};
+
 } // namespace
 
 // Over the 750-person target. A (r0, r1: 200) and B (r1, r2: 250) reach r0 to r2 together
@@ -186,22 +207,14 @@ TEST(DuplicateReach, EveryViewGivesAnItemTheSameColour)
 {
     DuplicateFixture f;
     ASSERT_TRUE(f.Choose({"A", "B"}));
-    KTestChart::CRecordingGraphHost graphHost(f.report);
-    CGraphPanel panel(f.report, graphHost);
-    panel.SetGraphArea(QRect(0, 0, 900, 600));
-    graphHost.graphView = true;
-    auto viewOfPage = [&](int page) {
-        ShowPage(f.report, page);
-        panel.ComputeAllPages();
-        return panel.Graph(0);
-    };
+    ViewsOfThePair views(f.report);
     const QList<QColor> venn = {QColor(255, 0, 0), QColor(127, 0, 127), QColor(0, 0, 255)};
-    auto *drawn = dynamic_cast<CDuplicationGraph *>(viewOfPage(0));
+    auto *drawn = dynamic_cast<CDuplicationGraph *>(views.Show(0));
     ASSERT_NE(drawn, nullptr);
     for (int k = 0; k < 3; ++k)
         EXPECT_EQ(ColorFromRef(drawn->Shape(k).color), venn[k]) << "Venn shape " << k;
     for (int page = 2; page < 6; ++page) {
-        auto *view = dynamic_cast<CReportChart *>(viewOfPage(page));
+        auto *view = dynamic_cast<CReportChart *>(views.Show(page));
         ASSERT_NE(view, nullptr);
         const CChartModel &chart = *view->GetChart();
         for (int k = 0; k < 3; ++k) {
@@ -223,24 +236,16 @@ TEST(DuplicateReach, AColourChosenInAnyViewIsTheItemsColourInEveryView)
         SCOPED_TRACE(chosenOn);
         DuplicateFixture f;
         ASSERT_TRUE(f.Choose({"A", "B"}));
-        KTestChart::CRecordingGraphHost graphHost(f.report);
-        CGraphPanel panel(f.report, graphHost);
-        panel.SetGraphArea(QRect(0, 0, 900, 600));
-        graphHost.graphView = true;
-        auto viewOfPage = [&](int page) {
-            ShowPage(f.report, page);
-            panel.ComputeAllPages();
-            return panel.Graph(0);
-        };
+        ViewsOfThePair views(f.report);
         const bool drawn = chosenOn < 2;
         const QColor chosen = drawn ? QColor(0, 160, 60) : QColor(0, 255, 0);
-        graphHost.dialog = [&](int) {
-            panel.Graph(0)->SetSeriesColor(0, drawn ? static_cast<int>(RefFromColor(chosen)) : 10);
+        views.host.dialog = [&](int) {
+            views.panel.Graph(0)->SetSeriesColor(0, drawn ? static_cast<int>(RefFromColor(chosen)) : 10);
         };
-        viewOfPage(chosenOn);
-        ASSERT_TRUE(panel.RunCommand(KConst::CmdGraphColors));
+        views.Show(chosenOn);
+        ASSERT_TRUE(views.panel.RunCommand(KConst::CmdGraphColors));
         for (int page = 0; page < CDuplicateReachReport::kPageCount; ++page) {
-            CReportGraph *view = viewOfPage(page);
+            CReportGraph *view = views.Show(page);
             EXPECT_EQ(view->GetItemColor(0), chosen) << "page " << page;
             EXPECT_EQ(view->GetItemColor(2), QColor(0, 0, 255)) << "page " << page;
         }
