@@ -2,9 +2,13 @@
 
 #include "common/Constants.h"
 #include "common/Numbers.h"
+#include "common/PlainFile.h"
 
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
+
+#include <unistd.h>
 
 QString CRegistrySettings::GetKeyName() const
 {
@@ -17,8 +21,23 @@ QString CRegistrySettings::Organisation() const
     return key.mid(key.lastIndexOf(QLatin1Char('\\')) + 1);
 }
 
+bool CRegistrySettings::StoreUsable() const
+{
+    // The settings library reads the whole file whenever the store is opened, and would wait
+    // for ever on a pipe: the file is looked at first without blocking.
+    struct stat info {};
+    KPlainFile::EResult opened = KPlainFile::EResult::Refused;
+    const int fd = KPlainFile::OpenForReading(StorePath(), info, opened);
+    if (fd < 0)
+        return opened == KPlainFile::EResult::Missing;
+    ::close(fd);
+    return info.st_size <= KPlainFile::kTextLimit;
+}
+
 QString CRegistrySettings::GetString(const QString &name, const QString &defaultText) const
 {
+    if (!StoreUsable())
+        return defaultText;
     const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Organisation());
     const QVariant value = settings.value(name);
     if (!value.isValid())
@@ -33,6 +52,8 @@ QString CRegistrySettings::GetString(const QString &name, const QString &default
 
 bool CRegistrySettings::WriteString(const QString &name, const QString &text)
 {
+    if (!StoreUsable())
+        return false;
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Organisation());
     // A value the store already holds is not written again (each write rewrites the file).
     // Only the user's own file counts: a value read from the system's fallback file is not
@@ -49,7 +70,10 @@ bool CRegistrySettings::WriteString(const QString &name, const QString &text)
 
 QString CRegistrySettings::StorePath() const
 {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, Organisation()).fileName();
+    // Where the settings library keeps the user's store in its native format, found without
+    // opening the store (which reads the file).
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + Organisation()
+        + QStringLiteral(".conf");
 }
 
 QString CRegistrySettings::WriteFailedText() const

@@ -35,4 +35,7 @@ public:
 
 private:
     QString Organisation() const;
+    // False when the store's file is there but is no regular file or is larger than any
+    // store: its values then read as their defaults and writes fail.
+    bool StoreUsable() const;
 };

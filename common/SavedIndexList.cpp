@@ -2,6 +2,7 @@
 
 #include "common/KelvoError.h"
 #include "common/Numbers.h"
+#include "common/PlainFile.h"
 #include "common/UserFolders.h"
 #include "common/UserNotifier.h"
 
@@ -31,10 +32,9 @@ bool CSavedIndexList::Load(const QString &subfolder, const QString &fileName)
     clear();
     // A folder that cannot be found or made raises its text; the command that asked shows it.
     m_path = GetUserDataFolder(subfolder) + fileName;
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray data;
+    if (KPlainFile::ReadWhole(m_path, data) != KPlainFile::EResult::Read)
         return false;
-    const QByteArray data = file.readAll();
 
     // Whitespace-separated decimal integers ("%d"); the first token that is not one ends it.
     qsizetype i = 0;
@@ -73,10 +73,9 @@ bool CSavedIndexList::Save()
         data += KNum::Format("%d\n", static_cast<int>(value)).toLatin1();
     // A file that already holds the list is left as it is: every choice saves its list, most
     // often the one it was offered.
-    QFile current(m_path);
-    if (current.open(QIODevice::ReadOnly) && current.size() == data.size() && current.readAll() == data)
+    QByteArray current;
+    if (KPlainFile::ReadWhole(m_path, current, data.size()) == KPlainFile::EResult::Read && current == data)
         return true;
-    current.close();
     if (!KSave::TryWriteWhole(m_path, data)) {
         AppNotifier().ShowMessage(QString::fromLatin1(kCannotWrite));
         return false;

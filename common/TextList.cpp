@@ -1,11 +1,10 @@
 #include "common/TextList.h"
 
 #include "common/KelvoError.h"
+#include "common/PlainFile.h"
 #include "common/TextHelpers.h"
 
 #include "common/SaveFile.h"
-
-#include <QFile>
 
 QByteArray CTextList::LinesBytes(LineEnd lineEnd) const
 {
@@ -25,12 +24,21 @@ void CTextList::WriteLines(const QString &path, LineEnd lineEnd) const
 
 void CTextList::ReadLines(const QString &path, int caseMode, bool clear)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!ReadLinesIfPresent(path, caseMode, clear))
         throw CKelvoError(QStringLiteral("Error opening ") + path);
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+}
+
+bool CTextList::ReadLinesIfPresent(const QString &path, int caseMode, bool clear)
+{
+    QByteArray data;
+    switch (KPlainFile::ReadWhole(path, data)) {
+    case KPlainFile::EResult::Missing:
+        return false;
+    case KPlainFile::EResult::Refused:
         throw CKelvoError(QStringLiteral("Error opening ") + path);
+    case KPlainFile::EResult::Read:
+        break;
+    }
 
     if (clear)
         this->clear();
@@ -54,4 +62,5 @@ void CTextList::ReadLines(const QString &path, int caseMode, bool clear)
             append(line);
         start = next;
     }
+    return true;
 }

@@ -27,8 +27,12 @@ public:
     // upper-cases each line, 1 lower-cases it, any other value keeps it. With clear set the
     // list is emptied first, otherwise the lines are added. Each line is inserted in order
     // when sorted loading is on, else appended. Raises "Error opening " and the path, leaving
-    // the list unchanged, when the file cannot be read.
+    // the list unchanged, when the file cannot be read: when it is missing, is not a regular
+    // file (a pipe, a device) or is larger than KPlainFile::kTextLimit.
     void ReadLines(const QString &path, int caseMode, bool clear);
+    // As ReadLines, but a file that is not there when it is opened is no error: false, and
+    // the list unchanged.
+    bool ReadLinesIfPresent(const QString &path, int caseMode, bool clear);
 
     void SetSortedLoad(bool sorted) { m_sortedLoad = sorted; }
 

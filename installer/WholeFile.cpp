@@ -1,6 +1,7 @@
 #include "installer/WholeFile.h"
 
 #include "common/PathName.h"
+#include "common/PlainFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,10 +88,15 @@ void SetReason(QString *reason, int error)
         *reason = error != 0 ? SystemReason(error) : QString();
 }
 
-void SetNotRegularReason(QString *reason, mode_t mode)
+// Why a file could not be read: the system's reason, or that it is a folder or no regular file.
+void SetFailureReason(QString *reason, const KPlainFile::SFailure &why)
 {
-    if (reason)
-        *reason = S_ISDIR(mode) ? SystemReason(EISDIR) : QStringLiteral("not a regular file");
+    if (!reason)
+        return;
+    if (why.mode == 0)
+        *reason = SystemReason(why.error);
+    else
+        *reason = S_ISDIR(why.mode) ? SystemReason(EISDIR) : QStringLiteral("not a regular file");
 }
 
 // Writes a temporary file in the target's folder through fill, gives it the permission bits
@@ -141,16 +147,13 @@ unsigned InstalledPermissions(unsigned sourceMode, bool makeExecutable)
 bool CopyWholeFile(const QString &source, const QString &target, bool makeExecutable,
                    const CopyProgress &progress, QString *reason)
 {
-    // A link is followed to what it names; a pipe does not block the open: anything but a
-    // regular file is refused below.
-    CFd in(::open(QFile::encodeName(source).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    // A link is followed to what it names; anything but a regular file is refused.
     struct stat info {};
-    if (in.get() < 0 || ::fstat(in.get(), &info) != 0) {
-        SetReason(reason, errno);
-        return false;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        SetNotRegularReason(reason, info.st_mode);
+    KPlainFile::EResult opened = KPlainFile::EResult::Refused;
+    KPlainFile::SFailure why;
+    CFd in(KPlainFile::OpenForReading(source, info, opened, &why));
+    if (in.get() < 0) {
+        SetFailureReason(reason, why);
         return false;
     }
     const unsigned permissions = InstalledPermissions(info.st_mode, makeExecutable);
@@ -189,38 +192,11 @@ bool WriteWholeFile(const QString &target, const QByteArray &data, unsigned perm
 
 std::optional<QByteArray> ReadWholeFile(const QString &path, qint64 maxBytes, QString *reason)
 {
-    CFd in(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    struct stat info {};
-    if (in.get() < 0 || ::fstat(in.get(), &info) != 0) {
-        SetReason(reason, errno);
-        return std::nullopt;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        SetNotRegularReason(reason, info.st_mode);
-        return std::nullopt;
-    }
-    if (info.st_size > maxBytes) {
-        SetReason(reason, EFBIG);
-        return std::nullopt;
-    }
     QByteArray data;
-    char buffer[1 << 12];
-    for (;;) {
-        const ssize_t n = ::read(in.get(), buffer, sizeof buffer);
-        if (n == 0)
-            break;
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            SetReason(reason, errno);
-            return std::nullopt;
-        }
-        // A file that grows while it is read stops at the bound all the same.
-        if (data.size() + n > maxBytes) {
-            SetReason(reason, EFBIG);
-            return std::nullopt;
-        }
-        data.append(buffer, n);
+    KPlainFile::SFailure why;
+    if (KPlainFile::ReadWhole(path, data, maxBytes, &why) != KPlainFile::EResult::Read) {
+        SetFailureReason(reason, why);
+        return std::nullopt;
     }
     SetReason(reason, 0);
     return data;

@@ -4,7 +4,6 @@
 #include "common/Numbers.h"
 #include "common/TextList.h"
 
-#include <QFileInfo>
 
 namespace {
 
@@ -78,14 +77,13 @@ void CZarnParams::FormatLines(const QStringList &names, const QList<double> &rat
 
 bool CZarnParams::Load()
 {
-    if (!QFileInfo(m_path).isFile()) {
+    CTextList lines;
+    if (!lines.ReadLinesIfPresent(m_path, CTextList::KeepCase, true)) {
         m_names.clear();
         m_rates.clear();
         m_ratings.clear();
         return false;
     }
-    CTextList lines;
-    lines.ReadLines(m_path, CTextList::KeepCase, true);
     QStringList names;
     QList<double> rates, ratings;
     try {

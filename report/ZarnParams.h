@@ -35,8 +35,9 @@ public:
     virtual int RatingLine(int i, int n) const { return i + 2 * n; }
     virtual int RateLine(int i, int n) const { return i + n; }
     // Reads the file into the object. False, with the lists emptied, when there is no file;
-    // raises "This is not a valid rate parameters file: " with the path for a damaged one,
-    // which leaves the object unchanged.
+    // raises "This is not a valid rate parameters file: " with the path for a damaged one, and
+    // "Error opening " with the path for one that cannot be read (not a regular file, or far
+    // too large), which leave the object unchanged.
     virtual bool Load();
     // The position of the name among the names, -1 when it is not there.
     virtual int IndexOf(const QString &name) const;

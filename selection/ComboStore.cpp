@@ -3,13 +3,14 @@
 
 #include "common/HelpSite.h"
 #include "common/KelvoError.h"
+#include "common/PlainFile.h"
 #include "common/SaveFile.h"
 #include "common/UserNotifier.h"
 #include "selection/ComboFile.h"
 #include "selection/SurveyDataFolder.h"
 #include "survey/SurveyBase.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QSet>
 
@@ -31,11 +32,22 @@ CItemList MembersFromNames(const QStringList &names)
     return members;
 }
 
-// Reads a choice or remembered-combos file; false when it does not exist or cannot be opened.
+// Reads a combo file whole (a regular file of at most the combo files' bound) and opens the
+// buffer on its bytes for the file readers.
+KPlainFile::EResult ReadComboFile(const QString &path, QBuffer &buffer)
+{
+    QByteArray bytes;
+    const KPlainFile::EResult result = KPlainFile::ReadWhole(path, bytes, ComboFile::kMaxFileSize);
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return result;
+}
+
+// Reads a choice or remembered-combos file; false when it does not exist or cannot be read.
 bool ReadLinesOf(const QString &path, QStringList &lines)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QBuffer file;
+    if (ReadComboFile(path, file) != KPlainFile::EResult::Read)
         return false;
     return ComboFile::ReadLines(file, lines);
 }
@@ -57,13 +69,16 @@ IUserNotifier &CComboStore::Notifier() const
 CComboStore::ReadResult CComboStore::ReadAndResolve(const CSurveyBase *survey, const QString &path, bool quiet,
                                                     int *version)
 {
-    QFile file(path);
-    if (!file.exists())
+    QBuffer file;
+    switch (ReadComboFile(path, file)) {
+    case KPlainFile::EResult::Missing:
         return ReadResult::Missing;
-    if (!file.open(QIODevice::ReadOnly)) {
+    case KPlainFile::EResult::Refused:
         if (!quiet)
             Notifier().ShowMessage(QStringLiteral("Error opening ") + path);
         return ReadResult::Refused;
+    case KPlainFile::EResult::Read:
+        break;
     }
     CComboDefinitions definitions;
     const CComboFileStatus status = ComboFile::ReadDefinitions(file, definitions);
@@ -148,8 +163,8 @@ QString CComboStore::GetName(int position) const
 QList<int> CComboStore::LoadComboSelection(int numberOfMedia) const
 {
     const QString path = CombosFilePath(numberOfMedia);
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    QBuffer file;
+    if (path.isEmpty() || ReadComboFile(path, file) != KPlainFile::EResult::Read)
         return {};
     QStringList names;
     const CComboFileStatus status = ComboFile::ReadChoice(file, names);
@@ -381,18 +396,16 @@ void CComboStore::Add(const QString &name, const CItemList &members)
 ECopyResult CopyWithConfirm(const QString &source, const QString &destination, const QString &shownName,
                             bool ask, IUserNotifier &notifier)
 {
-    QFile in(source);
-    if (!in.exists()) {
+    QByteArray bytes;
+    const KPlainFile::EResult read = KPlainFile::ReadWhole(source, bytes, ComboFile::kMaxFileSize);
+    if (read == KPlainFile::EResult::Missing) {
         notifier.ShowMessage(QStringLiteral("Could not find %1.  Copy Failed").arg(source));
         return ECopyResult::SourceMissing;
     }
     if (ask && QFileInfo::exists(destination)
         && !notifier.AskYesNo(QStringLiteral("Are you sure you want to overwrite %1?").arg(shownName)))
         return ECopyResult::Declined;
-    if (!in.open(QIODevice::ReadOnly))
-        return ECopyResult::Failed;
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
+    if (read != KPlainFile::EResult::Read)
         return ECopyResult::Failed;
     try {
         ComboFile::WriteBytesWhole(destination, bytes);

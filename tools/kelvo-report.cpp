@@ -40,7 +40,8 @@
 // title, then each row of the page as the grid shows it (a top row shown as a line first) as
 // the display texts of all its columns separated by tabs. A report that asks for targets only
 // from its Targets button gets them from --targets after its pages, in one more block.
-// Messages and the lists a report shows (its caption, then a name a line) go to standard error.
+// Messages and the lists a report shows (its caption, then a name a line) go to standard error;
+// a message said again in one run (a file that cannot be saved, say) is printed once.
 // The titles "Media Quick Profile" and "Target Quick Profile" profile one item (one medium or
 // one --combo, or one target) over the base: --mean uses the mean in place of the median,
 // --most-often the most-often audiences, --mixin switches on the outside ratings mix-in as
@@ -56,6 +57,7 @@
 #include "common/KelvoError.h"
 #include "common/Numbers.h"
 #include "common/Range.h"
+#include "common/UserNotifier.h"
 #include "output/ReportGridPrinter.h"
 #include "report/ReportController.h"
 #include "report/ReportHeading.h"
@@ -76,6 +78,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -415,7 +418,15 @@ public:
         reply.Recalculate();
         return true;
     }
-    void ShowMessage(const QString &text) override { messages.append(text); }
+    // A message said again in the run (a schedule that cannot be saved, at each of its edits)
+    // is printed once.
+    void ShowMessage(const QString &text) override
+    {
+        if (!told.contains(text)) {
+            told.insert(text);
+            messages.append(text);
+        }
+    }
     void ShowItemList(const QString &caption, const QStringList &names) override
     {
         messages.append(caption + QLatin1Char(':'));
@@ -424,6 +435,7 @@ public:
     }
 
     QStringList messages;
+    QSet<QString> told;
     // Whether a media selection took the run's combos.
     bool combosChosen = false;
     // Whether an answer the command line gave did not fit its question.
@@ -481,6 +493,25 @@ void PrintMessages(const QStringList &messages)
     for (const QString &message : messages)
         std::fprintf(stderr, "%s\n", message.toUtf8().constData());
 }
+
+// What core code without a host has to say (a remembered choice of media or targets that
+// cannot be saved) goes to standard error at once, each text once a run; its questions are
+// answered No.
+class CStandardErrorNotifier : public IUserNotifier
+{
+public:
+    void ShowMessage(const QString &text, const QString &) override
+    {
+        if (m_told.contains(text))
+            return;
+        m_told.insert(text);
+        PrintMessages({text});
+    }
+    bool AskYesNo(const QString &, const QString &) override { return false; }
+
+private:
+    QSet<QString> m_told;
+};
 
 // Ticks one option of the report (the one that leaves rows out, or the one that hides a
 // column), as the options dialog would, keeping the other ticks.
@@ -923,6 +954,8 @@ int Run(const QStringList &args)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    static CStandardErrorNotifier notifier;
+    SetAppNotifier(&notifier);
     try {
         return Run(app.arguments());
     } catch (const CKelvoError &e) {

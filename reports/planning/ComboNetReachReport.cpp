@@ -1,7 +1,9 @@
 #include "reports/planning/ComboNetReachReport.h"
 
+#include "common/PlainFile.h"
 #include "common/SaveFile.h"
 #include "report/ReportSelections.h"
+#include "selection/ComboFile.h"
 
 #include <QFile>
 
@@ -45,13 +47,14 @@ bool CComboNetReachReport::NeedsGroupFileSeed(int n) const
 
 void CComboNetReachReport::SeedGroupFile(int n)
 {
-    QFile source(m_groupFolder + GroupFileName(n - 1));
-    if (!source.open(QIODevice::ReadOnly))
+    const QString source = m_groupFolder + GroupFileName(n - 1);
+    QByteArray text;
+    const KPlainFile::EResult read = KPlainFile::ReadWhole(source, text, ComboFile::kMaxFileSize);
+    if (read == KPlainFile::EResult::Missing)
         return;
-    const QByteArray text = source.readAll();
     // The report goes on without the copy: its combos then start empty, and the user knows why.
-    if (source.error() != QFileDevice::NoError)
-        GetHost().ShowMessage(QStringLiteral("Could not read ") + source.fileName());
+    if (read == KPlainFile::EResult::Refused)
+        GetHost().ShowMessage(QStringLiteral("Could not read ") + source);
     else if (!KSave::TryWriteWhole(CurrentGroupFilePath(), text))
         GetHost().ShowMessage(KSave::CouldNotSaveTo(CurrentGroupFilePath()));
 }

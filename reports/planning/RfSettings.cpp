@@ -7,7 +7,6 @@
 #include "reports/planning/RfMediaItemList.h"
 #include "reports/planning/RfScheduleEdit.h"
 
-#include <QFileInfo>
 #include <QHash>
 
 #include <algorithm>
@@ -54,11 +53,13 @@ void CRfSettings::Read(CRfMediaItemList &items, CCostPointObjective &costPoint, 
 {
     CSettingsLineStream lines;
     try {
-        lines.ReadLines(m_path, CTextList::KeepCase, true);
+        // Whether the file is there is what its open found: a file another run saves just
+        // after that is still no file to this one.
+        if (!lines.ReadLinesIfPresent(m_path, CTextList::KeepCase, true))
+            return;
     } catch (const CKelvoError &) {
         // A file that is there but cannot be read is the user's schedule all the same.
-        if (QFileInfo::exists(m_path))
-            host.ShowMessage(UnreadableScheduleText(m_path));
+        host.ShowMessage(UnreadableScheduleText(m_path));
         return;
     }
     try {

@@ -10,7 +10,6 @@
 #include "reports/planning/RfSettings.h"
 #include "survey/SurveyBase.h"
 
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -169,12 +168,11 @@ void CZarnReachFrequencyReport::LoadSchedule()
     m_unreadSchedule.clear();
     CTextList lines;
     try {
-        lines.ReadLines(path, CTextList::KeepCase, true);
+        if (!lines.ReadLinesIfPresent(path, CTextList::KeepCase, true))
+            return;
     } catch (const CKelvoError &) {
-        if (QFileInfo::exists(path)) {
-            m_unreadSchedule = path;
-            GetHost().ShowMessage(UnreadableScheduleText(path));
-        }
+        m_unreadSchedule = path;
+        GetHost().ShowMessage(UnreadableScheduleText(path));
         return;
     }
     if (lines.isEmpty() || lines.first() != QLatin1String(kScheduleVersion)) {

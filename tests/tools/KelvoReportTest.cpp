@@ -18,12 +18,15 @@
 #include "tests/reports/tabulation/ZipCodeFixture.h"
 #include "tests/output/ExportTestSupport.h"
 #include "tests/reports/profile/QuickProfileFixture.h"
+#include "tests/support/EventWait.h"
 
 #include <gtest/gtest.h>
 
 #include "selection/ComboStore.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace {
@@ -40,7 +43,7 @@ ToolRun RunTool(const QStringList &args)
     QProcess process;
     process.start(QStringLiteral(KELVO_REPORT_TOOL), args);
     ToolRun run;
-    if (!process.waitForFinished(60000))
+    if (!process.waitForFinished(KTest::kHangGuardMs))
         return run;
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.out = QString::fromUtf8(process.readAllStandardOutput());
@@ -873,6 +876,33 @@ TEST(KelvoReport, EditsTheScheduleRowsGiven)
         EXPECT_EQ(bad.exitCode, 1) << r.edits.join(' ').toStdString();
         EXPECT_TRUE(bad.err.contains(r.message)) << bad.err.toStdString();
     }
+}
+
+// Nothing the run should remember can be saved (a folder stands where each file belongs): the
+// schedule after each of two edits, the media choice and the target choice. Each failure is
+// printed once on standard error (the two choices share their text), after the schedule's
+// own could-not-be-read message; the pages print all the same.
+TEST(KelvoReport, SavesThatFailAreToldOnce)
+{
+    KTestRf::ScheduleSurvey s;
+    const QString saved = CReachFrequencyReport(s.survey.get(), s.adults, s.bases).Settings().GetPath();
+    const QString folder = QFileInfo(saved).path() + QLatin1Char('/');
+    for (const char *name : {"settings.frq", "ReachAndFrq.med", "1.tgt"})
+        ASSERT_TRUE(QDir().mkpath(folder + QLatin1String(name))) << name;
+    const ToolRun run = RunTool({"--survey", s.path, "--report", "Reach and Frequency Report", "--targets",
+                                 Codes({s.target}), "--media", Codes({s.waaa, s.waaa + 6}), "--ads", "2,4"});
+    for (const char *name : {"settings.frq", "ReachAndFrq.med", "1.tgt"})
+        QDir(folder + QLatin1String(name)).removeRecursively();
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(Pages(run.out).value("Reach and Frequency Report").value(1).split('\t').value(1), "4");
+    EXPECT_EQ(run.err, QStringLiteral("Could not write to your 'My Documents' folder.  Please contact your system "
+                                      "administrator.  This error can occur if this folder is write protected.  "
+                                      "The program will continue to operate, but your selections will NOT be "
+                                      "saved.\n"
+                                      "The saved schedule %1 could not be read.\nThe report will run with the "
+                                      "default settings\n"
+                                      "Could not save to %1\n")
+                           .arg(saved));
 }
 
 // The Zarn report over the builder survey of its own tests (figures worked out there): WAAA at

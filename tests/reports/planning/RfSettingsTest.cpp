@@ -2,7 +2,9 @@
 #include "reports/planning/RfSettings.h"
 
 #include "common/KelvoError.h"
+#include "common/PlainFile.h"
 #include "tests/support/CommaLocale.h"
+#include "tests/support/HostileFile.h"
 #include "tests/support/ScriptedReportHost.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -204,17 +207,56 @@ TEST(RfSettingsTest, AnUnwritableFileRaises)
     EXPECT_THROW(settings.Write(schedule.items, schedule.costPoint), CKelvoError);
 }
 
-// A file that is there but cannot be opened is the user's schedule all the same: the user is
-// told, and reading leaves the file and the rows alone.
+// A file that is there but cannot be read as a file is the user's schedule all the same: the
+// user is told at once, and reading leaves the file and the rows alone.
 TEST(RfSettingsTest, AFileThatCannotBeOpenedIsNamed)
+{
+    struct SCase
+    {
+        const char *what;
+        std::function<bool(const QString &)> make;
+    };
+    std::vector<SCase> cases{{"folder", [](const QString &path) { return QDir().mkpath(path); }}};
+    for (const KTest::SHostileFileCase &hostile : KTest::kHostileFiles)
+        cases.push_back({hostile.name, [kind = hostile.kind](const QString &path) {
+                             return KTest::MakeHostileFile(path, kind);
+                         }});
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const CRfSettings settings(dir.path() + QLatin1Char('/'));
+        ASSERT_TRUE(c.make(settings.GetPath()));
+        const QFileInfo before(settings.GetPath());
+        SSchedule schedule;
+        KTest::CScriptedReportHost host;
+        settings.Read(schedule.items, schedule.costPoint, host);
+        EXPECT_EQ(host.messages, QStringList{QStringLiteral("The saved schedule ") + settings.GetPath() + kUnreadable});
+        EXPECT_EQ(schedule.Rows(), kStart);
+        const QFileInfo after(settings.GetPath());
+        EXPECT_EQ(after.isDir(), before.isDir());
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_EQ(after.size(), before.size());
+    }
+}
+
+// Another run saves the schedule just after this one found no file: this run read no file,
+// and has nothing to tell.
+TEST(RfSettingsTest, AFileSavedJustAfterItWasFoundMissingIsNoFile)
 {
     QTemporaryDir dir;
     const CRfSettings settings(dir.path() + QLatin1Char('/'));
-    ASSERT_TRUE(QDir().mkpath(settings.GetPath())); // a folder where the file belongs
+    int opens = 0;
+    KPlainFile::SetOpenObserver([&](const QString &path, KPlainFile::EResult result) {
+        ++opens;
+        if (path == settings.GetPath() && result == KPlainFile::EResult::Missing)
+            WriteAll(path, "3\n1\n250\n1\nWAAA-FM\n1\n20\n1\n150\n1\n-1\n");
+    });
     SSchedule schedule;
     KTest::CScriptedReportHost host;
     settings.Read(schedule.items, schedule.costPoint, host);
-    EXPECT_EQ(host.messages, QStringList{QStringLiteral("The saved schedule ") + settings.GetPath() + kUnreadable});
+    KPlainFile::SetOpenObserver({});
+    EXPECT_EQ(opens, 1);
+    EXPECT_TRUE(QFileInfo::exists(settings.GetPath()));
+    EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(schedule.Rows(), kStart);
-    EXPECT_TRUE(QFileInfo(settings.GetPath()).isDir());
 }
