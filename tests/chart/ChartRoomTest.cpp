@@ -1,6 +1,7 @@
 // What a chart draws stays in its room: a stack taller than the fixed axis, and the value
 // labels of many narrow bars on a printed page.
 #include "tests/chart/ChartFixture.h"
+#include "tests/support/EventWait.h"
 
 #include "chartlib/ChartModel.h"
 #include "chartlib/ChartRenderer.h"
@@ -92,7 +93,7 @@ TEST(ReportChartPrinting, ValueLabelsOfNarrowBarsDoNotOverlapOnPaper)
     }
     QProcess tool;
     tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
-    ASSERT_TRUE(tool.waitForFinished(30000));
+    ASSERT_TRUE(tool.waitForFinished(KTest::kHangGuardMs));
     const QString html = QString::fromUtf8(tool.readAllStandardOutput());
     static const QRegularExpression word(QStringLiteral(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));

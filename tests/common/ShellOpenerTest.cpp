@@ -1,18 +1,19 @@
 #include "common/ShellOpener.h"
+#include "tests/support/EventWait.h"
 
 #include "tests/support/FakeDesktop.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 namespace {
 
 // Puts a stand-in for the desktop's opener program first on the search path for the life of
-// the object; the stand-in runs the shell script given and records its argument.
+// the object; the stand-in runs the shell script given and records its argument. In the
+// script, "wait_gate" waits until the test opens the gate.
 class CFakeOpenerProgram
 {
 public:
@@ -20,8 +21,9 @@ public:
     {
         QFile script(m_dir.filePath(QStringLiteral("xdg-open")));
         script.open(QIODevice::WriteOnly);
-        script.write("#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/argument\"\n" + body +
-                     "\ntouch \"$(dirname \"$0\")/ended\"\n");
+        script.write("#!/bin/sh\nhere=\"$(dirname \"$0\")\"\nprintf '%s' \"$1\" > \"$here/argument\"\n"
+                     "wait_gate() { while [ ! -e \"$here/gate\" ]; do sleep 0.05; done; }\n"
+                     + body + "\ntouch \"$here/ended\"\n");
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("PATH", QFile::encodeName(m_dir.path()) + ':' + m_savedPath);
@@ -30,20 +32,7 @@ public:
 
     // True once the script ran to its end (a script that exits early never says so).
     bool Ended() const { return QFile::exists(m_dir.filePath(QStringLiteral("ended"))); }
-
-    // Lets the program's events run until the script has ended and its process object is gone.
-    void WaitUntilEnded() const
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!Ended() && timer.elapsed() < 15000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
-        const qint64 ended = timer.elapsed();
-        while (timer.elapsed() < ended + 500) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
+    void OpenGate() const { QFile(m_dir.filePath(QStringLiteral("gate"))).open(QIODevice::WriteOnly); }
 
     QString Argument() const
     {
@@ -61,7 +50,7 @@ private:
 TEST(DesktopShellOpener, TheOpenersExitStatusSaysWhetherTheAddressWasOpened)
 {
     // The opener program ends with status 3 when no program can show the address, 0 when one
-    // did; one still running after the wait has started a program and waits for it.
+    // did; its end is waited for.
     struct Case
     {
         const char *body;
@@ -69,35 +58,29 @@ TEST(DesktopShellOpener, TheOpenersExitStatusSaysWhetherTheAddressWasOpened)
     } cases[] = {
         {"exit 0", true},
         {"exit 3", false},
-        {"sleep 4", true},
     };
     for (const Case &c : cases) {
         CFakeOpenerProgram program(c.body);
         CDesktopShellOpener opener;
-        QElapsedTimer timer;
-        timer.start();
         EXPECT_EQ(opener.OpenUrl(QUrl(QStringLiteral("https://help.example/page.htm"))), c.opened) << c.body;
-        EXPECT_LT(timer.elapsed(), CDesktopShellOpener::OpenerWaitMs + 1000) << c.body;
         EXPECT_EQ(program.Argument(), QStringLiteral("https://help.example/page.htm")) << c.body;
-        // An opener still running keeps its process object until it ends.
-        if (QByteArray(c.body).startsWith("sleep"))
-            program.WaitUntilEnded();
     }
 }
 
-TEST(DesktopShellOpener, AnOpenerThatGivesUpAfterTheWaitIsToldLater)
+TEST(DesktopShellOpener, AnOpenerStillRunningCountsAsOpenedAndIsToldWhenItGivesUpLater)
 {
-    // Still searching at the end of the wait, the opener finds nothing at last.
-    CFakeOpenerProgram program("sleep 4; exit 3");
+    // Still searching at the end of the wait (it waits for the gate), the opener finds nothing
+    // at last; the process object goes once it has ended.
+    CFakeOpenerProgram program("wait_gate; exit 3");
     CDesktopShellOpener opener;
     QList<QUrl> failed;
     opener.SetLateFailure([&failed](const QUrl &url) { failed.append(url); });
     const QUrl address(QStringLiteral("https://help.example/page.htm"));
     EXPECT_TRUE(opener.OpenUrl(address));
-    QElapsedTimer timer;
-    timer.start();
-    while (failed.isEmpty() && timer.elapsed() < 15000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    EXPECT_FALSE(program.Ended()) << "the opener's end is not waited for";
+    EXPECT_TRUE(failed.isEmpty());
+    program.OpenGate();
+    EXPECT_TRUE(KTest::ProcessEventsUntil([&failed] { return !failed.isEmpty(); }));
     EXPECT_EQ(failed, QList<QUrl>{address});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -3,7 +3,6 @@
 #include "installer/SurveyRecord.h"
 #include "tests/installer/FakeDistribution.h"
 
-#include <QElapsedTimer>
 
 namespace {
 
@@ -150,16 +149,20 @@ TEST(VolumeWaiter, NewVolumesAreThoseNotMountedAtTheStart)
 
 TEST(VolumeWaiter, LooksAgainUntilTheDiscIsThere)
 {
+    // The volumes are listed once at the start and once for each look; the waiting ends with
+    // the look that finds the disc.
     int looks = 0;
-    CVolumeWaiter waiter(1, [] { return QStringList{"/"}; });
-    QElapsedTimer clock;
-    clock.start();
+    int listings = 0;
+    CVolumeWaiter waiter(1, [&listings] {
+        ++listings;
+        return QStringList{"/"};
+    });
     EXPECT_EQ(waiter.WaitForDisc({2, QStringLiteral("S"), [&looks](const QStringList &) {
                                       return ++looks == 3;
                                   }}),
               KDiscWait::DiscFound);
     EXPECT_EQ(looks, 3);
-    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(listings, 4);
 }
 
 } // namespace

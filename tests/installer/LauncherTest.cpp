@@ -1,7 +1,9 @@
 #include "installer/DesktopLauncher.h"
 #include "installer/Installation.h"
 #include "tests/installer/FakeDistribution.h"
+#include "tests/support/EventWait.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
@@ -43,7 +45,7 @@ QString ValidatorComplaints(const QString &launcher)
 {
     QProcess validate;
     validate.start(QStringLiteral("desktop-file-validate"), {launcher});
-    if (!validate.waitForFinished(20000))
+    if (!validate.waitForFinished(KTest::kHangGuardMs))
         return QStringLiteral("desktop-file-validate did not run (scripts/deps.sh installs it)");
     const QString output = QString::fromUtf8(validate.readAllStandardOutput() + validate.readAllStandardError());
     return validate.exitCode() == 0 && !output.contains(QLatin1String("error:")) ? QString() : output;
@@ -119,9 +121,12 @@ TEST_F(CFakeDistribution, LauncherStartsTheProgramInItsFolderWithTheIcon)
     environment.insert(QStringLiteral("KELVO_TEST_OUT"), out);
     launch.setProcessEnvironment(environment);
     launch.start(QStringLiteral("gio"), {QStringLiteral("launch"), Path("desktop/Corvane.desktop")});
-    ASSERT_TRUE(launch.waitForFinished(20000));
+    ASSERT_TRUE(launch.waitForFinished(KTest::kHangGuardMs));
     EXPECT_EQ(launch.exitCode(), 0) << launch.readAllStandardError().constData();
-    for (int i = 0; i < 100 && !QFileInfo::exists(out); ++i)
+    // The program runs detached: its line is waited for.
+    QElapsedTimer guard;
+    guard.start();
+    while ((!QFileInfo::exists(out) || Content(out).trimmed().isEmpty()) && guard.elapsed() < KTest::kHangGuardMs)
         QThread::msleep(50);
     EXPECT_EQ(Content(out).trimmed(), QFile::encodeName(folder));
 }

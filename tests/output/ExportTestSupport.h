@@ -2,6 +2,7 @@
 
 #include "output/ExportOpener.h"
 #include "report/ExportTarget.h"
+#include "tests/support/EventWait.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -61,7 +62,7 @@ inline QByteArray UnzipMember(const QString &zipPath, const QString &member)
 {
     QProcess unzip;
     unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), zipPath, member});
-    if (!unzip.waitForFinished(20000) || unzip.exitCode() != 0)
+    if (!unzip.waitForFinished(KTest::kHangGuardMs) || unzip.exitCode() != 0)
         return QByteArray();
     return unzip.readAllStandardOutput();
 }
@@ -71,7 +72,7 @@ inline QStringList ZipMembers(const QString &zipPath)
 {
     QProcess unzip;
     unzip.start(QStringLiteral("unzip"), {QStringLiteral("-Z1"), zipPath});
-    if (!unzip.waitForFinished(20000))
+    if (!unzip.waitForFinished(KTest::kHangGuardMs))
         return {};
     return QString::fromUtf8(unzip.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }

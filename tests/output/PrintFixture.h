@@ -3,6 +3,7 @@
 #include "report/ReportHeading.h"
 #include "output/ReportPrinter.h"
 #include "tests/report/ControllerFixture.h"
+#include "tests/support/EventWait.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -25,7 +26,7 @@ inline QString PdfText(const QString &path, int page = 0, bool layout = false)
     args << path << QStringLiteral("-");
     QProcess tool;
     tool.start(QStringLiteral("pdftotext"), args);
-    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
+    if (!tool.waitForFinished(KTest::kHangGuardMs) || tool.exitCode() != 0)
         return QString();
     return QString::fromUtf8(tool.readAllStandardOutput());
 }
@@ -35,7 +36,7 @@ inline int PdfPageCount(const QString &path)
 {
     QProcess tool;
     tool.start(QStringLiteral("pdfinfo"), {path});
-    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
+    if (!tool.waitForFinished(KTest::kHangGuardMs) || tool.exitCode() != 0)
         return -1;
     const QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).split(QLatin1Char('\n'));
     for (const QString &line : lines) {

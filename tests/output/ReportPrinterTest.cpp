@@ -7,6 +7,7 @@
 #include "output/ReportPrinter.h"
 #include "tests/output/PrintFixture.h"
 #include "tests/support/RecordingNotifier.h"
+#include "tests/support/EventWait.h"
 
 #include <gtest/gtest.h>
 
@@ -712,7 +713,7 @@ TEST(ReportPrinterTest, PpmRatingsPageGetsTheNoticeOnItsOwnPage)
             // next: each line's first word ends above the next line's first word.
             QProcess tool;
             tool.start(QStringLiteral("pdftotext"), {"-bbox", "-f", "2", "-l", "2", path, "-"});
-            ASSERT_TRUE(tool.waitForFinished(30000));
+            ASSERT_TRUE(tool.waitForFinished(KTest::kHangGuardMs));
             const QString boxes = QString::fromUtf8(tool.readAllStandardOutput());
             const QRegularExpression word(R"re(<word xMin="[^"]*" yMin="([^"]*)" xMax="[^"]*" yMax="([^"]*)">([^<]*)</word>)re");
             QList<QPair<double, double>> tops; // yMin, yMax of each line's first word

@@ -6,13 +6,12 @@
 #include "common/Constants.h"
 #include "common/UserFolders.h"
 #include "survey/Survey.h"
-#include "tests/support/CpuTimer.h"
+#include "tests/support/Growth.h"
+#include "tests/support/HostileFile.h"
 #include "tests/support/RecordingNotifier.h"
 #include "tests/support/SurveyBuilder.h"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 #include <QDir>
 #include <QFile>
@@ -440,13 +439,34 @@ TEST_F(ComboStoreTest, HighlightResolvesToAMediumOrACombo)
     }
 }
 
-// Long combo lists are read in one pass: 100,000 combos, half of them of a medium the survey
-// lacks, with choice and remembered lists naming every one, take about ten times the work of
-// 10,000 (a pass per combo over the list would take a hundred times); a busy machine slows
-// both alike.
-TEST_F(ComboStoreTest, LongListsReadInOnePass)
+// A pipe, a link to an endless device or a huge file in place of a combo file is a file that
+// cannot be read: the combos are named as such at once, the remembered lists are as if absent.
+TEST_F(ComboStoreTest, CombosFilesThatAreNoPlainFilesAreRefusedAtOnce)
 {
-    auto readLists = [this](int count) {
+    for (const KTest::SHostileFileCase &c : KTest::kHostileFiles) {
+        SCOPED_TRACE(c.name);
+        for (const char *name : {"m_groups.cbg", "combos.cbs", "combos_2.sel"})
+            ASSERT_TRUE(KTest::MakeHostileFile(folder + name, c.kind));
+        CComboStore store(&notifier);
+        notifier.messages.clear();
+        EXPECT_FALSE(store.LoadForSurvey(survey.get()));
+        EXPECT_EQ(notifier.messages, QStringList{QStringLiteral("Error opening ") + groups});
+        EXPECT_EQ(store.GetCount(), 0);
+        store.Add(QStringLiteral("MINE"), CItemList());
+        EXPECT_TRUE(store.LoadComboSelection(-2).isEmpty());
+        EXPECT_TRUE(store.ReadComboSelection(2).isEmpty());
+        EXPECT_EQ(notifier.messages.size(), 1);
+        QDir(folder).removeRecursively();
+        folder = GetUserDataFolder("ABC105");
+    }
+}
+
+// Long combo lists read in time that grows with their length, not faster: n combos, half of
+// them of a medium the survey lacks, with choice and remembered lists naming every one, read
+// at n and at 8n. Their timings are in the benchmarks.
+TEST_F(ComboStoreTest, LongListsReadInLinearTime)
+{
+    const double growth = KTest::GrowthFromNTo8N(1000, [this](int count) -> KTest::SizedWork {
         QByteArray definitions = "2\n" + QByteArray::number(count) + "\n";
         QByteArray choice = "2\n";
         QByteArray remembered;
@@ -458,30 +478,24 @@ TEST_F(ComboStoreTest, LongListsReadInOnePass)
         }
         for (int i = 0; i < count; ++i)
             definitions += i % 2 ? "1\nGONE\n" : "1\nWAAA\n";
-        WriteAll(groups, definitions);
-        WriteAll(folder + "combos.cbs", choice);
-        WriteAll(folder + "combos_2.sel", remembered);
-
-        QList<double> times;
-        CComboStore store(&notifier);
-        KTest::CCpuTimer timer;
-        EXPECT_TRUE(store.LoadForSurvey(survey.get()));
-        times.append(timer.Restart());
-        EXPECT_EQ(store.GetCount(), count / 2);
-        EXPECT_EQ(store.GetName(1), QStringLiteral("C2"));
-
-        const QList<int> chosen = store.LoadComboSelection(-2);
-        times.append(timer.Restart());
-        EXPECT_EQ(chosen.size(), count / 2);
-        const QList<int> again = store.ReadComboSelection(2);
-        times.append(timer.Restart());
-        EXPECT_EQ(again, chosen);
-        EXPECT_EQ(ReadAll(groups), definitions);
-        return times;
-    };
-    const QList<double> small = readLists(10000);
-    const QList<double> large = readLists(100000);
-    const char *const steps[] = {"load", "choice list", "remembered list"};
-    for (int i = 0; i < 3; ++i)
-        EXPECT_LT(large[i], 30 * std::max(small[i], 1.0)) << steps[i];
+        // The files of both sizes take turns in the survey's folder.
+        return [this, count, definitions, choice, remembered](KTest::CWorkClock &clock) {
+            WriteAll(groups, definitions);
+            WriteAll(folder + "combos.cbs", choice);
+            WriteAll(folder + "combos_2.sel", remembered);
+            CComboStore store(&notifier);
+            clock.Start();
+            const bool loaded = store.LoadForSurvey(survey.get());
+            const QList<int> chosen = store.LoadComboSelection(-2);
+            const QList<int> again = store.ReadComboSelection(2);
+            clock.Stop();
+            ASSERT_TRUE(loaded);
+            ASSERT_EQ(store.GetCount(), count / 2);
+            EXPECT_EQ(store.GetName(1), QStringLiteral("C2"));
+            EXPECT_EQ(chosen.size(), count / 2);
+            EXPECT_EQ(again, chosen);
+            EXPECT_EQ(ReadAll(groups), definitions);
+        };
+    });
+    EXPECT_LT(growth, KTest::kLinearGrowthBound);
 }

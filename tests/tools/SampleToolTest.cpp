@@ -13,7 +13,7 @@ TEST(SampleTool, EverySampleSurveyHasItsFactsDocumentBesideIt)
     QTemporaryDir dir;
     QProcess tool;
     tool.start(QStringLiteral(KELVO_SAMPLE_TOOL), {dir.path(), QStringLiteral("--respondents"), QStringLiteral("40")});
-    ASSERT_TRUE(tool.waitForFinished(120000));
+    ASSERT_TRUE(tool.waitForFinished(KTest::kHangGuardMs));
     ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
     const QStringList surveys = QDir(dir.path()).entryList({QStringLiteral("*.kelvo")}, QDir::Files, QDir::Name);
     ASSERT_EQ(surveys.size(), 3);
@@ -37,7 +37,7 @@ TEST(SampleTool, ARunOverEarlierSamplesReplacesThem)
         QProcess tool;
         tool.start(QStringLiteral(KELVO_SAMPLE_TOOL), {dir.path(), QStringLiteral("--respondents"),
                                                        QString::fromLatin1(respondents)});
-        ASSERT_TRUE(tool.waitForFinished(120000));
+        ASSERT_TRUE(tool.waitForFinished(KTest::kHangGuardMs));
         ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
     }
     const QStringList surveys = QDir(dir.path()).entryList({QStringLiteral("*.kelvo")}, QDir::Files, QDir::Name);

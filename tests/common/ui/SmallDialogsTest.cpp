@@ -1,6 +1,7 @@
 #include "common/BusyPulse.h"
 #include "common/KelvoError.h"
 #include "common/ui/BusyAnimationDlg.h"
+#include "common/ui/BusyGuard.h"
 #include "common/ui/FolderBrowser.h"
 #include "common/ui/ProgressDlg.h"
 #include "common/ui/QtUserNotifier.h"
@@ -9,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,17 +47,15 @@ struct OtherWindow
     int clicks = 0;
 };
 
-// Stands for a report computing on the user-interface thread: it only pulses.
-void Work(int milliseconds, const std::function<void()> &meanwhile = {})
+// Stands for a report computing on the user-interface thread: it only pulses, at least 5 ms
+// apart, so that each run of ten pulses spans a whole interval of the busy window's ticks
+// however busy the machine is (a pulse sooner than that after the last tick is passed over).
+void Work(int pulses, const std::function<void()> &meanwhile = {})
 {
-    QElapsedTimer clock;
-    clock.start();
-    bool done = false;
-    while (clock.elapsed() < milliseconds) {
-        if (meanwhile && !done && clock.elapsed() > milliseconds / 3) {
+    static_assert(CBusyGuard::Interval <= 10 * 5);
+    for (int i = 0; i < pulses; ++i) {
+        if (meanwhile && i == pulses / 3)
             meanwhile();
-            done = true;
-        }
         QThread::msleep(5);
         KBusy::Pulse();
     }
@@ -92,7 +90,7 @@ TEST(BusyAnimationDlg, PaintsWhileWorkRunsAndKeepsInputFromOtherWindows)
 
         const int paintsBefore = busy.Indicator()->PaintCount();
         const int frameBefore = busy.Indicator()->Frame();
-        Work(400, [&] { other.PostUserInput(); });
+        Work(80, [&] { other.PostUserInput(); });
         EXPECT_GT(busy.Indicator()->PaintCount(), paintsBefore + 2) << "the picture repaints during the work";
         EXPECT_NE(busy.Indicator()->Frame(), frameBefore);
         EXPECT_EQ(other.clicks, 0);
@@ -124,17 +122,24 @@ TEST(BusyAnimationDlg, WindowOpenedDuringTheWorkStaysUsable)
         question.setWindowModality(Qt::ApplicationModal);
         auto *yes = new QPushButton(QStringLiteral("Yes"), &question);
         QObject::connect(yes, &QPushButton::clicked, &question, &QDialog::accept);
-        QTimer::singleShot(20, yes, [yes] {
+        QTimer::singleShot(20, yes, [yes, &question] {
             const QPointF at(5, 5);
             QCoreApplication::postEvent(yes, new QMouseEvent(QEvent::MouseButtonPress, at, yes->mapToGlobal(at),
                                                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
             QCoreApplication::postEvent(yes, new QMouseEvent(QEvent::MouseButtonRelease, at, yes->mapToGlobal(at),
                                                              Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+            // Delivered after the click: a question the click did not answer ends otherwise.
+            QMetaObject::invokeMethod(
+                &question,
+                [&question] {
+                    if (question.isVisible())
+                        question.done(5);
+                },
+                Qt::QueuedConnection);
         });
-        QTimer::singleShot(2000, &question, [&question] { question.done(5); });
         answer = question.exec();
     });
-    Work(150);
+    Work(30);
     EXPECT_EQ(answer, QDialog::Accepted);
 }
 
@@ -143,10 +148,10 @@ TEST(BusyAnimationDlg, NestedBusyWindowsGiveThePulseBack)
     CBusyAnimationDlg outer(QStringLiteral("Loading Data..."), CBusyAnimationDlg::LoadingAnimation);
     {
         CBusyAnimationDlg inner(QStringLiteral("Computing..."), CBusyAnimationDlg::ComputingAnimation);
-        Work(120);
+        Work(24);
     }
     const int frame = outer.Indicator()->Frame();
-    Work(120);
+    Work(24);
     EXPECT_NE(outer.Indicator()->Frame(), frame) << "the outer window animates again";
 }
 

@@ -1,6 +1,7 @@
 #include "common/ui/ButtonImages.h"
 #include "common/ui/OwnerDrawButton.h"
 #include "common/ui/ToolTipDialog.h"
+#include "tests/support/EventWait.h"
 
 #include <gtest/gtest.h>
 
@@ -127,7 +128,7 @@ TEST(ToolTipDialog, DialogEndedWhileOpeningReturnsFromExec)
 {
     EndingDialog dialog;
     bool timedOut = false;
-    QTimer::singleShot(3000, &dialog, [&] {
+    QTimer::singleShot(KTest::kHangGuardMs, &dialog, [&] {
         timedOut = true;
         dialog.done(99);
     });

@@ -10,6 +10,7 @@
 #include "tests/output/ExportTestSupport.h"
 #include "tests/output/PrintFixture.h"
 #include "tests/support/RecordingNotifier.h"
+#include "tests/support/EventWait.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ QString PdfPageSize(const QString &path)
 {
     QProcess tool;
     tool.start(QStringLiteral("pdfinfo"), {path});
-    tool.waitForFinished(30000);
+    tool.waitForFinished(KTest::kHangGuardMs);
     for (const QString &line : QString::fromUtf8(tool.readAllStandardOutput()).split(QLatin1Char('\n')))
         if (line.startsWith(QLatin1String("Page size:")))
             return line;

@@ -5,6 +5,7 @@
 #include "common/ui/FolderBrowser.h"
 #include "common/ui/ReadOnlyEdit.h"
 
+#include "tests/support/EventWait.h"
 #include "tests/support/RecordingNotifier.h"
 #include "tests/support/SurveyBuilder.h"
 
@@ -254,7 +255,7 @@ TEST(ChangeSurveyDlg, CancellingThePickerCancelsTheDialog)
         KTest::CRecordingNotifier notifier;
         ScriptedBrowser browser;
         TestDlg dialog(record, nullptr, &notifier, &browser);
-        QTimer::singleShot(3000, &dialog, [&] { dialog.done(99); });
+        QTimer::singleShot(KTest::kHangGuardMs, &dialog, [&] { dialog.done(99); });
         EXPECT_EQ(dialog.exec(), QDialog::Rejected);
         EXPECT_EQ(browser.runs, 1);
         EXPECT_EQ(notifier.messages.size(), 1);

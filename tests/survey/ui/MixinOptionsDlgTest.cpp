@@ -3,6 +3,7 @@
 #include "survey/ThirdPartyData.h"
 #include "survey/ThirdPartyLocator.h"
 
+#include "tests/support/EventWait.h"
 #include "tests/support/RecordingNotifier.h"
 
 #include <gtest/gtest.h>
@@ -163,7 +164,7 @@ TEST(MixinOptionsDlg, MarketWithoutNewerSetsClosesAtOnce)
     WriteSet(dir.filePath("xyz_01_2005.arb"), "OTHER MARKET", {"WZZZ"}, 1);
     KTest::CRecordingNotifier notifier;
     CMixinOptionsDlg dialog(dir.path() + QLatin1Char('/'), QStringLiteral("ABC105"), nullptr, &notifier);
-    QTimer::singleShot(3000, &dialog, [&] { dialog.done(99); });
+    QTimer::singleShot(KTest::kHangGuardMs, &dialog, [&] { dialog.done(99); });
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
     EXPECT_EQ(notifier.messages, QStringList{QStringLiteral("This Feature is Only Supported for Newer Files")});
 }
