@@ -4,6 +4,7 @@
 // time grows linearly; the goal is well under a second at 100,000.
 #include "common/ItemList.h"
 #include "common/UserFolders.h"
+#include "common/UserNotifier.h"
 #include "selection/ComboStore.h"
 #include "survey/Survey.h"
 #include "tests/support/SurveyBuilder.h"
