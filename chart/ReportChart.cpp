@@ -532,7 +532,12 @@ int CReportChart::FindText(const QString &text, const QStringList &list)
 QString CReportChart::FormatPointLabel(const CGraphSeriesArray &series, int index)
 {
     const CGraphSeriesItem item = series.GetAt(index);
-    return item.GetLabel() + QLatin1Char(' ') + item.GetValue().CellDisplayText() + QLatin1Char('%');
+    // A page whose value labels are whole numbers names its values whole in the legend and
+    // beside the slices too: one number format in a chart.
+    const bool whole = m_report && m_report->Pages().PageHas(CPageList::IndexPage);
+    const QString value = whole ? MakeReportCell(QStringLiteral("%3.0f"), item.GetValue().GetValue()).CellDisplayText()
+                                : item.GetValue().CellDisplayText();
+    return item.GetLabel() + QLatin1Char(' ') + value + QLatin1Char('%');
 }
 
 // ---- Data ----
@@ -792,6 +797,22 @@ int CReportChart::Draw(QPainter &painter, const QRect &rect)
     m_table.DrawInto(painter, rect);
     ApplyTemplateFonts(0);
     return GetPointCount();
+}
+
+int CReportChart::FittedPieLabelSize(QPainter &painter, const QRect &rect)
+{
+    const QPaintDevice *device = painter.device();
+    if (!device || !m_table.GetHandle() || !IsPie())
+        return 0;
+    // Measured with the fonts a drawing uses.
+    ApplyTemplateFonts(0);
+    return m_table.GetHandle()->FittedPieLabelSize(*device, rect);
+}
+
+void CReportChart::SetPieLabelCeiling(int size)
+{
+    if (CChartModel *chart = m_table.GetHandle())
+        chart->SetPieLabelCeiling(size);
 }
 
 int CReportChart::GetPointCount()

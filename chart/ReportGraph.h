@@ -151,6 +151,10 @@ public:
     virtual void ToggleDataLabels() {}
     // Draws into a printer or picture; the rectangle is in the painter's device units.
     virtual int Draw(QPainter &, const QRect &) { return 0; }
+    // The label size a pie drawn into the rectangle would fit its labels at (0 for a graph
+    // without pie labels), and the size pie labels keep to (0 for none).
+    virtual int FittedPieLabelSize(QPainter &, const QRect &) { return 0; }
+    virtual void SetPieLabelCeiling(int) {}
     // What Draw returns, without drawing.
     virtual int GetPointCount() { return 0; }
     virtual void Refresh() {}

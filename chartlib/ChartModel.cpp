@@ -299,6 +299,23 @@ void CChartModel::Draw(QPainter &painter, const QRectF &rect) const
     renderer.Paint(painter);
 }
 
+int CChartModel::FittedPieLabelSize(const QPaintDevice &device, const QRect &rect) const
+{
+    // The same whole millimetres as a drawing into the device, in chart units.
+    const double mmX = 25.4 / std::max(1, device.logicalDpiX());
+    const double mmY = 25.4 / std::max(1, device.logicalDpiY());
+    const double unitsPerMm = 96.0 / 25.4;
+    const QRectF units(0, 0, static_cast<int>(rect.width() * mmX) * unitsPerMm,
+                       static_cast<int>(rect.height() * mmY) * unitsPerMm);
+    if (units.width() <= 0 || units.height() <= 0)
+        return 0;
+    const CChartRenderer renderer(*this, units);
+    const SChartLayout &layout = renderer.Layout();
+    if (!layout.pie || layout.pieLabels.lines.isEmpty())
+        return 0;
+    return layout.pieLabels.size;
+}
+
 void CChartModel::Click(const QPointF &at)
 {
     QImage scratch(1, 1, QImage::Format_RGB32);

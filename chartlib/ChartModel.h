@@ -13,6 +13,7 @@
 #include <map>
 #include <tuple>
 
+class QPaintDevice;
 class QPainter;
 
 // One bound property: its number (the getter's ordinal), its setter's ordinal (0 when it
@@ -138,6 +139,15 @@ public:
 
     // Draws the whole chart into the rectangle (painter units taken as chart units).
     void Draw(QPainter &painter, const QRectF &rect) const;
+
+    // The largest pie label size (in font size units) no larger than the label font's with
+    // which a pie's labels fit beside it when drawn into the rectangle of the device; 0 when
+    // the chart is no pie with labels. The rectangle goes to the chart as DrawInto passes it.
+    int FittedPieLabelSize(const QPaintDevice &device, const QRect &rect) const;
+    // Pie labels are drawn at most this size (0: the label font's), at this size itself
+    // whenever they fit there, so that pies printed together share one label size.
+    void SetPieLabelCeiling(int size) { m_pieLabelCeiling = size; }
+    int PieLabelCeiling() const { return m_pieLabelCeiling; }
     // Writes the chart at its window size as a bitmap file; false when it cannot be written.
     bool ExportBitmap(const QString &path) const;
 
@@ -175,6 +185,7 @@ private:
     int m_clickedSet = -1;
     int m_clickedPoint = -1;
     int m_exportResult = 0;
+    int m_pieLabelCeiling = 0;
     QHash<int, QColor> m_indexColors;
     QPointer<QObject> m_window;
 };

@@ -3,12 +3,14 @@
 #include "chartlib/ChartColors.h"
 #include "chartlib/ChartFonts.h"
 #include "chartlib/ChartModel.h"
+#include "common/NumericHelpers.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <numbers>
 #include <numeric>
@@ -25,20 +27,10 @@ constexpr int kMaxDivisions = 50;
 constexpr double kPad = 6.0;
 constexpr double kCategoryLabelGap = 4.0; // least space between two category labels on a row
 constexpr double kValueLabelFloor = 0.75;  // value labels shrink to this share before they alternate
-constexpr double kPieLabelFloor = 0.6;     // the smallest share of their size pie labels take
+constexpr double kPieLabelFloor = 0.6;     // the smallest share of their size two-line pie labels take
+constexpr double kPieLabelFloorCrowded = 0.4; // one-line labels of a pie of many slices go down to this
 
 double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
-
-double NiceStep(double raw)
-{
-    if (!(raw > 0) || !std::isfinite(raw))
-        return 1.0;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    const double f = raw / power;
-    const double nice = f <= 1.0 ? 1.0 : f <= 2.0 ? 2.0 : f <= 2.5 ? 2.5 : f <= 5.0 ? 5.0 : 10.0;
-    return nice * power;
-}
-
 
 // Least-squares polynomial of the given degree through (x, y); coefficients from the
 // constant term up. Empty when the system is singular.
@@ -80,6 +72,25 @@ QList<double> FitPolynomial(const QList<QPointF> &pts, int degree)
 }
 
 const int kDefaultColors[] = {9, 12, 10, 13, 11, 14, 1, 2, 3, 4, 5, 6, 8, 7};
+
+// A label broken over two lines at the blank that leaves the wider line narrowest; the label
+// whole when it has no blank to break at.
+QStringList BreakInTwo(const QFont &font, const QString &text)
+{
+    QStringList best{text};
+    double bestWidth = KChartFont::Width(font, text);
+    for (int i = text.indexOf(QLatin1Char(' ')); i > 0; i = text.indexOf(QLatin1Char(' '), i + 1)) {
+        const QString a = text.left(i).trimmed(), b = text.mid(i + 1).trimmed();
+        if (a.isEmpty() || b.isEmpty())
+            continue;
+        const double w = std::max(KChartFont::Width(font, a), KChartFont::Width(font, b));
+        if (w < bestWidth) {
+            bestWidth = w;
+            best = {a, b};
+        }
+    }
+    return best;
+}
 
 } // namespace
 
@@ -254,17 +265,29 @@ void CChartRenderer::ComputeAxis()
         if (div > 0) {
             l.divisions = std::min(div, kMaxDivisions);
         } else {
-            // Without a division count the ticks go in round steps and the axis ends on the
-            // first tick at or above the maximum.
-            const double step = NiceStep((fmax - fmin) / 5.0);
-            l.divisions = std::clamp(static_cast<int>(std::ceil((fmax - fmin) / step - 1e-9)), 1, kMaxDivisions);
-            l.axisMax = fmin + l.divisions * step;
+            // Without a division count the ticks go in round steps. The fixed maximum stays
+            // where it is when three to eight round steps divide the span (the count nearest
+            // five when several do: 70 in seven steps of 10, 100 in five of 20); otherwise the
+            // axis ends on the first tick of about five round steps at or above the maximum.
+            const double span = fmax - fmin;
+            int pinned = 0;
+            for (int n = 3; n <= 8; ++n) {
+                if (IsRoundStep(span / n) && (pinned == 0 || std::abs(n - 5) < std::abs(pinned - 5)))
+                    pinned = n;
+            }
+            if (pinned > 0) {
+                l.divisions = pinned;
+            } else {
+                const double step = RoundStepAbove(span / 5.0);
+                l.divisions = std::clamp(static_cast<int>(std::ceil(span / step - 1e-9)), 1, kMaxDivisions);
+                l.axisMax = fmin + l.divisions * step;
+            }
         }
         return;
     }
     if (hi <= lo)
         hi = lo + 1.0;
-    const double step = NiceStep((hi - lo) / 5.0);
+    const double step = RoundStepAbove((hi - lo) / 5.0);
     l.axisMax = std::ceil(hi / step - 1e-9) * step;
     l.axisMin = std::floor(lo / step + 1e-9) * step;
     if (l.axisMax <= l.axisMin)
@@ -349,11 +372,21 @@ void CChartRenderer::ComputeLayout(const QRectF &rect)
     if (l.pie) {
         l.plot = inner;
         QStringList texts;
+        double total = 0;
+        for (int j = 0; j < l.points; ++j)
+            total += std::max(0.0, ValueAt(0, j));
+        // Each label goes on the side of the pie its slice's middle is on.
+        QList<bool> right;
+        double angle = 90.0 + m_model.Int(Rotation);
         for (int j = 0; j < l.points; ++j) {
             const QString axis = m_model.Text(AxisLabel, j);
-            texts.append(ValueAt(0, j) > 0 ? (axis.isEmpty() ? DataLabelText(0, j) : axis) : QString());
+            const double v = ValueAt(0, j);
+            texts.append(v > 0 ? (axis.isEmpty() ? DataLabelText(0, j) : axis) : QString());
+            const double sweep = v > 0 && total > 0 ? -360.0 * v / total : 0.0;
+            right.append(std::cos(Radians(angle + sweep / 2)) >= 0);
+            angle += sweep;
         }
-        l.pieLabels = FitPieLabels(texts, inner.width() * 0.3);
+        l.pieLabels = FitPieLabels(texts, right, inner.width() * 0.3, inner.height());
         return;
     }
 
@@ -415,10 +448,30 @@ void CChartRenderer::ComputeLayout(const QRectF &rect)
             previous = w;
         }
         l.staggered = !l.stacked && (total > l.categoryLength || neighboursMeet);
+        if (l.staggered) {
+            // Before alternating rows, the labels are broken over two lines each: when every
+            // one then fits its own slot, they stand whole under their bars.
+            QList<QStringList> broken;
+            bool fit = true;
+            previous = 0;
+            for (int j = 0; j < l.points && fit; ++j) {
+                const QStringList lines = BreakInTwo(catFont, m_model.Text(AxisLabel, j));
+                double w = 0;
+                for (const QString &line : lines)
+                    w = std::max(w, KChartFont::Width(catFont, line));
+                fit = w + kCategoryLabelGap <= slot && (j == 0 || (previous + w) / 2 + kCategoryLabelGap <= slot);
+                previous = w;
+                broken.append(lines);
+            }
+            if (fit) {
+                l.staggered = false;
+                l.categoryLines = broken;
+            }
+        }
         bool anyLabel = false;
         for (int j = 0; j < l.points && !anyLabel; ++j)
             anyLabel = !m_model.Text(AxisLabel, j).isEmpty();
-        const double rows = anyLabel ? (l.staggered ? 2 : 1) : 0;
+        const double rows = anyLabel ? (l.staggered || !l.categoryLines.isEmpty() ? 2 : 1) : 0;
         plot.setBottom(inner.bottom() - rows * catHeight - tick - 2 - std::max(0.0, dy));
     }
     if (plot.width() < 10)
@@ -697,7 +750,14 @@ void CChartRenderer::PaintAxes(QPainter &p)
                 const double x = r.left() + j * slot;
                 if (j > 0)
                     p.drawLine(QPointF(x, r.bottom() + out), QPointF(x, r.bottom() - in));
-                if (!text.isEmpty()) {
+                if (!l.categoryLines.isEmpty()) {
+                    // Broken over two lines, each centred under the bar.
+                    p.setPen(ElementColor(3));
+                    const QStringList lines = l.categoryLines.value(j);
+                    for (int k = 0; k < lines.size(); ++k)
+                        p.drawText(QRectF(x, r.bottom() + 6 + std::max(0.0, l.depth.y()) + k * ch, slot, ch),
+                                   Qt::AlignCenter | Qt::TextSingleLine, lines[k]);
+                } else if (!text.isEmpty()) {
                     p.setPen(ElementColor(3));
                     const double row = (l.staggered && (j % 2)) ? ch : 0;
                     // A label keeps to the room up to the labels beside it on its row.
@@ -1116,9 +1176,14 @@ void CChartRenderer::PaintPie(QPainter &p)
     }
     for (const Slice &s : slices) {
         QPainterPath path;
-        path.moveTo(s.c);
-        path.arcTo(ellipse(s.c, 0), s.a0, s.sweep);
-        path.closeSubpath();
+        if (slices.size() == 1) {
+            // A slice that is the whole pie is a plain ellipse: no radius drawn from the centre.
+            path.addEllipse(ellipse(s.c, 0));
+        } else {
+            path.moveTo(s.c);
+            path.arcTo(ellipse(s.c, 0), s.a0, s.sweep);
+            path.closeSubpath();
+        }
         const QColor color = SeriesColor(0, s.point);
         KChartColor::FillPattern(p, path, color, SeriesPattern(0, s.point));
         p.setPen(QPen(color.darker(170), 0.8));
@@ -1172,53 +1237,57 @@ void CChartRenderer::PaintPie(QPainter &p)
     }
 }
 
-SPieLabels CChartRenderer::FitPieLabels(const QStringList &texts, double room) const
+SPieLabels CChartRenderer::FitPieLabels(const QStringList &texts, const QList<bool> &right, double room,
+                                       double height) const
 {
     // In turn: every label on one line at the label font's size, then at smaller sizes,
-    // then broken over two lines; only past the smallest size are the lines cut.
-    const int full = m_model.Int(FontSize, 2);
+    // then broken over two lines; then, for a pie of many slices whose labels stand too
+    // high on one side, on one line smaller still. Only past the smallest size are the lines
+    // cut. A label size ceiling is tried first as it stands, on one line and on two.
+    int full = m_model.Int(FontSize, 2);
+    const int ceiling = m_model.PieLabelCeiling();
+    const bool capped = ceiling > 0 && ceiling < full;
+    if (capped)
+        full = ceiling;
     const QString face = m_model.Text(FontFace, 2);
     const int style = m_model.Int(FontStyle, 2);
 
-    auto wrap = [](const QFont &font, const QString &text) {
-        // The break at the blank that leaves the wider line narrowest.
-        QStringList best{text};
-        double bestWidth = KChartFont::Width(font, text);
-        for (int i = text.indexOf(QLatin1Char(' ')); i > 0; i = text.indexOf(QLatin1Char(' '), i + 1)) {
-            const QString a = text.left(i).trimmed(), b = text.mid(i + 1).trimmed();
-            if (a.isEmpty() || b.isEmpty())
-                continue;
-            const double w = std::max(KChartFont::Width(font, a), KChartFont::Width(font, b));
-            if (w < bestWidth) {
-                bestWidth = w;
-                best = {a, b};
-            }
-        }
-        return best;
-    };
-    SPieLabels result;
-    // One line down to three quarters of the size, two lines down to the same, then two
-    // lines smaller still (a page of six small pies).
-    const std::pair<int, double> passes[] = {{1, 0.75}, {2, 0.75}, {2, kPieLabelFloor}};
-    for (const auto &[lines, share] : passes) {
+    SPieLabels best;
+    double bestOverflow = std::numeric_limits<double>::infinity();
+    // One line, two lines, one line smaller still; a share of the size each pass goes down to.
+    QList<std::pair<int, double>> passes = {{1, 0.75}, {2, 0.75}, {2, kPieLabelFloor}, {1, kPieLabelFloorCrowded}};
+    if (capped)
+        passes = QList<std::pair<int, double>>{{1, 1.0}, {2, 1.0}} + passes;
+    for (const auto &[lines, share] : std::as_const(passes)) {
         const int floor = std::max(1, static_cast<int>(full * share));
         for (int size = full; size >= floor; size = size > floor ? std::max(floor, size * 9 / 10) : floor - 1) {
             const QFont font = KChartFont::Make(face, size, style);
+            const double lh = KChartFont::LineHeight(font);
             SPieLabels tried;
             tried.font = font;
+            tried.size = size;
             tried.lineCount = 1;
-            for (const QString &text : texts) {
-                QStringList split = text.isEmpty() ? QStringList() : lines == 1 ? QStringList{text} : wrap(font, text);
+            double leftHigh = 0, rightHigh = 0;
+            for (int j = 0; j < texts.size(); ++j) {
+                const QString &text = texts[j];
+                QStringList split = text.isEmpty() ? QStringList() : lines == 1 ? QStringList{text} : BreakInTwo(font, text);
                 for (const QString &line : split)
                     tried.width = std::max(tried.width, KChartFont::Width(font, line));
                 tried.lineCount = std::max(tried.lineCount, static_cast<int>(split.size()));
+                (right.value(j, true) ? rightHigh : leftHigh) += lh * split.size();
                 tried.lines.append(split);
             }
-            result = tried;
-            if (tried.width <= room)
-                return result;
+            // How far the labels overrun their room, across or down; at most 1 when they fit.
+            const double overflow = std::max({tried.width / std::max(1.0, room), leftHigh / std::max(1.0, height),
+                                              rightHigh / std::max(1.0, height)});
+            if (overflow <= 1.0)
+                return tried;
+            if (overflow < bestOverflow) {
+                bestOverflow = overflow;
+                best = tried;
+            }
         }
     }
-    result.width = std::min(result.width, room);
-    return result;
+    best.width = std::min(best.width, room);
+    return best;
 }

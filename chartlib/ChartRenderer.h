@@ -16,6 +16,7 @@ class QPainter;
 struct SPieLabels
 {
     QFont font;
+    int size = 0; // the font size the labels were fitted at
     QList<QStringList> lines;
     double width = 0.0;
     int lineCount = 1;
@@ -43,6 +44,9 @@ struct SChartLayout
     double axisMax = 1.0;
     int divisions = 1;
     bool staggered = false;
+    // Category labels of upright bars broken over two lines (one list of lines per point),
+    // empty when they stand on one line.
+    QList<QStringList> categoryLines;
     double categoryLength = 0.0;
     QList<int> legendEntries; // indexes of the legend texts shown
     // The size of the bars' value labels (font 3, made smaller when the bars are too narrow
@@ -121,7 +125,9 @@ private:
     void FitValueLabels();
     QPointF CategoryCentre(int set, int point) const; // where a set's value of a point sits
     bool HasTrendLines() const;
-    SPieLabels FitPieLabels(const QStringList &texts, double room) const;
+    // Fits the labels of a pie's slices (empty texts for slices without a label; right says
+    // the side of each) into the room beside the pie and the height of its box.
+    SPieLabels FitPieLabels(const QStringList &texts, const QList<bool> &right, double room, double height) const;
     // The value labels of bars and lines, drawn after the trend lines.
     void PaintPendingLabels(QPainter &p, const QColor &plotColor);
 

@@ -105,6 +105,30 @@ int TruncateComputed(double value)
     return static_cast<int>(std::trunc(value));
 }
 
+bool IsRoundStep(double step)
+{
+    if (!(step > 0) || !std::isfinite(step))
+        return false;
+    const double power = std::pow(10.0, std::floor(std::log10(step)));
+    const double f = step / power;
+    for (double round : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+        if (std::fabs(f - round) < 1e-9 * round)
+            return true;
+    }
+    return false;
+}
+
+double RoundStepAbove(double x)
+{
+    if (!(x > 0) || !std::isfinite(x))
+        return 1.0;
+    const double power = std::pow(10.0, std::floor(std::log10(x)));
+    const double f = x / power;
+    const double round = f <= 1.0 + 1e-12 ? 1.0 : f <= 2.0 + 1e-12 ? 2.0 : f <= 2.5 + 1e-12 ? 2.5
+                       : f <= 5.0 + 1e-12 ? 5.0 : 10.0;
+    return round * power;
+}
+
 int WholeIndex(double part, double whole)
 {
     return whole == 0.0 ? 0 : TruncateComputed(part / whole * 100.0);

@@ -35,6 +35,12 @@ int TruncateComputed(double value);
 // TruncateComputed; 0 when whole is 0.
 int WholeIndex(double part, double whole);
 
+// Axis steps are round: 1, 2, 2.5 or 5 times a power of ten. Whether a step is one.
+bool IsRoundStep(double step);
+
+// The smallest round step that is at least x; 1 for a value that is not a positive number.
+double RoundStepAbove(double x);
+
 // value / divisor, or 0 when the divisor is 0.
 inline double Quotient(double value, double divisor)
 {

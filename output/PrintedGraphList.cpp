@@ -17,6 +17,18 @@ int CPrintedGraphList::Draw(int graph, QPainter &painter, const KEdges &cell)
     return g ? g->Draw(painter, cell.ToRect()) : 0;
 }
 
+int CPrintedGraphList::FittedPieLabelSize(int graph, QPainter &painter, const KEdges &cell)
+{
+    CReportGraph *g = At(graph);
+    return g ? g->FittedPieLabelSize(painter, cell.ToRect()) : 0;
+}
+
+void CPrintedGraphList::SetPieLabelCeiling(int graph, int size)
+{
+    if (CReportGraph *g = At(graph))
+        g->SetPieLabelCeiling(size);
+}
+
 int CPrintedGraphList::DrawValue(int graph) const
 {
     CReportGraph *g = At(graph);

@@ -196,8 +196,20 @@ int CReportPageRenderer::PrintGraphs()
 
     if (count > 0) {
         const QList<KEdges> cells = m_graphs->LayoutCells(area, options.GetValue(3));
-        for (int i = 0; i < count && i < cells.size(); ++i)
+        const int drawn = std::min(count, static_cast<int>(cells.size()));
+        // Pies printed together share one label size: the largest at which the most crowded
+        // of them fits its labels.
+        int pieLabels = 0;
+        for (int i = 0; i < drawn; ++i) {
+            const int size = m_graphs->FittedPieLabelSize(i, m_printer->Painter(), cells[i]);
+            if (size > 0)
+                pieLabels = pieLabels == 0 ? size : std::min(pieLabels, size);
+        }
+        for (int i = 0; i < drawn; ++i) {
+            m_graphs->SetPieLabelCeiling(i, pieLabels);
             m_graphs->Draw(i, m_printer->Painter(), cells[i]);
+            m_graphs->SetPieLabelCeiling(i, 0);
+        }
     }
     m_printer->SetLine(area.bottom);
     const int all = static_cast<int>(m_rows.size());

@@ -1,36 +1,9 @@
 #include "report/NamedDoubleVector.h"
 
+#include "common/NumericHelpers.h"
 #include "report/ReportCell.h"
 
 #include <cmath>
-
-namespace {
-
-// Whether a step is 1, 2, 2.5 or 5 times a power of ten.
-bool IsRoundStep(double step)
-{
-    if (!(step > 0) || !std::isfinite(step))
-        return false;
-    const double power = std::pow(10.0, std::floor(std::log10(step)));
-    const double f = step / power;
-    for (double round : {1.0, 2.0, 2.5, 5.0, 10.0}) {
-        if (std::fabs(f - round) < 1e-9 * round)
-            return true;
-    }
-    return false;
-}
-
-// The smallest round step that is at least x.
-double RoundStepAbove(double x)
-{
-    const double power = std::pow(10.0, std::floor(std::log10(x)));
-    const double f = x / power;
-    const double round = f <= 1.0 + 1e-12 ? 1.0 : f <= 2.0 + 1e-12 ? 2.0 : f <= 2.5 + 1e-12 ? 2.5
-                       : f <= 5.0 + 1e-12 ? 5.0 : 10.0;
-    return round * power;
-}
-
-} // namespace
 
 void CNamedDoubleVector::BuildTicks(double maximum, bool indexPage)
 {

@@ -3,6 +3,8 @@
 #include "common/Constants.h"
 #include "common/Numbers.h"
 
+#include <QRegularExpression>
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -190,9 +192,17 @@ void CReportCell::SetInt(int n)
 
 QString CReportCell::CellDisplayText() const
 {
-    if (m_text == QLatin1String("0") || m_text == QLatin1String("0.0"))
+    if (!m_showsZero && (m_text == QLatin1String("0") || m_text == QLatin1String("0.0")))
         return QStringLiteral("*");
     return m_text;
+}
+
+void CReportCell::ShowZero()
+{
+    m_showsZero = true;
+    // A small negative value printed as zero loses its sign.
+    static const QRegularExpression negativeZero(QStringLiteral("^(\\s*)-(0(\\.0+)?)$"));
+    m_text.replace(negativeZero, QStringLiteral("\\1\\2"));
 }
 
 bool CReportCell::IsEqual(const CReportCell &other) const
@@ -210,6 +220,7 @@ void CReportCell::Assign(const CReportCell &other)
     m_green = other.IsGreen();
     m_styleCode = other.GetStyleCode();
     m_sortable = other.IsSortable();
+    m_showsZero = other.ShowsZero();
 }
 
 void CReportCell::Init(const QString &format, double value)
@@ -224,6 +235,7 @@ void CReportCell::Init(const QString &format, double value)
     m_sortable = true;
     m_green = false;
     m_mark = false;
+    m_showsZero = false;
 }
 
 QString CReportCell::InsertThousandsSeparators(const QString &text)

@@ -37,15 +37,20 @@ public:
     void SetValue(const QString &text, double value, bool separators);
     void SetInt(int n);
     double GetValue() const { return m_value; }
-    // The text shown: "*" for a plain zero ("0" or "0.0"), else the display text.
+    // The text shown: "*" for a plain zero ("0" or "0.0") in a cell whose zero means "no
+    // data", else the display text.
     QString CellDisplayText() const;
+    // Makes a zero a value of its own, as a difference of zero is: shown as a number, and
+    // never with a minus sign ("0.0", not "*" nor "-0.0"). Init clears it.
+    void ShowZero();
+    bool ShowsZero() const { return m_showsZero; }
     // The display text as stored, without the zero rule.
     QString GetText() const { return m_text; }
 
     // Same format, value, shown text, green, style code and sortable flag.
     bool IsEqual(const CReportCell &other) const;
-    // Takes format, value, shown text, green, style code and sortable flag of the other
-    // cell; separator kind, alignment, excluded, prefix and mark stay.
+    // Takes format, value, shown text, green, style code, sortable flag and the shown zero
+    // of the other cell; separator kind, alignment, excluded, prefix and mark stay.
     void Assign(const CReportCell &other);
 
     bool IsGreen() const { return m_green; }
@@ -82,6 +87,7 @@ private:
     bool m_sortable = true;
     QString m_prefix;
     bool m_mark = false;
+    bool m_showsZero = false;
 };
 
 // A cell made with "%3.0f" and 0 and then given the value with separators.

@@ -211,7 +211,10 @@ void CReportGraphView::OpenGraphMenu()
 QString CReportGraphView::ChooseGraphFile(int command, const QString &startFolder)
 {
     const bool bitmap = command == KConst::CmdExportGraph;
-    QFileDialog dialog(window(), QString(), startFolder,
+    // The dialog is titled as the menu entry that opened it.
+    const KConst::GraphMenuItem *item = KConst::FindGraphMenuItem(command);
+    const QString title = item ? QString::fromLatin1(item->label).remove(QLatin1Char('&')) : QString();
+    QFileDialog dialog(window(), title, startFolder,
                        bitmap ? QStringLiteral("Bitmaps (*.bmp)") : QStringLiteral("Kelvo Graph Settings (*.kgs)"));
     dialog.setDefaultSuffix(bitmap ? QStringLiteral("bmp") : QStringLiteral("kgs"));
     if (bitmap || command == KConst::CmdSaveGraphOptions) {

@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
 
 CFindDlg::CFindDlg(QWidget *owner) : QDialog(owner)
 {
@@ -47,9 +50,35 @@ void CFindDlg::showEvent(QShowEvent *event)
     if (m_placed)
         return;
     m_placed = true;
-    // At the top of the screen, centred across the owner's width.
     const QWidget *owner = parentWidget();
-    const int ownerWidth = owner ? owner->frameGeometry().width() : 0;
-    const int ownerLeft = owner ? owner->frameGeometry().left() : 0;
-    move(ownerLeft + (ownerWidth - frameGeometry().width()) / 2, 0);
+    const QRect ownerFrame = owner ? owner->frameGeometry() : QRect();
+    const QScreen *screen = owner ? owner->screen() : this->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), frameGeometry().size());
+    move(ChoosePlace(available, ownerFrame, frameGeometry().size(), m_keepClear));
+}
+
+QPoint CFindDlg::ChoosePlace(const QRect &screen, const QRect &owner, const QSize &size, const QList<QRect> &keepClear)
+{
+    constexpr int gap = 4;
+    int x = owner.isValid() ? owner.left() + (owner.width() - size.width()) / 2 : screen.left();
+    x = std::max(screen.left(), std::min(x, screen.right() + 1 - size.width()));
+
+    QList<int> heights;
+    for (const QRect &area : keepClear)
+        heights.append(area.bottom() + 1 + gap);
+    for (const QRect &area : keepClear)
+        heights.append(area.top() - gap - size.height());
+    heights.append(screen.top());
+    if (owner.isValid())
+        heights.append(owner.bottom() + 1 - size.height());
+    for (int y : std::as_const(heights)) {
+        const QRect box(QPoint(x, y), size);
+        if (!screen.contains(box))
+            continue;
+        const bool covers = std::any_of(keepClear.begin(), keepClear.end(),
+                                        [&](const QRect &area) { return area.intersects(box); });
+        if (!covers)
+            return box.topLeft();
+    }
+    return QPoint(x, screen.top());
 }

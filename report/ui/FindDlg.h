@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
+#include <QRect>
 
 class QLineEdit;
 
@@ -23,6 +25,15 @@ public:
     virtual void Advance() { ++m_position; }
 
     QLineEdit *TextEdit() const { return m_edit; }
+    // Screen areas the box must not cover when it opens (the owner's buttons, the grid's
+    // current row), in global coordinates.
+    void SetKeepClear(const QList<QRect> &areas) { m_keepClear = areas; }
+    // Where a box of the given frame size opens: centred across the owner, at the first of
+    // these heights where it covers none of the areas and stays on the screen: just below
+    // each area in turn, just above each area in turn, at the screen's top, at the owner's
+    // bottom. When every height covers something, the box goes to the screen's top.
+    static QPoint ChoosePlace(const QRect &screen, const QRect &owner, const QSize &size,
+                              const QList<QRect> &keepClear);
     // The "&Next" button: takes the text and asks the owner to search.
     void OnNext();
 
@@ -38,4 +49,5 @@ private:
     int m_position = 0;
     int m_count = 0;
     bool m_placed = false;
+    QList<QRect> m_keepClear;
 };

@@ -95,6 +95,11 @@ int CMarketComparisonReport::FillRows()
         SetNumberCell(row, 2, m_pageFormat, m_market.value(row));
         SetNumberCell(row, 3, m_pageFormat, m_mediaValues.value(row));
         SetNumberCell(row, 4, m_pageFormat, m_difference.value(row));
+        // Equal figures are a difference of zero, not a missing figure; with neither figure
+        // there is no difference to show.
+        const bool figures = m_market.value(row) != 0.0 || m_mediaValues.value(row) != 0.0;
+        if (figures && m_cells.HasCell(row, 4))
+            m_cells.Cell(row, 4).ShowZero();
     }
     return rows;
 }

@@ -13,7 +13,8 @@ CMarketIndexMultiMediaReport::CMarketIndexMultiMediaReport(const CSurveyBase *su
     market.append(MakeTextCell(QString(), -1));
     market.append(MakeTextCell(QStringLiteral(" MARKET INDEX = 100"), -1));
     market.append(MakeTextCell(QStringLiteral("100.0"), 100));
-    market.append(MakeTextCell(QStringLiteral("100"), 100));
+    // The composition column shows one decimal in every row, the market's included.
+    market.append(MakeTextCell(QStringLiteral("100.0"), 100));
     market.append(CReportCell(QStringLiteral("%3.0f"), 100));
     market.append(CReportCell(QStringLiteral("%3.0f"), 100));
     CReportCell highlighted = MakeTextCell(QString(), 0);

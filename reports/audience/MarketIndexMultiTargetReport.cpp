@@ -35,7 +35,8 @@ CMarketIndexMultiTargetReport::CMarketIndexMultiTargetReport(const CSurveyBase *
     market.SetTag(0);
     market.append(MakeTextCell(QStringLiteral(" MARKET INDEX = 100"), -1));
     market.append(MakeTextCell(QStringLiteral("100.0"), 100000));
-    market.append(MakeTextCell(QStringLiteral("100"), 100000));
+    // Both profile percent columns show one decimal in every row, the market's included.
+    market.append(MakeTextCell(QStringLiteral("100.0"), 100000));
     market.append(CReportCell(QStringLiteral("100"), 1000000));
     market.append(CReportCell(QStringLiteral("%3.0f"), 100));
     CReportCell highlighted = MakeTextCell(QString(), 0);

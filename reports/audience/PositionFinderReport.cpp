@@ -39,6 +39,10 @@ void CRankedValue::Compare(const CRankedValue &other)
 
 void CRankedValue::FormatRank(QString &out) const
 {
+    if (IsUnranked()) {
+        out = QStringLiteral("*");
+        return;
+    }
     out = CReportCell::FormatWithSeparators(rank, QStringLiteral("%5.0f")) + QLatin1Char(mark);
 }
 
@@ -234,7 +238,9 @@ void CPositionFinderReport::SetRankCells(int row, int column, const CPositionMea
     for (const CRankedValue *value :
          {&measures.cume.rating, &measures.mostOften.rating, &measures.cume.index, &measures.mostOften.index}) {
         value->FormatRank(text);
-        m_cells.Cell(row, column++).SetValue(text, value->rank, false);
+        // An unranked row sorts after every rank.
+        const double sortValue = value->IsUnranked() ? m_media.GetCount() + 1.0 : value->rank;
+        m_cells.Cell(row, column++).SetValue(text, sortValue, false);
     }
 }
 

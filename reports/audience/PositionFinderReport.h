@@ -17,7 +17,10 @@ struct CRankedValue
     // One more medium ranks above this one when its value is larger; an equal value (equal to
     // nine significant digits) marks both as tied, for the rest of the target's comparisons.
     void Compare(const CRankedValue &other);
-    // The rank with thousands separators, followed by the mark: "1 ", "3~".
+    // Whether no compared medium has a figure here (all are zero): there is no position,
+    // rather than a tie for the first.
+    bool IsUnranked() const { return value == 0.0 && rank == 1; }
+    // The rank with thousands separators, followed by the mark: "1 ", "3~"; "*" when unranked.
     void FormatRank(QString &out) const;
 };
 

@@ -123,6 +123,12 @@ void CTargetVsMediaDiffReport::FillProfileRows(const QList<uint> &mediaCodes)
         SetNumberCell(row, 2, kPercentFormat, media);
         SetNumberCell(row, 3, kPercentFormat, media - target);
         SetNumberCell(row, 4, kPercentFormat, media - target);
+        // Equal percentages are a difference of zero, not a missing figure; with neither
+        // percentage there is no difference to show.
+        if (target != 0.0 || media != 0.0) {
+            m_cells.Cell(row, 3).ShowZero();
+            m_cells.Cell(row, 4).ShowZero();
+        }
     });
 }
 

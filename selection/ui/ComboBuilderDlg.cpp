@@ -38,7 +38,12 @@ CComboNameDlg::CComboNameDlg(QWidget *parent, IUserNotifier *notifier)
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CComboNameDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CComboNameDlg::reject);
+    auto *prompt = new QLabel(QStringLiteral("Type a name for this combo (at most %1 characters):").arg(MaxNameLength),
+                              this);
+    prompt->setObjectName(QStringLiteral("prompt"));
+    prompt->setBuddy(m_edit);
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(prompt);
     layout->addWidget(m_edit);
     layout->addWidget(buttons);
     m_edit->setFocus();

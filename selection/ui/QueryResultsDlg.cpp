@@ -125,8 +125,16 @@ void FindMatchingItems(int limit, const QLineEdit *searchBox, const QStringList 
         list->setCurrentRow(int(chosen.first()), QItemSelectionModel::ClearAndSelect);
         return;
     }
+    QListWidgetItem *first = nullptr;
     for (uint index : chosen) {
-        if (index < uint(list->count()))
-            list->item(int(index))->setSelected(true);
+        if (index >= uint(list->count()))
+            continue;
+        QListWidgetItem *item = list->item(int(index));
+        item->setSelected(true);
+        if (!first)
+            first = item;
     }
+    // The list may be long: the first row picked is brought into view.
+    if (first)
+        list->scrollToItem(first);
 }

@@ -56,7 +56,7 @@ private:
 // The search beside a list of names: the names that contain the search box's text (trimmed,
 // ignoring letter case; an empty text matches all) are offered in a results dialog, and the
 // rows picked there are selected in the list: with limit 1 the first picked becomes the
-// current selection, otherwise the picked rows join the selection. No match tells the user
-// "No Matches Found".
+// current selection, otherwise the picked rows join the selection and the first of them is
+// scrolled into view. No match tells the user "No Matches Found".
 void FindMatchingItems(int limit, const QLineEdit *searchBox, const QStringList &names, QListWidget *list,
                        IUserNotifier *notifier = nullptr);

@@ -81,6 +81,7 @@ CRespondentBaseDlg::CRespondentBaseDlg(const CItemList &items, const QString &su
     , m_prompt(new QLabel(this))
 {
     setWindowTitle(QStringLiteral("Respondent Bases"));
+    m_search->setObjectName(QStringLiteral("searchEdit"));
     auto *lowBase = new QLabel(QStringLiteral("Low Base"), this);
     auto *baseLabel = new QLabel(QStringLiteral("Base"), this);
     auto *searchButton = new QPushButton(QStringLiteral("Search"), this);

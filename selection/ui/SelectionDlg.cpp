@@ -318,6 +318,7 @@ bool CSelectionDlg::OnInitDialog()
     m_lowBaseNoteBox->setVisible(!m_lowBaseNote.isEmpty());
     if (m_survey.HasPdMedia())
         m_pdNote->setText(QString(KConst::PdNote) + "  These media are located at the bottom of this window.");
+    m_pdNote->setVisible(m_survey.HasPdMedia());
 
     QString defaultCaption;
     if (m_mediaMode) {
@@ -356,6 +357,7 @@ bool CSelectionDlg::OnInitDialog()
         m_singleList->show();
     }
 
+    StretchListsDown();
     if (HasUserCombos()) {
         FillComboList();
     } else {
@@ -398,6 +400,24 @@ bool CSelectionDlg::OnInitDialog()
     }
     RestoreComboSelection();
     return true;
+}
+
+void CSelectionDlg::StretchListsDown()
+{
+    // The lists reach down to the first control below them that is shown (the note on PD
+    // media, the search row or "Load Project"), so that a tall dialog shows as many rows as
+    // it has room for instead of an empty band.
+    int bottom = m_searchEdit->geometry().top();
+    if (!m_pdNote->isHidden())
+        bottom = std::min(bottom, m_pdNote->geometry().top());
+    if (m_showLoadProject)
+        bottom = std::min(bottom, m_loadProject->geometry().top());
+    bottom -= Du(0, 0, 0, 6).height();
+    for (QListWidget *list : {m_multiList, m_singleList, m_comboList}) {
+        QRect rect = list->geometry();
+        rect.setBottom(std::max(rect.bottom(), bottom));
+        list->setGeometry(rect);
+    }
 }
 
 void CSelectionDlg::SelectPositions(const QList<int> &positions)
@@ -574,8 +594,13 @@ void CSelectionDlg::OnSearch()
     for (int position : matches)
         names.append(m_shown.GetName(position));
     const QList<int> chosen = RunQueryResults(matches, names);
-    if (!chosen.isEmpty())
-        SelectPositions(KSelection::AddChosen(SelectedPositions(), chosen, m_arity == 1));
+    if (chosen.isEmpty())
+        return;
+    SelectPositions(KSelection::AddChosen(SelectedPositions(), chosen, m_arity == 1));
+    // The first row picked is brought into view, however far down the list it is.
+    const int first = *std::min_element(chosen.begin(), chosen.end());
+    if (first >= 0 && first < ItemList()->count())
+        ItemList()->scrollToItem(ItemList()->item(first));
 }
 
 void CSelectionDlg::OnSelectAll()

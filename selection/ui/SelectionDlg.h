@@ -119,6 +119,7 @@ private:
     void SetCumeMode(bool cume);
     void RefreshMediaColumns();
     void FillComboList();
+    void StretchListsDown();
     void RestoreComboSelection();
     QStringList GetChosenComboNames() const;
     QList<uint> SelectedCombos() const;

@@ -259,6 +259,9 @@ CMediaOrderDlg::CMediaOrderDlg(QWidget *parent, IUserNotifier *notifier)
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
+    // The buttons stand apart from the last row, however many rows are shown.
+    layout->addSpacing(fontMetrics().height());
+    layout->addStretch(1);
     layout->addLayout(buttons);
     resize(540, 300);
 }

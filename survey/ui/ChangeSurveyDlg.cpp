@@ -124,7 +124,7 @@ bool CChangeSurveyDlg::OnInitDialog()
 {
     setWindowTitle(QStringLiteral("Kelvo Change Survey"));
     findChild<QLabel *>(QStringLiteral("prompt"))
-        ->setText(QStringLiteral("Please select The Kelvo survey you would like to use"));
+        ->setText(QStringLiteral("Please select the Kelvo survey you would like to use"));
     findChild<QLabel *>(QStringLiteral("surveysLabel"))->setText(QStringLiteral("Kelvo Surveys"));
     findChild<QLabel *>(QStringLiteral("infoLabel"))->setText(QStringLiteral("Kelvo Survey Info"));
     m_noStartup->setChecked(CAppSettings().GetNoChangeSurveyOnStartup());
@@ -146,8 +146,10 @@ bool CChangeSurveyDlg::OnInitDialog()
         folder = m_browser->GetFolder() + kPathSeparator;
     }
 
-    if (m_record.listIndex >= m_list->count())
-        m_record.listIndex = -1;
+    // The remembered survey is selected; on a first start, or when the remembered position is
+    // past the list, the first survey is, so that OK takes what the list shows as current.
+    if (m_record.listIndex < 0 || m_record.listIndex >= m_list->count())
+        m_record.listIndex = m_list->count() > 0 ? 0 : -1;
     if (m_record.listIndex >= 0) {
         m_list->setCurrentRow(m_record.listIndex);
         // Centred once the list has its final size, when the dialog is up.

@@ -162,6 +162,54 @@ TEST(ChartDrawing, PieLabelsShrinkAndBreakBeforeAnyIsCut)
     }
 }
 
+TEST(ChartDrawing, PieLabelsStackedOnASideFitTheBoxHeight)
+{
+    // Eight equal slices from twelve o'clock: slices 0 to 3 label the right side, 4 to 7 the
+    // left. In a low chart four label lines at the label font stand higher than the box, so
+    // the labels go smaller until each side's stack fits.
+    CChartModel chart;
+    QList<Bar> slices;
+    for (int i = 0; i < 8; ++i)
+        slices.append({12.5, 9 + i % 6, 0});
+    FillBars(chart, slices);
+    chart.SetValue(ChartType, 2);
+    chart.SetValue(Elevation, -29);
+    chart.SetValue(Rotation, 0);
+    for (int i = 0; i < 8; ++i)
+        chart.SetValue(AxisLabel, i, 0, QStringLiteral("INCOME %1 12.5%").arg(i));
+    const QRectF box(0, 0, 400, 70);
+    CChartRenderer renderer(chart, box);
+    const SChartLayout &l = renderer.Layout();
+    const double full = KChartFont::LineHeight(renderer.ChartFont(2));
+    ASSERT_GT(4 * full, l.plot.height()) << "the fixture must crowd the box";
+    const double lh = KChartFont::LineHeight(l.pieLabels.font);
+    for (int side = 0; side < 2; ++side) {
+        double high = 0;
+        for (int i = 4 * side; i < 4 * side + 4; ++i)
+            high += lh * l.pieLabels.lines.value(i).size();
+        EXPECT_LE(high, l.plot.height()) << side;
+    }
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(l.pieLabels.lines.value(i).join(QLatin1Char(' ')), QStringLiteral("INCOME %1 12.5%").arg(i));
+}
+
+TEST(ChartDrawing, PieLabelsKeepToTheCeilingTheyAreGiven)
+{
+    // Short labels fit at the label font's size (100); with a ceiling of 70 they are drawn at
+    // 70, and a ceiling above the label font changes nothing.
+    for (const auto &[ceiling, size] : {std::pair{0, 100}, std::pair{70, 70}, std::pair{150, 100}}) {
+        CChartModel chart;
+        FillBars(chart, {{40, 12, 0}, {60, 9, 0}});
+        chart.SetValue(ChartType, 2);
+        chart.SetValue(FontSize, 2, 0, 100);
+        chart.SetValue(AxisLabel, 0, 0, QStringLiteral("MALE"));
+        chart.SetValue(AxisLabel, 1, 0, QStringLiteral("FEMALE"));
+        chart.SetPieLabelCeiling(ceiling);
+        CChartRenderer renderer(chart, QRectF(QPointF(0, 0), kSize));
+        EXPECT_EQ(renderer.Layout().pieLabels.size, size) << ceiling;
+    }
+}
+
 TEST(ChartDrawing, ExplodedSliceMovesOutwards)
 {
     auto pie = [](int explode) {
@@ -184,6 +232,31 @@ TEST(ChartDrawing, ExplodedSliceMovesOutwards)
     const QPointF probe(before.right() + 3, before.center().y());
     EXPECT_NE(a.At(probe), kRed);
     EXPECT_EQ(b.At(probe), kRed);
+}
+
+TEST(ChartDrawing, AWholePieHasNoSeam)
+{
+    // One slice of all the pie, seen from above: from the centre up to the rim (where a slice
+    // starts, at twelve o'clock) the pie is filled red throughout, with no outline drawn
+    // along a radius. Two halves do show their outline there.
+    for (const bool whole : {true, false}) {
+        CChartModel chart;
+        FillBars(chart, whole ? QList<Bar>{{100, 12, 0}} : QList<Bar>{{50, 12, 0}, {50, 12, 0}});
+        chart.SetValue(ChartType, 2);
+        chart.SetValue(Elevation, -29);
+        chart.SetValue(Rotation, 0);
+        const Drawn d = Draw(chart);
+        QRectF pie;
+        for (const auto &h : d.hits)
+            pie = pie.united(h.shape.boundingRect());
+        ASSERT_GT(pie.height(), 40);
+        const QPointF centre = pie.center();
+        bool allRed = true;
+        for (double y = centre.y() - 5; y > pie.top() + 5; y -= 1)
+            for (double dx : {-1.0, 0.0, 1.0})
+                allRed = allRed && d.At(QPointF(centre.x() + dx, y)) == kRed;
+        EXPECT_EQ(allRed, whole) << (whole ? "whole pie" : "two halves");
+    }
 }
 
 TEST(ChartDrawing, FixedAxisMaximumIsRespected)
@@ -216,11 +289,15 @@ TEST(ChartDrawing, FixedAxisWithoutDivisionsEndsOnARoundTick)
         int axisEnd;
         int divisions;
     };
-    // Steps of a fifth of the span, rounded up to 1, 2, 2.5 or 5 times a power of ten.
+    // Round steps are 1, 2, 2.5 or 5 times a power of ten. A maximum that three to eight of
+    // them divide stays (the count nearest five when several do); any other rises to the
+    // first tick of a fifth of the span rounded up to a round step.
     const Case cases[] = {
-        {"35: steps of 10, ends at 40", 35, 40, 4},
-        {"100: steps of 20", 100, 100, 5},
-        {"62: steps of 20, ends at 80", 62, 80, 4},
+        {"35: seven steps of 5", 35, 35, 7},
+        {"70: seven steps of 10", 70, 70, 7},
+        {"75: three steps of 25", 75, 75, 3},
+        {"100: five steps of 20, not four of 25", 100, 100, 5},
+        {"62: none divides it; steps of 20, ends at 80", 62, 80, 4},
     };
     for (const Case &c : cases) {
         CChartModel chart;
@@ -415,6 +492,41 @@ TEST(ChartLabelFitting, LongNeighboursStaggerEvenWhenTheTotalFits)
         ASSERT_LT(total, d.layout.categoryLength);
         ASSERT_GT((KChartFont::Width(font, longName) + KChartFont::Width(font, nextName)) / 2, slot);
         EXPECT_EQ(d.layout.staggered, c.staggered) << c.labels.join(',').toStdString();
+    }
+}
+
+TEST(ChartLabelFitting, LongLabelsBreakOverTwoLinesWhereEachThenFitsItsSlot)
+{
+    // Three upright bars in a 400 wide chart: the long names are wider than a slot and would
+    // be cut; broken over two lines each fits its slot, whole, under its own bar. Names too
+    // long even then still alternate on two rows.
+    struct Case
+    {
+        QStringList labels;
+        bool broken;
+    };
+    const Case cases[] = {
+        {{"WELS-TV MORNING NEWS", "WAAA EVENING NEWS", "KTV LATE SHOW"}, true},
+        {{"WELSTVMORNINGNEWSHOUR", "WAAAEVENINGNEWSHOUR", "KTVLATESHOWTONIGHT"}, false},
+    };
+    for (const Case &c : cases) {
+        CChartModel chart;
+        FillBars(chart, {{1, 9, 0}, {2, 9, 0}, {3, 9, 0}});
+        for (int k = 0; k < c.labels.size(); ++k)
+            chart.SetValue(AxisLabel, k, 0, c.labels[k]);
+        CChartRenderer renderer(chart, QRectF(QPointF(0, 0), kSize));
+        const SChartLayout &l = renderer.Layout();
+        const QFont font = renderer.ChartFont(2);
+        const double slot = l.categoryLength / 3;
+        ASSERT_GT(KChartFont::Width(font, c.labels[0]), slot) << "one line would be cut";
+        EXPECT_EQ(!l.categoryLines.isEmpty(), c.broken) << c.labels[0].toStdString();
+        EXPECT_EQ(l.staggered, !c.broken) << c.labels[0].toStdString();
+        for (int k = 0; k < l.categoryLines.size(); ++k) {
+            EXPECT_EQ(l.categoryLines[k].size(), 2);
+            EXPECT_EQ(l.categoryLines[k].join(QLatin1Char(' ')), c.labels[k]);
+            for (const QString &line : l.categoryLines[k])
+                EXPECT_LE(KChartFont::Width(font, line), slot) << line.toStdString();
+        }
     }
 }
 

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QMap>
+
 #include <QDate>
 #include <QFile>
 #include <QImage>
@@ -558,16 +560,22 @@ public:
     int Draw(int graph, QPainter &painter, const KEdges &cell) override
     {
         drawn.append(cell);
+        ceilingsWhenDrawn.append(ceilings.value(graph));
         painter.drawText(cell.ToRect(), Qt::AlignCenter, QStringLiteral("GRAPH %1").arg(graph));
         return 2;
     }
     int DrawValue(int) const override { return 2; }
+    int FittedPieLabelSize(int graph, QPainter &, const KEdges &) override { return pieLabelSizes.value(graph); }
+    void SetPieLabelCeiling(int graph, int size) override { ceilings[graph] = size; }
     int GetPrintHeight(int, int textHeight) const override { return 4 * textHeight; }
     int GetSeriesCount(int) const override { return series; }
     QStringList GetRowLabels(int) const override { return {QStringLiteral("FIRST LABEL"), QStringLiteral("SECOND LABEL")}; }
     double GetDataValue(int, int row, int series) const override { return 10.0 * row + series + 0.3; }
 
     int series = 3;
+    QList<int> pieLabelSizes{0, 0};
+    QMap<int, int> ceilings;
+    QList<int> ceilingsWhenDrawn;
     int layoutValue = -1;
     KEdges area;
     QList<KEdges> drawn;
@@ -620,6 +628,36 @@ TEST(ReportPrinterTest, GraphViewPrintsTheGraphsAndTheirTable)
             EXPECT_TRUE(PdfText(path, pages, true).contains(QLatin1String("ROW 079")));
             EXPECT_FALSE(PdfText(path, pages, true).contains(QLatin1String("GRAPH 0")));
         }
+    }
+}
+
+// Pies printed on one page share one label size, the smaller of the sizes each fits at
+// (here 80 against 120); graphs with no pie labels (size 0) leave the page's size alone.
+// Afterwards the graphs keep to no size, as on screen.
+TEST(ReportPrinterTest, PiesOfAPrintedPageShareOneLabelSize)
+{
+    PrintFixture f(4);
+    f.report.m_options.SetValue(3, 2);
+    CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
+    const struct
+    {
+        QList<int> fitted;
+        QList<int> ceiling;
+    } cases[] = {{{120, 80}, {80, 80}}, {{0, 90}, {90, 90}}, {{0, 0}, {0, 0}}};
+    for (const auto &c : cases) {
+        CFakeGraphs graphs;
+        graphs.series = 1;
+        graphs.pieLabelSizes = c.fitted;
+        {
+            auto writer = MakePdfWriter(f.dir.filePath(QStringLiteral("pies.pdf")));
+            CReportPageRenderer renderer(f.report, f.Heading(), grid, CMediaRef());
+            renderer.SetGraphs(&graphs, true);
+            CReportPrinter printer(*writer, false);
+            renderer.RenderPage(printer, true, false);
+        }
+        EXPECT_EQ(graphs.ceilingsWhenDrawn, c.ceiling) << c.fitted[0] << " " << c.fitted[1];
+        EXPECT_EQ(graphs.ceilings.value(0), 0);
+        EXPECT_EQ(graphs.ceilings.value(1), 0);
     }
 }
 

@@ -154,6 +154,33 @@ TEST(ReportCell, ZeroDisplaysAsStar)
     EXPECT_EQ(CReportCell().CellDisplayText(), "*");
 }
 
+TEST(ReportCell, AZeroThatIsAValueShowsAsANumberWithoutSign)
+{
+    const struct
+    {
+        const char *format;
+        double value;
+        const char *shown;
+    } cases[] = {
+        {"%3.1f", 0.0, "0.0"},   {"%3.1f", -0.04, "0.0"}, {"%5.0f", -0.3, "0"},
+        {"%3.1f", -0.5, "-0.5"}, {"%3.1f", 0.04, "0.0"},  {"%5.0f", -1000, "-1,000"},
+    };
+    for (const auto &c : cases) {
+        CReportCell cell;
+        cell.Init(QString::fromLatin1(c.format), c.value);
+        cell.ShowZero();
+        EXPECT_EQ(cell.CellDisplayText(), QString::fromLatin1(c.shown)) << c.format << " " << c.value;
+    }
+    // Copies keep it; a cell made afresh is back to the star.
+    CReportCell zero(QStringLiteral("%3.1f"), 0.0);
+    zero.ShowZero();
+    CReportCell copy;
+    copy.Assign(zero);
+    EXPECT_EQ(copy.CellDisplayText(), "0.0");
+    copy.Init(QStringLiteral("%3.1f"), 0.0);
+    EXPECT_EQ(copy.CellDisplayText(), "*");
+}
+
 TEST(ReportCell, SetValueWithoutSeparatorsKeepsTheText)
 {
     CReportCell cell(QStringLiteral("%3.0f"), 1);

@@ -207,11 +207,11 @@ TEST(KelvoReport, PrintsTheMarketIndexReports)
         EXPECT_EQ(run.err, QString());
         ASSERT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.out, QStringLiteral("== Cume Index\n"
-                                          "\t MARKET INDEX = 100\t100.0\t100\t100\t100\n"
+                                          "\t MARKET INDEX = 100\t100.0\t100.0\t100\t100\n"
                                           "1\tNEWS\t2\t75.0\t93\t93\n"
                                           "2\tWAAA\t2\t50.0\t62\t62\n"
                                           "== Most Often Index\n"
-                                          "\t MARKET INDEX = 100\t100.0\t100\t100\t100\n"
+                                          "\t MARKET INDEX = 100\t100.0\t100.0\t100\t100\n"
                                           "1\tNEWS\t1\t57.1\t71\t71\n"
                                           "2\tWAAA\t1\t25.0\t31\t31\n"));
     }
@@ -225,12 +225,12 @@ TEST(KelvoReport, PrintsTheMarketIndexReports)
         ASSERT_EQ(run.exitCode, 0);
         const QString definition = QStringLiteral("\t\t\t\t\nDUO =\t\t\t\t\n   WAAA\t\t\t\t\n   WBBB\t\t\t\t\n\t\t\t\t\n");
         EXPECT_EQ(run.out, QStringLiteral("== Cume Index\n"
-                                          " MARKET INDEX = 100\t100.0\t100\t100\t100\n"
+                                          " MARKET INDEX = 100\t100.0\t100.0\t100\t100\n"
                                           "AGE 18-34\t20.0\t48.8\t243\t243\n"
                                           "RENTERS\t32.0\t78.0\t243\t243\n")
                                + definition
                                + QStringLiteral("== Most Often Index\n"
-                                                " MARKET INDEX = 100\t100.0\t100\t100\t100\n"
+                                                " MARKET INDEX = 100\t100.0\t100.0\t100\t100\n"
                                                 "AGE 18-34\t20.0\t*\t*\t*\n"
                                                 "RENTERS\t32.0\t100.0\t312\t312\n")
                                + definition);
@@ -327,11 +327,11 @@ TEST(KelvoReport, PrintsTheCompositionReports)
          "NOBODY\t*\t*\t*\t*\n"
          "AGE 18-34\t1\t200\t100\t-100\n"
          "== Cume Composition\n"
-         "AGE 35-54\t2\t50.0\t50.0\t*\n"
+         "AGE 35-54\t2\t50.0\t50.0\t0.0\n"
          "NOBODY\t*\t*\t*\t*\n"
          "AGE 18-34\t1\t20.0\t25.0\t5.0\n"
          "== Cume Indexes\n"
-         "AGE 35-54\t2\t100\t100\t*\n"
+         "AGE 35-54\t2\t100\t100\t0\n"
          "NOBODY\t*\t100\t*\t-100\n"
          "AGE 18-34\t1\t100\t125\t25\n"
          "== Most Often Persons\n"
@@ -339,11 +339,11 @@ TEST(KelvoReport, PrintsTheCompositionReports)
          "NOBODY\t*\t*\t*\t*\n"
          "AGE 18-34\t1\t200\t100\t-100\n"
          "== Most Often Composition\n"
-         "AGE 35-54\t1\t50.0\t50.0\t*\n"
+         "AGE 35-54\t1\t50.0\t50.0\t0.0\n"
          "NOBODY\t*\t*\t*\t*\n"
          "AGE 18-34\t1\t20.0\t50.0\t30.0\n"
          "== Most Often Indexes\n"
-         "AGE 35-54\t1\t100\t100\t*\n"
+         "AGE 35-54\t1\t100\t100\t0\n"
          "NOBODY\t*\t100\t*\t-100\n"
          "AGE 18-34\t1\t100\t250\t150\n"},
     };

@@ -448,7 +448,33 @@ void CReportDlg::OnFind()
     m_findDlg->setObjectName(QStringLiteral("findDialog"));
     m_findState = std::make_unique<CFindDlgState>(*m_findDlg);
     connect(m_findDlg, &CFindDlg::NextRequested, this, [this] { RunCommand(CReportController::CmdFindNext); });
+    m_findDlg->SetKeepClear(FindKeepClearAreas());
     m_findDlg->show();
+}
+
+QList<QRect> CReportDlg::FindKeepClearAreas() const
+{
+    // The page buttons the user steps with while searching, and the row the grid stands on.
+    QList<QRect> areas;
+    QRect buttons;
+    for (int id : {PrevButton, ReportsButton, NextButton, PrintButton}) {
+        const QPushButton *button = Button(id);
+        if (button && button->isVisible())
+            buttons |= QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+    }
+    if (buttons.isValid())
+        areas.append(buttons);
+    if (m_grid && m_grid->isVisible()) {
+        QModelIndex current = m_grid->currentIndex();
+        if (!current.isValid() && m_grid->selectionModel() && !m_grid->selectionModel()->selectedRows().isEmpty())
+            current = m_grid->selectionModel()->selectedRows().first();
+        const QRect cell = current.isValid() ? m_grid->visualRect(current) : QRect();
+        const QRect row = QRect(0, cell.top(), m_grid->viewport()->width(), cell.height())
+                              .intersected(m_grid->viewport()->rect());
+        if (cell.isValid() && row.isValid())
+            areas.append(QRect(m_grid->viewport()->mapToGlobal(row.topLeft()), row.size()));
+    }
+    return areas;
 }
 
 void CReportDlg::OnFindNext()

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QRect>
 
 #include <functional>
 #include <memory>
@@ -70,6 +71,8 @@ public:
 
     // Controls and menus.
     CReportInfoBox *InfoBox() const { return m_infoBox; }
+    // The screen areas a newly opened Find box keeps clear of.
+    QList<QRect> FindKeepClearAreas() const;
     CReportGrid *Grid() const { return m_grid; }
     QLabel *NoteBox() const { return m_noteBox; }
     CFiveColumnListBox *SummaryList() const { return m_summaryList; }

@@ -37,6 +37,36 @@ TEST(FindDlgTest, NextTakesTrimmedUpperCaseTextAndTypingStartsOver)
     EXPECT_TRUE(find.GetText().isEmpty());
 }
 
+TEST(FindDlgTest, OpensWhereItCoversNeitherThePageButtonsNorTheCurrentRow)
+{
+    // Screen 1600 x 1000, owner window 1000 x 800 at (100, 0), box 400 x 80: centred across the
+    // owner at x = 100 + (1000 - 400) / 2 = 400, 4 pixels clear of what it avoids.
+    const QRect screen(0, 0, 1600, 1000);
+    const QRect owner(100, 0, 1000, 800);
+    const QSize box(400, 80);
+    const struct
+    {
+        const char *name;
+        QRect owner;
+        QList<QRect> keepClear;
+        QPoint expected;
+    } cases[] = {
+        // buttons y 10..39: below them from 44; the row at 200 is well clear.
+        {"below the buttons", owner, {QRect(300, 10, 600, 30), QRect(110, 200, 980, 20)}, QPoint(400, 44)},
+        // the row y 50..69 is under the box below the buttons: below the row, from 74.
+        {"below the current row", owner, {QRect(300, 10, 600, 30), QRect(110, 50, 980, 20)}, QPoint(400, 74)},
+        // buttons y 930..959 and row y 900..919 at the screen's foot: nothing fits below them,
+        // above the buttons (846..925) covers the row, above the row (816..895) is clear.
+        {"above the row", QRect(100, 200, 1000, 800), {QRect(300, 930, 600, 30), QRect(110, 900, 980, 20)},
+         QPoint(400, 816)},
+        {"nothing to avoid", owner, {}, QPoint(400, 0)},
+        // an owner half off the screen's left edge: x = -300 + 100 is kept on the screen.
+        {"kept on the screen", QRect(-300, 0, 600, 800), {QRect(0, 10, 200, 30)}, QPoint(0, 44)},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CFindDlg::ChoosePlace(screen, c.owner, box, c.keepClear), c.expected) << c.name;
+}
+
 TEST(CheckOptionsDlgTest, BoxesFollowTheOptions)
 {
     CCheckOptionsDlg dialog;

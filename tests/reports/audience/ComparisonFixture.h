@@ -68,6 +68,7 @@ struct PositionSurvey : LoadedSurvey
         b.SetHeader("Test Market", "Spring Survey", "Line three", "Line four");
         young = b.AddItem(0, "AGE 18-34");
         everyone = b.AddItem(0, "ADULTS");
+        b.AddItem(0, "NOBODY");
         const QList<int> media = b.AddMediaBlock({{"WPPP", 1}, {"WAAA", 1}, {"WBBB", 1}, {"WCCC", 1}});
         wppp = media[0];
         waaa = media[1];

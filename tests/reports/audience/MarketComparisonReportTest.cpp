@@ -24,6 +24,8 @@ protected:
 //   AGE 35-54   500  200      100            50.0      50.0        50.0      100         100
 // Persons pages: market T, media MT, difference MT - T. Composition pages: market percent,
 // composition, their difference. Index pages: 100, the index, index - 100.
+// AGE 35-54 is as large a share of the medium as of the market: its difference is a zero,
+// shown as a number and not as the star of a missing figure.
 TEST_F(MarketComparisonTest, EachPageSetsTheMediumBesideTheMarket)
 {
     Choose(report, host, {"WAAA"}, {"AGE 18-34", "AGE 35-54"});
@@ -37,11 +39,11 @@ TEST_F(MarketComparisonTest, EachPageSetsTheMediumBesideTheMarket)
         QList<QStringList> rows;
     } cases[] = {
         {0, "Cume Persons", "Persons", {{"AGE 18-34", "1", "200", "100", "-100"}, {"AGE 35-54", "2", "500", "200", "-300"}}},
-        {1, "Cume Composition", "Composition", {{"AGE 18-34", "1", "20.0", "25.0", "5.0"}, {"AGE 35-54", "2", "50.0", "50.0", "*"}}},
-        {2, "Cume Indexes", "Indexes", {{"AGE 18-34", "1", "100", "125", "25"}, {"AGE 35-54", "2", "100", "100", "*"}}},
+        {1, "Cume Composition", "Composition", {{"AGE 18-34", "1", "20.0", "25.0", "5.0"}, {"AGE 35-54", "2", "50.0", "50.0", "0.0"}}},
+        {2, "Cume Indexes", "Indexes", {{"AGE 18-34", "1", "100", "125", "25"}, {"AGE 35-54", "2", "100", "100", "0"}}},
         {3, "Most Often Persons", "Persons", {{"AGE 18-34", "1", "200", "100", "-100"}, {"AGE 35-54", "1", "500", "100", "-400"}}},
-        {4, "Most Often Composition", "Composition", {{"AGE 18-34", "1", "20.0", "50.0", "30.0"}, {"AGE 35-54", "1", "50.0", "50.0", "*"}}},
-        {5, "Most Often Indexes", "Indexes", {{"AGE 18-34", "1", "100", "250", "150"}, {"AGE 35-54", "1", "100", "100", "*"}}},
+        {4, "Most Often Composition", "Composition", {{"AGE 18-34", "1", "20.0", "50.0", "30.0"}, {"AGE 35-54", "1", "50.0", "50.0", "0.0"}}},
+        {5, "Most Often Indexes", "Indexes", {{"AGE 18-34", "1", "100", "250", "150"}, {"AGE 35-54", "1", "100", "100", "0"}}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.page);

@@ -10,8 +10,8 @@ using namespace KTestRanker;
 namespace {
 
 const QString none;
-const QStringList kMediaMarketLine = {"", " MARKET INDEX = 100", "100.0", "100", "100", "100"};
-const QStringList kTargetMarketLine = {" MARKET INDEX = 100", "100.0", "100", "100", "100"};
+const QStringList kMediaMarketLine = {"", " MARKET INDEX = 100", "100.0", "100.0", "100", "100"};
+const QStringList kTargetMarketLine = {" MARKET INDEX = 100", "100.0", "100.0", "100", "100"};
 
 } // namespace
 

@@ -16,13 +16,13 @@ namespace {
 
 // The media, then the primary medium among them, then the targets, through the host.
 void ChooseRanked(CPositionFinderReport &report, KTest::CScriptedReportHost &host, const QStringList &media,
-                  const QStringList &primary)
+                  const QStringList &primary, const QStringList &targets = {"AGE 18-34", "ADULTS"})
 {
     report.SetHost(&host);
     const CSelectionReply chosen = Pick(report.MediaCandidates(), media);
     host.selections.append({true, chosen});
     host.selections.append({true, Pick(chosen.chosen, primary)});
-    host.selections.append({true, Pick(report.TargetCandidates(), {"AGE 18-34", "ADULTS"})});
+    host.selections.append({true, Pick(report.TargetCandidates(), targets)});
     ASSERT_TRUE(report.ChooseMedia());
     ASSERT_TRUE(report.ChooseTargets());
     report.Recompute();
@@ -116,6 +116,22 @@ TEST_F(PositionFinderTest, PrimaryAloneIsFirstEverywhere)
     CPositionFinderReport report(s.survey.get(), s.adults, s.bases);
     ChooseRanked(report, host, {"WPPP"}, {"WPPP"});
     EXPECT_EQ(PageTexts(report)[0], QStringList({"AGE 18-34", "50.0", "100.0", "200", "200", "1 ", "1 ", "1 ", "1 "}));
+}
+
+// NOBODY has no respondent: every medium's figures are zero there, so there is no position
+// to give (not a tie for the first), and such a row sorts after every rank. A zero only the
+// primary has is a last place: WBBB has no most-often audience, and in AGE 18-34 WPPP
+// (100.0), WAAA (50.0) and WCCC (50.0) rank above its 0 in rating and index alike: "4 ".
+TEST_F(PositionFinderTest, ATargetWithoutFiguresHasNoRank)
+{
+    CPositionFinderReport report(s.survey.get(), s.adults, s.bases);
+    ChooseRanked(report, host, {"WAAA", "WPPP", "WBBB", "WCCC"}, {"WBBB"}, {"NOBODY", "AGE 18-34"});
+    const QList<QStringList> rows = PageTexts(report);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0], QStringList({"NOBODY", "*", "*", "*", "*", "*", "*", "*", "*"}));
+    EXPECT_EQ(rows[1][6], "4 ");
+    EXPECT_EQ(rows[1][8], "4 ");
+    EXPECT_GT(report.Cells().Cell(0, 5).GetValue(), 4);
 }
 
 // 51 media: the message, and the media choice again; cancelling it, or the primary choice,

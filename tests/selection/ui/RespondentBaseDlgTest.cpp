@@ -1,5 +1,7 @@
 #include "selection/ui/RespondentBaseDlg.h"
 
+#include "selection/ui/QueryResultsDlg.h"
+
 #include "survey/Survey.h"
 #include "tests/support/RecordingNotifier.h"
 #include "tests/support/SurveyBuilder.h"
@@ -11,6 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -105,6 +110,33 @@ TEST(RespondentBaseDlgTest, NamesAndCountsFitAndTheCountHeadStandsAboveTheCounts
     const int itemsRight = viewport->mapTo(&dlg, QPoint(viewport->width(), 0)).x();
     EXPECT_LE(head->geometry().right(), itemsRight);
     EXPECT_GE(head->geometry().right(), itemsRight - 20);
+}
+
+TEST(RespondentBaseDlgTest, ASearchResultFarDownTheListIsSelectedAndScrolledIntoView)
+{
+    QStringList names;
+    for (int i = 0; i < 80; ++i)
+        names << QStringLiteral("City %1").arg(i, 2, 10, QLatin1Char('0'));
+    names << QStringLiteral("Zephyr Falls");
+    KTest::CRecordingNotifier notifier;
+    CScriptedBaseDlg dlg(Items(0, names), "ABC105", nullptr, &notifier);
+    dlg.show();
+    QListWidget *list = dlg.GetBaseList();
+    const QListWidgetItem *wanted = list->item(80);
+    ASSERT_FALSE(list->viewport()->rect().intersects(list->visualItemRect(wanted))) << "starts out of view";
+
+    dlg.findChild<QLineEdit *>(QStringLiteral("searchEdit"))->setText(QStringLiteral("zephyr"));
+    QTimer::singleShot(0, [] {
+        auto *results = qobject_cast<CQueryResultsDlg *>(QApplication::activeModalWidget());
+        ASSERT_NE(results, nullptr);
+        ASSERT_EQ(results->List()->count(), 1);
+        results->List()->item(0)->setSelected(true);
+        results->accept();
+    });
+    dlg.Search();
+    EXPECT_TRUE(notifier.messages.isEmpty());
+    EXPECT_TRUE(wanted->isSelected());
+    EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(wanted))) << "the picked base is in view";
 }
 
 TEST(RespondentBaseDlgTest, CitySetsAreSavedChosenAndCaptionedByName)

@@ -319,6 +319,39 @@ TEST_F(SelectionDlgTest, CallersComboFollowsTheFileAndIsInView)
     EXPECT_EQ(combos, QList<uint>({25})); // the caller's array changes only on OK
 }
 
+// The lists take the dialog's height: they end just above the search row (or "Load Project"
+// beside the combos), leaving no empty band, and cover no control below them.
+TEST_F(SelectionDlgTest, ListsReachDownToTheControlsBelowThem)
+{
+    CComboStore store;
+    QList<uint> combos;
+    for (const bool withCombos : {false, true}) {
+        for (const bool loadProject : {false, true}) {
+            SCOPED_TRACE(QString("combos %1, load project %2").arg(withCombos).arg(loadProject).toStdString());
+            auto dialog = Dialog(false, -1);
+            if (withCombos)
+                dialog->SetUserCombos(&store, &combos);
+            if (loadProject)
+                dialog->ShowLoadProjectButton();
+            dialog->show();
+            const QRect search = dialog->Find<QLineEdit>("searchEdit")->geometry();
+            QList<QListWidget *> lists{dialog->Find<QListWidget>("itemList")};
+            if (withCombos)
+                lists.append(dialog->Find<QListWidget>("comboList"));
+            for (QListWidget *list : lists) {
+                const QRect rect = list->geometry();
+                EXPECT_LT(rect.bottom(), search.top()) << list->objectName().toStdString();
+                EXPECT_GT(rect.bottom(), search.top() - 20) << list->objectName().toStdString();
+                for (QWidget *below : dialog->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                    if (below != list && below->isVisible() && below->geometry().top() > rect.top())
+                        EXPECT_FALSE(rect.intersects(below->geometry()))
+                            << list->objectName().toStdString() << " covers " << below->objectName().toStdString();
+                }
+            }
+        }
+    }
+}
+
 // Remembering the chosen combos is best effort: a file that cannot be written does not stop OK.
 TEST_F(SelectionDlgTest, ACombosMemoryThatCannotBeWrittenDoesNotBlockOk)
 {

@@ -190,21 +190,48 @@ TEST(ChangeSurveyDlg, MousePickDescribesTheClickedSurveyAndOkTakesIt)
     EXPECT_EQ(chosen.surveyPath.GetPath(), Folder(dir) + QStringLiteral("AAA105.kelvo"));
 }
 
-TEST(ChangeSurveyDlg, RememberedIndexBeyondTheListSelectsNothing)
+TEST(ChangeSurveyDlg, FirstStartOrAVanishedRememberedSurveySelectsTheFirstSurvey)
 {
+    // A first start remembers no position (-1); a remembered position past the list is of a
+    // survey no longer there. Either way the first survey is selected and described, and OK
+    // takes it without a complaint.
     QTemporaryDir dir;
     for (const char *title : {"AAA105", "BBB105", "CCC105", "DDD105", "EEE105"})
-        WriteSurvey(dir.path(), QString::fromLatin1(title), QStringLiteral("Metro"));
+        WriteSurvey(dir.path(), QString::fromLatin1(title), QString::fromLatin1(title).left(3) + " Metro");
+    for (int remembered : {-1, 7}) {
+        CSurveyFileLocator record;
+        record.listIndex = remembered;
+        record.dataFolder = Folder(dir);
+        KTest::CRecordingNotifier notifier;
+        TestDlg dialog(record, nullptr, &notifier);
+        dialog.show();
+        Controls c(&dialog);
+        ASSERT_EQ(c.list->count(), 5);
+        ASSERT_EQ(c.list->selectedItems().size(), 1) << remembered;
+        EXPECT_EQ(c.list->selectedItems().first()->text(), QStringLiteral("AAA105")) << remembered;
+        EXPECT_EQ(c.info->toPlainText().section(QLatin1Char('\n'), 0, 0), QStringLiteral("AAA Metro")) << remembered;
+
+        c.ok->click();
+        EXPECT_TRUE(notifier.messages.isEmpty()) << remembered;
+        EXPECT_EQ(dialog.result(), QDialog::Accepted) << remembered;
+        CSurveyFileLocator chosen;
+        dialog.GetChoice(chosen);
+        EXPECT_EQ(chosen.listIndex, 0);
+        EXPECT_EQ(chosen.surveyPath.GetPath(), Folder(dir) + QStringLiteral("AAA105.kelvo"));
+    }
+}
+
+TEST(ChangeSurveyDlg, OkWithTheSelectionClearedAsksForASurvey)
+{
+    QTemporaryDir dir;
+    WriteSurvey(dir.path(), QStringLiteral("AAA105"), QStringLiteral("Metro"));
     CSurveyFileLocator record;
-    record.listIndex = 7;
     record.dataFolder = Folder(dir);
     KTest::CRecordingNotifier notifier;
     TestDlg dialog(record, nullptr, &notifier);
     dialog.show();
     Controls c(&dialog);
-    EXPECT_EQ(c.list->count(), 5);
-    EXPECT_TRUE(c.list->selectedItems().isEmpty());
-    EXPECT_TRUE(c.info->toPlainText().isEmpty());
+    c.list->clearSelection();
 
     c.ok->click();
     EXPECT_EQ(notifier.messages, QStringList{QStringLiteral("You Must Pick a Survey!")});

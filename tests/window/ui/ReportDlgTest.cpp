@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -548,6 +549,30 @@ TEST(ReportDlgTest, FindSelectsSuccessiveHitsThenEndOfReport)
     // A new find box replaces the old one.
     f.Button("findButton")->click();
     EXPECT_NE(window.FindDialog(), nullptr);
+}
+
+TEST(ReportDlgTest, FindOpensClearOfThePageButtonsAndTheCurrentRow)
+{
+    WindowFixture f;
+    CReportDlg &window = f.Open();
+    window.show();
+    window.move(window.screen()->availableGeometry().topLeft());
+    CReportGrid *grid = window.Grid();
+    grid->setCurrentIndex(grid->GridModel()->index(0, 0));
+    f.Button("findButton")->click();
+    CFindDlg *find = window.FindDialog();
+    ASSERT_NE(find, nullptr);
+    const QRect box = find->frameGeometry();
+    for (const char *name : {"prevButton", "reportsButton", "nextButton", "printButton"}) {
+        const QPushButton *button = f.Button(name);
+        if (!button->isVisible())
+            continue;
+        EXPECT_FALSE(box.intersects(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()))) << name;
+    }
+    const QRect cell = grid->visualRect(grid->currentIndex());
+    const QRect row(grid->viewport()->mapToGlobal(QPoint(0, cell.top())), QSize(grid->viewport()->width(), cell.height()));
+    ASSERT_TRUE(row.isValid());
+    EXPECT_FALSE(box.intersects(row));
 }
 
 TEST(ReportDlgTest, DeclinedSelectionClosesTheWindowQuietly)
