@@ -488,10 +488,12 @@ TEST(ChartLabelFitting, LongNeighboursStaggerEvenWhenTheTotalFits)
             total += KChartFont::Width(font, label);
         const double slot = d.layout.categoryLength / 6;
         // Side by side the labels would fit the axis; only the two long ones, centred on
-        // neighbouring slots, run into each other.
+        // neighbouring slots, run into each other: they stand apart, alternating on two rows
+        // or each broken over two lines under its own bar.
         ASSERT_LT(total, d.layout.categoryLength);
         ASSERT_GT((KChartFont::Width(font, longName) + KChartFont::Width(font, nextName)) / 2, slot);
-        EXPECT_EQ(d.layout.staggered, c.staggered) << c.labels.join(',').toStdString();
+        EXPECT_EQ(d.layout.staggered || !d.layout.categoryLines.isEmpty(), c.staggered)
+            << c.labels.join(',').toStdString();
     }
 }
 
