@@ -732,6 +732,7 @@ void CChartRenderer::PaintAxes(QPainter &p)
     const int slotCount = l.stacked ? 1 : l.points;
     if (slotCount > 0) {
         const double slot = l.categoryLength / slotCount;
+        double rowEnd[2] = {l.chart.left(), l.chart.left()}; // where the last label drawn on each row ends
         for (int j = 0; j < slotCount; ++j) {
             const QString text = m_model.Text(AxisLabel, j);
             p.setPen(QPen(axisColor, 1));
@@ -760,12 +761,24 @@ void CChartRenderer::PaintAxes(QPainter &p)
                 } else if (!text.isEmpty()) {
                     p.setPen(ElementColor(3));
                     const double row = (l.staggered && (j % 2)) ? ch : 0;
-                    // A label keeps to the room up to the labels beside it on its row.
-                    const double room = std::max(1.0, (l.staggered ? 2 * slot : slot) - kCategoryLabelGap);
+                    // A label keeps to the room up to the labels beside it on its row, and the
+                    // first and last of a row to the chart's edges: centred under its bar where
+                    // it can be, moved in where it would run past an edge.
+                    // The last label, with no neighbour after it, may reach back to where the
+                    // one before it on its row ends.
+                    const double reach = l.staggered ? slot : slot / 2;
+                    const double spanLeft = j == 0                 ? l.chart.left() + 1
+                                            : j == slotCount - 1 ? rowEnd[row > 0 ? 1 : 0] + kCategoryLabelGap
+                                                                   : x + slot / 2 - reach + kCategoryLabelGap / 2;
+                    const double spanRight = j == slotCount - 1 ? l.chart.right() - 1
+                                                                : x + slot / 2 + reach - kCategoryLabelGap / 2;
+                    const double room = std::max(1.0, spanRight - spanLeft);
                     const QString shown = QFontMetricsF(catFont).elidedText(text, Qt::ElideRight, room);
                     const double w = std::min(KChartFont::Width(catFont, shown), room);
-                    p.drawText(QRectF(x + slot / 2 - w / 2 - 1, r.bottom() + 6 + std::max(0.0, l.depth.y()) + row, w + 2, ch),
+                    const double left = std::max(spanLeft, std::min(x + slot / 2 - w / 2, spanRight - w));
+                    p.drawText(QRectF(left - 1, r.bottom() + 6 + std::max(0.0, l.depth.y()) + row, w + 2, ch),
                                Qt::AlignCenter | Qt::TextSingleLine, shown);
+                    rowEnd[row > 0 ? 1 : 0] = left + w;
                 }
             }
         }

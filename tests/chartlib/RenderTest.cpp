@@ -532,6 +532,39 @@ TEST(ChartLabelFitting, LongLabelsBreakOverTwoLinesWhereEachThenFitsItsSlot)
     }
 }
 
+TEST(ChartLabelFitting, EndLabelsOfAlternateRowsStayInsideTheChart)
+{
+    // Five upright bars in a narrow chart drawn in the middle of a wider black picture: the
+    // labels alternate on two rows, and the long first and last ones, centred under their
+    // bars, would run past the chart's edges and be cut there. They move in, whole.
+    CChartModel chart;
+    FillBars(chart, {{12, 9, 0}, {28, 9, 0}, {27, 9, 0}, {21, 9, 0}, {12, 9, 0}});
+    const QStringList labels = {"LESS THAN HIGH SCHOOL", "H.S. GRADUATE", "SOME COLLEGE", "COLLEGE DEGREE", "ADVANCED DEGREE"};
+    for (int k = 0; k < labels.size(); ++k)
+        chart.SetValue(AxisLabel, k, 0, labels[k]);
+    const QRectF box(150, 0, 300, 300);
+    chart.SetWindowSize(box.size());
+    QImage image(600, 300, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    CChartRenderer renderer(chart, box);
+    renderer.Paint(painter);
+    painter.end();
+    const SChartLayout &l = renderer.Layout();
+    ASSERT_TRUE(l.staggered);
+    const QFont font = renderer.ChartFont(2);
+    const double slot = l.categoryLength / labels.size();
+    ASSERT_GT(l.plot.right() - slot / 2 + KChartFont::Width(font, labels.last()) / 2, box.right())
+        << "centred under its bar the last label would run past the chart's edge";
+    ASSERT_LT(l.plot.left() + slot / 2 - KChartFont::Width(font, labels.first()) / 2, box.left())
+        << "centred under its bar the first label would run past the chart's edge";
+    // A label cut at an edge leaves ink in the chart's outermost columns under the axis.
+    const int labelsTop = static_cast<int>(l.plot.bottom()) + 6;
+    for (int y = labelsTop; y < image.height(); ++y)
+        for (int x : {static_cast<int>(box.left()), static_cast<int>(box.right()) - 1})
+            ASSERT_EQ(image.pixel(x, y), kWhite) << x << "," << y;
+}
+
 TEST(ChartActions, BitmapExportAndDeviceDrawing)
 {
     QTemporaryDir dir;
