@@ -27,6 +27,7 @@ constexpr int kMaxDivisions = 50;
 constexpr double kPad = 6.0;
 constexpr double kCategoryLabelGap = 4.0; // least space between two category labels on a row
 constexpr double kValueLabelFloor = 0.75;  // value labels shrink to this share before they alternate
+constexpr double kCategoryLabelFloor = 0.5; // alternating category labels shrink to this share at most
 constexpr double kPieLabelFloor = 0.6;     // the smallest share of their size two-line pie labels take
 constexpr double kPieLabelFloorCrowded = 0.4; // one-line labels of a pie of many slices go down to this
 
@@ -193,6 +194,11 @@ QFont CChartRenderer::ChartFont(int index) const
                             m_model.Int(FontStyle, index));
 }
 
+QFont CChartRenderer::CategoryFont() const
+{
+    return KChartFont::Make(m_model.Text(FontFace, 2), m_layout.categoryLabelSize, m_model.Int(FontStyle, 2));
+}
+
 double CChartRenderer::ValueAt(int set, int point) const
 {
     const double v = m_model.Double(Value, set, point);
@@ -300,6 +306,7 @@ void CChartRenderer::ComputeLayout(const QRectF &rect)
     SChartLayout &l = m_layout;
     l.chart = rect;
     l.valueLabelSize = m_model.Int(FontSize, 3);
+    l.categoryLabelSize = m_model.Int(FontSize, 2);
     const int type = m_model.Int(ChartType);
     l.pie = type == 1 || type == 2;
     l.sets = std::clamp(m_model.Int(SetCount), 0, kMaxSets);
@@ -399,7 +406,6 @@ void CChartRenderer::ComputeLayout(const QRectF &rect)
         numberWidth = std::max(numberWidth, KChartFont::Width(valueFont, ChartAxisNumber(l.axisMin + k * step, step) +
                                                                              m_model.Text(AxisNumberUnit)));
     const double numberHeight = KChartFont::LineHeight(valueFont);
-    const double catHeight = KChartFont::LineHeight(catFont);
     const double dataLabelRoom = m_model.Int(DataLabelMode) != 0 ? KChartFont::LineHeight(ChartFont(3)) + 2 : 0;
     const double tick = 6;
 
@@ -466,13 +472,33 @@ void CChartRenderer::ComputeLayout(const QRectF &rect)
             if (fit) {
                 l.staggered = false;
                 l.categoryLines = broken;
+            } else {
+                // Still alternating: labels wider than the two slots a row gives each of them
+                // are set smaller, down to half the font, rather than cut.
+                const double room = 2 * slot - kCategoryLabelGap;
+                const int full = l.categoryLabelSize;
+                auto widest = [&](int size) {
+                    const QFont font = KChartFont::Make(m_model.Text(FontFace, 2), size, m_model.Int(FontStyle, 2));
+                    double w = 0;
+                    for (int j = 0; j < l.points; ++j)
+                        w = std::max(w, KChartFont::Width(font, m_model.Text(AxisLabel, j)));
+                    return w;
+                };
+                const double atFull = widest(full);
+                if (atFull > room) {
+                    const int floor = std::max(1, static_cast<int>(std::ceil(full * kCategoryLabelFloor)));
+                    int size = std::max(floor, static_cast<int>(full * room / atFull));
+                    while (size > floor && widest(size) > room)
+                        --size;
+                    l.categoryLabelSize = size;
+                }
             }
         }
         bool anyLabel = false;
         for (int j = 0; j < l.points && !anyLabel; ++j)
             anyLabel = !m_model.Text(AxisLabel, j).isEmpty();
         const double rows = anyLabel ? (l.staggered || !l.categoryLines.isEmpty() ? 2 : 1) : 0;
-        plot.setBottom(inner.bottom() - rows * catHeight - tick - 2 - std::max(0.0, dy));
+        plot.setBottom(inner.bottom() - rows * KChartFont::LineHeight(CategoryFont()) - tick - 2 - std::max(0.0, dy));
     }
     if (plot.width() < 10)
         plot.setWidth(10);
@@ -726,7 +752,7 @@ void CChartRenderer::PaintAxes(QPainter &p)
     }
 
     // Category axis: ticks between slotCount and the labels.
-    const QFont catFont = ChartFont(2);
+    const QFont catFont = CategoryFont();
     const double ch = KChartFont::LineHeight(catFont);
     p.setFont(catFont);
     const int slotCount = l.stacked ? 1 : l.points;

@@ -47,6 +47,9 @@ struct SChartLayout
     // Category labels of upright bars broken over two lines (one list of lines per point),
     // empty when they stand on one line.
     QList<QStringList> categoryLines;
+    // The size of the category labels (font 2), made smaller when labels alternating on two
+    // rows are still wider than the room a row gives each of them.
+    int categoryLabelSize = 100;
     double categoryLength = 0.0;
     QList<int> legendEntries; // indexes of the legend texts shown
     // The size of the bars' value labels (font 3, made smaller when the bars are too narrow
@@ -95,6 +98,8 @@ public:
     // ticks, 7 legend text, 11 straight trend lines, 12 curved trend lines.
     QColor ElementColor(int element) const;
     QFont ChartFont(int index) const;
+    // Font 2 at the category label size of the layout.
+    QFont CategoryFont() const;
 
 private:
     void ComputeLayout(const QRectF &rect);

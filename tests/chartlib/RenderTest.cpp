@@ -565,6 +565,39 @@ TEST(ChartLabelFitting, EndLabelsOfAlternateRowsStayInsideTheChart)
             ASSERT_EQ(image.pixel(x, y), kWhite) << x << "," << y;
 }
 
+TEST(ChartLabelFitting, AlternatingLabelsWiderThanTwoSlotsAreSetSmallerDownToHalf)
+{
+    // Eight upright bars in a 300 wide chart: the labels alternate on two rows, so each has two
+    // slots on its row. Labels that fit there keep the font's size; wider ones are set smaller
+    // until they fit, but never below half the size (beyond that they are shortened).
+    struct Case
+    {
+        QString label;
+        bool smaller;
+        bool fitsAtHalf;
+    };
+    const Case cases[] = {
+        {"15K-25K", false, true},
+        {"100K-150K+", true, true},
+        {"ONE HUNDRED THOUSAND AND MORE A YEAR", true, false},
+    };
+    for (const Case &c : cases) {
+        CChartModel chart;
+        FillBars(chart, {{1, 9, 0}, {2, 9, 0}, {3, 9, 0}, {4, 9, 0}, {5, 9, 0}, {6, 9, 0}, {7, 9, 0}, {8, 9, 0}});
+        chart.SetWindowSize(QSizeF(300, 300));
+        for (int k = 0; k < 8; ++k)
+            chart.SetValue(AxisLabel, k, 0, c.label);
+        CChartRenderer renderer(chart, QRectF(0, 0, 300, 300));
+        const SChartLayout &l = renderer.Layout();
+        ASSERT_TRUE(l.staggered) << c.label.toStdString();
+        const int full = chart.Int(FontSize, 2);
+        const double room = 2 * l.categoryLength / 8 - 4;
+        EXPECT_EQ(l.categoryLabelSize < full, c.smaller) << c.label.toStdString();
+        EXPECT_GE(2 * l.categoryLabelSize, full) << c.label.toStdString();
+        EXPECT_EQ(KChartFont::Width(renderer.CategoryFont(), c.label) <= room, c.fitsAtHalf) << c.label.toStdString();
+    }
+}
+
 TEST(ChartActions, BitmapExportAndDeviceDrawing)
 {
     QTemporaryDir dir;
