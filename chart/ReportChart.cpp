@@ -529,15 +529,18 @@ int CReportChart::FindText(const QString &text, const QStringList &list)
     return i >= 0 ? i : static_cast<int>(list.size());
 }
 
+QString CReportChart::ValueText(const CReportCell &cell) const
+{
+    // A page whose value labels are whole numbers names its values whole beside the bars and
+    // slices and in the legend alike: one number format in a chart.
+    const bool whole = m_report && m_report->Pages().PageHas(CPageList::IndexPage);
+    return whole ? MakeReportCell(QStringLiteral("%3.0f"), cell.GetValue()).CellDisplayText() : cell.CellDisplayText();
+}
+
 QString CReportChart::FormatPointLabel(const CGraphSeriesArray &series, int index)
 {
     const CGraphSeriesItem item = series.GetAt(index);
-    // A page whose value labels are whole numbers names its values whole in the legend and
-    // beside the slices too: one number format in a chart.
-    const bool whole = m_report && m_report->Pages().PageHas(CPageList::IndexPage);
-    const QString value = whole ? MakeReportCell(QStringLiteral("%3.0f"), item.GetValue().GetValue()).CellDisplayText()
-                                : item.GetValue().CellDisplayText();
-    return item.GetLabel() + QLatin1Char(' ') + value + QLatin1Char('%');
+    return item.GetLabel() + QLatin1Char(' ') + ValueText(item.GetValue()) + QLatin1Char('%');
 }
 
 // ---- Data ----
@@ -562,7 +565,7 @@ void CReportChart::SetDataPoint(int dataSet, int point, const CReportCell &cell,
     SetDoubleAt2(27, dataSet, point, cell.GetValue());
     if (point >= 0 && point < kMaxGenderPoints && dataSet >= 0 && dataSet < kGenderSets)
         m_values[point][dataSet] = static_cast<float>(cell.GetValue());
-    SetTextAt2(95, dataSet, point, QLatin1Char(' ') + cell.CellDisplayText());
+    SetTextAt2(95, dataSet, point, QLatin1Char(' ') + ValueText(cell));
     SetTextAt(33, point, label);
 }
 
@@ -618,7 +621,7 @@ void CReportChart::LoadSeriesIntoChart()
         const CReportCell cell = item.GetValue();
         const double v = cell.GetValue() / by;
         SetDoubleAt2(27, 0, i, v);
-        SetTextAt2(95, 0, i, cell.CellDisplayText());
+        SetTextAt2(95, 0, i, ValueText(cell));
         SetDoubleAt2(114, 0, i, v);
         QString label;
         if (pie) {
@@ -692,7 +695,8 @@ void CReportChart::BuildStackedSeries()
     }
     // A stack taller than the fixed axis would run off the chart: its axis scales itself up
     // to the stack's total instead (the template keeps its axis for the pages that fit).
-    if (t.property62 == 2 && total > t.stackedMax)
+    // Shares that add up to the axis but for the rounding of their sum still fit.
+    if (t.property62 == 2 && total > t.stackedMax + 1e-9 * std::max(1.0, std::abs(double(t.stackedMax))))
         SetIntAt(62, 0, 0);
 }
 

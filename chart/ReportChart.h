@@ -93,6 +93,8 @@ public:
 
     // ---- The chart's own operations ----
     virtual QString FormatPointLabel(const CGraphSeriesArray &series, int index);
+    // A value as its chart shows it: whole on pages whose value labels are whole numbers.
+    QString ValueText(const CReportCell &cell) const;
     virtual void CopySeries(CGraphSeriesArray &out);
     // Sets the five template fonts; a height other than 0 replaces theirs.
     virtual void ApplyTemplateFonts(int height);

@@ -212,8 +212,8 @@ void CSelectionDlg::BuildControls()
     QPushButton *mediaTypes = button(tr("View Questions Used to Measure Media Exposure"), "mediaTypesButton",
                                      Du(95, 24, 220, 24));
 
-    for (QWidget *hidden : std::initializer_list<QWidget *>{m_sexBox, m_cumeRadio, m_mostOftenRadio, m_cumeHead,
-                                                            m_indexHead, m_singleList, m_categoryBox})
+    for (QWidget *hidden : std::initializer_list<QWidget *>{m_sexBox, m_cumeRadio, m_mostOftenRadio, m_highlightLabel,
+                                                            m_cumeHead, m_indexHead, m_singleList, m_categoryBox})
         hidden->hide();
     m_multiList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_singleList->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -357,7 +357,7 @@ bool CSelectionDlg::OnInitDialog()
         m_singleList->show();
     }
 
-    StretchListsDown();
+    StretchLists();
     if (HasUserCombos()) {
         FillComboList();
     } else {
@@ -402,19 +402,34 @@ bool CSelectionDlg::OnInitDialog()
     return true;
 }
 
-void CSelectionDlg::StretchListsDown()
+void CSelectionDlg::StretchLists()
 {
     // The lists reach down to the first control below them that is shown (the note on PD
-    // media, the search row or "Load Project"), so that a tall dialog shows as many rows as
-    // it has room for instead of an empty band.
+    // media, the search row or "Load Project"), and up, with their heads, to just below the
+    // last control above them that is shown, so that a tall dialog shows as many rows as it
+    // has room for instead of empty bands.
     int bottom = m_searchEdit->geometry().top();
     if (!m_pdNote->isHidden())
         bottom = std::min(bottom, m_pdNote->geometry().top());
     if (m_showLoadProject)
         bottom = std::min(bottom, m_loadProject->geometry().top());
     bottom -= Du(0, 0, 0, 6).height();
+
+    const QList<QWidget *> heads{m_captionLabel, m_comboHead, m_cumeHead, m_indexHead};
+    int headTop = m_captionLabel->geometry().top();
+    for (QWidget *head : heads)
+        headTop = std::min(headTop, head->geometry().top());
+    int above = 0;
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isHidden() && child->geometry().bottom() < headTop)
+            above = std::max(above, child->geometry().bottom());
+    }
+    const int rise = std::max(0, headTop - (above + Du(0, 0, 0, 6).height()));
+    for (QWidget *head : heads)
+        head->move(head->x(), head->y() - rise);
     for (QListWidget *list : {m_multiList, m_singleList, m_comboList}) {
         QRect rect = list->geometry();
+        rect.setTop(rect.top() - rise);
         rect.setBottom(std::max(rect.bottom(), bottom));
         list->setGeometry(rect);
     }

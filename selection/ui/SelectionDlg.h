@@ -119,7 +119,7 @@ private:
     void SetCumeMode(bool cume);
     void RefreshMediaColumns();
     void FillComboList();
-    void StretchListsDown();
+    void StretchLists();
     void RestoreComboSelection();
     QStringList GetChosenComboNames() const;
     QList<uint> SelectedCombos() const;

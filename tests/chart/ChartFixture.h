@@ -50,7 +50,7 @@ struct Row
 };
 
 // A report whose page a test sets per gender (0 total, 1 male, 2 female): label column 0,
-// value column 1, display texts printed "%.0f" unless a row says otherwise.
+// value column 1, display texts printed in the value format ("%.0f" unless a test sets another).
 class CChartTestReport : public CReportBase
 {
 public:
@@ -87,7 +87,7 @@ public:
         const QList<Row> page = pageRows.contains(current) ? pageRows.value(current) : rows.value(m_gender.GetGender());
         for (int i = 0; i < page.size(); ++i) {
             m_cells.Cell(i, 0).SetValue(page[i].label, i, false);
-            m_cells.Cell(i, 1).SetValue(CReportCell::FormatDouble(QStringLiteral("%.0f"), page[i].value),
+            m_cells.Cell(i, 1).SetValue(CReportCell::FormatDouble(valueFormat, page[i].value),
                                         page[i].value, false);
         }
     }
@@ -110,6 +110,7 @@ public:
     int itemCap = 8; // the base report's cap
     int divisor = 1;
     int fixedMaximum = 0;
+    QString valueFormat = QStringLiteral("%.0f");
     QStringList seriesLabels;
     QStringList extraHeading;
 };

@@ -18,7 +18,8 @@
 using namespace KTestChart;
 using namespace KChartProp;
 
-// Stacked bars keep the template's axis of 0 to 100 while the stack fits. A stack of 100 +
+// Stacked bars keep the template's axis of 0 to 100 while the stack fits, also shares whose
+// sum rounds a hair above 100. A stack of 100 +
 // 90 + 60 = 250 gets an axis reaching its total, so its top segment ends inside the plot;
 // the template keeps its axis for the next page.
 TEST(ReportChartStacked, AStackTallerThanTheAxisStaysInItsPlot)
@@ -32,6 +33,8 @@ TEST(ReportChartStacked, AStackTallerThanTheAxisStaysInItsPlot)
     const Case cases[] = {
         {{{"a", 30}, {"b", 20}, {"c", 10}}, 2, 100, 100},
         {{{"a", 60}, {"b", 40}}, 2, 100, 100},
+        // Shares of 100 whose sum in binary comes out a hair above it.
+        {{{"a", 10.5}, {"b", 13.0}, {"c", 37.1}, {"d", 36.2}, {"e", 3.2}}, 2, 100, 100},
         {{{"a", 100}, {"b", 90}, {"c", 60}}, 0, 250, 300},
     };
     for (const Case &c : cases) {

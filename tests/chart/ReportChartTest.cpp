@@ -133,6 +133,33 @@ TEST(ReportChartPlain, FixedMaximumAndNumberFormat)
     EXPECT_EQ(f.Text(KChartProp::NumberFormat), QStringLiteral("######"));
 }
 
+// A page whose value labels are whole numbers shows its one-decimal values whole beside the
+// bars and slices and in the legend alike; other pages show them as the grid does.
+TEST(ReportChartPlain, OneNumberFormatPerChart)
+{
+    for (const bool whole : {false, true}) {
+        for (const Kind kind : {Kind::Bars, Kind::HorizontalBars, Kind::PieLabelled, Kind::PieLegend}) {
+            SCOPED_TRACE(QString("whole %1, kind %2").arg(whole).arg(int(kind)).toStdString());
+            ChartFixture f;
+            f.report.valueFormat = QStringLiteral("%3.1f");
+            f.report.SetRows({{"tv", 36.3}, {"radio", 25.2}});
+            f.report.Pages().RemoveAll();
+            f.report.Pages().AddPage(QStringLiteral("Shares"), 1, whole ? CPageList::IndexPage : 0);
+            CReportChart &chart = f.Make();
+            ApplyKind(chart, f.graphTemplate, kind);
+            chart.ApplyTemplate(f.graphTemplate);
+            const QStringList values = whole ? QStringList{"36", "25"} : QStringList{"36.3", "25.2"};
+            const bool pie = kind == Kind::PieLabelled || kind == Kind::PieLegend;
+            for (int i = 0; i < 2; ++i) {
+                EXPECT_EQ(f.Text(KChartProp::DataLabel, 0, i).trimmed(), values[i]);
+                if (pie)
+                    EXPECT_EQ(f.Text(kind == Kind::PieLegend ? KChartProp::LegendText : KChartProp::AxisLabel, i),
+                              QStringList({"TV ", "RADIO "})[i] + values[i] + "%");
+            }
+        }
+    }
+}
+
 TEST(ReportChartPlain, ValueAxisNamesTheUnitOfDividedValues)
 {
     // The data labels show the whole values; the axis numbers are divided.

@@ -321,31 +321,57 @@ TEST_F(SelectionDlgTest, CallersComboFollowsTheFileAndIsInView)
 
 // The lists take the dialog's height: they end just above the search row (or "Load Project"
 // beside the combos), leaving no empty band, and cover no control below them.
-TEST_F(SelectionDlgTest, ListsReachDownToTheControlsBelowThem)
+TEST_F(SelectionDlgTest, ListsTakeTheHeightBetweenTheControlsAboveAndBelowThem)
 {
+    // Whatever is shown above the lists (the media questions button alone, or the sex box,
+    // the cume switch and the highlighted medium beside targets) and below them (the search
+    // row, "Load Project"), the lists with their heads fill the height between, overlapping
+    // nothing.
     CComboStore store;
     QList<uint> combos;
-    for (const bool withCombos : {false, true}) {
-        for (const bool loadProject : {false, true}) {
-            SCOPED_TRACE(QString("combos %1, load project %2").arg(withCombos).arg(loadProject).toStdString());
-            auto dialog = Dialog(false, -1);
-            if (withCombos)
-                dialog->SetUserCombos(&store, &combos);
-            if (loadProject)
-                dialog->ShowLoadProjectButton();
-            dialog->show();
-            const QRect search = dialog->Find<QLineEdit>("searchEdit")->geometry();
-            QList<QListWidget *> lists{dialog->Find<QListWidget>("itemList")};
-            if (withCombos)
-                lists.append(dialog->Find<QListWidget>("comboList"));
-            for (QListWidget *list : lists) {
-                const QRect rect = list->geometry();
-                EXPECT_LT(rect.bottom(), search.top()) << list->objectName().toStdString();
-                EXPECT_GT(rect.bottom(), search.top() - 20) << list->objectName().toStdString();
-                for (QWidget *below : dialog->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-                    if (below != list && below->isVisible() && below->geometry().top() > rect.top())
-                        EXPECT_FALSE(rect.intersects(below->geometry()))
-                            << list->objectName().toStdString() << " covers " << below->objectName().toStdString();
+    for (const bool mediaColumns : {false, true}) {
+        CAppSettings().SaveReportOnMedia(mediaColumns ? CMediaRef("WAAA") : CMediaRef());
+        for (const bool withCombos : {false, true}) {
+            for (const bool loadProject : {false, true}) {
+                SCOPED_TRACE(QString("media columns %1, combos %2, load project %3")
+                                 .arg(mediaColumns)
+                                 .arg(withCombos)
+                                 .arg(loadProject)
+                                 .toStdString());
+                auto dialog = Dialog(false, -1);
+                if (withCombos)
+                    dialog->SetUserCombos(&store, &combos);
+                if (loadProject)
+                    dialog->ShowLoadProjectButton();
+                dialog->show();
+                ASSERT_EQ(dialog->Find<QComboBox>("sexCombo")->isVisible(), mediaColumns);
+                const QRect search = dialog->Find<QLineEdit>("searchEdit")->geometry();
+                int above = 0;
+                for (const char *name : {"mediaTypesButton", "sexCombo", "cumeRadio", "mostOftenRadio", "highlightLabel"}) {
+                    QWidget *w = dialog->findChild<QWidget *>(name);
+                    if (w->isVisible())
+                        above = std::max(above, w->geometry().bottom());
+                }
+                const QRect caption = dialog->Find<QLabel>("captionLabel")->geometry();
+                EXPECT_GT(caption.top(), above);
+                EXPECT_LT(caption.top(), above + 20);
+                QList<QWidget *> placed{dialog->Find<QListWidget>("itemList"), dialog->Find<QLabel>("captionLabel")};
+                if (withCombos)
+                    placed += {dialog->Find<QListWidget>("comboList"), dialog->Find<QLabel>("comboHead")};
+                if (mediaColumns)
+                    placed += {dialog->Find<QLabel>("cumeHead"), dialog->Find<QLabel>("indexHead")};
+                for (QWidget *w : placed) {
+                    const QRect rect = w->geometry();
+                    if (auto *list = qobject_cast<QListWidget *>(w)) {
+                        EXPECT_LT(rect.bottom(), search.top()) << list->objectName().toStdString();
+                        EXPECT_GT(rect.bottom(), search.top() - 20) << list->objectName().toStdString();
+                        EXPECT_LT(rect.top(), caption.bottom() + 20) << list->objectName().toStdString();
+                    }
+                    for (QWidget *other : dialog->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                        if (other != w && other->isVisible() && !placed.contains(other))
+                            EXPECT_FALSE(rect.intersects(other->geometry()))
+                                << w->objectName().toStdString() << " covers " << other->objectName().toStdString();
+                    }
                 }
             }
         }
