@@ -220,6 +220,10 @@ void CDoubleMediaReport::FillCells()
             m_cells.Cell(row, 1).Init(firstFormat, first);
             m_cells.Cell(row, 2).Init(secondFormat, second);
             m_cells.Cell(row, 3).Init(firstFormat, second - first);
+            // Equal figures are a difference of zero, not a missing figure; with neither
+            // figure there is no difference to show.
+            if (first != 0.0 || second != 0.0)
+                m_cells.Cell(row, 3).ShowZero();
         }
     }
     AddDefinitionRows(m_cells, m_mediaList, targets);

@@ -55,7 +55,8 @@ const QList<QStringList> kDefinitionRows = {
 //   ratings 1,000 / 2,250 = 44.4 and 100.0, difference 55.6; ADULTS 30.0 and 42.5, 12.5;
 //   composition 1,000 / 3,000 = 33.3 and 2,250 / 4,250 = 52.9, difference 19.6;
 //   index 33.33 / 22.5 = 148 and 52.94 / 22.5 = 235, difference 87.1 shown 87.
-// ADULTS covers the base: share 100, so index = composition = 100 for both.
+// ADULTS covers the base: share 100, so index = composition = 100 for both, a difference of
+// zero shown as a number.
 // Most often: WAAA 1,000 (r0), BC 3,250 (r1, r2); in AGE 18-34 1,000 and 1,250 (r1):
 //   ratings 44.4 and 55.6 (11.1); composition 100.0 and 1,250 / 3,250 = 38.5, difference
 //   -61.5; index 444.4 and 170.9, difference -273.5 shown -274.
@@ -77,12 +78,12 @@ TEST_F(ComparisonTest, DoubleReportPagesForAMediumAndACombo)
     } pages[] = {
         {0, "Media Cume Persons", {"AGE 18-34", "1,000", "2,250", "1,250"}, {"ADULTS", "3,000", "4,250", "1,250"}},
         {1, "Media Cume Ratings", {"AGE 18-34", "44.4", "100.0", "55.6"}, {"ADULTS", "30.0", "42.5", "12.5"}},
-        {2, "Cume Audience Composition", {"AGE 18-34", "33.3", "52.9", "19.6"}, {"ADULTS", "100.0", "100.0", "*"}},
-        {3, "Cume Target Index", {"AGE 18-34", "148", "235", "87"}, {"ADULTS", "100", "100", "*"}},
+        {2, "Cume Audience Composition", {"AGE 18-34", "33.3", "52.9", "19.6"}, {"ADULTS", "100.0", "100.0", "0.0"}},
+        {3, "Cume Target Index", {"AGE 18-34", "148", "235", "87"}, {"ADULTS", "100", "100", "0"}},
         {4, "Media Most Often Persons", {"AGE 18-34", "1,000", "1,250", "250"}, {"ADULTS", "1,000", "3,250", "2,250"}},
         {5, "Media Most Often Ratings", {"AGE 18-34", "44.4", "55.6", "11.1"}, {"ADULTS", "10.0", "32.5", "22.5"}},
-        {6, "Most Often Audience Composition", {"AGE 18-34", "100.0", "38.5", "-61.5"}, {"ADULTS", "100.0", "100.0", "*"}},
-        {7, "Most Often Target Index", {"AGE 18-34", "444", "171", "-274"}, {"ADULTS", "100", "100", "*"}},
+        {6, "Most Often Audience Composition", {"AGE 18-34", "100.0", "38.5", "-61.5"}, {"ADULTS", "100.0", "100.0", "0.0"}},
+        {7, "Most Often Target Index", {"AGE 18-34", "444", "171", "-274"}, {"ADULTS", "100", "100", "0"}},
     };
     ASSERT_EQ(report.Pages().GetPageCount(), 8);
     for (const auto &p : pages) {
