@@ -7,6 +7,7 @@
 #include "common/UserNotifier.h"
 #include "selection/ComboStore.h"
 #include "survey/Survey.h"
+#include "tests/support/LongLists.h"
 #include "tests/support/SurveyBuilder.h"
 
 #include <benchmark/benchmark.h>
@@ -38,22 +39,11 @@ void BM_ReadComboLists(benchmark::State &state)
     QTemporaryDir dir;
     const CSurvey survey(b.WriteTo(dir.path(), "ABC105"), true);
 
-    const int count = static_cast<int>(state.range(0));
-    QByteArray definitions = "2\n" + QByteArray::number(count) + "\n";
-    QByteArray choice = "2\n";
-    QByteArray remembered;
-    for (int i = 0; i < count; ++i) {
-        const QByteArray name = "C" + QByteArray::number(i) + "\n";
-        definitions += name;
-        choice += name;
-        remembered += name;
-    }
-    for (int i = 0; i < count; ++i)
-        definitions += i % 2 ? "1\nGONE\n" : "1\nWAAA\n";
+    const KTest::SLongComboFiles files = KTest::LongComboFiles(static_cast<int>(state.range(0)));
     const QString folder = GetUserDataFolder(QStringLiteral("ABC105"));
-    WriteAll(folder + QStringLiteral("m_groups.cbg"), definitions);
-    WriteAll(folder + QStringLiteral("combos.cbs"), choice);
-    WriteAll(folder + QStringLiteral("combos_2.sel"), remembered);
+    WriteAll(folder + QStringLiteral("m_groups.cbg"), files.definitions);
+    WriteAll(folder + QStringLiteral("combos.cbs"), files.choice);
+    WriteAll(folder + QStringLiteral("combos_2.sel"), files.remembered);
 
     CSilentNotifier silent;
     for (auto _ : state) {
@@ -67,16 +57,8 @@ BENCHMARK(BM_ReadComboLists)->Arg(12500)->Arg(100000)->Unit(benchmark::kMillisec
 
 void BM_LoadDistinctZips(benchmark::State &state)
 {
-    const int count = static_cast<int>(state.range(0));
-    KTest::CSurveyBuilder b;
-    b.AddItem(0, QStringLiteral("MALE"));
-    b.AddZipLine();
-    for (int r = 0; r < count; ++r) {
-        b.AddRespondent();
-        b.SetZip(r, QStringLiteral("%1").arg(count - 1 - r, 5, 10, QLatin1Char('0')));
-    }
     QTemporaryDir dir;
-    const QString path = b.WriteTo(dir.path());
+    const QString path = KTest::WriteDistinctZipSurvey(dir.path(), static_cast<int>(state.range(0)));
     for (auto _ : state) {
         CSurvey survey(path, true);
         CItemList zips;

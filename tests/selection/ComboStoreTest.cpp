@@ -8,6 +8,7 @@
 #include "survey/Survey.h"
 #include "tests/support/Growth.h"
 #include "tests/support/HostileFile.h"
+#include "tests/support/LongLists.h"
 #include "tests/support/RecordingNotifier.h"
 #include "tests/support/SurveyBuilder.h"
 
@@ -467,17 +468,8 @@ TEST_F(ComboStoreTest, CombosFilesThatAreNoPlainFilesAreRefusedAtOnce)
 TEST_F(ComboStoreTest, LongListsReadInLinearTime)
 {
     const double growth = KTest::GrowthFromNTo8N(1000, [this](int count) -> KTest::SizedWork {
-        QByteArray definitions = "2\n" + QByteArray::number(count) + "\n";
-        QByteArray choice = "2\n";
-        QByteArray remembered;
-        for (int i = 0; i < count; ++i) {
-            const QByteArray name = "C" + QByteArray::number(i) + "\n";
-            definitions += name;
-            choice += name;
-            remembered += name;
-        }
-        for (int i = 0; i < count; ++i)
-            definitions += i % 2 ? "1\nGONE\n" : "1\nWAAA\n";
+        const KTest::SLongComboFiles files = KTest::LongComboFiles(count);
+        const QByteArray definitions = files.definitions, choice = files.choice, remembered = files.remembered;
         // The files of both sizes take turns in the survey's folder.
         return [this, count, definitions, choice, remembered](KTest::CWorkClock &clock) {
             WriteAll(groups, definitions);

@@ -1,7 +1,7 @@
 #include "common/ItemList.h"
 #include "survey/Survey.h"
 #include "tests/support/Growth.h"
-#include "tests/support/SurveyBuilder.h"
+#include "tests/support/LongLists.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +20,8 @@ TEST(ZipList, DistinctZipsLoadInLinearTime)
 {
     std::vector<std::unique_ptr<QTemporaryDir>> dirs;
     const double growth = KTest::GrowthFromNTo8N(12500, [&dirs](int count) -> KTest::SizedWork {
-        KTest::CSurveyBuilder b;
-        b.AddItem(0, QStringLiteral("MALE"));
-        b.AddZipLine();
-        for (int r = 0; r < count; ++r) {
-            b.AddRespondent();
-            b.SetZip(r, QStringLiteral("%1").arg(count - 1 - r, 5, 10, QLatin1Char('0')));
-        }
         dirs.push_back(std::make_unique<QTemporaryDir>());
-        const QString path = b.WriteTo(dirs.back()->path());
+        const QString path = KTest::WriteDistinctZipSurvey(dirs.back()->path(), count);
         return [path, count](KTest::CWorkClock &clock) {
             clock.Start();
             CSurvey survey(path, true);
