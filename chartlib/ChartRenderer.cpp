@@ -511,6 +511,7 @@ void CChartRenderer::Paint(QPainter &painter)
 {
     m_hits.clear();
     m_labelBoxes.clear();
+    m_categoryLabels.clear();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -758,7 +759,8 @@ void CChartRenderer::PaintAxes(QPainter &p)
     const int slotCount = l.stacked ? 1 : l.points;
     if (slotCount > 0) {
         const double slot = l.categoryLength / slotCount;
-        double rowEnd[2] = {l.chart.left(), l.chart.left()}; // where the last label drawn on each row ends
+        // Where the last label drawn on each row ends (at first, the chart's left edge less a gap).
+        double rowEnd[2] = {l.chart.left() + 1 - kCategoryLabelGap, l.chart.left() + 1 - kCategoryLabelGap};
         for (int j = 0; j < slotCount; ++j) {
             const QString text = m_model.Text(AxisLabel, j);
             p.setPen(QPen(axisColor, 1));
@@ -787,17 +789,22 @@ void CChartRenderer::PaintAxes(QPainter &p)
                 } else if (!text.isEmpty()) {
                     p.setPen(ElementColor(3));
                     const double row = (l.staggered && (j % 2)) ? ch : 0;
-                    // A label keeps to the room up to the labels beside it on its row, and the
-                    // first and last of a row to the chart's edges: centred under its bar where
-                    // it can be, moved in where it would run past an edge.
-                    // The last label, with no neighbour after it, may reach back to where the
-                    // one before it on its row ends.
-                    const double reach = l.staggered ? slot : slot / 2;
-                    const double spanLeft = j == 0                 ? l.chart.left() + 1
-                                            : j == slotCount - 1 ? rowEnd[row > 0 ? 1 : 0] + kCategoryLabelGap
-                                                                   : x + slot / 2 - reach + kCategoryLabelGap / 2;
-                    const double spanRight = j == slotCount - 1 ? l.chart.right() - 1
-                                                                : x + slot / 2 + reach - kCategoryLabelGap / 2;
+                    // A label is centred under its bar where it can be. It keeps clear of
+                    // where the label before it on its row ends, and of where the next one on
+                    // its row begins when that one is centred under its own bar, though never
+                    // with less room than half of each slot beside its own (both slots beside
+                    // it when the rows alternate); the first and last of a row keep to the
+                    // chart's edges, moved in where they would run past them.
+                    const int step = l.staggered ? 2 : 1;
+                    const int next = j + step;
+                    const double spanLeft = rowEnd[row > 0 ? 1 : 0] + kCategoryLabelGap;
+                    double spanRight = l.chart.right() - 1;
+                    if (next < slotCount) {
+                        const QString after = m_model.Text(AxisLabel, next);
+                        const double nextLeft = x + (next - j) * slot + slot / 2 - KChartFont::Width(catFont, after) / 2;
+                        const double nominal = x + slot / 2 + step * slot / 2 - kCategoryLabelGap / 2;
+                        spanRight = std::min(spanRight, std::max(nominal, nextLeft - kCategoryLabelGap));
+                    }
                     const double room = std::max(1.0, spanRight - spanLeft);
                     const QString shown = QFontMetricsF(catFont).elidedText(text, Qt::ElideRight, room);
                     const double w = std::min(KChartFont::Width(catFont, shown), room);
@@ -805,6 +812,7 @@ void CChartRenderer::PaintAxes(QPainter &p)
                     p.drawText(QRectF(left - 1, r.bottom() + 6 + std::max(0.0, l.depth.y()) + row, w + 2, ch),
                                Qt::AlignCenter | Qt::TextSingleLine, shown);
                     rowEnd[row > 0 ? 1 : 0] = left + w;
+                    m_categoryLabels.append({shown, QRectF(left, r.bottom() + 6 + std::max(0.0, l.depth.y()) + row, w, ch)});
                 }
             }
         }

@@ -92,6 +92,14 @@ public:
     const QList<SHit> &Hits() const { return m_hits; }
     // Where each data label was drawn.
     const QList<QRectF> &DataLabelBoxes() const { return m_labelBoxes; }
+    // Each single-line category label of upright bars as drawn: its text (shortened when it
+    // had to be) and where its text stands.
+    struct SCategoryLabel
+    {
+        QString text;
+        QRectF box;
+    };
+    const QList<SCategoryLabel> &CategoryLabels() const { return m_categoryLabels; }
 
     // Chart element colours (property 26): 0 top title, 1 other titles, 2 data labels,
     // 3 category labels, 4 axis lines and walls, 5 grid lines, 6 value-axis numbers and
@@ -140,6 +148,7 @@ private:
     SChartLayout m_layout;
     QList<SHit> m_hits;
     QList<QRectF> m_labelBoxes;
+    QList<SCategoryLabel> m_categoryLabels;
     struct SPendingLabel
     {
         QString text;

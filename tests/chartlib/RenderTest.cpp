@@ -532,37 +532,66 @@ TEST(ChartLabelFitting, LongLabelsBreakOverTwoLinesWhereEachThenFitsItsSlot)
     }
 }
 
-TEST(ChartLabelFitting, EndLabelsOfAlternateRowsStayInsideTheChart)
+TEST(ChartLabelFitting, LabelsStandWholeInTheRoomTheirNeighboursLeave)
 {
-    // Five upright bars in a narrow chart drawn in the middle of a wider black picture: the
-    // labels alternate on two rows, and the long first and last ones, centred under their
-    // bars, would run past the chart's edges and be cut there. They move in, whole.
-    CChartModel chart;
-    FillBars(chart, {{12, 9, 0}, {28, 9, 0}, {27, 9, 0}, {21, 9, 0}, {12, 9, 0}});
-    const QStringList labels = {"LESS THAN HIGH SCHOOL", "H.S. GRADUATE", "SOME COLLEGE", "COLLEGE DEGREE", "ADVANCED DEGREE"};
-    for (int k = 0; k < labels.size(); ++k)
-        chart.SetValue(AxisLabel, k, 0, labels[k]);
-    const QRectF box(150, 0, 300, 300);
-    chart.SetWindowSize(box.size());
-    QImage image(600, 300, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    QPainter painter(&image);
-    CChartRenderer renderer(chart, box);
-    renderer.Paint(painter);
-    painter.end();
-    const SChartLayout &l = renderer.Layout();
-    ASSERT_TRUE(l.staggered);
-    const QFont font = renderer.ChartFont(2);
-    const double slot = l.categoryLength / labels.size();
-    ASSERT_GT(l.plot.right() - slot / 2 + KChartFont::Width(font, labels.last()) / 2, box.right())
-        << "centred under its bar the last label would run past the chart's edge";
-    ASSERT_LT(l.plot.left() + slot / 2 - KChartFont::Width(font, labels.first()) / 2, box.left())
-        << "centred under its bar the first label would run past the chart's edge";
-    // A label cut at an edge leaves ink in the chart's outermost columns under the axis.
-    const int labelsTop = static_cast<int>(l.plot.bottom()) + 6;
-    for (int y = labelsTop; y < image.height(); ++y)
-        for (int x : {static_cast<int>(box.left()), static_cast<int>(box.right()) - 1})
-            ASSERT_EQ(image.pixel(x, y), kWhite) << x << "," << y;
+    // Upright bars whose labels each stand whole, inside the chart and clear of the labels
+    // beside them on their row: a long name wider than its slot between short ones takes
+    // the room they leave; long first and last names of alternating rows, which centred under
+    // their bars would run past the chart's edges, move in.
+    struct Case
+    {
+        const char *name;
+        double width;
+        QStringList labels;
+        bool staggered;
+    };
+    const Case cases[] = {
+        {"a long name between short ones", 700, {"WEB", "TV", "CALDER BAY HERALD (SUNDAY)", "TV", "WEB"}, false},
+        {"long names at both ends", 300,
+         {"LESS THAN HIGH SCHOOL", "H.S. GRADUATE", "SOME COLLEGE", "COLLEGE DEGREE", "ADVANCED COLLEGE DEGREE"}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CChartModel chart;
+        QList<Bar> bars;
+        for (int k = 0; k < c.labels.size(); ++k)
+            bars.append({double(10 + k), 9, 0});
+        FillBars(chart, bars);
+        for (int k = 0; k < c.labels.size(); ++k)
+            chart.SetValue(AxisLabel, k, 0, c.labels[k]);
+        const QRectF box(0, 0, c.width, 300);
+        chart.SetWindowSize(box.size());
+        QImage image(box.size().toSize(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        CChartRenderer renderer(chart, box);
+        renderer.Paint(painter);
+        painter.end();
+        const SChartLayout &l = renderer.Layout();
+        ASSERT_EQ(l.staggered, c.staggered);
+        ASSERT_TRUE(l.categoryLines.isEmpty());
+        const QFont font = renderer.CategoryFont();
+        const double slot = l.categoryLength / c.labels.size();
+        // Centred under its bar, some label would cut into another or run past an edge.
+        bool crowded = false;
+        for (int k = 0; k < c.labels.size(); ++k) {
+            const double centre = l.plot.left() + (k + 0.5) * slot, w = KChartFont::Width(font, c.labels[k]);
+            crowded = crowded || w > (c.staggered ? 2 : 1) * slot || centre - w / 2 < box.left() || centre + w / 2 > box.right();
+        }
+        ASSERT_TRUE(crowded);
+
+        const auto &drawn = renderer.CategoryLabels();
+        ASSERT_EQ(drawn.size(), c.labels.size());
+        for (int k = 0; k < drawn.size(); ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(drawn[k].text, c.labels[k]);
+            EXPECT_GE(drawn[k].box.left(), box.left());
+            EXPECT_LE(drawn[k].box.right(), box.right());
+            const int before = k - (c.staggered ? 2 : 1);
+            if (before >= 0) {
+                EXPECT_GT(drawn[k].box.left(), drawn[before].box.right());
+            }
+        }
+    }
 }
 
 TEST(ChartLabelFitting, AlternatingLabelsWiderThanTwoSlotsAreSetSmallerDownToHalf)
