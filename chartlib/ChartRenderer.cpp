@@ -953,6 +953,26 @@ void CChartRenderer::PaintBars(QPainter &p)
         std::iota(along.begin(), along.end(), 0);
         std::stable_sort(along.begin(), along.end(),
                          [&](int a, int b) { return labels[a].first.x() < labels[b].first.x(); });
+        // The first and last labels, wider than their bars' slots, would reach over the value
+        // axis or past the chart's edge: they move in, as far as the next label of their row
+        // leaves room.
+        if (!along.isEmpty()) {
+            QRectF &first = boxes[along.first()];
+            if (first.left() < l.plot.left() + 1) {
+                double shift = l.plot.left() + 1 - first.left();
+                if (along.size() > 2 && first.translated(shift, 0).intersects(boxes[along[2]]))
+                    shift = std::max(0.0, boxes[along[2]].left() - 1 - first.right());
+                first.translate(shift, 0);
+            }
+            QRectF &last = boxes[along.last()];
+            if (last.right() > l.chart.right() - 1) {
+                double shift = last.right() - (l.chart.right() - 1);
+                const int before = static_cast<int>(along.size()) - 3;
+                if (before >= 0 && last.translated(-shift, 0).intersects(boxes[along[before]]))
+                    shift = std::max(0.0, last.left() - boxes[along[before]].right() - 1);
+                last.translate(-shift, 0);
+            }
+        }
         for (int k = 1; k < along.size(); k += 2) {
             QRectF &box = boxes[along[k]];
             const bool up = labels[along[k]].second.second != 3;

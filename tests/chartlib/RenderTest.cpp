@@ -769,8 +769,12 @@ TEST(ChartLabelFitting, ValueLabelsOfNarrowBarsNeverOverlap)
         for (int a = 0; a < boxes.size(); ++a)
             for (int b = a + 1; b < boxes.size(); ++b)
                 EXPECT_FALSE(boxes[a].intersects(boxes[b])) << name << ": labels " << a << " and " << b;
-        for (const QRectF &box : boxes)
+        for (const QRectF &box : boxes) {
             EXPECT_TRUE(layout.chart.adjusted(-1, -1, 1, 1).contains(box)) << name;
+            if (!c.horizontal) {
+                EXPECT_GE(box.left(), layout.plot.left()) << name << ": over the value axis";
+            }
+        }
         const int full = chart.Int(FontSize, 3);
         if (c.fullSize >= 0) {
             EXPECT_EQ(layout.valueLabelSize == full, c.fullSize == 1) << name;
