@@ -74,6 +74,19 @@ QList<double> FitPolynomial(const QList<QPointF> &pts, int degree)
 
 const int kDefaultColors[] = {9, 12, 10, 13, 11, 14, 1, 2, 3, 4, 5, 6, 8, 7};
 
+// The largest font size, at most full and no less than floor, at which need (the width a size
+// takes) fits the room: full when it fits there, floor when nothing above it does.
+template <typename Need> int SizeThatFits(int full, int floor, double room, Need need)
+{
+    const double atFull = need(full);
+    if (atFull <= room)
+        return full;
+    int size = std::max(floor, static_cast<int>(full * room / atFull));
+    while (size > floor && need(size) > room)
+        --size;
+    return size;
+}
+
 // A label broken over two lines at the blank that leaves the wider line narrowest; the label
 // whole when it has no blank to break at.
 QStringList BreakInTwo(const QFont &font, const QString &text)
@@ -484,14 +497,8 @@ void CChartRenderer::ComputeLayout(const QRectF &rect)
                         w = std::max(w, KChartFont::Width(font, m_model.Text(AxisLabel, j)));
                     return w;
                 };
-                const double atFull = widest(full);
-                if (atFull > room) {
-                    const int floor = std::max(1, static_cast<int>(std::ceil(full * kCategoryLabelFloor)));
-                    int size = std::max(floor, static_cast<int>(full * room / atFull));
-                    while (size > floor && widest(size) > room)
-                        --size;
-                    l.categoryLabelSize = size;
-                }
+                const int floor = std::max(1, static_cast<int>(std::ceil(full * kCategoryLabelFloor)));
+                l.categoryLabelSize = SizeThatFits(full, floor, room, widest);
             }
         }
         bool anyLabel = false;
@@ -1051,15 +1058,7 @@ void CChartRenderer::FitValueLabels()
                 widest = std::max(widest, KChartFont::Width(font, DataLabelText(s, j)) + 2);
         return widest;
     };
-    auto sizeFor = [&](double room) {
-        const double atFull = need(full);
-        if (atFull <= room)
-            return full;
-        int size = std::max(1, static_cast<int>(full * room / atFull));
-        while (size > 1 && need(size) > room)
-            --size;
-        return size;
-    };
+    auto sizeFor = [&](double room) { return SizeThatFits(full, 1, room, need); };
     int size = sizeFor(pitch - kCategoryLabelGap);
     if (!l.horizontal && size < full * kValueLabelFloor) {
         l.valueLabelsStaggered = true;
