@@ -40,10 +40,8 @@ void CClipboardText::AddTextRow(const QStringList &texts)
 
 void CClipboardText::AddRow(const CExportRow &row)
 {
-    QString line;
-    for (const CExportCell &cell : row) {
-        line += cell.GetText();
-        line += QLatin1Char('\t');
-    }
-    AppendLine(line);
+    QStringList texts;
+    for (const CExportCell &cell : row)
+        texts.append(cell.GetText());
+    AddTextRow(texts);
 }

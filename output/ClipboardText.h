@@ -15,7 +15,8 @@ public:
     void AddTitleBlock(const QStringList &lines) override;
     // The texts joined with tabs, as one line.
     void AddTextRow(const QStringList &texts) override;
-    // Each cell's text followed by a tab, as one line; colour, formula and bold are not written.
+    // The cells' texts joined with tabs, as one line, so that a row has as many fields as the
+    // headings above it; colour, formula and bold are not written.
     void AddRow(const CExportRow &row) override;
     void AddSheet(const QString &) override {}
     void SelectSheet(int) override {}

@@ -102,6 +102,8 @@ void CExcelScriptBuilder::AddTextRow(const QStringList &texts)
         row.AddCell(cell);
     }
     AddRow(row);
+    m_headingRow = m_row;
+    m_headingSheet = m_activeSheet;
 }
 
 void CExcelScriptBuilder::AddRow(const CExportRow &row)
@@ -199,6 +201,7 @@ void CExcelScriptBuilder::AddChart()
         chart.valueColumns = valueColumns;
         chart.firstRow = m_layout.StartRow();
         chart.lastRow = endRow;
+        chart.headingRow = m_headingSheet == m_activeSheet && m_headingRow <= chart.firstRow ? m_headingRow : 0;
         m_layout.AddPlacement(chart);
         m_layout.NextSlot();
         pending.dataSheet = m_activeSheet;

@@ -108,6 +108,10 @@ private:
     bool m_chartsRequested = false;
     int m_chartHeaderRows = 1;
     int m_activeSheet = 1;
+    // The row of the last column headings written, and the sheet it is on: a chart's series
+    // are named by the headings of their columns.
+    int m_headingRow = 0;
+    int m_headingSheet = 0;
     CExcelScriptRecord m_record;
     QString m_workbookFile;
     QString m_workbookFolder;

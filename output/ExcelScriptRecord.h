@@ -15,6 +15,9 @@ struct CExcelChartStep
     QList<int> valueColumns;  // zero-based columns of the series, in order
     int firstRow = 0;         // one-based first data row; 0 when none was marked
     int lastRow = 0;          // one-based last data row
+    // One-based row of the column headings that name the series, at or above the first row (a
+    // range marked on its headings row starts with it); 0 for none.
+    int headingRow = 0;
     int slotColumn = 0;       // zero-based column of the chart's top left cell
     int slotRow = 1;          // one-based row of that cell
 };

@@ -561,40 +561,32 @@ void CXlsxWorkbook::Write(const CExcelScriptRecord &record, const QString &path)
             if (values.isEmpty())
                 continue;
 
+            // The series run over the data rows alone: below the headings when the range starts
+            // on them.
+            const lxw_row_t top = step.headingRow == step.firstRow && first < last ? first + 1 : first;
             lxw_chart *chart = workbook_add_chart(workbook, ChartKind(step.chartType));
             if (!step.plotByRows) {
-                // A first row of texts over the series (the column headings) names the series,
-                // as the spreadsheet reads such a row; the data start below it.
-                // A range that starts on its data rows takes the series' names from the
-                // headings just above it.
+                // Each series is named by its column's heading where the headings row holds a
+                // text there: a first data row that shows "*" is a value, not a name.
                 const Sheet &data = *sheetsById.value(entry.dataSheetId);
-                auto isText = [&data](lxw_row_t row, lxw_col_t column) {
-                    const Cell cell = data.cells.value(qMakePair(int(row) + 1, int(column) + 1));
-                    double number = 0;
-                    QString unused;
-                    return !cell.value.trimmed().isEmpty() && cell.formula.isEmpty()
-                           && !ParseNumber(cell.value, &number, &unused);
+                const lxw_row_t heading = static_cast<lxw_row_t>(std::max(step.headingRow, 1) - 1);
+                auto isHeading = [&](lxw_col_t column) {
+                    if (step.headingRow <= 0)
+                        return false;
+                    const Cell cell = data.cells.value(qMakePair(step.headingRow, int(column) + 1));
+                    return !cell.value.trimmed().isEmpty() && cell.formula.isEmpty();
                 };
-                bool headed = first < last;
-                bool headedAbove = first > 0;
-                for (lxw_col_t column : values) {
-                    headed = headed && isText(first, column);
-                    headedAbove = headedAbove && isText(first - 1, column);
-                }
-                const lxw_row_t top = headed ? first + 1 : first;
                 for (lxw_col_t column : values) {
                     lxw_chart_series *series = chart_add_series(chart, nullptr, nullptr);
                     chart_series_set_categories(series, dataName.constData(), top, label, last, label);
                     chart_series_set_values(series, dataName.constData(), top, column, last, column);
-                    if (headed)
-                        chart_series_set_name_range(series, dataName.constData(), first, column);
-                    else if (headedAbove)
-                        chart_series_set_name_range(series, dataName.constData(), first - 1, column);
+                    if (isHeading(column))
+                        chart_series_set_name_range(series, dataName.constData(), heading, column);
                 }
             } else {
                 const lxw_col_t low = *std::min_element(values.cbegin(), values.cend());
                 const lxw_col_t high = *std::max_element(values.cbegin(), values.cend());
-                for (lxw_row_t row = first; row <= last; ++row) {
+                for (lxw_row_t row = top; row <= last; ++row) {
                     lxw_chart_series *series = chart_add_series(chart, nullptr, nullptr);
                     chart_series_set_values(series, dataName.constData(), row, low, row, high);
                     chart_series_set_name_range(series, dataName.constData(), row, label);

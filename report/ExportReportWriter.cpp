@@ -38,6 +38,9 @@ CExportReportSource CExportReportWriter::SourceOf(CReportBase &report)
     source.columns = report.Columns();
     source.showsRespondentColumn = report.ShowsRespondentColumn();
     source.table = &report.Cells();
+    const CCellRow &top = report.Options().TopRow();
+    if (!top.isEmpty() && top.GetTag() == 0)
+        source.topRow = top;
     source.rows = report.GetHost().GetGridRows(true);
     source.selectedOnly = !source.rows.isEmpty();
     if (!source.selectedOnly)
@@ -133,6 +136,13 @@ bool CExportReportWriter::ExportGridRows(const CExportReportSource &source, CExp
 {
     const QList<int> columns = ExportColumnList(source.columns, source.showsRespondentColumn);
     bool chartPlaced = false;
+    if (!source.topRow.isEmpty() && !source.selectedOnly) {
+        CExportRow exportRow;
+        for (int column : columns)
+            exportRow.AddCell(column < source.topRow.size() ? CExportCell(source.topRow.at(column).CellDisplayText())
+                                                            : CExportCell());
+        target.AddRow(exportRow);
+    }
     if (source.table) {
         const CGridTable &table = *source.table;
         for (int row : source.rows) {

@@ -33,6 +33,9 @@ struct CExportReportSource
     CColumnArray columns;
     bool showsRespondentColumn = true;
     const CGridTable *table = nullptr;
+    // The line the grid shows above the table's rows (such as the market's own line of an
+    // index report); empty for none. It leads an export of every row.
+    CReportCellArray topRow;
     // The rows to export in grid order: the selected rows when selectedOnly, else every row.
     QList<int> rows;
     bool selectedOnly = false;
@@ -64,8 +67,8 @@ public:
     // Marks the next row as the first row of a chart with the given title.
     static void ExportChart(const QString &title, const CExportReportSource &source,
                             CExportTarget &target);
-    // Writes the rows; returns whether a chart was placed among them (after the first row whose
-    // first cell is not sortable).
+    // Writes the rows (the top line first, unless only selected rows go out); returns whether a
+    // chart was placed among them (after the first table row whose first cell is not sortable).
     static bool ExportGridRows(const CExportReportSource &source, CExportTarget &target);
 
     // The columns that are exported, in order: every column that draws no bars, leaving out the

@@ -239,10 +239,12 @@ void CRankerReport::FillCells()
         else
             AddTextRow(i, m_rows[i]);
     }
-    // Rows below the page's rows stay empty.
+    // Rows below the page's rows stay empty. Like the text lines, they keep their places when
+    // the grid is sorted, and they close the data rows that an exported chart draws.
     for (int i = static_cast<int>(m_rows.size()); i < m_cells.GetRowCount(); ++i) {
         for (int column = 0; column < m_cells.GetColumnCount(); ++column)
             SetTextCell(i, column, QString(), 0.0);
+        m_cells.SetRowSortable(i, false);
     }
     // The plan page has no chart view, and its heading names both audiences.
     if (m_pages.GetCurrentPage() == PlanPage)
@@ -598,6 +600,7 @@ void CRankerReport::AddTextRow(int position, const CRankerRow &row)
 {
     for (int column = 0; column < m_cells.GetColumnCount(); ++column)
         SetTextCell(position, column, column == 1 ? row.name : QString(), 0.0);
+    m_cells.SetRowSortable(position, false);
 }
 
 void CRankerReport::FinishCompute()

@@ -49,13 +49,13 @@ TEST_F(ExportFixture, ClipboardTextOfAPageWithAndWithoutSelectedRows)
 {
     CClipboardText all(100);
     CExportReportWriter::ExportReport(source, all);
-    EXPECT_EQ(all.Text(), kHeader + "WAAA\t1.5\t\nWBBB\t*\t\nTotal\t1.5\t\n\n\n");
+    EXPECT_EQ(all.Text(), kHeader + "WAAA\t1.5\nWBBB\t*\nTotal\t1.5\n\n\n");
 
     source.rows = {0, 2};
     source.selectedOnly = true;
     CClipboardText selected;
     CExportReportWriter::ExportReport(source, selected);
-    EXPECT_EQ(selected.Text(), kHeader + "WAAA\t1.5\t\nTotal\t1.5\t\n\n\n\n");
+    EXPECT_EQ(selected.Text(), kHeader + "WAAA\t1.5\nTotal\t1.5\n\n\n\n");
 }
 
 // The names a window lists under its heading (the media a Position Finder ranks) follow the
@@ -83,7 +83,7 @@ TEST(ClipboardText, RowsLinesAndTitleBlock)
     text.AddTextRow({"H1", "H2"});
     text.AddTitleBlock({"One", "Two\n", "Three"});
     EXPECT_FALSE(text.ChartsRequested());
-    EXPECT_EQ(text.Text(), "A\tB\tC\t\nX\nY\n\nH1\tH2\nOne\nTwo\nThree\n");
+    EXPECT_EQ(text.Text(), "A\tB\tC\nX\nY\n\nH1\tH2\nOne\nTwo\nThree\n");
 }
 
 TEST_F(ExportFixture, ExportCallsAndChartRequest)

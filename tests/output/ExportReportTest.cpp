@@ -64,17 +64,17 @@ TEST(ExportReport, ClipboardTextOfTheGridRowsOrOfTheSelection)
     // Without a grid every row of the table goes out, in table order.
     CClipboardText text;
     CExportReportWriter::ExportReport(report, text);
-    EXPECT_EQ(text.Text(), ExpectedHeader(report) + "WAAA\t1.5\t\nWBBB\t*\t\nTotal\t1.5\t\nNOTE\n\n");
+    EXPECT_EQ(text.Text(), ExpectedHeader(report) + "WAAA\t1.5\nWBBB\t*\nTotal\t1.5\nNOTE\n\n");
 
     host.gridRows = {1, 0, 2}; // the grid's order
     CClipboardText ordered;
     CExportReportWriter::ExportReport(report, ordered);
-    EXPECT_EQ(ordered.Text(), ExpectedHeader(report) + "WBBB\t*\t\nWAAA\t1.5\t\nTotal\t1.5\t\nNOTE\n\n");
+    EXPECT_EQ(ordered.Text(), ExpectedHeader(report) + "WBBB\t*\nWAAA\t1.5\nTotal\t1.5\nNOTE\n\n");
 
     host.selectedRows = {0};
     CClipboardText selected;
     CExportReportWriter::ExportReport(report, selected);
-    EXPECT_EQ(selected.Text(), ExpectedHeader(report) + "WAAA\t1.5\t\n\nNOTE\n\n");
+    EXPECT_EQ(selected.Text(), ExpectedHeader(report) + "WAAA\t1.5\n\nNOTE\n\n");
 }
 
 // The chart reads the data rows: up to the row before the total where a total closes them,

@@ -110,7 +110,7 @@ TEST_F(XlsxWorkbook, ChartsOfTheGivenKindsAtTheirPlaces)
     builder.AddRow(Row({"WAAA", "10"}));
     builder.AddRow(Row({"WBBB", "20"}));
     builder.AddRow(Row({"Total", "30"}));
-    builder.AddChart(); // the data rows 20 and 21, under the heading row 19
+    builder.AddChart(); // rows 19 to 21: the heading row 19 and the data rows 20 and 21
     const QString book = Finish(builder);
 
     const QStringList members = KTest::ZipMembers(book);
@@ -125,8 +125,8 @@ TEST_F(XlsxWorkbook, ChartsOfTheGivenKindsAtTheirPlaces)
     EXPECT_TRUE(Member(book, "xl/charts/chart2.xml").contains("<c:pieChart>"));
     const QString rows = Member(book, "xl/charts/chart3.xml");
     EXPECT_TRUE(rows.contains("<c:barDir val=\"bar\"/>"));
-    // Kind 3 draws a series per row, rows 19 to 21, each named by its label.
-    EXPECT_EQ(rows.count("<c:ser>"), 3);
+    // Kind 3 draws a series per data row, rows 20 and 21, each named by its label.
+    EXPECT_EQ(rows.count("<c:ser>"), 2);
     EXPECT_TRUE(rows.contains("<c:f>Corvane!$B$20</c:f>"));
     EXPECT_TRUE(rows.contains("<c:f>Corvane!$A$20</c:f>"));
 
@@ -172,6 +172,58 @@ TEST_F(XlsxWorkbook, ChartMarkedUnderTheHeadingsIsNamedByThem)
     const QString strings = Member(book, "xl/sharedStrings.xml");
     EXPECT_TRUE(strings.contains("<t>WAAA</t>")) << strings.toStdString();
     EXPECT_TRUE(CellXml(Member(book, "xl/worksheets/sheet1.xml"), "B21").contains("<v>20</v>"));
+}
+
+// Every chart's series is named by its column's heading, whether the headings stand right above
+// its rows or further up (the later charts of a sheet of several groups); a first row that
+// shows "*" is one of the chart's values, not its series' name.
+TEST_F(XlsxWorkbook, SeriesAreNamedByTheHeadingsOfTheirColumns)
+{
+    CExcelScriptBuilder builder(&opener, &notifier);
+    builder.EnableCharts(true);
+    builder.SetStartRow(17);
+    builder.AddSheet("Corvane");
+    builder.SelectSheet(0);
+    builder.AddTitleBlock({"T"});
+    builder.SetChartHeaderRows(0);
+    builder.AddTextRow({"Demographic", "Percent"}); // row 19
+    CExportSheet request;
+    request.append(1);
+    request.SetLabelColumn(0);
+    request.SetValueColumns({1});
+    const struct
+    {
+        const char *title;
+        QList<QStringList> rows;
+    } groups[] = {
+        {"GENDER", {{"FEMALE", "*"}, {"MALE", "12.5"}}},           // rows 20 and 21
+        {"AGE", {{"AGE 18-24", "*"}, {"AGE 25-34", "4.0"}, {"AGE 35+", "7.5"}}}, // rows 22 to 24
+    };
+    for (const auto &group : groups) {
+        request.SetTitle(group.title);
+        builder.MarkChartRow(request);
+        for (const QStringList &row : group.rows)
+            builder.AddRow(Row(row));
+        builder.AddChart();
+    }
+    const QString book = Finish(builder);
+
+    const struct
+    {
+        const char *member, *labels, *values;
+    } charts[] = {
+        {"xl/charts/chart1.xml", "Corvane!$A$20:$A$21", "Corvane!$B$20:$B$21"},
+        {"xl/charts/chart2.xml", "Corvane!$A$22:$A$24", "Corvane!$B$22:$B$24"},
+    };
+    for (const auto &c : charts) {
+        SCOPED_TRACE(c.member);
+        const QString chart = Member(book, c.member);
+        EXPECT_EQ(chart.count("<c:ser>"), 1);
+        EXPECT_TRUE(chart.contains(QStringLiteral("<c:tx><c:strRef><c:f>Corvane!$B$19</c:f>")))
+            << chart.toStdString();
+        EXPECT_TRUE(chart.contains(QStringLiteral("<c:cat><c:strRef><c:f>%1</c:f>").arg(c.labels)));
+        EXPECT_TRUE(chart.contains(QStringLiteral("<c:val><c:numRef><c:f>%1</c:f>").arg(c.values)));
+    }
 }
 
 // A number cell holds the number as the report showed it, not the sixteen-digit text of the

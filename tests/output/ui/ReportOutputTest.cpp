@@ -237,8 +237,9 @@ TEST(ReportOutputTest, ClipAsTextPutsTheRowsOnTheClipboard)
     CReportOutput output(nullptr, f.report, f.Heading(), grid, CMediaRef());
     output.ClipText();
     const QString text = QGuiApplication::clipboard()->text();
-    EXPECT_TRUE(text.contains(QLatin1String("ROW 000\t10\t"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QLatin1String("ROW 002\t12\t")));
+    // A row has as many fields as the headings: no tab after its last cell.
+    EXPECT_TRUE(text.contains(QLatin1String("Station\tPersons\nROW 000\t10\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("\nROW 002\t12\n")));
 }
 
 TEST(ReportOutputTest, ExportSavesTheWorkbookInTheDocumentsFolderUnderTheReportsTitle)

@@ -1,7 +1,10 @@
 #include "reports/audience/MarketIndexMultiMediaReport.h"
 #include "reports/audience/MarketIndexMultiTargetReport.h"
 
+#include "output/ExcelScriptBuilder.h"
+#include "tests/output/ExportTestSupport.h"
 #include "tests/reports/audience/MarketIndexFixture.h"
+#include "tests/support/RecordingNotifier.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +104,53 @@ TEST(MarketIndexMultiMediaTest, ChartCountsTheMarketLine)
     Choose(report, host, {"WAAA", "WBBB", "NEWS"}, "AGE 18-34", {0});
     ShowPage(report, 0);
     EXPECT_EQ(report.GetGraphItemCount(), 5);
+}
+
+// The workbook's chart draws the lines the screen's chart draws, the market line and the ranked
+// media and combo, and stops above the combo's definition lines; its series is named by its
+// column's heading.
+TEST(MarketIndexMultiMediaTest, WorkbookChartCoversTheMarketLineAndTheRankedRowsOnly)
+{
+    RankerSurvey s;
+    KTest::CScriptedReportHost host;
+    KTest::CScopedTempFolder temp;
+    KTest::CRecordingOpener opener;
+    KTest::CRecordingNotifier notifier;
+    CMarketIndexMultiMediaReport report(s.survey.get(), s.adults, s.bases);
+    report.AddOwnCombo("AB", MembersOf(report.MediaCandidates(), {"WAAA", "WBBB"}));
+    Choose(report, host, {"WAAA", "WBBB", "NEWS"}, "AGE 18-34", {0});
+    ShowPage(report, 0);
+    CExcelScriptBuilder builder(&opener, &notifier);
+    report.ExportReport(builder);
+    builder.Finish();
+
+    QMap<QPair<int, int>, QString> cells;
+    QList<CExcelChartStep> charts;
+    for (const CExcelStep &step : builder.Record().Steps()) {
+        if (step.kind == CExcelStep::CellValue)
+            cells.insert({step.row, step.column}, step.text);
+        else if (step.kind == CExcelStep::Chart)
+            charts.append(step.chart);
+    }
+    ASSERT_EQ(charts.size(), 1);
+    const CExcelChartStep &chart = charts[0];
+    const int label = chart.labelColumn + 1;
+    QStringList drawn;
+    for (int row = chart.firstRow; row <= chart.lastRow; ++row)
+        drawn.append(cells.value({row, label}));
+    // Four data rows ranked by composition; their order is the report's own concern.
+    ASSERT_EQ(drawn.size(), 5);
+    EXPECT_EQ(drawn.first(), " MARKET INDEX = 100");
+    drawn.sort();
+    EXPECT_EQ(drawn, QStringList({" MARKET INDEX = 100", "AB", "NEWS", "WAAA", "WBBB"}));
+    // Below the chart's rows: the blank line and the combo's definition.
+    EXPECT_EQ(cells.value({chart.lastRow + 1, label}), "");
+    EXPECT_EQ(cells.value({chart.lastRow + 2, label}), "AB = ");
+    // The headings row right above the market line names the series: the chart shows the
+    // index, the first of the Ranker's two views.
+    EXPECT_EQ(chart.headingRow, chart.firstRow - 1);
+    ASSERT_EQ(chart.valueColumns.size(), 1);
+    EXPECT_EQ(cells.value({chart.headingRow, chart.valueColumns[0] + 1}).trimmed(), "Cume Index");
 }
 
 // ---- Multiple targets, one medium ----

@@ -135,7 +135,7 @@ TEST(ReportDlgOutputTest, EveryOutputCommandIsRoutedInTheWindow)
          }},
         {33060, "clip as text", nullptr,
          [](WindowFixture &) {
-             EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QLatin1String("ROW 001\t11\t")));
+             EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QLatin1String("ROW 001\t11\n")));
          }},
         {32980, "export", nullptr,
          [](WindowFixture &f) {
