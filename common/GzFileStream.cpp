@@ -14,6 +14,17 @@ namespace {
 
 gzFile Handle(void *file) { return static_cast<gzFile>(file); }
 
+// zlib's text of a read error, which it begins with the path it was opened with and ": ";
+// the message this stream raises names the file itself, so only the reason is kept.
+QString ZlibReason(const char *message, const QString &path)
+{
+    if (!message || !*message)
+        return QStringLiteral("damaged data");
+    const QByteArray text(message);
+    const QByteArray prefix = QFile::encodeName(path) + ": ";
+    return QString::fromLatin1(text.startsWith(prefix) ? text.mid(prefix.size()) : text);
+}
+
 } // namespace
 
 CGzFileStream::~CGzFileStream()
@@ -84,7 +95,7 @@ void CGzFileStream::ReadExactly(void *buffer, unsigned count)
     if (errnum != Z_OK && errnum != Z_STREAM_END) {
         if (errnum == Z_BUF_ERROR)
             Fail(QStringLiteral("the file ends early"));
-        Fail(QString::fromLatin1(message ? message : "damaged data"));
+        Fail(ZlibReason(message, m_path));
     }
     if (got < 0 || static_cast<unsigned>(got) != count)
         Fail(QStringLiteral("the file ends early"));

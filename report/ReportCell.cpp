@@ -141,6 +141,9 @@ QString SeparatedText(const char *text, size_t n)
 
 namespace {
 
+// What a cell shows for a value that is not a finite number.
+const QString kNotShown = QStringLiteral("*");
+
 // The cell every new element of a row starts as: grids make thousands of them per page, so
 // they are copies of this one (their texts shared) rather than each formatted anew.
 const CReportCell &FreshCell()
@@ -263,6 +266,8 @@ QString CReportCell::FormatDouble(const QString &format, double value)
     const QByteArray bytes = format.toLatin1();
     if (!IsSingleDoubleFormat(bytes))
         return format;
+    if (!std::isfinite(value))
+        return kNotShown;
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 #pragma GCC diagnostic ignored "-Wformat-security"
@@ -291,6 +296,8 @@ QString CReportCell::FormatWithSeparators(double value, const QString &format)
     const QByteArray bytes = format.toLatin1();
     int n = -1;
     if (IsSingleDoubleFormat(bytes)) {
+        if (!std::isfinite(value))
+            return kNotShown;
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 #pragma GCC diagnostic ignored "-Wformat-security"

@@ -69,6 +69,8 @@ public:
 
     static QString InsertThousandsSeparators(const QString &text);
     static QString FormatInteger(int n);
+    // Both show a value that is not a finite number as "*", the mark of a figure a report
+    // cannot show, never as printf's "nan" or "inf".
     static QString FormatWithSeparators(double value, const QString &format);
     // printf of one double with a format given at run time; a format that is not exactly
     // one floating-point conversion is shown as it stands instead of being handed to printf.

@@ -104,7 +104,7 @@ void CSurvey::MediaBlocks(QStringList &lines)
             paired.append(i);
     }
     if (paired.size() % 2 != 0)
-        throw CKelvoError(QStringLiteral("FATAL ERROR: Uneven Media Block"));
+        Fail(QStringLiteral("FATAL ERROR: Uneven Media Block"));
     m_mediaCount = static_cast<int>(paired.size() / 2);
     for (int j = 0; j < paired.size(); ++j)
         InsertSuffix(j < m_mediaCount ? QStringLiteral("(Cume)") : QStringLiteral("(MST)"), lines[paired[j]]);

@@ -466,25 +466,34 @@ void CSurvey::ReadWeights(const CDecoder &decoder, const char *tail, size_t tail
     }
     if (m_weights.size() != static_cast<size_t>(m_respondentCount))
         Fail(QStringLiteral("it holds %1 weights for %2 respondents").arg(m_weights.size()).arg(m_respondentCount));
-    // A weight of "nan", "inf" or one past a double's range would spoil every count it enters.
+    // A weight of "nan", "inf" or one past a double's range would spoil every count it enters,
+    // and so would weights whose total a count cannot hold: no count of any set of
+    // respondents, however weighted, is larger than the sum of the weights' sizes.
+    double magnitude = 0;
     for (size_t i = 0; i < m_weights.size(); ++i) {
         if (!std::isfinite(m_weights[i]))
             Fail(QStringLiteral("respondent %1 has a weight that is not a finite number").arg(i + 1));
+        magnitude += std::fabs(m_weights[i]);
+        if (magnitude > kMaxWeightTotal)
+            Fail(QStringLiteral("respondent %1 takes the weights' total past %2, the most a count holds")
+                     .arg(i + 1)
+                     .arg(static_cast<int32_t>(kMaxWeightTotal)));
     }
 
     m_wholeWeights.clear();
     m_shortWeights.clear();
     m_shortRun = 1;
-    double magnitude = 0, largest = 0;
+    double largest = 0;
     bool whole = true;
     bool small = true;
     for (double w : m_weights) {
-        whole = whole && std::isfinite(w) && w == std::trunc(w);
-        magnitude += std::fabs(w);
+        whole = whole && w == std::trunc(w);
         largest = std::max(largest, std::fabs(w));
         small = small && w >= std::numeric_limits<int16_t>::min() && w <= std::numeric_limits<int16_t>::max();
     }
-    if (whole && magnitude < 2147483648.0) {
+    // Whole weights whose sizes add up to no more than a count holds: any sum of them is exact
+    // in 32-bit integers.
+    if (whole) {
         const size_t padded = (m_weights.size() + 63) / 64 * 64;
         m_wholeWeights.assign(padded, 0);
         std::copy(m_weights.begin(), m_weights.end(), m_wholeWeights.begin());

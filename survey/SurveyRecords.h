@@ -22,6 +22,10 @@ constexpr int kWeightCard = 11;
 // before it makes the loader take more memory than the machine has, or long to fill it.
 constexpr size_t kMaxValueBytes = size_t(256) << 20;
 
+// The most that the weights of all respondents may add up to (weights as loaded, in persons):
+// reports hold a count of persons in an int, so any sum of weights must stay within one.
+constexpr double kMaxWeightTotal = std::numeric_limits<int32_t>::max();
+
 // No record, respondent or byte: where a search found nothing.
 constexpr size_t kNowhere = std::numeric_limits<size_t>::max();
 // Bytes readable past the last card image of any run the decoder is given: it reads the

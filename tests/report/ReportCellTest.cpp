@@ -154,6 +154,29 @@ TEST(ReportCell, ZeroDisplaysAsStar)
     EXPECT_EQ(CReportCell().CellDisplayText(), "*");
 }
 
+// A value that is not a finite number (a quotient of overflowed counts) shows as the mark of a
+// figure that cannot be shown, however it is formatted: never "nan", "inf" or "-n,an%".
+TEST(ReportCell, ValuesThatAreNotFiniteShowAsStar)
+{
+    const double values[] = {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN(),
+                             std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    const char *formats[] = {"%3.0f", "%3.1f%%", "%8.0f", "%08.2f", "$%.2lf", "%e", "%g"};
+    for (double value : values) {
+        for (const char *format : formats) {
+            const QString f = QString::fromLatin1(format);
+            EXPECT_EQ(CReportCell::FormatWithSeparators(value, f), "*") << value << " " << format;
+            EXPECT_EQ(CReportCell::FormatDouble(f, value), "*") << value << " " << format;
+            EXPECT_EQ(MakeReportCell(f, value).CellDisplayText(), "*") << value << " " << format;
+        }
+    }
+    CReportCell dollars;
+    dollars.SetPrefix(QStringLiteral("$"));
+    dollars.SetValue(QStringLiteral("%3.2f"), std::numeric_limits<double>::infinity(), true);
+    EXPECT_EQ(dollars.CellDisplayText(), "$*");
+    // A format that takes no value is still shown as it stands.
+    EXPECT_EQ(CReportCell::FormatDouble(QStringLiteral("%d"), std::numeric_limits<double>::quiet_NaN()), "%d");
+}
+
 TEST(ReportCell, AZeroThatIsAValueShowsAsANumberWithoutSign)
 {
     const struct

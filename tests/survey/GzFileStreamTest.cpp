@@ -119,6 +119,11 @@ TEST_F(GzFileStreamTest, DamagedInputEndsInAnError)
     KTest::CSurveyBuilder::WriteRaw(plain, QByteArray::fromHex("02000000") + "AB");
     const QString cut = Path("cut.gz");
     KTest::CSurveyBuilder::WriteRaw(cut, gz.left(gz.size() / 2));
+    // The trailer's checksum of the text changed: zlib's fault, named once with the file.
+    QByteArray badCheck = gz;
+    badCheck[badCheck.size() - 8] = static_cast<char>(badCheck[badCheck.size() - 8] ^ 0x5a);
+    const QString checked = Path("check.gz");
+    KTest::CSurveyBuilder::WriteRaw(checked, badCheck);
     const QString empty = Path("empty.gz");
     KTest::CSurveyBuilder::WriteRaw(empty, QByteArray());
 
@@ -132,6 +137,7 @@ TEST_F(GzFileStreamTest, DamagedInputEndsInAnError)
         {"not gzip", plain, "it is not a gzip file"},
         {"empty file", empty, "it is not a gzip file"},
         {"compressed stream cut in half", cut, "the file ends early"},
+        {"checksum wrong", checked, "incorrect data check"},
     };
     for (const Case &c : cases) {
         CGzFileStream s;

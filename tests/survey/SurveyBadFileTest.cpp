@@ -178,7 +178,7 @@ TEST(SurveyBadFile, HostileValuesEndAlikeOnBothReadPaths)
         const char *name;
         std::function<Parts()> make;
         std::function<void(QByteArray &)> damage; // of the gzip bytes
-        QString reason; // after "Could not read PATH: "; %1 stands for the path
+        QString reason; // after "Could not read PATH: "
     };
     const std::function<void(QByteArray &)> none = [](QByteArray &) {};
     const Case cases[] = {
@@ -188,9 +188,9 @@ TEST(SurveyBadFile, HostileValuesEndAlikeOnBothReadPaths)
         {"weight 1e308", weight("1e308"), none, "respondent 4 has a weight that is not a finite number"},
         {"weight 1e999", weight("1e999"), none, "respondent 4 has a weight that is not a finite number"},
         {"reserved flag 0x20", [] { return TwoCardSurvey().MakeParts(); }, headerFlag(0x20),
-         "%1: unknown header flags set"},
+         "unknown header flags set"},
         {"reserved flag 0x80", [] { return TwoCardSurvey().MakeParts(); }, headerFlag(char(0x80)),
-         "%1: unknown header flags set"},
+         "unknown header flags set"},
         {"values past the memory bound",
          [] {
              Parts parts = ManyItemsSurvey(5368, QStringLiteral("0 11 40:2 HALF"));
@@ -211,8 +211,56 @@ TEST(SurveyBadFile, HostileValuesEndAlikeOnBothReadPaths)
             file.close();
             c.damage(gz);
             CSurveyBuilder::WriteRaw(path, gz + readPath.appended);
-            EXPECT_EQ(LoadError(path), QStringLiteral("Could not read %1: %2").arg(path, c.reason.arg(path)))
+            EXPECT_EQ(LoadError(path), QStringLiteral("Could not read %1: %2").arg(path, c.reason))
                 << c.name << ", " << readPath.name;
+        }
+    }
+}
+
+// Reports hold a count of persons in an int: a survey whose weights (times 100, as loaded) add
+// up past 2,147,483,647 is refused, naming the respondent whose weight takes the total past it,
+// on both read paths; a total of exactly that loads and counts it whole. The weight field is
+// eight columns, so 21474836.47 is written over two respondents.
+TEST(SurveyBadFile, WeightsWhoseTotalACountCannotHoldAreRefused)
+{
+    QTemporaryDir dir;
+    struct Case
+    {
+        const char *name;
+        QStringList weights;
+        int refused; // the respondent named (from 1), or 0 where the survey loads
+    };
+    QStringList sampleSized;
+    for (int r = 0; r < 3000; ++r)
+        sampleSized.append(QStringLiteral("99999999"));
+    const Case cases[] = {
+        {"99999999 on every respondent of a sample-sized survey", sampleSized, 1},
+        {"1e306 after small weights", {"1", "2.5", "1e306"}, 3},
+        {"a thousand million persons each", {"10000000", "10000000", "10000000"}, 3},
+        {"one person past the bound", {"21474836", ".48"}, 2},
+        {"exactly the bound", {"21474836", ".47"}, 0},
+    };
+    for (const Case &c : cases) {
+        CSurveyBuilder b;
+        for (const QString &weight : c.weights)
+            b.AddRespondent(weight);
+        const Parts parts = b.MakeParts();
+        for (const ReadPath &readPath : kReadPaths) {
+            const QString path = dir.filePath(QStringLiteral("weights.kelvo"));
+            WriteForPath(path, parts, readPath);
+            if (c.refused > 0) {
+                EXPECT_EQ(LoadError(path),
+                          QStringLiteral("Could not read %1: respondent %2 takes the weights' total past "
+                                         "2147483647, the most a count holds")
+                              .arg(path)
+                              .arg(c.refused))
+                    << c.name << ", " << readPath.name;
+                continue;
+            }
+            const CSurvey s(path, true);
+            CRespondentSet adults;
+            s.AllAdults(adults);
+            EXPECT_EQ(s.WeightedCount(adults), 2147483647.0) << c.name << ", " << readPath.name;
         }
     }
 }
@@ -292,7 +340,8 @@ TEST(SurveyBadFile, UnevenMediaBlock)
     for (int i = 0; i < 3; ++i)
         b.AddLine(QStringLiteral("11 11 %1:1 M%1 |-1 -1 0 0 1").arg(20 + i));
     b.AddRespondent();
-    EXPECT_EQ(LoadError(b.WriteTo(dir.path())), QStringLiteral("FATAL ERROR: Uneven Media Block"));
+    const QString path = b.WriteTo(dir.path());
+    EXPECT_EQ(LoadError(path), QStringLiteral("Could not read %1: FATAL ERROR: Uneven Media Block").arg(path));
 }
 
 // The loader reads whole records only: the last separator may be missing, and a partial record

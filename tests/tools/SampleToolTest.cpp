@@ -1,4 +1,5 @@
 #include "common/PathName.h"
+#include "survey/Survey.h"
 #include "tests/output/PrintFixture.h"
 
 #include <gtest/gtest.h>
@@ -47,4 +48,28 @@ TEST(SampleTool, ARunOverEarlierSamplesReplacesThem)
     EXPECT_TRUE(KTestPrint::PdfText(survey.GetFolder() + survey.GetTitle() + QStringLiteral(".pdf"))
                     .simplified()
                     .contains(QLatin1String("60 adults 18 and over")));
+}
+
+// One respondent is a valid survey: the tool makes it and every survey it made loads; fewer
+// than one is refused with the usage text.
+TEST(SampleTool, MakesASurveyOfOneRespondent)
+{
+    QTemporaryDir dir;
+    QProcess tool;
+    tool.start(QStringLiteral(KELVO_SAMPLE_TOOL), {dir.path(), QStringLiteral("--respondents"), QStringLiteral("1")});
+    ASSERT_TRUE(tool.waitForFinished(KTest::kHangGuardMs));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    const QStringList surveys = QDir(dir.path()).entryList({QStringLiteral("*.kelvo")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(surveys.size(), 3);
+    for (const QString &name : surveys) {
+        const CSurvey survey(dir.filePath(name), true);
+        EXPECT_EQ(survey.RespondentCount(), 1) << name.toStdString();
+    }
+
+    QTemporaryDir none;
+    QProcess refused;
+    refused.start(QStringLiteral(KELVO_SAMPLE_TOOL), {none.path(), QStringLiteral("--respondents"), QStringLiteral("0")});
+    ASSERT_TRUE(refused.waitForFinished(KTest::kHangGuardMs));
+    EXPECT_EQ(refused.exitCode(), 2);
+    EXPECT_TRUE(refused.readAllStandardError().startsWith("usage: kelvo-make-sample"));
 }

@@ -29,7 +29,7 @@ int main(int argc, char **argv)
         else if (folder.isEmpty())
             folder = args[i];
     }
-    if (folder.isEmpty() || respondents < 2) {
+    if (folder.isEmpty() || respondents < 1) {
         std::fprintf(stderr, "usage: kelvo-make-sample FOLDER [--respondents N] [--default-choice]\n");
         return 2;
     }
