@@ -230,35 +230,37 @@ void CGraphPanel::KeepTitles()
         // Graphs drawn by the program keep their titles in their create record.
         if (top.GetSetter() == 0)
             continue;
-        SKeptTitles titles;
-        titles.top = top.GetString();
-        titles.topChanged = titles.top != m_givenTitles.value(i);
-        titles.bottom = graph.GetBottomTitleProperty().GetString();
-        titles.left = graph.GetLeftTitleProperty().GetString();
-        titles.right = graph.GetRightTitleProperty().GetString();
-        titles.leftOrientation = graph.GetLeftTitleOrientationProperty().GetInt();
-        titles.rightOrientation = graph.GetRightTitleOrientationProperty().GetInt();
         const QPair<int, int> key(m_titlesPage, i);
-        if (titles.topChanged || !titles.bottom.isEmpty() || !titles.left.isEmpty() || !titles.right.isEmpty() ||
-            titles.leftOrientation != 0 || titles.rightOrientation != 0)
-            m_keptTitles.insert(key, titles);
+        const QString text = top.GetString();
+        if (text != m_givenTitles.value(i))
+            m_keptTops.insert(key, text);
         else
-            m_keptTitles.remove(key);
+            m_keptTops.remove(key);
+        // The title dialog edits the first graph's titles.
+        if (i == 0) {
+            SGraphTitles &titles = m_template.titles;
+            titles.bottom = graph.GetBottomTitleProperty().GetString();
+            titles.left = graph.GetLeftTitleProperty().GetString();
+            titles.right = graph.GetRightTitleProperty().GetString();
+            titles.leftOrientation = graph.GetLeftTitleOrientationProperty().GetInt();
+            titles.rightOrientation = graph.GetRightTitleOrientationProperty().GetInt();
+        }
     }
 }
 
 void CGraphPanel::RestoreTitles(int index, CReportGraph &graph)
 {
-    const auto it = m_keptTitles.constFind(QPair<int, int>(m_titlesPage, index));
-    if (it == m_keptTitles.cend() || graph.GetTopTitleProperty().GetSetter() == 0)
+    if (graph.GetTopTitleProperty().GetSetter() == 0)
         return;
-    if (it->topChanged)
-        graph.GetTopTitleProperty().SetString(it->top);
-    graph.GetBottomTitleProperty().SetString(it->bottom);
-    graph.GetLeftTitleProperty().SetString(it->left);
-    graph.GetRightTitleProperty().SetString(it->right);
-    graph.GetLeftTitleOrientationProperty().SetInt(it->leftOrientation);
-    graph.GetRightTitleOrientationProperty().SetInt(it->rightOrientation);
+    const auto top = m_keptTops.constFind(QPair<int, int>(m_titlesPage, index));
+    if (top != m_keptTops.cend())
+        graph.GetTopTitleProperty().SetString(*top);
+    const SGraphTitles &titles = m_template.titles;
+    graph.GetBottomTitleProperty().SetString(titles.bottom);
+    graph.GetLeftTitleProperty().SetString(titles.left);
+    graph.GetRightTitleProperty().SetString(titles.right);
+    graph.GetLeftTitleOrientationProperty().SetInt(titles.leftOrientation);
+    graph.GetRightTitleOrientationProperty().SetInt(titles.rightOrientation);
 }
 
 void CGraphPanel::KeepItemColors()
@@ -321,12 +323,32 @@ void CGraphPanel::ComputeAllPages()
     if (m_report.Pages().GetCurrentPage() != remembered)
         SelectPageForGraph(remembered);
     UpdateGraphMenuItems();
+    // However the graphs came to be shown (a kind chosen, the page's own kind, a report that
+    // opens on its graphs), the menu ticks the type they show.
+    if (graphView)
+        m_host.CheckGraphMenu(ShownKindCommand());
+}
+
+int CGraphPanel::ShownKindCommand() const
+{
+    using namespace KConst;
+    switch (m_template.graphKind) {
+    case 0:
+        return m_template.legendFlag ? CmdPieLegend : CmdPieLabelled;
+    case 2:
+        return CmdHorizontalBar;
+    case 3:
+        return CmdStackedBar;
+    case 4:
+        return CmdLineGraph;
+    default:
+        return m_template.genderFlag ? CmdMaleFemaleTotal : CmdVerticalBar;
+    }
 }
 
 void CGraphPanel::ShowBarGraph(int command)
 {
     m_template.graphKind = command == KConst::CmdHorizontalBar ? 2 : command == KConst::CmdLineGraph ? 4 : 1;
-    m_host.CheckGraphMenu(command);
     m_template.genderFlag = command == KConst::CmdMaleFemaleTotal;
     m_template.legendFlag = false;
     m_host.SetGraphView(true);
@@ -335,7 +357,6 @@ void CGraphPanel::ShowBarGraph(int command)
 
 void CGraphPanel::ShowPieGraph(int command)
 {
-    m_host.CheckGraphMenu(command);
     m_template.legendFlag = command == KConst::CmdPieLegend;
     m_template.graphKind = 0;
     // A pie charts the page, not the three gender series of the view chosen before.
@@ -347,7 +368,6 @@ void CGraphPanel::ShowPieGraph(int command)
 void CGraphPanel::ShowGridView()
 {
     m_host.EnableGraphOnlyItems(false);
-    m_host.CheckGraphMenu(0);
     for (std::unique_ptr<CReportGraph> &graph : m_graphs)
         m_host.ShowGraphWindow(*graph, false);
     m_host.SetGraphView(false);
@@ -416,7 +436,6 @@ bool CGraphPanel::RunCommand(int command)
         ShowPieGraph(command);
         return true;
     case CmdStackedBar:
-        m_host.CheckGraphMenu(command);
         m_template.graphKind = 3;
         m_template.genderFlag = false;
         m_host.SetGraphView(true);
@@ -426,7 +445,7 @@ bool CGraphPanel::RunCommand(int command)
         if (m_host.AskYesNo(QString::fromLatin1(kResetQuestion))) {
             ResetTemplate();
             // The titles the user gave go with the other settings.
-            m_keptTitles.clear();
+            m_keptTops.clear();
             m_givenTitles.clear();
             DestroyGraphs();
             ComputeAllPages();
@@ -491,14 +510,29 @@ bool CGraphPanel::RunCommand(int command)
     }
     case CmdSaveGraphOptions: {
         const QString path = ChooseGraphFile(command);
-        if (!path.isEmpty())
+        if (!path.isEmpty()) {
+            // The titles typed so far are saved with the settings, the top title of the
+            // page shown among them.
+            KeepTitles();
+            m_template.titles.top = m_keptTops.value(QPair<int, int>(m_titlesPage, 0));
             m_template.Save(path, m_host);
+        }
         return true;
     }
     case CmdLoadGraphOptions: {
         const QString path = ChooseGraphFile(command);
         if (!path.isEmpty()) {
+            KeepTitles();
+            const QPair<int, int> shown(m_titlesPage, 0);
+            m_template.titles.top = m_keptTops.value(shown);
             m_template.Load(path, HasTopRow(), m_host);
+            // A file with titles gives the page shown its top title; one without leaves it.
+            if (m_template.titles.top.isEmpty())
+                m_keptTops.remove(shown);
+            else
+                m_keptTops.insert(shown, m_template.titles.top);
+            // Made anew from the template, not from the titles the graphs showed before.
+            DestroyGraphs();
             ComputeAllPages();
         }
         return true;

@@ -119,8 +119,12 @@ public:
     void ComputeAllPages();
     void ShowBarGraph(int command);
     void ShowPieGraph(int command);
-    // Leaves the graph view: the graphs are hidden (not destroyed) and the grid shows.
+    // Leaves the graph view: the graphs are hidden (not destroyed) and the grid shows. The
+    // graph menu keeps the tick of the chart type they show.
     void ShowGridView();
+    // The graph menu's command of the chart type the template gives the graphs (vertical
+    // bars before a type was chosen).
+    int ShownKindCommand() const;
 
     // A command of the graph menu, or the grid (3) and graph (4) buttons; false for a
     // command that is not a graph command.
@@ -142,18 +146,11 @@ public:
     static void ForgetGraphFolder();
 
 private:
-    // The titles the user gave a chart of a page, kept while its graphs are made anew (after
-    // a change of view, kind or page) as the template keeps their frames.
-    struct SKeptTitles
-    {
-        QString top, bottom, left, right;
-        int leftOrientation = 0;
-        int rightOrientation = 0;
-        bool topChanged = false;
-    };
-    // Reads the titles of the graphs shown; keeps those the user changed.
+    // Reads the titles of the graphs shown: a top title the user changed stays with its page
+    // and graph position; the other titles and their orientations go into the template, so
+    // every page shows them, as it shows the titles' frames.
     void KeepTitles();
-    // Gives a new graph the titles kept for its page and position.
+    // Gives a new graph the template's titles and the top title kept for its page and position.
     void RestoreTitles(int index, CReportGraph &graph);
     // A report that shows its items in views of its own keeps one colour per item in all of
     // them: after the colour dialog the items' colours are read from the graph shown, and
@@ -175,7 +172,7 @@ private:
     QRect m_savedEmptyCell;
     bool m_printLayout = false;
     bool m_notifyPending = false;
-    QMap<QPair<int, int>, SKeptTitles> m_keptTitles; // by page and graph position
+    QMap<QPair<int, int>, QString> m_keptTops; // top titles typed, by page and graph position
     int m_titlesPage = -1;                           // the page the graphs shown were made for
     QStringList m_givenTitles;                       // the top title each graph was made with
     QList<QColor> m_itemColors;                      // by item; empty until the user chose one

@@ -18,6 +18,7 @@
 namespace {
 
 const int kSliceDefaults[] = {9, 7, 13, 2, 4, 11, 10, 1, 12, 5, 6};
+const QByteArray kTitlesTag("TITL");
 
 void PutInt(QByteArray &out, qint32 v)
 {
@@ -55,6 +56,18 @@ public:
         for (int &v : list)
             if (!Int(v))
                 return false;
+        return true;
+    }
+    // A title: its length, then its Latin-1 characters.
+    bool Title(QString &text)
+    {
+        int length = 0;
+        if (!Int(length) || length < 0 || length > SGraphTitles::kMaxLength)
+            return false;
+        QByteArray bytes(length, '\0');
+        if (!Bytes(bytes.data(), length))
+            return false;
+        text = QString::fromLatin1(bytes);
         return true;
     }
 
@@ -180,6 +193,7 @@ void CGraphTemplate::SetDefaults(bool hasTopRow)
     }
     for (int c : kSliceDefaults)
         sliceColors << c;
+    titles = SGraphTitles();
     threeD = CAppSettings().GetChartsStart3D();
 }
 
@@ -209,6 +223,17 @@ bool CGraphTemplate::Read(QIODevice &file)
          in.Ints(t.sliceColors) && in.Byte(t.threeD);
     if (!ok)
         return false;
+    // The titles, when the file holds them; a block that breaks off spoils the file.
+    char tag[4];
+    if (in.Bytes(tag, 4) && QByteArray(tag, 4) == kTitlesTag) {
+        SGraphTitles read;
+        if (!(in.Title(read.top) && in.Title(read.bottom) && in.Title(read.left) && in.Title(read.right) &&
+              in.Int(read.leftOrientation) && in.Int(read.rightOrientation)))
+            return false;
+        read.leftOrientation = Clamped(read.leftOrientation, 0, 2);
+        read.rightOrientation = Clamped(read.rightOrientation, 0, 2);
+        t.titles = read;
+    }
     CGraphTemplate defaults;
     defaults.SetDefaults(false);
     t.Clamp(defaults);
@@ -287,6 +312,16 @@ void CGraphTemplate::Write(QIODevice &file) const
         for (int v : *list)
             PutInt(out, v);
     out.append(threeD ? 1 : 0);
+    if (!titles.IsEmpty()) {
+        out.append(kTitlesTag);
+        for (const QString *text : {&titles.top, &titles.bottom, &titles.left, &titles.right}) {
+            const QByteArray bytes = text->left(SGraphTitles::kMaxLength).toLatin1();
+            PutInt(out, static_cast<qint32>(bytes.size()));
+            out.append(bytes);
+        }
+        PutInt(out, titles.leftOrientation);
+        PutInt(out, titles.rightOrientation);
+    }
     file.write(out);
 }
 

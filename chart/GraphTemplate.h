@@ -53,8 +53,28 @@ struct SLogFontRecord
     bool operator==(const SLogFontRecord &) const = default;
 };
 
+// The titles a user typed around a chart. The top title is the one given to the page shown
+// (empty: each page keeps its own); the others and the orientations go on every page.
+struct SGraphTitles
+{
+    static constexpr int kMaxLength = 80;
+
+    QString top, bottom, left, right;
+    int leftOrientation = 0; // 0 horizontal, 1 up, 2 down
+    int rightOrientation = 0;
+
+    bool IsEmpty() const { return *this == SGraphTitles(); }
+    bool operator==(const SGraphTitles &) const = default;
+};
+
 // Every chart setting a user can change from a report window's graph menu, kept per report
-// window and saved as a graph settings file (".kgs": 684 bytes, no header).
+// window and saved as a graph settings file (".kgs": 684 bytes, no header, then the titles
+// when the user typed any).
+//
+// The titles follow the settings as a block of their own: the four bytes "TITL", then the
+// top, bottom, left and right titles, each a 32-bit length (0 to 80) and as many Latin-1
+// bytes, then the left and right orientations (32-bit). A file without the block leaves the
+// template's titles as they are.
 //
 // The tick count holds minus the number of minor tick marks, as the chart's tick property
 // does; a file holding the count as a positive number reads the same.
@@ -115,6 +135,7 @@ public:
     int stackedMin = 0;
     int stackedMax = 100;
     int property63 = 4;
+    SGraphTitles titles;
 
 private:
     void Clamp(const CGraphTemplate &defaults);

@@ -953,6 +953,20 @@ void CChartRenderer::PaintBars(QPainter &p)
     QList<QRectF> boxes;
     for (const auto &[anchor, t] : labels)
         boxes.append(DataLabelBox(t.first, anchor, t.second));
+    if (!l.stacked) {
+        // A label beyond a bar that ends just short of the plot's frame (its back wall in
+        // 3D) would lie across the frame's line: it moves out past the line, into the room
+        // the layout keeps there for labels.
+        const QRectF frame = l.plot.united(l.plot.translated(l.depth));
+        for (int i = 0; i < boxes.size(); ++i) {
+            QRectF &box = boxes[i];
+            const int align = labels[i].second.second;
+            if (align == 1 && box.left() <= frame.right() + 1 && box.right() > frame.right())
+                box.moveLeft(frame.right() + 2);
+            else if (align == 2 && box.top() < frame.top() && box.bottom() >= frame.top() - 1)
+                box.moveBottom(frame.top() - 2);
+        }
+    }
     if (l.valueLabelsStaggered && !l.stacked && !l.horizontal) {
         // Along the axis, every other label steps away from its bar until it clears the labels
         // beside it; labels of the same row are two bars apart and fit the room between.

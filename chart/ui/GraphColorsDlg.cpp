@@ -197,7 +197,8 @@ void CGraphColorListDlg::ChooseColorFor(int position)
 {
     if (m_graphs.isEmpty() || position < 0)
         return;
-    QColorDialog dialog(Qt::black, this);
+    // The dialog opens at the label's colour as drawn now.
+    QColorDialog dialog(ColorFromRef(static_cast<KColorRef>(m_graphs.first()->GetSeriesColor(position))), this);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     dialog.setWindowModality(Qt::WindowModal);
     if (dialog.exec() != QDialog::Accepted)

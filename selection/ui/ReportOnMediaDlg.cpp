@@ -186,7 +186,8 @@ void CReportOnMediaDlg::accept()
 
 std::optional<QColor> CReportOnMediaDlg::AskColor()
 {
-    const QColor color = QColorDialog::getColor(Qt::black, this);
+    // The picker opens at the highlight colour chosen so far.
+    const QColor color = QColorDialog::getColor(ColorFromRef(m_highlight.GetColor()), this);
     if (!color.isValid())
         return std::nullopt;
     return color;

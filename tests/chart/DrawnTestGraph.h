@@ -38,6 +38,7 @@ public:
         if (i >= 0 && i < 2)
             circles[i].color = static_cast<KColorRef>(color);
     }
+    int GetSeriesColor(int i) override { return i >= 0 && i < 2 ? static_cast<int>(circles[i].color) : 0; }
     void ToggleDataLabels() override { dataLabels = !dataLabels; }
     void GetLabels(QStringList &out) override { out << QStringLiteral("FIRST") << QStringLiteral("SECOND"); }
     void ClearLabels() override {}

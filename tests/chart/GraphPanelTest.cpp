@@ -177,6 +177,35 @@ TEST(GraphPanel, Refusals)
     EXPECT_EQ(zero.host.menuOpened, 0);
 }
 
+// Graphs shown without a kind command (another page, a page kind of its own, a report that
+// opens on its graphs) get the menu's tick of the type they show.
+TEST(GraphPanel, MenuTicksTheTypeShown)
+{
+    struct Case
+    {
+        int kind;
+        bool gender, legend;
+        int command;
+    };
+    const Case cases[] = {
+        {5, false, false, CmdVerticalBar}, {1, true, false, CmdMaleFemaleTotal}, {2, false, false, CmdHorizontalBar},
+        {0, false, true, CmdPieLegend},    {0, false, false, CmdPieLabelled},    {3, false, false, CmdStackedBar},
+        {4, false, false, CmdLineGraph},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.command);
+        PanelFixture f;
+        f.panel.Template().graphKind = c.kind;
+        f.panel.Template().genderFlag = c.gender;
+        f.panel.Template().legendFlag = c.legend;
+        f.panel.ComputeAllPages();
+        EXPECT_EQ(f.host.checked, -1) << "no tick while the grid shows";
+        f.host.graphView = true;
+        f.panel.ComputeAllPages();
+        EXPECT_EQ(f.host.checked, c.command);
+    }
+}
+
 TEST(GraphPanel, ExplodeThreeDAndGridButton)
 {
     PanelFixture f(2);
@@ -194,13 +223,13 @@ TEST(GraphPanel, ExplodeThreeDAndGridButton)
     EXPECT_EQ(f.panel.Template().threeD, !threeD);
     EXPECT_EQ(f.Int(0, 30), threeD ? 3 : 4);
 
-    // The grid button leaves the graphs alive but hidden.
+    // The grid button leaves the graphs alive but hidden; the menu keeps their type ticked.
     const int hiddenBefore = f.host.hidden;
     f.panel.RunCommand(3);
     EXPECT_FALSE(f.host.graphView);
     EXPECT_TRUE(f.host.gridVisible);
     EXPECT_FALSE(f.host.graphOnlyEnabled);
-    EXPECT_EQ(f.host.checked, 0);
+    EXPECT_EQ(f.host.checked, CmdVerticalBar);
     EXPECT_EQ(f.panel.GraphCount(), 2);
     EXPECT_EQ(f.host.hidden - hiddenBefore, 2);
 }
@@ -410,9 +439,10 @@ TEST(GraphPanel, StackedEntryAndDataSwitch)
     EXPECT_NE(f.report.Options().View().GetCurrent(), view);
 }
 
-// Titles typed in "Graph Titles" stay with their page's graph when the graphs are made anew
-// for another view, as their frames stay in the template; another page has its own.
-TEST(GraphPanel, TitlesStayWithTheirPageAcrossViews)
+// Titles typed in "Graph Titles" stay when the graphs are made anew for another view or
+// another page, as their frames stay in the template: a typed top title with its own page
+// (each page is named by its title), the other titles and orientations on every page.
+TEST(GraphPanel, TitlesStayAcrossViewsAndPages)
 {
     PanelFixture f;
     f.report.SetPages(2);
@@ -421,12 +451,14 @@ TEST(GraphPanel, TitlesStayWithTheirPageAcrossViews)
     f.Chart(0).GetTopTitleProperty().SetString(QStringLiteral("My Stations"));
     f.Chart(0).GetLeftTitleProperty().SetString(QStringLiteral("Persons (00)"));
     f.Chart(0).GetLeftTitleOrientationProperty().SetInt(1);
+    f.Chart(0).GetBottomTitleProperty().SetString(QStringLiteral("Calder Bay"));
     auto titles = [&f] {
         CReportChart &c = f.Chart(0);
         return QStringList{c.GetTopTitleProperty().GetString(), c.GetLeftTitleProperty().GetString(),
-                           QString::number(c.GetLeftTitleOrientationProperty().GetInt())};
+                           QString::number(c.GetLeftTitleOrientationProperty().GetInt()),
+                           c.GetBottomTitleProperty().GetString()};
     };
-    const QStringList typed{"My Stations", "Persons (00)", "1"};
+    const QStringList typed{"My Stations", "Persons (00)", "1", "Calder Bay"};
 
     f.panel.RunCommand(CmdPieLabelled);
     EXPECT_EQ(titles(), typed) << "another kind";
@@ -436,12 +468,54 @@ TEST(GraphPanel, TitlesStayWithTheirPageAcrossViews)
 
     f.report.Pages().SetCurrentPage(1);
     f.panel.ComputeAllPages();
-    EXPECT_EQ(titles(), QStringList({"Page 1", "", "0"})) << "another page";
+    EXPECT_EQ(titles(), QStringList({"Page 1", "Persons (00)", "1", "Calder Bay"})) << "next page";
+    f.Chart(0).GetBottomTitleProperty().SetString(QString());
     f.report.Pages().SetCurrentPage(0);
     f.panel.ComputeAllPages();
-    EXPECT_EQ(titles(), typed) << "its page again";
+    EXPECT_EQ(titles(), QStringList({"My Stations", "Persons (00)", "1", ""})) << "previous page";
 
     f.host.answer = true;
     f.panel.RunCommand(CmdGraphDefaults);
-    EXPECT_EQ(titles(), QStringList({"Page 0", "", "0"})) << "graph defaults";
+    EXPECT_EQ(titles(), QStringList({"Page 0", "", "0", ""})) << "graph defaults";
+}
+
+// "Save Graph Options" stores the titles typed; "Load Graph Options" brings them back. A file
+// that holds no titles leaves the titles shown as they are.
+TEST(GraphPanel, GraphOptionsFilesCarryTheTitles)
+{
+    QTemporaryDir dir;
+    PanelFixture f;
+    f.report.SetPages(2);
+    f.report.Recompute();
+    f.panel.RunCommand(CmdVerticalBar);
+    auto type = [&f](const QString &top, const QString &right, int orientation) {
+        f.Chart(0).GetTopTitleProperty().SetString(top);
+        f.Chart(0).GetRightTitleProperty().SetString(right);
+        f.Chart(0).GetRightTitleOrientationProperty().SetInt(orientation);
+    };
+    auto titles = [&f] {
+        CReportChart &c = f.Chart(0);
+        return QStringList{c.GetTopTitleProperty().GetString(), c.GetRightTitleProperty().GetString(),
+                           QString::number(c.GetRightTitleOrientationProperty().GetInt())};
+    };
+    type(QStringLiteral("Morning Drive"), QStringLiteral("Rating"), 2);
+    f.host.path = dir.filePath("titled.kgs");
+    f.panel.RunCommand(CmdSaveGraphOptions);
+
+    f.host.answer = true;
+    f.panel.RunCommand(CmdGraphDefaults);
+    ASSERT_EQ(titles(), QStringList({"Page 0", "", "0"}));
+    f.host.path = dir.filePath("plain.kgs");
+    f.panel.RunCommand(CmdSaveGraphOptions);
+    EXPECT_EQ(QFile(f.host.path).size(), CGraphTemplate::kFileSize) << "no titles, no title block";
+
+    f.host.path = dir.filePath("titled.kgs");
+    f.panel.RunCommand(CmdLoadGraphOptions);
+    EXPECT_EQ(titles(), QStringList({"Morning Drive", "Rating", "2"}));
+
+    type(QStringLiteral("Evening"), QStringLiteral("Index"), 1);
+    f.host.path = dir.filePath("plain.kgs");
+    f.panel.RunCommand(CmdLoadGraphOptions);
+    EXPECT_EQ(titles(), QStringList({"Evening", "Index", "1"}));
+    EXPECT_TRUE(f.host.messages.isEmpty());
 }

@@ -179,6 +179,42 @@ TEST(GraphTemplate, SkippedBytesAndTrailingBytesDoNotMatter)
     EXPECT_EQ(Bytes(t), Bytes(Defaulted()));
 }
 
+// Typed titles follow the 684 bytes of settings as a block of their own, which reads back;
+// a block that breaks off or holds a title longer than a title can be spoils the file.
+TEST(GraphTemplate, TitlesBlock)
+{
+    CGraphTemplate titled = Defaulted();
+    titled.titles.top = QStringLiteral("Caf\u00e9 Listeners");
+    titled.titles.left = QStringLiteral("Persons");
+    titled.titles.rightOrientation = 2;
+    const QByteArray b = Bytes(titled);
+    // "TITL", four lengths with their texts (14 + 0 + 7 + 0 characters), two orientations.
+    ASSERT_EQ(b.size(), 684 + 4 + 4 * 4 + 21 + 2 * 4);
+    EXPECT_EQ(b.mid(684, 4), QByteArray("TITL"));
+    EXPECT_EQ(IntAt(b, 688), 14);
+    EXPECT_EQ(b.mid(692, 14), QByteArray("Caf\xe9 Listeners"));
+
+    CGraphTemplate read = Defaulted();
+    read.titles.bottom = QStringLiteral("before");
+    ASSERT_TRUE(ReadBytes(read, b));
+    EXPECT_EQ(read.titles, titled.titles);
+
+    struct Case
+    {
+        const char *what;
+        QByteArray bytes;
+    };
+    QByteArray tooLong = b;
+    PutIntAt(tooLong, 688, 81);
+    const Case spoiled[] = {{"broken off", b.left(b.size() - 1)}, {"a title longer than 80", tooLong}};
+    for (const Case &c : spoiled) {
+        CGraphTemplate t = Defaulted();
+        t.titles.left = QStringLiteral("kept");
+        EXPECT_FALSE(ReadBytes(t, c.bytes)) << c.what;
+        EXPECT_EQ(t.titles.left, QStringLiteral("kept")) << c.what;
+    }
+}
+
 TEST(GraphTemplate, HostileValuesAreBroughtIntoRange)
 {
     struct Case

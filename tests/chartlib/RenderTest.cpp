@@ -787,3 +787,50 @@ TEST(ChartLabelFitting, ValueLabelsOfNarrowBarsNeverOverlap)
         }
     }
 }
+
+// A value label beyond a bar that ends just short of the axis maximum stays clear of the
+// plot's frame line (the back wall's in 3D), on its own side of the bar, and inside the chart.
+TEST(ChartLabelFitting, ValueLabelsKeepClearOfThePlotFrame)
+{
+    struct Case
+    {
+        bool horizontal;
+        bool threeD;
+    };
+    for (const Case c : {Case{false, false}, Case{false, true}, Case{true, false}, Case{true, true}}) {
+        const std::string name = std::string(c.horizontal ? "lying" : "standing") + (c.threeD ? " 3D" : " 2D");
+        CChartModel chart;
+        // 3,929 on an axis that ends at 4,000: the bar stops less than a label's height short.
+        FillBars(chart, {{3929, 9, 0}, {1200, 9, 0}, {2500, 9, 0}});
+        chart.SetValue(DataLabelMode, 6);
+        chart.SetValue(NumberFormat, QStringLiteral("#,##0"));
+        chart.SetValue(ChartType, c.threeD ? 4 : 3);
+        chart.SetValue(BorderStyle, 1, 0, 1); // the plot framed
+        if (c.horizontal)
+            chart.SetValue(Arrangement, 1);
+        CChartRenderer renderer(chart, QRectF(QPointF(0, 0), kSize));
+        QImage image(kSize, QImage::Format_RGB32);
+        QPainter painter(&image);
+        renderer.Paint(painter);
+        painter.end();
+        Drawn d;
+        d.layout = renderer.Layout();
+        d.hits = renderer.Hits();
+        const QList<QRectF> boxes = renderer.DataLabelBoxes();
+        ASSERT_EQ(boxes.size(), 3) << name;
+        EXPECT_EQ(d.layout.axisMax, 4000) << name;
+        const QRectF frame = d.layout.plot.united(d.layout.plot.translated(d.layout.depth));
+        for (int j = 0; j < 3; ++j) {
+            const QRectF &box = boxes[j];
+            const QRectF bar = d.Shape(0, j);
+            if (c.horizontal) {
+                EXPECT_FALSE(box.left() <= frame.right() && box.right() >= frame.right()) << name << " label " << j;
+                EXPECT_GE(box.left(), bar.right()) << name << " label " << j;
+            } else {
+                EXPECT_FALSE(box.top() <= frame.top() && box.bottom() >= frame.top()) << name << " label " << j;
+                EXPECT_LE(box.bottom(), bar.top()) << name << " label " << j;
+            }
+            EXPECT_TRUE(d.layout.chart.contains(box)) << name << " label " << j;
+        }
+    }
+}

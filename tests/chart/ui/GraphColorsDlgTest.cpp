@@ -199,8 +199,8 @@ TEST(GraphColorsDlg, PatternEntriesAreDrawnAsTheyFill)
     EXPECT_EQ(image.pixel(5, 5), qRgb(255, 128, 0));
 }
 
-// The drawn graphs' colour list: a click opens the colour dialog; OK colours the label on
-// the first graph, Cancel leaves it as it was.
+// The drawn graphs' colour list: a click opens the colour dialog at the label's colour; OK
+// colours the label on the first graph, Cancel leaves it as it was.
 TEST(GraphColorListDlg, TheChosenColourOrNothing)
 {
     SurveyFixture survey;
@@ -223,11 +223,13 @@ TEST(GraphColorListDlg, TheChosenColourOrNothing)
     const Case cases[] = {{false, MakeColorRef(1, 2, 3)}, {true, MakeColorRef(0, 128, 255)}};
     for (const Case &c : cases) {
         bool seen = false;
+        QColor opened;
         WhenModal([&](QWidget &modal) {
             auto *colors = qobject_cast<QColorDialog *>(&modal);
             seen = colors != nullptr;
             if (!colors)
                 return modal.close();
+            opened = colors->currentColor();
             colors->setCurrentColor(QColor(0, 128, 255));
             c.accept ? colors->accept() : colors->reject();
             return true;
@@ -235,6 +237,7 @@ TEST(GraphColorListDlg, TheChosenColourOrNothing)
         QTest::mouseClick(dialog.List()->viewport(), Qt::LeftButton, {},
                           dialog.List()->visualItemRect(dialog.List()->item(1)).center());
         EXPECT_TRUE(seen);
+        EXPECT_EQ(opened, QColor(1, 2, 3)) << c.accept;
         EXPECT_EQ(graph.circles[1].color, c.expected) << c.accept;
         EXPECT_EQ(graph.circles[0].color, MakeColorRef(0, 0, 0));
     }

@@ -91,13 +91,14 @@ TEST(ReportGraphView, SwitchesToGraphsAndBack)
     EXPECT_TRUE(window.view->isVisible());
     EXPECT_EQ(window.Charts().size(), 2);
 
-    // The grid button: graphs hidden, grid shown, graph-only items greyed again.
+    // The grid button: graphs hidden, grid shown, graph-only items greyed again; the menu
+    // still ticks the type the graphs show when they come back.
     window.view->RunGraphCommand(3);
     EXPECT_FALSE(window.controller.IsGraphView());
     EXPECT_FALSE(window.view->isVisible());
     EXPECT_TRUE(window.grid->isVisible());
     EXPECT_FALSE(rotate->isEnabled());
-    EXPECT_FALSE(window.view->GraphMenu().IsChecked(CmdVerticalBar));
+    EXPECT_TRUE(window.view->GraphMenu().IsChecked(CmdVerticalBar));
     EXPECT_EQ(window.grid->GetCount(false), 3);
     EXPECT_TRUE(host.messages.isEmpty());
 }
