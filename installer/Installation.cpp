@@ -28,11 +28,6 @@ namespace {
 const char kSourceFolderFile[] = "CDPath.dat";
 const char kCdNumberFile[] = "cd.id";
 const char kAbortQuestion[] = "This will abort the installation.  Are you sure?";
-// The success, said once the run has succeeded (the wizard's last page comes before it).
-const char kCompleteMessage[] = "Installation Complete\n\n"
-                                "The installation has been successfully completed!\n"
-                                "To launch Corvane, please use the icons that have been installed "
-                                "on your desktop.";
 const char kCancelledMessage[] = "Installation Cancelled";
 // What "CDPath.dat" is for, told when it cannot be used.
 const char kSourceFolderFilePurpose[] =
@@ -295,28 +290,31 @@ void CInstallation::CopyIfAbsent(const QString &name, const QString &folder)
     CopyWholeFile(SourcePath(name), target);
 }
 
+bool CInstallation::FindDisc(int disc)
+{
+    for (const QString &folder : QStringList{m_sourceFolder} + m_volumeLister()) {
+        if (ReadCdNumber(folder) == disc) {
+            m_discFolder = WithTrailingSeparator(folder);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool CInstallation::WaitForSurveyCd(const CSurveyRecord &survey, int &currentCd)
 {
     const int disc = survey.GetCdNumber();
     if (disc == currentCd)
         return true;
-    const auto discIsThere = [this, disc](const QStringList &newVolumes) {
-        for (const QString &folder : QStringList{m_sourceFolder} + newVolumes) {
-            if (ReadCdNumber(folder) == disc) {
-                m_discFolder = WithTrailingSeparator(folder);
-                return true;
-            }
-        }
-        return false;
-    };
-    if (!discIsThere({})) {
-        for (;;) {
-            if (m_discWaiter.WaitForDisc({disc, survey.GetDescription(), discIsThere})
-                == KDiscWait::DiscFound)
-                break;
-            if (m_notifier.AskYesNo(QLatin1String(kAbortQuestion)))
-                return false;
-        }
+    const auto isThere = [this, disc] { return FindDisc(disc); };
+    // Looked for before every wait: a disc put in while the user was asked whether to abort
+    // is found without another wait.
+    while (!isThere()) {
+        if (m_discWaiter.WaitForDisc({disc, ShownEntry(survey.GetDescription()), isThere})
+            == KDiscWait::DiscFound)
+            break;
+        if (m_notifier.AskYesNo(QLatin1String(kAbortQuestion)))
+            return false;
     }
     currentCd = disc;
     return true;
@@ -410,10 +408,33 @@ void CInstallation::InstallProgramIcon()
         AddFailure(target, reason);
 }
 
-void CInstallation::CopyMarketFiles(const QString &code, IInstallProgress &progress)
+bool CInstallation::IsUnchosenSurveyFile(const QString &name) const
 {
-    const CCopyReport report = CFileCopyList(m_discFolder + code + QLatin1String("*.*"))
-                                   .CopyTo(m_installFolder, &progress, m_triedFiles);
+    const auto matches = [&name](const CSurveyRecord &survey) {
+        return MatchesWildcard(name, survey.GetFileName() + QLatin1String(".*"),
+                               KWildcardRule::OptionalExtension);
+    };
+    bool unchosen = false;
+    for (const CSurveyRecord &survey : m_surveyIndex) {
+        if (!matches(survey))
+            continue;
+        if (m_chosen.contains(survey))
+            return false;
+        unchosen = true;
+    }
+    return unchosen;
+}
+
+void CInstallation::CopyMarketFiles(const QString &code, int disc, IInstallProgress &progress)
+{
+    const CFileCopyList list(m_discFolder + code + QLatin1String("*.*"));
+    QSet<QString> skip = m_triedFiles;
+    for (const QString &name : list) {
+        if (IsUnchosenSurveyFile(name))
+            skip.insert(name);
+    }
+    m_marketDiscs.insert(QStringLiteral("%1|%2").arg(code.toUpper()).arg(disc));
+    const CCopyReport report = list.CopyTo(m_installFolder, &progress, skip);
     for (const QString &name : report.copied) {
         m_copiedFiles.insert(name);
         m_triedFiles.insert(name);
@@ -436,7 +457,7 @@ void CInstallation::InstallMarketFiles(const CSurveyRecordArray &surveys,
         if (done.Contains(code))
             continue;
         done.Add(code);
-        CopyMarketFiles(code, progress);
+        CopyMarketFiles(code, m_driveDisc, progress);
     }
 }
 
@@ -453,28 +474,57 @@ bool CInstallation::SurveyCopied(const CSurveyRecord &survey, const QSet<QString
 bool CInstallation::InstallSurveys(const CSurveyRecordArray &surveys, IInstallProgress &progress)
 {
     progress.SetStatusText(QStringLiteral("Installing Surveys"));
-    int currentCd = 1;
+    int currentCd = m_driveDisc;
     for (const CSurveyRecord &survey : surveys) {
-        // A survey's files begin with its market code: those the market files brought in
-        // (from a distribution in one folder, say) are not asked for again.
-        if (SurveyCopied(survey, m_triedFiles)) {
+        const QString code = CSurveyFileInfo(survey.GetFileName()).MarketCode();
+        const int disc = survey.GetCdNumber();
+        const auto notFound = [&] {
+            if (!SurveyCopied(survey, m_triedFiles))
+                m_notFound.append(QStringLiteral("%1 (%2)").arg(survey.GetDescription(), survey.GetFileName()));
+        };
+        // The market's files of the survey's own disc are in already.
+        if (m_marketDiscs.contains(QStringLiteral("%1|%2").arg(code.toUpper()).arg(disc))) {
+            notFound();
             progress.StepIt();
             continue;
         }
-        if (!WaitForSurveyCd(survey, currentCd))
+        if (SurveyCopied(survey, m_triedFiles)) {
+            // Its files came from another disc (a distribution in one folder, say), which is
+            // not asked for again; its own disc may hold more of its market, which comes in
+            // when that disc is there.
+            if (disc != currentCd && !FindDisc(disc)) {
+                m_ownDiscMissing.append(QStringLiteral("%1 (%2), disc %3")
+                                            .arg(survey.GetDescription(), survey.GetFileName())
+                                            .arg(disc));
+                progress.StepIt();
+                continue;
+            }
+            currentCd = disc;
+        } else if (!WaitForSurveyCd(survey, currentCd)) {
             return false;
-        // The survey's disc may hold more of its market: all of it comes in now.
-        CopyMarketFiles(CSurveyFileInfo(survey.GetFileName()).MarketCode(), progress);
-        if (!SurveyCopied(survey, m_triedFiles))
-            m_notFound.append(QStringLiteral("%1 (%2)").arg(survey.GetDescription(), survey.GetFileName()));
+        }
+        CopyMarketFiles(code, disc, progress);
+        notFound();
     }
     return true;
 }
 
+QString CompleteMessage(const QString &installFolder)
+{
+    // The folder stands on a line of its own, so that a message box does not break it at a
+    // "/".
+    return QStringLiteral("Installation Complete\n\n"
+                          "The installation has been successfully completed!\n"
+                          "Corvane is installed in the folder\n%1\n"
+                          "To launch Corvane, please use the icons that have been installed on "
+                          "your desktop.")
+        .arg(ShownFolder(installFolder));
+}
+
 QString CInstallation::CompletionMessage() const
 {
-    if (m_failures.isEmpty() && m_problems.isEmpty() && m_notFound.isEmpty())
-        return QLatin1String(kCompleteMessage);
+    if (Complete())
+        return CompleteMessage(m_installFolder);
     QStringList parts;
     parts.append(QStringLiteral("The installation is not complete."));
     if (!m_failures.isEmpty()) {
@@ -486,6 +536,11 @@ QString CInstallation::CompletionMessage() const
         parts.append(QStringLiteral("These files could not be written:\n") + ListedLines(failures));
     }
     parts.append(m_problems);
+    if (!m_ownDiscMissing.isEmpty())
+        parts.append(QStringLiteral("These surveys were copied from another disc than their own, "
+                                    "which was not there; files of their markets that only their "
+                                    "own disc holds were not installed:\n")
+                     + ListedLines(m_ownDiscMissing));
     if (!m_notFound.isEmpty())
         parts.append(QStringLiteral("These were not found in the distribution folder %1:\n")
                          .arg(ShownFolder(m_sourceFolder))
@@ -535,7 +590,12 @@ KInstallEnd CInstallation::RunInstallSteps(const CSurveyRecordArray &surveys,
     m_iconPath.clear();
     m_copiedFiles.clear();
     m_triedFiles.clear();
+    m_marketDiscs.clear();
+    m_ownDiscMissing.clear();
+    m_chosen = surveys;
     m_discFolder = m_sourceFolder;
+    const int driveDisc = ReadCdNumber();
+    m_driveDisc = driveDisc > 0 ? driveDisc : 1;
     try {
         CMarketCodeSet markets;
         int marketCount = 0;
@@ -591,7 +651,7 @@ KInstallEnd CInstallation::RunInstallSteps(const CSurveyRecordArray &surveys,
         return KInstallEnd::Cancelled;
     }
     progress.SetFull();
-    const bool complete = m_failures.isEmpty() && m_problems.isEmpty() && m_notFound.isEmpty();
+    const bool complete = Complete();
     m_notifier.ShowMessageOfKind(complete ? KMessageKind::Information : KMessageKind::Warning,
                                  CompletionMessage());
     return complete ? KInstallEnd::Completed : KInstallEnd::Incomplete;

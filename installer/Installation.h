@@ -1,14 +1,13 @@
 #pragma once
 
+#include "installer/DiscWaiter.h"
 #include "installer/FileCopyList.h"
+#include "installer/SurveyRecord.h"
 
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
-class CSurveyRecord;
-class CSurveyRecordArray;
-class IDiscWaiter;
 class IUserNotifier;
 
 // The path of a file in the installer's own folder; tests give another folder. A file whose
@@ -32,6 +31,9 @@ inline constexpr char kNewerInstallationQuestion[] =
 bool CheckInstalledVersion(const QString &programFile, const QString &sourceFolder,
                            const QString &installFolder, const QString &question,
                            IUserNotifier &notifier);
+
+// The last message of a complete installation into the folder, which it names.
+QString CompleteMessage(const QString &installFolder);
 
 // The installer's exit codes.
 inline constexpr int kExitCompleted = 0;  // every chosen file and launcher is in place
@@ -104,6 +106,14 @@ public:
     void SetInstallFolder(const QString &folder);
     const QString &GetInstallFolder() const { return m_installFolder; }
 
+    // The surveys the distribution offers. The files of those not chosen are left out when
+    // their market's files are copied; none are left out until an index is given.
+    void SetSurveyIndex(const CSurveyRecordArray &index) { m_surveyIndex = index; }
+
+    // Where discs other than the one in the distribution folder are looked for: the roots of
+    // the mounted volumes unless given.
+    void SetVolumeLister(VolumeLister lister) { m_volumeLister = std::move(lister); }
+
     // The number of the disc in the drive: the atoi value of line 1 of "cd.id" in the folder
     // (the source folder unless given); 0 when the file cannot be read or is empty.
     int ReadCdNumber(const QString &folder = QString()) const;
@@ -120,11 +130,11 @@ public:
     void CopyIfAbsent(const QString &name, const QString &folder);
 
     // Makes sure the survey's disc is there. Nothing happens when the current disc is the
-    // survey's, nor when "cd.id" of the source folder already gives the survey's disc.
-    // Otherwise the user is asked for the disc until "cd.id" of the source folder, or of a
-    // volume mounted meanwhile, gives its number; that folder then holds the survey's files
-    // and the disc becomes the current one. False when the user cancelled the wait and
-    // confirmed it.
+    // survey's. Otherwise the disc is looked for in the source folder and at the root of
+    // every mounted volume (whenever it was mounted), and, until one of them holds a "cd.id"
+    // that gives its number, the user is asked for it; it is looked for again before each
+    // time the user is asked. That folder then holds the survey's files and the disc becomes
+    // the current one. False when the user cancelled the wait and confirmed it.
     bool WaitForSurveyCd(const CSurveyRecord &survey, int &currentCd);
 
     // A launcher at link (a path without extension) for the target, found whatever the letter
@@ -142,9 +152,11 @@ public:
     // The installation steps for the chosen surveys, in order: the installation folder (with
     // its parents, and refused with one message when it cannot be written) and its empty
     // "help" folder; the programs, the program's icon and the footer picture; the files of
-    // each distinct market on the disc in the drive; then, for each survey whose files are not
-    // in yet, its disc and the files of its market on that disc; the desktop launchers. Each
-    // file is copied once. The bar has one step for the folders, one for the programs, one per
+    // each distinct market on the disc in the drive (the disc "cd.id" of the source folder
+    // gives, disc 1 without one), less the surveys of the index not chosen; then, for each
+    // survey, the files of its market on its own disc: asked for when the survey's files are
+    // not in yet, looked for without asking when they came from another disc (and named at
+    // the end when it is not there); the desktop launchers. Each file is copied once. The bar has one step for the folders, one for the programs, one per
     // market and one per survey, moves with the bytes copied inside a step, and is full at the
     // end. A cancel is seen between two blocks of a file: the file being copied leaves
     // nothing, what was copied before stays, and the last message says what that is and that
@@ -168,23 +180,40 @@ private:
     void AddFailures(const QList<CCopyFailure> &failures);
     bool FolderIsUsable(IInstallProgress &progress);
     void InstallProgramIcon();
-    // Copies the files of the market from the disc in the drive that are not in yet, and
-    // stops the run when a cancel was seen.
-    void CopyMarketFiles(const QString &code, IInstallProgress &progress);
+    // Whether the disc is in the source folder or on a mounted volume; where it is becomes
+    // the folder the surveys are copied from.
+    bool FindDisc(int disc);
+    // Whether a file of the market is one of a survey of the index that was not chosen.
+    bool IsUnchosenSurveyFile(const QString &name) const;
+    // Copies the files of the market from the current disc (its number given) that are not in
+    // yet, and stops the run when a cancel was seen.
+    void CopyMarketFiles(const QString &code, int disc, IInstallProgress &progress);
     void InstallMarketFiles(const CSurveyRecordArray &surveys, IInstallProgress &progress);
     bool InstallSurveys(const CSurveyRecordArray &surveys, IInstallProgress &progress);
     // Whether a file of the survey was copied (or tried) in this run.
     bool SurveyCopied(const CSurveyRecord &survey, const QSet<QString> &names) const;
+    // Whether every file and launcher the run should have put in place is there.
+    bool Complete() const
+    {
+        return m_failures.isEmpty() && m_problems.isEmpty() && m_notFound.isEmpty()
+               && m_ownDiscMissing.isEmpty();
+    }
     QString CompletionMessage() const;
     QString CancelledMessage(const CSurveyRecordArray &surveys) const;
 
     IUserNotifier &m_notifier;
     IDiscWaiter &m_discWaiter;
+    VolumeLister m_volumeLister = MountedVolumeRoots;
+    CSurveyRecordArray m_surveyIndex;
+    CSurveyRecordArray m_chosen;     // the surveys of the run
     QString m_sourceFolder;
     QString m_installFolder;
     // Where the disc the surveys are copied from was found: the source folder, or the root of
-    // a volume mounted during a disc wait.
+    // a mounted volume.
     QString m_discFolder;
+    int m_driveDisc = 1;             // the disc in the drive when the run began
+    QSet<QString> m_marketDiscs;     // "CODE|disc" of the markets whose files were copied
+    QStringList m_ownDiscMissing;    // surveys copied from another disc whose own was not there
     QList<CCopyFailure> m_failures;
     QStringList m_problems;          // what else kept the installation from being complete
     QStringList m_notFound;

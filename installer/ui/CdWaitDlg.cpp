@@ -7,10 +7,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-CCdWaitDlg::CCdWaitDlg(CDiscRequest request, QWidget *parent, int intervalMs,
-                       CNewVolumes::VolumeLister lister)
+CCdWaitDlg::CCdWaitDlg(CDiscRequest request, QWidget *parent, int intervalMs)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_request(std::move(request)), m_volumes(std::move(lister))
+      m_request(std::move(request))
 {
     setWindowTitle(QStringLiteral("Waiting for Next CD..."));
     auto *message = new QLabel(
@@ -53,7 +52,7 @@ CCdWaitDlg::CCdWaitDlg(CDiscRequest request, QWidget *parent, int intervalMs,
 
 void CCdWaitDlg::Look(bool retried)
 {
-    if (m_request.isThere && m_request.isThere(m_volumes.Roots())) {
+    if (m_request.isThere && m_request.isThere()) {
         accept();
         return;
     }

@@ -145,7 +145,9 @@ CDataPage::CDataPage(const CSurveyRecordArray &surveyIndex, CFolderBrowser &fold
     m_list->setHeaderLabels({QStringLiteral("Type"), QStringLiteral("Survey"), QStringLiteral("File")});
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
-    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // A click toggles its row alone, so that a choice of several surveys is never lost to a
+    // click that meant to add one.
+    m_list->setSelectionMode(QAbstractItemView::MultiSelection);
     m_list->setTextElideMode(Qt::ElideRight);
     m_list->header()->setSectionsMovable(false);
     // The descriptions take the room the window gives; type and file take what they need.

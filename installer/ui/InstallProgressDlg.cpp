@@ -82,6 +82,7 @@ int CInstallProgressDlg::RunInstallation()
     IUserNotifier &notifier = m_services.notifier;
     try {
         CInstallation installation(notifier, m_services.discWaiter);
+        installation.SetVolumeLister(m_services.volumes);
         if (!installation.ReadSourceFolder(m_services.installerFolder))
             return kExitFailed;
         const QString indexPath = installation.GetSourceFolder() + QLatin1String(kSurveyIndexFile);
@@ -105,6 +106,7 @@ int CInstallProgressDlg::RunInstallation()
             if (!options.Run())
                 return kExitCancelled;
             installation.SetInstallFolder(options.GetInstallFolder());
+            installation.SetSurveyIndex(surveyIndex);
             options.CopySelectedSurveys(selected);
         }
 

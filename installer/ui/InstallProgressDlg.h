@@ -13,7 +13,8 @@ class QProgressBar;
 class QPushButton;
 
 // What the installer's window works with: messages, the disc wait, the desktop's reader, the
-// folder picker, and the folder holding "CDPath.dat" (the program's own when empty).
+// folder picker, the folder holding "CDPath.dat" (the program's own when empty), and where
+// the mounted volumes are listed, on which other discs are looked for.
 struct CInstallerServices
 {
     IUserNotifier &notifier;
@@ -21,6 +22,7 @@ struct CInstallerServices
     IShellOpener &opener;
     CFolderBrowser &folderBrowser;
     QString installerFolder;
+    VolumeLister volumes = MountedVolumeRoots;
 };
 
 // The installer's window: a status line naming the step and the file being copied, a

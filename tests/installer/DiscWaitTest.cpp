@@ -8,12 +8,13 @@ namespace {
 
 using KTest::CFakeDistribution;
 
-// One look of a scripted wait: what the distribution folder's "cd.id" reads then (nullptr:
-// no file, "=": unchanged), the volumes mounted since the wait began, or the user's Cancel.
+// One look of a scripted wait: what "cd.id" reads then in the distribution folder and on the
+// volume at vol/ (nullptr: no file, or the volume not mounted; "=": unchanged), or the user's
+// Cancel, after which the volume is as given while the user is asked whether to abort.
 struct WaitLook
 {
     const char *cdId;
-    QStringList newVolumes = {};
+    const char *volumeCdId = "=";
     bool cancel = false;
 };
 
@@ -22,8 +23,8 @@ struct WaitLook
 class CScriptedWaiter : public IDiscWaiter
 {
 public:
-    CScriptedWaiter(QList<WaitLook> looks, std::function<void(const char *)> putDisc)
-        : m_looks(std::move(looks)), m_putDisc(std::move(putDisc)) {}
+    CScriptedWaiter(QList<WaitLook> looks, std::function<void(const WaitLook &)> change)
+        : m_looks(std::move(looks)), m_change(std::move(change)) {}
 
     KDiscWait WaitForDisc(const CDiscRequest &request) override
     {
@@ -31,11 +32,10 @@ public:
         requests.append(request.disc);
         while (!m_looks.isEmpty()) {
             const WaitLook look = m_looks.takeFirst();
+            m_change(look);
             if (look.cancel)
                 return KDiscWait::CancelPressed;
-            if (!look.cdId || QByteArray(look.cdId) != "=")
-                m_putDisc(look.cdId);
-            if (request.isThere(look.newVolumes))
+            if (request.isThere())
                 return KDiscWait::DiscFound;
         }
         ADD_FAILURE() << "looked more often than scripted";
@@ -47,28 +47,44 @@ public:
 
 private:
     QList<WaitLook> m_looks;
-    std::function<void(const char *)> m_putDisc;
+    std::function<void(const WaitLook &)> m_change;
 };
 
 class CDiscWait : public CFakeDistribution
 {
 protected:
-    void PutDisc(const char *cdId)
+    // Writes "cd.id" in the folder, or removes it (nullptr); "=" leaves it.
+    void PutCdId(const QString &folder, const char *cdId)
     {
+        if (cdId && QByteArray(cdId) == "=")
+            return;
+        QFile::remove(folder + QStringLiteral("cd.id"));
         if (cdId)
-            Write("dist/cd.id", cdId);
-        else
-            QFile::remove(Dist() + QStringLiteral("cd.id"));
+            Write((folder.mid(m_root.path().size() + 1) + QStringLiteral("cd.id")).toUtf8().constData(), cdId);
+    }
+    // Mounts the volume vol/ with the disc number file given, or unmounts it (nullptr).
+    void PutVolume(const char *cdId)
+    {
+        if (cdId && QByteArray(cdId) == "=")
+            return;
+        m_volumes = QStringList{Path("elsewhere")};
+        if (!cdId)
+            return;
+        m_volumes.append(Path("vol"));
+        PutCdId(Path("vol/"), cdId);
     }
 };
 
-TEST_F(CDiscWait, WaitEndsWhenCdIdGivesTheSurveysDisc)
+TEST_F(CDiscWait, WaitEndsWhenTheDistributionOrAnyMountedVolumeHoldsTheSurveysDisc)
 {
+    ASSERT_TRUE(QDir().mkpath(Path("vol")));
     const QString abort = QStringLiteral("This will abort the installation.  Are you sure?");
     struct Case {
         const char *what;
         int surveyCd;
+        int currentCd; // the disc the run takes to be in the drive
         const char *cdAtStart;
+        const char *volumeAtStart; // nullptr: not mounted
         QList<WaitLook> looks;
         QList<bool> answers;
         bool goOn;
@@ -77,24 +93,38 @@ TEST_F(CDiscWait, WaitEndsWhenCdIdGivesTheSurveysDisc)
         int questions;
     };
     const Case cases[] = {
-        {"already the current disc", 1, "1\n", {}, {}, true, 1, 0, 0},
-        {"the distribution folder already holds it", 2, "2\n", {}, {}, true, 2, 0, 0},
-        {"cd.id changed", 2, "1\n", {{"="}, {"="}, {"2\n"}}, {}, true, 2, 1, 0},
-        {"wrong disc, then the right one", 2, "1\n", {{"3\n"}, {"2\n"}}, {}, true, 2, 1, 0},
-        {"unreadable and empty disc numbers wait on", 2, "1\n",
+        {"already the current disc", 1, 1, "1\n", nullptr, {}, {}, true, 1, 0, 0},
+        {"the distribution folder already holds it", 2, 1, "2\n", nullptr, {}, {}, true, 2, 0, 0},
+        {"a volume mounted before the wait holds it", 2, 1, "1\n", "2\n", {}, {}, true, 2, 0, 0},
+        {"disc 1 asked for with disc 2 in the drive", 1, 2, "2\n", nullptr, {{"="}, {"1\n"}}, {},
+         true, 1, 1, 0},
+        {"cd.id changed", 2, 1, "1\n", nullptr, {{"="}, {"="}, {"2\n"}}, {}, true, 2, 1, 0},
+        {"wrong disc, then the right one", 2, 1, "1\n", nullptr, {{"3\n"}, {"2\n"}}, {}, true, 2, 1, 0},
+        {"unreadable and empty disc numbers wait on", 2, 1, "1\n", nullptr,
          {{nullptr}, {""}, {"x\n"}, {" 2 \n"}}, {}, true, 2, 1, 0},
-        {"cancel not confirmed waits on", 2, "1\n", {{"=", {}, true}, {"2\n"}}, {false}, true, 2, 2, 1},
-        {"cancel confirmed", 2, "1\n", {{"="}, {"=", {}, true}}, {true}, false, 1, 1, 1},
+        {"a volume mounted during the wait", 2, 1, "1\n", nullptr, {{"="}, {"=", "2\n"}}, {}, true, 2, 1, 0},
+        {"unmounted and mounted again at the same place with the disc", 2, 1, "1\n", "3\n",
+         {{"=", nullptr}, {"=", "2\n"}}, {}, true, 2, 1, 0},
+        {"mounted while the abort question is open", 2, 1, "1\n", nullptr,
+         {{"=", "2\n", true}}, {false}, true, 2, 1, 1},
+        {"cancel not confirmed waits on", 2, 1, "1\n", nullptr, {{"=", "=", true}, {"2\n"}}, {false},
+         true, 2, 2, 1},
+        {"cancel confirmed", 2, 1, "1\n", nullptr, {{"="}, {"=", "=", true}}, {true}, false, 1, 1, 1},
     };
     for (const Case &c : cases) {
-        PutDisc(c.cdAtStart);
-        CScriptedWaiter waiter(c.looks, [this](const char *cdId) { PutDisc(cdId); });
+        PutCdId(Dist(), c.cdAtStart);
+        PutVolume(c.volumeAtStart);
+        CScriptedWaiter waiter(c.looks, [this](const WaitLook &look) {
+            PutCdId(Dist(), look.cdId);
+            PutVolume(look.volumeCdId);
+        });
         KTest::CRecordingNotifier notifier;
         notifier.answers = c.answers;
         CInstallation installation(notifier, waiter);
         installation.SetSourceFolder(Dist());
+        installation.SetVolumeLister(Volumes());
         const CSurveyRecord survey(QStringLiteral("S"), QStringLiteral("abc0301"), true, c.surveyCd);
-        int current = 1;
+        int current = c.currentCd;
         EXPECT_EQ(installation.WaitForSurveyCd(survey, current), c.goOn) << c.what;
         EXPECT_EQ(current, c.currentAfter) << c.what;
         EXPECT_EQ(waiter.waits, c.waits) << c.what;
@@ -112,11 +142,16 @@ TEST_F(CDiscWait, SurveyOnANewlyMountedDiscIsCopiedFromThere)
     Write("disc2/cd.id", "2\n");
     Write("disc2/xyz0401 extra.kelvo", "from disc 2");
     QFile::remove(Dist() + QStringLiteral("xyz0401 extra.kelvo"));
-    CScriptedWaiter waiter({{"="}, {"=", {Path("elsewhere"), Path("disc2")}}},
-                           [this](const char *cdId) { PutDisc(cdId); });
+    CScriptedWaiter waiter({{"="}, {"="}}, [this](const WaitLook &) {
+        if (m_volumes.isEmpty())
+            m_volumes = {Path("elsewhere")};
+        else
+            m_volumes = {Path("elsewhere"), Path("disc2")};
+    });
     CInstallation installation(m_notifier, waiter);
     installation.SetSourceFolder(Dist());
     installation.SetInstallFolder(Install());
+    installation.SetVolumeLister(Volumes());
     struct : IInstallProgress {
         void StepIt() override {}
         void SetRange(int) override {}
@@ -130,39 +165,6 @@ TEST_F(CDiscWait, SurveyOnANewlyMountedDiscIsCopiedFromThere)
               KInstallEnd::Completed);
     EXPECT_EQ(Content(Install() + QStringLiteral("xyz0401 extra.kelvo")), QByteArray("from disc 2"));
     EXPECT_EQ(waiter.waits, 1);
-}
-
-TEST(VolumeWaiter, NewVolumesAreThoseNotMountedAtTheStart)
-{
-    // A volume leaving is no arrival; one mounted again with another disc (another label) is.
-    QList<QStringList> looks = {
-        {"/\ndev0\n", "/media/cd\nsr0\nDISC1"},
-        {"/\ndev0\n"},
-        {"/\ndev0\n", "/media/cd\nsr0\nDISC1"},
-        {"/\ndev0\n", "/media/cd\nsr0\nDISC2", "/media/usb\nsdb1\nSTICK"},
-    };
-    const CNewVolumes volumes([&looks] { return looks.takeFirst(); });
-    EXPECT_TRUE(volumes.Roots().isEmpty());
-    EXPECT_TRUE(volumes.Roots().isEmpty());
-    EXPECT_EQ(volumes.Roots(), QStringList({"/media/cd", "/media/usb"}));
-}
-
-TEST(VolumeWaiter, LooksAgainUntilTheDiscIsThere)
-{
-    // The volumes are listed once at the start and once for each look; the waiting ends with
-    // the look that finds the disc.
-    int looks = 0;
-    int listings = 0;
-    CVolumeWaiter waiter(1, [&listings] {
-        ++listings;
-        return QStringList{"/"};
-    });
-    EXPECT_EQ(waiter.WaitForDisc({2, QStringLiteral("S"), [&looks](const QStringList &) {
-                                      return ++looks == 3;
-                                  }}),
-              KDiscWait::DiscFound);
-    EXPECT_EQ(looks, 3);
-    EXPECT_EQ(listings, 4);
 }
 
 } // namespace

@@ -15,10 +15,15 @@
 
 namespace KTest {
 
-// The last message of an installation that succeeded.
-inline const QString kCompleteMessage = QStringLiteral(
-    "Installation Complete\n\nThe installation has been successfully completed!\n"
-    "To launch Corvane, please use the icons that have been installed on your desktop.");
+// The last message of an installation into the folder (ending in "/") that succeeded.
+inline QString CompleteMessage(const QString &installFolder)
+{
+    return QStringLiteral("Installation Complete\n\nThe installation has been successfully completed!\n"
+                          "Corvane is installed in the folder\n%1\n"
+                          "To launch Corvane, please use the icons that have been installed on your "
+                          "desktop.")
+        .arg(installFolder.chopped(1));
+}
 
 // Times the fake distribution's files carry (seconds since the epoch).
 inline constexpr qint64 kProgramTime = 1700000000;
@@ -61,7 +66,8 @@ public:
 //                       a folder "abcdir" and a link "abclink" that match the market's pattern
 //   install/            abc0301.kelvo from an earlier installation, read-only
 //   desktop/            an old launcher "Quadrell 2.desktop"
-// and an installation from dist/ into install/.
+// and an installation from dist/ into install/, which sees no mounted volume but those the
+// test lists in m_volumes.
 class CFakeDistribution : public ::testing::Test
 {
 protected:
@@ -96,6 +102,13 @@ protected:
         Write("desktop/Quadrell 2.desktop", "old launcher");
         m_installation.SetSourceFolder(Dist());
         m_installation.SetInstallFolder(Install());
+        m_installation.SetVolumeLister(Volumes());
+    }
+
+    // The roots of the volumes the test has "mounted" (m_volumes), in place of the system's.
+    VolumeLister Volumes()
+    {
+        return [this] { return m_volumes; };
     }
 
     QString Path(const char *relative) const
@@ -146,6 +159,7 @@ protected:
     }
 
     QTemporaryDir m_root;
+    QStringList m_volumes;
     CKindRecordingNotifier m_notifier;
     CNoDiscWaiter m_noWaiter;
     // Installs from dist/ into install/.

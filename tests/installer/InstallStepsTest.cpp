@@ -73,7 +73,7 @@ TEST_F(CInstallSteps, StepsInOrderFillTheBarAndInstallTheChosenSurveys)
               QStringList({"range 5", "Creating Folders", "step", "Installing Application Files",
                            "step", "Installing Market Files", "step", "Installing Surveys",
                            "step", "step", "Creating Shortcuts", "full"}));
-    EXPECT_EQ(m_notifier.messages, QStringList{KTest::kCompleteMessage});
+    EXPECT_EQ(m_notifier.messages, QStringList{KTest::CompleteMessage(Install())});
     EXPECT_EQ(m_notifier.kinds, QList<KMessageKind>{KMessageKind::Information});
 
     // The market pattern takes every ABC file of the disc, those of other surveys too, and
@@ -260,7 +260,7 @@ TEST_F(CInstallSteps, WhatTheDistributionLacks)
         EXPECT_EQ(m_installation.GetNotFound(), c.notFound) << c.what;
         ASSERT_EQ(m_notifier.messages.size(), 1) << c.what;
         if (c.notFound.isEmpty())
-            EXPECT_EQ(m_notifier.messages.first(), KTest::kCompleteMessage) << c.what;
+            EXPECT_EQ(m_notifier.messages.first(), KTest::CompleteMessage(Install())) << c.what;
         else
             EXPECT_EQ(m_notifier.messages.first(),
                       QStringLiteral("The installation is not complete.\n\nThese were not found "
@@ -308,45 +308,68 @@ TEST_F(CInstallSteps, MissingDesktopFolderIsMadeOrTheRunIsIncompleteWithItsReaso
     EXPECT_TRUE(QFileInfo::exists(Install() + QStringLiteral("kelvo32.exe")));
 }
 
-// Answers a disc wait by mounting the given volumes; a wait that finds nothing there fails the
-// test and gives up.
+// Answers a disc wait by mounting the given volumes (into the list the installation looks
+// at); a wait that finds nothing there fails the test and gives up.
 class CMountingDiscWaiter : public IDiscWaiter
 {
 public:
+    explicit CMountingDiscWaiter(QStringList &mounted) : m_mounted(mounted) {}
     KDiscWait WaitForDisc(const CDiscRequest &request) override
     {
         asked.append(request.disc);
-        if (request.isThere(volumes))
+        m_mounted = volumes;
+        if (request.isThere())
             return KDiscWait::DiscFound;
         ADD_FAILURE() << "disc " << request.disc << " is not on the volumes";
         return KDiscWait::CancelPressed;
     }
     QStringList volumes;
     QList<int> asked;
+
+private:
+    QStringList &m_mounted;
 };
 
-TEST_F(CInstallSteps, SurveyOnTheSecondDiscBringsItsMarketsFilesFromThatDisc)
+class CTwoDiscs : public CInstallSteps
 {
-    // Disc 2 is a volume of its own holding the market XYZ: the survey, its document and the
-    // market file; the market file is on disc 1 too. Disc 1 holds no XYZ survey.
-    ASSERT_TRUE(QDir().mkpath(Path("disc2")));
-    for (const char *file : {"disc2/xyz0401 extra.kelvo", "disc2/XYZ0401 EXTRA.pdf", "disc2/xyz.dat"})
-        Write(file, QByteArray("disc 2 ") + file);
-    Write("disc2/cd.id", "2\n");
-    Write("disc2/abc0301.kelvo", "disc 2 copy of an ABC survey");
-    QFile::remove(Dist() + QStringLiteral("xyz0401 extra.kelvo"));
-    m_notifier.answers = {true}; // give up the wait if it goes wrong
+protected:
+    // Disc 2 as a folder of its own holding the market XYZ: the survey, its document and the
+    // market file (which disc 1 holds too). Disc 1 holds no XYZ survey unless asked.
+    void MakeSecondDisc(bool surveyOnDiscOneToo)
+    {
+        ASSERT_TRUE(QDir().mkpath(Path("disc2")));
+        for (const char *file : {"disc2/xyz0401 extra.kelvo", "disc2/XYZ0401 EXTRA.pdf", "disc2/xyz.dat"})
+            Write(file, QByteArray("disc 2 ") + file);
+        Write("disc2/cd.id", "2\n");
+        Write("disc2/abc0301.kelvo", "disc 2 copy of an ABC survey");
+        if (!surveyOnDiscOneToo)
+            QFile::remove(Dist() + QStringLiteral("xyz0401 extra.kelvo"));
+        m_notifier.answers = {true}; // give up the wait if it goes wrong
+    }
 
-    CMountingDiscWaiter waiter;
+    KInstallEnd RunWith(IDiscWaiter &waiter, const QStringList &files)
+    {
+        CInstallation installation(m_notifier, waiter);
+        installation.SetSourceFolder(Dist());
+        installation.SetInstallFolder(Install());
+        installation.SetVolumeLister(Volumes());
+        const KInstallEnd end = installation.RunInstallSteps(Surveys(files), m_progress, Path("desktop"));
+        m_notFound = installation.GetNotFound();
+        return end;
+    }
+
+    QStringList m_notFound;
+};
+
+TEST_F(CTwoDiscs, SurveyOnTheSecondDiscBringsItsMarketsFilesFromThatDisc)
+{
+    // Disc 2 is mounted when the run asks for it.
+    MakeSecondDisc(false);
+    CMountingDiscWaiter waiter(m_volumes);
     waiter.volumes = {Path("disc2")};
-    CInstallation installation(m_notifier, waiter);
-    installation.SetSourceFolder(Dist());
-    installation.SetInstallFolder(Install());
-    EXPECT_EQ(installation.RunInstallSteps(Surveys({"abc0301", "xyz0401 extra"}), m_progress,
-                                           Path("desktop")),
-              KInstallEnd::Completed);
+    EXPECT_EQ(RunWith(waiter, {"abc0301", "xyz0401 extra"}), KInstallEnd::Completed);
     EXPECT_EQ(waiter.asked, QList<int>{2});
-    EXPECT_EQ(m_notifier.messages, QStringList{KTest::kCompleteMessage});
+    EXPECT_EQ(m_notifier.messages, QStringList{KTest::CompleteMessage(Install())});
     // Every file of the market from whichever disc holds it; each file once, the first found.
     EXPECT_EQ(Content(Install() + QStringLiteral("xyz0401 extra.pdf")),
               QByteArray("disc 2 disc2/XYZ0401 EXTRA.pdf"));
@@ -359,18 +382,96 @@ TEST_F(CInstallSteps, SurveyOnTheSecondDiscBringsItsMarketsFilesFromThatDisc)
     EXPECT_EQ(m_progress.files, once);
 }
 
+TEST_F(CTwoDiscs, DiscOneIsAskedForWithDiscTwoInTheDrive)
+{
+    // The distribution folder is disc 2 (the market XYZ alone); disc 1, with the market ABC,
+    // turns up as a volume when asked for.
+    MakeSecondDisc(false);
+    ASSERT_TRUE(QDir().mkpath(Path("disc1")));
+    for (const char *file : {"ABC.MKT", "abc0301.kelvo", "abc0301.arb", "abc0302.kelvo"})
+        ASSERT_TRUE(QFile::rename(Dist() + QLatin1String(file), Path("disc1/") + QLatin1String(file)));
+    Write("disc1/cd.id", "1\n");
+    Write("dist/cd.id", "2\n");
+    for (const char *file : {"xyz0401 extra.kelvo", "XYZ0401 EXTRA.pdf"})
+        Write((QByteArray("dist/") + file), QByteArray("drive ") + file);
+    CMountingDiscWaiter waiter(m_volumes);
+    waiter.volumes = {Path("disc1")};
+    EXPECT_EQ(RunWith(waiter, {"abc0301", "xyz0401 extra"}), KInstallEnd::Completed);
+    EXPECT_EQ(waiter.asked, QList<int>{1});
+    EXPECT_EQ(Content(Install() + QStringLiteral("abc0301.kelvo")), QByteArray("new abc0301.kelvo"));
+    EXPECT_EQ(Content(Install() + QStringLiteral("abc.mkt")), QByteArray("new ABC.MKT"));
+    EXPECT_EQ(Content(Install() + QStringLiteral("xyz0401 extra.kelvo")),
+              QByteArray("drive xyz0401 extra.kelvo"));
+}
+
+TEST_F(CTwoDiscs, ASurveyFoundOnAnotherDiscStillGetsTheFilesOfItsOwnDisc)
+{
+    // The index puts "xyz0401 extra" on disc 2, but disc 1 in the drive has it too: the
+    // survey comes from disc 1 without a wait, and the document only disc 2 holds comes from
+    // disc 2 when it is mounted already, or is named as missing when it is not.
+    struct Case {
+        const char *what;
+        QStringList mounted;
+        KInstallEnd end;
+        bool document;
+    };
+    const Case cases[] = {
+        {"disc 2 mounted before the run", {Path("elsewhere"), Path("disc2")}, KInstallEnd::Completed, true},
+        {"disc 2 not there", {Path("elsewhere")}, KInstallEnd::Incomplete, false},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(QDir(m_root.path()).removeRecursively());
+        SetUp();
+        m_notifier.messages.clear();
+        MakeSecondDisc(true);
+        m_volumes = c.mounted;
+        CMountingDiscWaiter waiter(m_volumes); // never asked
+        EXPECT_EQ(RunWith(waiter, {"xyz0401 extra"}), c.end) << c.what;
+        EXPECT_TRUE(waiter.asked.isEmpty()) << c.what;
+        EXPECT_EQ(Content(Install() + QStringLiteral("xyz0401 extra.kelvo")),
+                  QByteArray("new xyz0401 extra.kelvo")) << c.what;
+        EXPECT_EQ(QFileInfo::exists(Install() + QStringLiteral("xyz0401 extra.pdf")), c.document) << c.what;
+        ASSERT_EQ(m_notifier.messages.size(), 1) << c.what;
+        if (c.document)
+            EXPECT_EQ(m_notifier.messages.first(), KTest::CompleteMessage(Install())) << c.what;
+        else
+            EXPECT_TRUE(m_notifier.messages.first().endsWith(
+                QStringLiteral("only their own disc holds were not installed:\n"
+                               "XYZ CITY (xyz0401 extra), disc 2")))
+                << qPrintable(m_notifier.messages.first());
+    }
+}
+
 TEST_F(CInstallSteps, OneFolderDistributionCopiesEachFileOnceAndWaitsForNoDisc)
 {
     // All the surveys lie in one folder whose cd.id says 1, although the index puts
     // "xyz0401 extra" on disc 2: the market step brings every survey in, and the surveys'
-    // step asks for no disc and copies nothing again.
-    EXPECT_EQ(Run({"abc0301", "abc0302", "xyz0401 extra"}), KInstallEnd::Completed);
+    // step asks for no disc and copies nothing again. Disc 2 might hold more of the market
+    // XYZ: the last message says so.
+    EXPECT_EQ(Run({"abc0301", "abc0302", "xyz0401 extra"}), KInstallEnd::Incomplete);
     EXPECT_EQ(m_progress.files,
               QStringList({"kelvo32.exe", "kelvo32_sr.exe", "qdrl32.exe", "kelvo.svg",
                            "footer.bmp", "abc.mkt", "abc0301.arb", "abc0301.kelvo",
                            "abc0301x.kelvo", "abc0302.kelvo", "abclink",
                            "abcmap", "xyz.dat", "xyz0401 extra.kelvo"}));
     EXPECT_TRUE(QFileInfo::exists(Install() + QStringLiteral("xyz0401 extra.kelvo")));
+    EXPECT_TRUE(m_installation.GetNotFound().isEmpty());
+}
+
+TEST_F(CInstallSteps, OnlyTheChosenSurveysOfAMarketAreInstalled)
+{
+    // One survey of the market's three chosen: its files and the market's files that belong
+    // to no survey of the index ("abc0301x.kelvo" is not one) come in; the other surveys' files
+    // do not, and the older copy of one of them stays as it was.
+    CSurveyRecordArray index;
+    ASSERT_TRUE(index.ReadSurveyIndex(Dist() + QStringLiteral("surveys.idx"), m_notifier));
+    m_installation.SetSurveyIndex(index);
+    EXPECT_EQ(Run({"abc0302"}), KInstallEnd::Completed);
+    EXPECT_EQ(Entries(Install()),
+              QStringList({"abc.mkt", "abc0301.kelvo", "abc0301x.kelvo", "abc0302.kelvo",
+                           "abclink", "abcmap", "footer.bmp", "help", "kelvo.svg", "kelvo32.exe",
+                           "kelvo32_sr.exe", "qdrl32.exe"}));
+    EXPECT_EQ(Content(Install() + QStringLiteral("abc0301.kelvo")), QByteArray("old survey"));
 }
 
 } // namespace

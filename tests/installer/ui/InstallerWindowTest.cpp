@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWizard>
@@ -43,7 +44,8 @@ protected:
 };
 
 // Runs a scripted action whenever the installer waits for a disc; the wait ends as the
-// action says, or when the disc is there after it (on the volumes the action mounted).
+// action says, or when the disc is there after it (on the volumes the action mounted, which
+// the installer lists).
 class CActingDiscWaiter : public IDiscWaiter
 {
 public:
@@ -56,7 +58,7 @@ public:
         }
         if (act() == KDiscWait::CancelPressed)
             return KDiscWait::CancelPressed;
-        EXPECT_TRUE(request.isThere(volumes)) << "disc " << request.disc;
+        EXPECT_TRUE(request.isThere()) << "disc " << request.disc;
         return KDiscWait::DiscFound;
     }
 
@@ -64,6 +66,15 @@ public:
     QStringList volumes;
     int waits = 0;
 };
+
+// Whether each row of the list is chosen.
+QList<bool> Selected(const QTreeWidget &list)
+{
+    QList<bool> chosen;
+    for (int i = 0; i < list.topLevelItemCount(); ++i)
+        chosen.append(list.topLevelItem(i)->isSelected());
+    return chosen;
+}
 
 template <typename T>
 T *Child(QWidget &parent, const char *name)
@@ -92,8 +103,8 @@ protected:
     // wizard once it is up; returns the exit code.
     int RunWindow(std::function<void(QWizard &)> drive)
     {
-        CInstallProgressDlg window(
-            {m_notifier, m_waiter, m_shell, m_browser, Path("bin")});
+        CInstallProgressDlg window({m_notifier, m_waiter, m_shell, m_browser, Path("bin"),
+                                    [this] { return m_waiter.volumes; }});
         m_window = &window;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, &poll, [&poll, &window, drive] {
@@ -181,7 +192,7 @@ TEST_F(CInstallerWindow, WizardThenEverySurveyWithTheSecondDiscWaitedFor)
                                      "Installation Complete"}));
     EXPECT_FALSE(backEverEnabled);
     EXPECT_EQ(m_waiter.waits, 1);
-    EXPECT_EQ(m_notifier.messages, QStringList{KTest::kCompleteMessage});
+    EXPECT_EQ(m_notifier.messages, QStringList{KTest::CompleteMessage(Install())});
     EXPECT_EQ(m_notifier.kinds, QList<KMessageKind>{KMessageKind::Information});
     EXPECT_EQ(m_status, QStringLiteral("Installation Complete"));
     // Eight steps (folders, programs, markets ABC and XYZ, four surveys), full at the end.
@@ -386,7 +397,6 @@ TEST_F(CFakeDistribution, DataPageListsSurveysAndCollectsTheChosenInIndexOrder)
     CDataPage page(index, browser, m_notifier);
     auto *list = Child<QTreeWidget>(page, "surveyList");
     ASSERT_EQ(list->topLevelItemCount(), 3);
-    EXPECT_EQ(list->selectionMode(), QAbstractItemView::ExtendedSelection);
     EXPECT_EQ(list->headerItem()->text(0) + list->headerItem()->text(1) + list->headerItem()->text(2),
               QStringLiteral("TypeSurveyFile"));
     const QStringList types = {"Kelvo", "Quadrell", "Kelvo"};
@@ -401,6 +411,19 @@ TEST_F(CFakeDistribution, DataPageListsSurveysAndCollectsTheChosenInIndexOrder)
     page.resize(900, 500);
     page.show();
     EXPECT_GT(list->columnWidth(1), list->columnWidth(0) + list->columnWidth(2));
+
+    // A click on a row toggles it alone: the other choices stay.
+    const auto click = [list](int row) {
+        const QRect rect = list->visualItemRect(list->topLevelItem(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    };
+    page.show();
+    click(1);
+    EXPECT_EQ(Selected(*list), QList<bool>({true, false, true}));
+    click(0);
+    EXPECT_EQ(Selected(*list), QList<bool>({false, false, true}));
+    click(1);
+    EXPECT_EQ(Selected(*list), QList<bool>({false, true, true}));
     page.hide();
 
     // Chosen in reverse order, collected in index order.
@@ -519,7 +542,7 @@ TEST_F(CFakeDistribution, EmptySurveyIndexIsToldBeforeTheWizard)
     KTest::CFakeShell shell;
     CScriptedFolderBrowser browser;
     KTest::CNoDiscWaiter waiter;
-    CInstallProgressDlg window({m_notifier, waiter, shell, browser, Path("bin")});
+    CInstallProgressDlg window({m_notifier, waiter, shell, browser, Path("bin"), Volumes()});
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &poll, [&poll] {
         if (auto *wizard = qobject_cast<QWizard *>(QApplication::activeModalWidget())) {
@@ -542,15 +565,8 @@ TEST(CdWaitDlg, SaysWhatItWaitsForAndEndsWhenTheDiscIsThere)
 {
     // The disc turns up at the third look; a Retry before finds nothing and says so.
     int looks = 0;
-    QStringList volumesSeen;
-    CDiscRequest request{2, QStringLiteral("XYZ CITY"), [&](const QStringList &volumes) {
-                             volumesSeen = volumes;
-                             return ++looks >= 3;
-                         }};
-    int listings = 0;
-    CCdWaitDlg found(request, nullptr, 20, [&listings] {
-        return ++listings == 1 ? QStringList{"/\nd\n"} : QStringList{"/\nd\n", "/media/cd\nsr0\nDISC2"};
-    });
+    CDiscRequest request{2, QStringLiteral("XYZ CITY"), [&looks] { return ++looks >= 3; }};
+    CCdWaitDlg found(request, nullptr, 20);
     EXPECT_EQ(found.windowTitle(), QStringLiteral("Waiting for Next CD..."));
     const QString text = Child<QLabel>(found, "messageText")->text();
     EXPECT_TRUE(text.contains(QLatin1String("disc 2")) && text.contains(QLatin1String("XYZ CITY")))
@@ -558,17 +574,43 @@ TEST(CdWaitDlg, SaysWhatItWaitsForAndEndsWhenTheDiscIsThere)
     EXPECT_GE(found.minimumWidth(),
               found.fontMetrics().horizontalAdvance(found.windowTitle()));
     Child<QPushButton>(found, "retryButton")->click();
+    EXPECT_EQ(looks, 1) << "Retry looks at once";
     EXPECT_EQ(Child<QLabel>(found, "notFoundText")->text(), QStringLiteral("Disc 2 was not found."));
     EXPECT_EQ(found.exec(), QDialog::Accepted);
     EXPECT_EQ(looks, 3);
-    EXPECT_EQ(volumesSeen, QStringList{"/media/cd"});
 
-    CCdWaitDlg cancelled({1, QStringLiteral("S"), [](const QStringList &) { return false; }},
-                         nullptr, 5, [] { return QStringList{"/"}; });
+    CCdWaitDlg cancelled({1, QStringLiteral("S"), [] { return false; }}, nullptr, 5);
     QTimer::singleShot(20, &cancelled, [&cancelled] {
         Child<QPushButton>(cancelled, "cancelButton")->click();
     });
     EXPECT_EQ(cancelled.exec(), QDialog::Rejected);
+}
+
+TEST_F(CFakeDistribution, RetryFindsADiscOnAVolumeMountedBeforeTheWindowOpened)
+{
+    // Disc 2 is mounted after the installation last looked but before the wait window opens;
+    // the window's own looks are an hour apart, so only Retry can find it.
+    ASSERT_TRUE(QDir().mkpath(Path("disc2")));
+    Write("disc2/cd.id", "2\n");
+    struct CRetryingWaiter : IDiscWaiter {
+        std::function<void()> mount;
+        KDiscWait WaitForDisc(const CDiscRequest &request) override
+        {
+            mount();
+            CCdWaitDlg dialog(request, nullptr, 3600 * 1000);
+            QTimer::singleShot(0, &dialog, [&dialog] { Child<QPushButton>(dialog, "retryButton")->click(); });
+            return dialog.exec() == QDialog::Accepted ? KDiscWait::DiscFound : KDiscWait::CancelPressed;
+        }
+    } waiter;
+    waiter.mount = [this] { m_volumes = {Path("elsewhere"), Path("disc2")}; };
+    CInstallation installation(m_notifier, waiter);
+    installation.SetSourceFolder(Dist());
+    installation.SetVolumeLister(Volumes());
+    int current = 1;
+    EXPECT_TRUE(installation.WaitForSurveyCd(
+        CSurveyRecord(QStringLiteral("XYZ CITY"), QStringLiteral("xyz0401 extra"), false, 2), current));
+    EXPECT_EQ(current, 2);
+    EXPECT_TRUE(m_notifier.questions.isEmpty());
 }
 
 } // namespace
