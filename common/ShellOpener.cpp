@@ -2,10 +2,58 @@
 
 #include "common/DesktopAssociations.h"
 
+#include <QCursor>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
+
+struct CDesktopShellOpener::KState
+{
+    Failure failure;
+    Busy busy;
+    int working = 0;
+
+    void Begin()
+    {
+        if (++working == 1 && busy)
+            busy(true);
+    }
+    void End()
+    {
+        if (--working == 0 && busy)
+            busy(false);
+    }
+};
+
+CDesktopShellOpener::CDesktopShellOpener() : m_state(std::make_shared<KState>())
+{
+}
+
+void CDesktopShellOpener::SetFailure(Failure report)
+{
+    m_state->failure = std::move(report);
+}
+
+void CDesktopShellOpener::SetBusy(Busy report)
+{
+    m_state->busy = std::move(report);
+}
+
+void CDesktopShellOpener::ShowBusyPointer(bool busy)
+{
+    if (busy)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
+int CDesktopShellOpener::Working() const
+{
+    return m_state->working;
+}
 
 bool CDesktopShellOpener::OpenUrl(const QUrl &url)
 {
@@ -33,18 +81,24 @@ bool CDesktopShellOpener::OpenUrl(const QUrl &url)
         delete process;
         return false;
     }
-    if (process->waitForFinished(OpenerWaitMs)) {
-        const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
-        delete process;
-        return opened;
-    }
-    // Still running: it is searching on, or waits for the program it started. The process
-    // object goes when the opener ends; it is never destroyed earlier, as that would end the
-    // opener and its program. An opener that ends without having opened the address is told.
+    // At work until it ends or the wait passes, whichever comes first. The process object
+    // goes when the opener ends; it is never destroyed earlier, as that would end the opener
+    // and the program it started.
+    const std::shared_ptr<KState> state = m_state;
+    state->Begin();
+    auto atWork = std::make_shared<bool>(true);
+    auto stopWork = [state, atWork] {
+        if (*atWork) {
+            *atWork = false;
+            state->End();
+        }
+    };
+    QTimer::singleShot(OpenerWaitMs, process, stopWork);
     QObject::connect(process, &QProcess::finished, process,
-                     [process, url, report = m_lateFailure](int exitCode, QProcess::ExitStatus status) {
-                         if ((status != QProcess::NormalExit || exitCode != 0) && report)
-                             report(url);
+                     [process, url, state, stopWork](int exitCode, QProcess::ExitStatus status) {
+                         stopWork();
+                         if ((status != QProcess::NormalExit || exitCode != 0) && state->failure)
+                             state->failure(url);
                          process->deleteLater();
                      });
     return true;

@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 // How the program hands a document, a web page or a program to the desktop. The main dialog
 // uses the desktop's own; tests record the requests.
@@ -12,7 +13,8 @@ class IShellOpener
 public:
     virtual ~IShellOpener() = default;
 
-    // Asks the desktop to open the file or address with its usual reader; true when it did.
+    // Asks the desktop to open the file or address with its usual reader; false when it was
+    // refused at once. A desktop that answers later tells its refusal in its own way.
     virtual bool OpenUrl(const QUrl &url) = 0;
     // Starts the program file without arguments, detached from this program; true when it runs.
     virtual bool StartProgram(const QString &path) = 0;
@@ -22,22 +24,39 @@ public:
 // is refused at once; then its opener program (xdg-open) for documents and pages, whose exit
 // status says whether anything could open them (QDesktopServices where there is no such
 // program); and QProcess for programs.
+//
+// The opener program is never waited for: it may search for seconds before it gives up. It
+// runs on its own while the program goes on; its refusal is told through the failure report
+// as soon as it ends, and the busy report says while it is at work.
 class CDesktopShellOpener : public IShellOpener
 {
 public:
-    // How long the opener is waited for. One still running then has started a program that
-    // shows the address and waits for it: the address counts as opened.
+    // How long a running opener counts as at work. One still running then has started a
+    // program that shows the address and waits for it: the address counts as opened.
     static constexpr int OpenerWaitMs = 2500;
-    // Told about an address that counted as opened when the opener, still running at the end
-    // of the wait, ends later without having opened it.
-    using LateFailure = std::function<void(const QUrl &url)>;
+    // Told about an address that the opener program ended without opening.
+    using Failure = std::function<void(const QUrl &url)>;
+    // Told true when an opener program starts with none at work before, false when the last
+    // one at work ended or passed the wait.
+    using Busy = std::function<void(bool busy)>;
+    // The busy report of the program's windows: the busy pointer over them.
+    static void ShowBusyPointer(bool busy);
 
+    CDesktopShellOpener();
+
+    // True when the address was handed to the opener program (or to Qt's opener where there
+    // is none, which answers at once); false when it was refused at once.
     bool OpenUrl(const QUrl &url) override;
     bool StartProgram(const QString &path) override;
-    void SetLateFailure(LateFailure report) { m_lateFailure = std::move(report); }
+    void SetFailure(Failure report);
+    void SetBusy(Busy report);
+    // The opener programs at work now.
+    int Working() const;
 
 private:
-    LateFailure m_lateFailure;
+    struct KState;
+    // Shared with the running opener programs, which may end after this object.
+    std::shared_ptr<KState> m_state;
 };
 
 // The opener shared by the running program.

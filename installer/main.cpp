@@ -3,6 +3,7 @@
 // launchers. It reads no command line; its exit code tells how the installation ended (see
 // the README).
 #include "installer/ui/CdWaitDlg.h"
+#include "installer/ui/InstallOptions.h"
 #include "installer/ui/InstallProgressDlg.h"
 
 #include "common/ShellOpener.h"
@@ -21,6 +22,12 @@ int main(int argc, char **argv)
     CQtUserNotifier notifier(nullptr, QApplication::applicationName(), true, true);
     CCdWaitDialogWaiter discWaiter;
     CDesktopShellOpener opener;
+    // The tips file is the only file handed to the desktop: a late refusal is told as an
+    // immediate one, and the pointer shows the desktop at work.
+    opener.SetFailure([&notifier](const QUrl &url) {
+        notifier.ShowMessage(COptionsPage::TipsNotOpenedMessage(url.toLocalFile()));
+    });
+    opener.SetBusy(CDesktopShellOpener::ShowBusyPointer);
     CFolderBrowser folderBrowser;
     CInstallProgressDlg window({notifier, discWaiter, opener, folderBrowser, QString()});
     notifier.SetParent(&window);

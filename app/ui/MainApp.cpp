@@ -30,6 +30,7 @@ CMainApp::CMainApp(int &argc, char **argv) : QApplication(argc, argv)
 CMainApp::~CMainApp()
 {
     m_dialog.reset();
+    DesktopShellOpener().SetFailure(nullptr);
     SetAppExportOpener(nullptr);
     SetAppNotifier(nullptr);
 }
@@ -52,9 +53,11 @@ bool CMainApp::InitInstance()
     // Finished exports open in the desktop's reader; charts made over a window are widgets.
     m_exportOpener = std::make_unique<CDesktopExportOpener>();
     SetAppExportOpener(m_exportOpener.get());
-    // A file the desktop turns out not to open after all (its opener searched on past the
-    // wait) is told as a refused file is, over the window the user is in; web pages are not.
-    DesktopShellOpener().SetLateFailure([this](const QUrl &url) {
+    // While the desktop's opener is at work the pointer says so; a file it turns out not to
+    // open is told, as soon as it gives up, as a refused file is, over the window the user is
+    // in; web pages are not.
+    DesktopShellOpener().SetBusy(CDesktopShellOpener::ShowBusyPointer);
+    DesktopShellOpener().SetFailure([this](const QUrl &url) {
         if (!url.isLocalFile())
             return;
         QWidget *over = activeWindow() ? activeWindow() : m_dialog.get();

@@ -117,10 +117,14 @@ void COptionsPage::ShowNetworkTips()
         return;
     }
     if (!m_opener.OpenUrl(QUrl::fromLocalFile(tips)))
-        m_notifier.ShowMessage(QStringLiteral("No program on this computer could open the network "
-                                              "installation tips %1.\nOpen the file with a web "
-                                              "browser to read them.")
-                                   .arg(tips));
+        m_notifier.ShowMessage(TipsNotOpenedMessage(tips));
+}
+
+QString COptionsPage::TipsNotOpenedMessage(const QString &path)
+{
+    return QStringLiteral("No program on this computer could open the network installation tips %1.\n"
+                          "Open the file with a web browser to read them.")
+        .arg(path);
 }
 
 bool COptionsPage::validatePage()

@@ -32,6 +32,9 @@ public:
 
     bool validatePage() override;
 
+    // What the user is told when no program opens the network tips file at the path.
+    static QString TipsNotOpenedMessage(const QString &path);
+
 private:
     // Opens "NetTips.htm" of the distribution with the desktop's reader; says so when the
     // distribution has none or nothing opens it.

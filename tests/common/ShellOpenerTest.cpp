@@ -50,38 +50,51 @@ private:
 TEST(DesktopShellOpener, TheOpenersExitStatusSaysWhetherTheAddressWasOpened)
 {
     // The opener program ends with status 3 when no program can show the address, 0 when one
-    // did; its end is waited for.
+    // did; the address is handed over either way, and only the refusal is told.
     struct Case
     {
         const char *body;
-        bool opened;
+        bool refused;
     } cases[] = {
-        {"exit 0", true},
-        {"exit 3", false},
+        {"exit 0", false},
+        {"exit 3", true},
     };
+    const QUrl address(QStringLiteral("https://help.example/page.htm"));
     for (const Case &c : cases) {
         CFakeOpenerProgram program(c.body);
         CDesktopShellOpener opener;
-        EXPECT_EQ(opener.OpenUrl(QUrl(QStringLiteral("https://help.example/page.htm"))), c.opened) << c.body;
-        EXPECT_EQ(program.Argument(), QStringLiteral("https://help.example/page.htm")) << c.body;
+        QList<QUrl> failed;
+        opener.SetFailure([&failed](const QUrl &url) { failed.append(url); });
+        EXPECT_TRUE(opener.OpenUrl(address)) << c.body;
+        ASSERT_TRUE(KTest::ProcessEventsUntil([&] { 
+            return opener.Working() == 0 && !program.Argument().isEmpty() && (!c.refused || !failed.isEmpty());
+        }))
+            << c.body;
+        EXPECT_EQ(failed, c.refused ? QList<QUrl>{address} : QList<QUrl>{}) << c.body;
+        EXPECT_EQ(program.Argument(), address.toString()) << c.body;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
-TEST(DesktopShellOpener, AnOpenerStillRunningCountsAsOpenedAndIsToldWhenItGivesUpLater)
+TEST(DesktopShellOpener, TheOpenerIsNotWaitedForAndItsRefusalIsToldWhenItComes)
 {
-    // Still searching at the end of the wait (it waits for the gate), the opener finds nothing
-    // at last; the process object goes once it has ended.
+    // The opener searches until the test opens the gate, then finds nothing. The address is
+    // handed over at once, the program shows itself busy meanwhile, and the refusal is told as
+    // soon as the opener ends, after the busy pointer went.
     CFakeOpenerProgram program("wait_gate; exit 3");
     CDesktopShellOpener opener;
-    QList<QUrl> failed;
-    opener.SetLateFailure([&failed](const QUrl &url) { failed.append(url); });
+    QStringList told;
+    opener.SetFailure([&told](const QUrl &url) { told.append(QStringLiteral("refused ") + url.toString()); });
+    opener.SetBusy([&told](bool busy) { told.append(busy ? QStringLiteral("busy") : QStringLiteral("idle")); });
     const QUrl address(QStringLiteral("https://help.example/page.htm"));
     EXPECT_TRUE(opener.OpenUrl(address));
     EXPECT_FALSE(program.Ended()) << "the opener's end is not waited for";
-    EXPECT_TRUE(failed.isEmpty());
+    EXPECT_EQ(told, QStringList{QStringLiteral("busy")});
     program.OpenGate();
-    EXPECT_TRUE(KTest::ProcessEventsUntil([&failed] { return !failed.isEmpty(); }));
-    EXPECT_EQ(failed, QList<QUrl>{address});
+    EXPECT_TRUE(KTest::ProcessEventsUntil([&told] { return told.size() == 3; }));
+    EXPECT_EQ(told, (QStringList{QStringLiteral("busy"), QStringLiteral("idle"),
+                                 QStringLiteral("refused https://help.example/page.htm")}));
+    EXPECT_EQ(opener.Working(), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -95,7 +108,9 @@ TEST(DesktopShellOpener, LocalFilesArePassedAsTheirPath)
     const QString path = dir.filePath(QStringLiteral("Media Report.xlsx"));
     CDesktopShellOpener opener;
     EXPECT_TRUE(opener.OpenUrl(QUrl::fromLocalFile(path)));
+    ASSERT_TRUE(KTest::ProcessEventsUntil([&] { return opener.Working() == 0 && !program.Argument().isEmpty(); }));
     EXPECT_EQ(program.Argument(), path);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // A file of a type that no installed program opens is refused without asking the opener
@@ -114,7 +129,7 @@ TEST(DesktopShellOpener, AFileNoProgramOpensIsRefusedWithoutTheOpener)
     file.close();
     CDesktopShellOpener opener;
     QList<QUrl> late;
-    opener.SetLateFailure([&late](const QUrl &url) { late.append(url); });
+    opener.SetFailure([&late](const QUrl &url) { late.append(url); });
     EXPECT_FALSE(opener.OpenUrl(QUrl::fromLocalFile(path)));
     EXPECT_TRUE(program.Argument().isEmpty());
     EXPECT_TRUE(late.isEmpty());
