@@ -1,6 +1,7 @@
 #include "selection/ui/ComboBuilderDlg.h"
 
 #include "common/UserNotifier.h"
+#include "common/ui/WindowHelpers.h"
 #include "selection/SelectionChoice.h"
 #include "selection/ui/ComboListFill.h"
 #include "selection/ui/QueryResultsDlg.h"
@@ -35,6 +36,8 @@ CComboNameDlg::CComboNameDlg(QWidget *parent, IUserNotifier *notifier)
 {
     setWindowTitle(QStringLiteral("Name Combo"));
     m_edit->setObjectName(QStringLiteral("name"));
+    // Typing stops at the longest name a combo may have.
+    m_edit->setMaxLength(MaxNameLength);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CComboNameDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CComboNameDlg::reject);
@@ -144,6 +147,7 @@ CComboBuilderDlg::CComboBuilderDlg(const CSurveyBase *survey, QWidget *parent, I
             [this] { ShowMembers(m_store, m_comboList, m_memberList); });
 
     Init();
+    KWindow::OpenTallForRows(this, m_mediaList, ListRows);
 }
 
 void CComboBuilderDlg::Init()

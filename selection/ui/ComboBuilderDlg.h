@@ -37,6 +37,8 @@ class CComboBuilderDlg : public QDialog
 {
     Q_OBJECT
 public:
+    // The rows the list shows when the dialog opens, where the screen has room for them.
+    static constexpr int ListRows = 24;
     CComboBuilderDlg(const CSurveyBase *survey, QWidget *parent = nullptr, IUserNotifier *notifier = nullptr);
 
     void Init();

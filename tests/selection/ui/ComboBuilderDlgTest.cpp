@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -212,14 +213,28 @@ TEST(ComboNameDlgTest, NamesAreTrimmedUpperCasedAndAtMostTwentyCharacters)
 
     KTest::CRecordingNotifier notifier;
     CComboNameDlg dlg(nullptr, &notifier);
-    dlg.Edit()->setText(QString(21, 'x'));
     dlg.accept();
     EXPECT_EQ(dlg.result(), int(QDialog::Rejected));
-    EXPECT_EQ(notifier.messages, QStringList({"Combos Must be <= 20 Characters Long"}));
+    EXPECT_EQ(notifier.messages, QStringList({"You MUST Type in a Combo Name"}));
     dlg.Edit()->setText(" ok ");
     dlg.accept();
     EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
     EXPECT_EQ(dlg.GetName(), QString("OK"));
+}
+
+// Typing stops at the twentieth character, so that a name too long is never typed.
+TEST(ComboNameDlgTest, TheNameBoxTakesTwentyCharacters)
+{
+    KTest::CRecordingNotifier notifier;
+    CComboNameDlg dlg(nullptr, &notifier);
+    QTest::keyClicks(dlg.Edit(), QStringLiteral("morning drive combo xyz"));
+    EXPECT_EQ(dlg.Edit()->text(), QStringLiteral("morning drive combo "));
+    dlg.Edit()->setText(QString(21, 'x'));
+    EXPECT_EQ(dlg.Edit()->text(), QString(20, 'x'));
+    dlg.accept();
+    EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
+    EXPECT_EQ(dlg.GetName(), QString(20, 'X'));
+    EXPECT_TRUE(notifier.messages.isEmpty());
 }
 
 } // namespace
