@@ -5,6 +5,7 @@
 #include "common/UserNotifier.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -18,6 +19,8 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace KWindow {
 
@@ -61,6 +64,24 @@ void CenterListBoxItem(QListWidget *list, int index)
     const int top = index - visibleRows / 2;
     if (top > 0)
         list->scrollToItem(list->item(top), QAbstractItemView::PositionAtTop);
+}
+
+void OpenTallForRows(QWidget *window, const QAbstractItemView *list, int rows)
+{
+    const QAbstractItemModel *model = list->model();
+    const int count = model ? std::min(rows, model->rowCount()) : 0;
+    if (count <= 0)
+        return;
+    const int rowHeight = std::max(list->sizeHintForRow(0), list->fontMetrics().height());
+    const int extra = count * rowHeight + 2 * list->frameWidth() - list->sizeHint().height();
+    if (extra <= 0)
+        return;
+    const QSize hint = window->sizeHint();
+    int height = hint.height() + extra;
+    // The window's frame and the panels take some of the screen.
+    if (const QScreen *screen = window->screen())
+        height = std::min(height, screen->availableGeometry().height() * 9 / 10);
+    window->resize(std::max(window->width(), hint.width()), std::max(height, hint.height()));
 }
 
 int GetClientWidth(const QWidget *window)

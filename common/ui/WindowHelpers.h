@@ -4,6 +4,7 @@
 #include <QString>
 
 class CTextLabel;
+class QAbstractItemView;
 class IUserNotifier;
 class QListWidget;
 class QPainter;
@@ -22,6 +23,11 @@ QString GetTrimmedWindowText(const QWidget *window);
 // Scrolls the list so that the row sits in the middle of the visible rows, when there are
 // enough rows above it to do so.
 void CenterListBoxItem(QListWidget *list, int index);
+
+// Gives the window, before it is first shown, the height at which the list in its layout shows
+// the rows (all of its rows when it has fewer) as far as the screen's work area allows, so that
+// a long list does not open in a few rows of a short window.
+void OpenTallForRows(QWidget *window, const QAbstractItemView *list, int rows);
 
 int GetClientWidth(const QWidget *window);
 

@@ -2,6 +2,7 @@
 
 #include "common/KelvoError.h"
 #include "common/UserNotifier.h"
+#include "common/ui/WindowHelpers.h"
 #include "selection/ListItemPaint.h"
 #include "selection/ui/ListItemPaintOption.h"
 #include "selection/ui/QueryResultsDlg.h"
@@ -147,6 +148,7 @@ CRespondentBaseDlg::CRespondentBaseDlg(const CItemList &items, const QString &su
     connect(m_sets, &QComboBox::activated, this, &CRespondentBaseDlg::ChooseSet);
     connect(buttons, &QDialogButtonBox::accepted, this, &CRespondentBaseDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CRespondentBaseDlg::reject);
+    KWindow::OpenTallForRows(this, m_list, ListRows);
 }
 
 CRespondentBaseDlg::~CRespondentBaseDlg() = default;

@@ -25,6 +25,8 @@ class CRespondentBaseDlg : public QDialog
 {
     Q_OBJECT
 public:
+    // The rows the list shows when the dialog opens, where the screen has room for them.
+    static constexpr int ListRows = 24;
     CRespondentBaseDlg(const CItemList &items, const QString &surveyFileTitle, QWidget *parent = nullptr,
                        IUserNotifier *notifier = nullptr);
     ~CRespondentBaseDlg() override;

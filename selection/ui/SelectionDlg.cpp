@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -98,7 +99,9 @@ public:
         QFont font = option.font;
         font.setWeight(highlight.Matches(name) ? QFont::Bold : QFont::Normal);
         painter->setFont(font);
-        painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, " " + name);
+        // A disabled list holds only a hint, which wraps.
+        const int lines = option.state & QStyle::State_Enabled ? Qt::TextSingleLine : Qt::TextWordWrap;
+        painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignVCenter | lines, " " + name);
         if (m_itemList && m_dialog->MediaColumnsActive() && !m_dialog->MediaColumns().CumeTexts().isEmpty()) {
             const QString cume = m_dialog->MediaColumns().CumeTexts().value(row);
             const QString idx = m_dialog->MediaColumns().IndexTexts().value(row);
@@ -210,7 +213,7 @@ void CSelectionDlg::BuildControls()
     m_pdNote->setWordWrap(true);
     m_pdNote->setTextFormat(Qt::PlainText);
     QPushButton *mediaTypes = button(tr("View Questions Used to Measure Media Exposure"), "mediaTypesButton",
-                                     Du(95, 24, 220, 24));
+                                     Du(95, 7, 220, 24));
 
     for (QWidget *hidden : std::initializer_list<QWidget *>{m_sexBox, m_cumeRadio, m_mostOftenRadio, m_highlightLabel,
                                                             m_cumeHead, m_indexHead, m_singleList, m_categoryBox})
@@ -357,7 +360,12 @@ bool CSelectionDlg::OnInitDialog()
         m_singleList->show();
     }
 
-    StretchLists();
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(14);
+    font.setWeight(QFont::Bold);
+    // The combos read as the items beside them do.
+    ItemList()->setFont(font);
+    m_comboList->setFont(font);
     if (HasUserCombos()) {
         FillComboList();
     } else {
@@ -368,10 +376,6 @@ bool CSelectionDlg::OnInitDialog()
         ItemList()->setGeometry(rect);
     }
 
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(14);
-    font.setWeight(QFont::Bold);
-    ItemList()->setFont(font);
     ItemList()->addItems(m_shown.Names());
     SelectPositions(KSelection::PreselectedPositions(m_preselected, m_shown.GetCount(), m_arity == 1));
 
@@ -393,6 +397,7 @@ bool CSelectionDlg::OnInitDialog()
         m_saveSet->hide();
         m_selectAll->hide();
     }
+    StretchLists();
     if (m_mediaMode && m_highlight.IsSet()) {
         const int row = int(m_shown.Names().indexOf(m_highlight.GetName()));
         if (row >= 0)
@@ -404,33 +409,65 @@ bool CSelectionDlg::OnInitDialog()
 
 void CSelectionDlg::StretchLists()
 {
-    // The lists reach down to the first control below them that is shown (the note on PD
-    // media, the search row or "Load Project"), and up, with their heads, to just below the
-    // last control above them that is shown, so that a tall dialog shows as many rows as it
-    // has room for instead of empty bands.
-    int bottom = m_searchEdit->geometry().top();
-    if (!m_pdNote->isHidden())
-        bottom = std::min(bottom, m_pdNote->geometry().top());
-    if (m_showLoadProject)
-        bottom = std::min(bottom, m_loadProject->geometry().top());
-    bottom -= Du(0, 0, 0, 6).height();
-
+    // The controls shown above the lists close up towards the top edge and those below them
+    // (the note on PD media, the search, category and set rows, "Load Project") down towards
+    // the OK row, so that hidden controls leave no empty bands; the lists with their heads
+    // take the height between. Controls side by side form one band.
+    const int gap = Du(0, 0, 0, 6).height();
+    // The margin of the original layout at the dialog's edges and above the OK row.
+    const int margin = Du(0, 7, 0, 0).y();
+    const QList<QListWidget *> lists{m_multiList, m_singleList, m_comboList};
     const QList<QWidget *> heads{m_captionLabel, m_comboHead, m_cumeHead, m_indexHead};
+    const int listTop = m_multiList->geometry().top();
+    const int okTop = findChild<QWidget *>(QStringLiteral("okButton"))->geometry().top();
+    QList<QWidget *> above, below;
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->isHidden() || qobject_cast<QListWidget *>(child) || heads.contains(child))
+            continue;
+        if (child->geometry().bottom() < listTop)
+            above.append(child);
+        else if (child->geometry().bottom() < okTop)
+            below.append(child);
+    }
+
+    // Moves the controls' bands, taken from the edge inwards, to within the gap of the band
+    // before them (the first to within the margin of the edge); returns where the last ends.
+    // The direction is +1 from the top edge down and -1 from the bottom up.
+    auto closeUp = [gap](QList<QWidget *> controls, int edge, int firstGap, int direction) {
+        auto near = [direction](const QRect &r) { return direction > 0 ? r.top() : -r.bottom(); };
+        auto far = [direction](const QRect &r) { return direction > 0 ? r.bottom() : -r.top(); };
+        std::sort(controls.begin(), controls.end(),
+                  [&](QWidget *a, QWidget *b) { return near(a->geometry()) < near(b->geometry()); });
+        int reached = direction * edge; // where the bands moved so far end, in the direction's terms
+        int reachedBefore = reached;    // the same before they moved
+        int shift = 0;
+        bool first = true;
+        for (QWidget *control : std::as_const(controls)) {
+            const QRect rect = control->geometry();
+            if (first || near(rect) > reachedBefore) {
+                const int wanted = first ? firstGap : gap;
+                shift = std::max(0, near(rect) - reachedBefore - wanted) + (reachedBefore - reached);
+                first = false;
+            }
+            control->move(rect.x(), rect.y() - direction * shift);
+            reachedBefore = std::max(reachedBefore, far(rect));
+            reached = std::max(reached, far(rect) - shift);
+        }
+        return direction * reached;
+    };
+    const int top = closeUp(above, 0, margin, 1);
+    const int bottom = closeUp(below, okTop, margin, -1);
+
     int headTop = m_captionLabel->geometry().top();
     for (QWidget *head : heads)
         headTop = std::min(headTop, head->geometry().top());
-    int above = 0;
-    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (!child->isHidden() && child->geometry().bottom() < headTop)
-            above = std::max(above, child->geometry().bottom());
-    }
-    const int rise = std::max(0, headTop - (above + Du(0, 0, 0, 6).height()));
+    const int rise = std::max(0, headTop - (top + gap));
     for (QWidget *head : heads)
         head->move(head->x(), head->y() - rise);
-    for (QListWidget *list : {m_multiList, m_singleList, m_comboList}) {
+    for (QListWidget *list : lists) {
         QRect rect = list->geometry();
         rect.setTop(rect.top() - rise);
-        rect.setBottom(std::max(rect.bottom(), bottom));
+        rect.setBottom(std::max(rect.bottom(), bottom - gap));
         list->setGeometry(rect);
     }
 }
@@ -468,7 +505,13 @@ void CSelectionDlg::FillComboList()
     m_comboHead->setGeometry(head);
     if (m_callerCombos->GetCount() == 0) {
         m_comboList->clear();
-        m_comboList->addItem(QString::fromLatin1(kComboHint));
+        // The hint wraps within the list's width instead of being cut.
+        auto *hint = new QListWidgetItem(QString::fromLatin1(kComboHint), m_comboList);
+        const int width = m_comboList->width() - 2 * m_comboList->frameWidth()
+                          - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_comboList);
+        const QRect needed = m_comboList->fontMetrics().boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap,
+                                                                    " " + hint->text());
+        hint->setSizeHint(QSize(width, needed.height() + 2));
         m_comboList->setEnabled(false);
         return;
     }

@@ -319,58 +319,85 @@ TEST_F(SelectionDlgTest, CallersComboFollowsTheFileAndIsInView)
     EXPECT_EQ(combos, QList<uint>({25})); // the caller's array changes only on OK
 }
 
-// The lists take the dialog's height: they end just above the search row (or "Load Project"
-// beside the combos), leaving no empty band, and cover no control below them.
+// The lists take the dialog's height: the controls shown close up towards the top edge and
+// towards the OK row, leaving no empty band, and the lists fill the height between them,
+// covering nothing. The combos are listed in the items' font.
 TEST_F(SelectionDlgTest, ListsTakeTheHeightBetweenTheControlsAboveAndBelowThem)
 {
     // Whatever is shown above the lists (the media questions button alone, or the sex box,
     // the cume switch and the highlighted medium beside targets) and below them (the search
-    // row, "Load Project"), the lists with their heads fill the height between, overlapping
-    // nothing.
+    // row alone for a report's number of items, with the set row for any number, "Load
+    // Project"), the lists with their heads fill the height between, overlapping nothing.
     CComboStore store;
     QList<uint> combos;
+    // The margin of the layout at the edges and above the OK row, with a pixel for rounding.
+    const int margin = 7 * 13 / 8 + 1;
     for (const bool mediaColumns : {false, true}) {
         CAppSettings().SaveReportOnMedia(mediaColumns ? CMediaRef("WAAA") : CMediaRef());
-        for (const bool withCombos : {false, true}) {
-            for (const bool loadProject : {false, true}) {
-                SCOPED_TRACE(QString("media columns %1, combos %2, load project %3")
-                                 .arg(mediaColumns)
-                                 .arg(withCombos)
-                                 .arg(loadProject)
-                                 .toStdString());
-                auto dialog = Dialog(false, -1);
-                if (withCombos)
-                    dialog->SetUserCombos(&store, &combos);
-                if (loadProject)
-                    dialog->ShowLoadProjectButton();
-                dialog->show();
-                ASSERT_EQ(dialog->Find<QComboBox>("sexCombo")->isVisible(), mediaColumns);
-                const QRect search = dialog->Find<QLineEdit>("searchEdit")->geometry();
-                int above = 0;
-                for (const char *name : {"mediaTypesButton", "sexCombo", "cumeRadio", "mostOftenRadio", "highlightLabel"}) {
-                    QWidget *w = dialog->findChild<QWidget *>(name);
-                    if (w->isVisible())
-                        above = std::max(above, w->geometry().bottom());
-                }
-                const QRect caption = dialog->Find<QLabel>("captionLabel")->geometry();
-                EXPECT_GT(caption.top(), above);
-                EXPECT_LT(caption.top(), above + 20);
-                QList<QWidget *> placed{dialog->Find<QListWidget>("itemList"), dialog->Find<QLabel>("captionLabel")};
-                if (withCombos)
-                    placed += {dialog->Find<QListWidget>("comboList"), dialog->Find<QLabel>("comboHead")};
-                if (mediaColumns)
-                    placed += {dialog->Find<QLabel>("cumeHead"), dialog->Find<QLabel>("indexHead")};
-                for (QWidget *w : placed) {
-                    const QRect rect = w->geometry();
-                    if (auto *list = qobject_cast<QListWidget *>(w)) {
-                        EXPECT_LT(rect.bottom(), search.top()) << list->objectName().toStdString();
-                        EXPECT_GT(rect.bottom(), search.top() - 20) << list->objectName().toStdString();
-                        EXPECT_LT(rect.top(), caption.bottom() + 20) << list->objectName().toStdString();
+        for (const int arity : {-1, 3}) {
+            for (const bool withCombos : {false, true}) {
+                for (const bool loadProject : {false, true}) {
+                    SCOPED_TRACE(QString("media columns %1, arity %2, combos %3, load project %4")
+                                     .arg(mediaColumns)
+                                     .arg(arity)
+                                     .arg(withCombos)
+                                     .arg(loadProject)
+                                     .toStdString());
+                    auto dialog = Dialog(false, arity);
+                    if (withCombos)
+                        dialog->SetUserCombos(&store, &combos);
+                    if (loadProject)
+                        dialog->ShowLoadProjectButton();
+                    dialog->show();
+                    ASSERT_EQ(dialog->Find<QComboBox>("sexCombo")->isVisible(), mediaColumns);
+                    ASSERT_EQ(dialog->Find<QComboBox>("setCombo")->isVisible(), arity == -1);
+                    EXPECT_LE(dialog->Find<QPushButton>("mediaTypesButton")->geometry().top(), margin);
+                    const QRect ok = dialog->Find<QPushButton>("okButton")->geometry();
+                    int above = 0;
+                    for (const char *name :
+                         {"mediaTypesButton", "sexCombo", "cumeRadio", "mostOftenRadio", "highlightLabel"}) {
+                        QWidget *w = dialog->findChild<QWidget *>(name);
+                        if (w->isVisible())
+                            above = std::max(above, w->geometry().bottom());
                     }
-                    for (QWidget *other : dialog->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-                        if (other != w && other->isVisible() && !placed.contains(other))
-                            EXPECT_FALSE(rect.intersects(other->geometry()))
-                                << w->objectName().toStdString() << " covers " << other->objectName().toStdString();
+                    int belowTop = ok.top();
+                    int belowBottom = 0;
+                    for (const char *name : {"searchEdit", "searchButton", "setCombo", "saveSetButton", "loadProjectButton"}) {
+                        QWidget *w = dialog->findChild<QWidget *>(name);
+                        if (w->isVisible()) {
+                            belowTop = std::min(belowTop, w->geometry().top());
+                            belowBottom = std::max(belowBottom, w->geometry().bottom());
+                        }
+                    }
+                    EXPECT_GE(ok.top() - belowBottom, 1);
+                    EXPECT_LE(ok.top() - belowBottom, margin + 1);
+                    const QRect caption = dialog->Find<QLabel>("captionLabel")->geometry();
+                    EXPECT_GT(caption.top(), above);
+                    EXPECT_LT(caption.top(), above + 20);
+                    QList<QWidget *> placed{dialog->Find<QListWidget>("itemList"),
+                                            dialog->Find<QLabel>("captionLabel")};
+                    if (withCombos)
+                        placed += {dialog->Find<QListWidget>("comboList"), dialog->Find<QLabel>("comboHead")};
+                    if (mediaColumns)
+                        placed += {dialog->Find<QLabel>("cumeHead"), dialog->Find<QLabel>("indexHead")};
+                    for (QWidget *w : placed) {
+                        const QRect rect = w->geometry();
+                        if (auto *list = qobject_cast<QListWidget *>(w)) {
+                            EXPECT_LT(rect.bottom(), belowTop) << list->objectName().toStdString();
+                            EXPECT_GT(rect.bottom(), belowTop - 20) << list->objectName().toStdString();
+                            EXPECT_LT(rect.top(), caption.bottom() + 20) << list->objectName().toStdString();
+                        }
+                        for (QWidget *other : dialog->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                            if (other != w && other->isVisible() && !placed.contains(other)) {
+                                EXPECT_FALSE(rect.intersects(other->geometry()))
+                                    << w->objectName().toStdString() << " covers "
+                                    << other->objectName().toStdString();
+                            }
+                        }
+                    }
+                    if (withCombos) {
+                        EXPECT_EQ(dialog->Find<QListWidget>("comboList")->font(),
+                                  dialog->Find<QListWidget>("itemList")->font());
                     }
                 }
             }
@@ -412,6 +439,12 @@ TEST_F(SelectionDlgTest, OfferedCombosWithoutAnyShowTheHint)
     EXPECT_FALSE(comboList->isEnabled());
     ASSERT_EQ(comboList->count(), 1);
     EXPECT_EQ(comboList->item(0)->text(), "Create combos via 'Create Combos' in Utilities");
+    // The hint shows whole, wrapped within the list.
+    const QRect rect = comboList->visualItemRect(comboList->item(0));
+    EXPECT_LE(rect.right(), comboList->viewport()->rect().right());
+    const QRect text = comboList->fontMetrics().boundingRect(rect, Qt::TextWordWrap, " " + comboList->item(0)->text());
+    EXPECT_LE(text.height(), rect.height());
+    EXPECT_LE(text.width(), rect.width());
     dialog->Click("okButton");
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_TRUE(combos.isEmpty());
