@@ -3,6 +3,7 @@
 #include "common/Constants.h"
 #include "common/Numbers.h"
 #include "common/PlainFile.h"
+#include "common/SaveFile.h"
 
 #include <QSettings>
 #include <QStandardPaths>
@@ -52,7 +53,9 @@ QString CRegistrySettings::GetString(const QString &name, const QString &default
 
 bool CRegistrySettings::WriteString(const QString &name, const QString &text)
 {
-    if (!StoreUsable())
+    // The settings library follows a link to the file it leads to, as every save does; what
+    // a save may not replace is not written either.
+    if (!StoreUsable() || !KSave::MayReplace(StorePath()))
         return false;
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Organisation());
     // A value the store already holds is not written again (each write rewrites the file).

@@ -1,15 +1,48 @@
 #include "common/SaveFile.h"
 
 #include "common/KelvoError.h"
+#include "common/PlainFile.h"
 
+#include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace KSave {
+
+bool MayReplace(const QString &path)
+{
+    // The same look as a reader's (and the settings store's): an open that never waits,
+    // which takes only a regular file, following links.
+    struct stat info {};
+    KPlainFile::EResult opened = KPlainFile::EResult::Refused;
+    KPlainFile::SFailure why;
+    const int fd = KPlainFile::OpenForReading(path, info, opened, &why);
+    if (fd >= 0) {
+        ::close(fd);
+        return true;
+    }
+    const QByteArray name = QFile::encodeName(path);
+    if (opened == KPlainFile::EResult::Missing) {
+        // Nothing to open may still be a link that leads nowhere: writing through it would
+        // make a file wherever it points, so only a path where nothing at all stands is free.
+        struct stat link {};
+        return ::lstat(name.constData(), &link) != 0 && errno == ENOENT;
+    }
+    // A regular file the user may write but not read is still a file.
+    return why.mode == 0 && why.error == EACCES && ::stat(name.constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
 
 EResult Write(const QString &path, const QByteArray &bytes)
 {
     if (path.isEmpty())
         return EResult::NotOpened;
+    if (!MayReplace(path))
+        return EResult::Refused;
+    // The save file follows a link to the file it leads to, and renames the new file over
+    // that one, keeping its permissions.
     QSaveFile file(path);
     // Unbuffered: a buffered write would only reach the disk inside commit(), which then
     // renames the short file over the old one although the write failed.
@@ -42,9 +75,22 @@ void WriteWhole(const QString &path, const QByteArray &bytes)
         throw CKelvoError(CouldNotSaveTo(path));
 }
 
+bool Remove(const QString &path)
+{
+    if (path.isEmpty() || !MayReplace(path))
+        return false;
+    const QByteArray name = QFile::encodeName(path);
+    return ::unlink(name.constData()) == 0 || errno == ENOENT;
+}
+
 QString CouldNotSaveTo(const QString &path)
 {
     return QStringLiteral("Could not save to ") + path;
+}
+
+QString FailureText(EResult result, const QString &path, const QString &otherwise)
+{
+    return result == EResult::Refused ? CouldNotSaveTo(path) : otherwise;
 }
 
 } // namespace KSave

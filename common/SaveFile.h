@@ -7,13 +7,23 @@
 // written without a buffer so that every write error (a full disk, a quota, a failing device)
 // shows at once; only when every byte is written is the new file renamed over the old one.
 // On any failure the new file is discarded and the old file stays as it was.
+//
+// Only a regular file is replaced. A link to a regular file is written through, as editors
+// do: the link stays and the file it leads to gets the new bytes. Anything else at the path
+// (a device, a pipe, a socket, a folder, a link to one of those, or a link that leads nowhere,
+// whose target could be anywhere) is refused and left exactly as it was.
 namespace KSave {
 
 enum class EResult {
     Saved,
     NotOpened,  // no new file could be made beside the target (missing or read-only folder)
     NotWritten, // the bytes or the rename failed
+    Refused,    // something other than a regular file stands at the path
 };
+
+// Whether a save may put a file at the path: nothing is there, or a regular file is (itself
+// or at the end of its links).
+[[nodiscard]] bool MayReplace(const QString &path);
 
 // Writes the bytes as described above and says how it went.
 [[nodiscard]] EResult Write(const QString &path, const QByteArray &bytes);
@@ -24,7 +34,16 @@ enum class EResult {
 // As TryWriteWhole; raises CKelvoError "Could not save to " and the path when it fails.
 void WriteWhole(const QString &path, const QByteArray &bytes);
 
+// Removes a file the program saved: true when nothing is at the path afterwards or nothing
+// was there. Only what a save may replace is removed (a link to a regular file goes, the file
+// it leads to stays); anything else is left as it was, and false.
+[[nodiscard]] bool Remove(const QString &path);
+
 // The message of a failed save: "Could not save to " and the path.
 QString CouldNotSaveTo(const QString &path);
+
+// What the user is told when a save did not succeed: that message where the save was refused,
+// otherwise the writer's own text.
+QString FailureText(EResult result, const QString &path, const QString &otherwise);
 
 } // namespace KSave

@@ -8,7 +8,6 @@
 
 #include "common/SaveFile.h"
 
-#include <QFile>
 
 #include <climits>
 #include <cstdlib>
@@ -65,8 +64,10 @@ bool CSavedIndexList::Save()
     if (m_path.isEmpty())
         return false;
     if (isEmpty()) {
-        QFile::remove(m_path);
-        return true;
+        if (KSave::Remove(m_path))
+            return true;
+        AppNotifier().ShowMessage(KSave::CouldNotSaveTo(m_path));
+        return false;
     }
     QByteArray data;
     for (uint value : std::as_const(*this))
@@ -76,11 +77,11 @@ bool CSavedIndexList::Save()
     QByteArray current;
     if (KPlainFile::ReadWhole(m_path, current, data.size()) == KPlainFile::EResult::Read && current == data)
         return true;
-    if (!KSave::TryWriteWhole(m_path, data)) {
-        AppNotifier().ShowMessage(QString::fromLatin1(kCannotWrite));
-        return false;
-    }
-    return true;
+    const KSave::EResult result = KSave::Write(m_path, data);
+    if (result == KSave::EResult::Saved)
+        return true;
+    AppNotifier().ShowMessage(KSave::FailureText(result, m_path, QString::fromLatin1(kCannotWrite)));
+    return false;
 }
 
 bool CSavedIndexList::CopyAndSave(const QList<uint> &values)

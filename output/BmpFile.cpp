@@ -65,6 +65,7 @@ void CBmpFile::Save(const QImage &image, const QString &path)
     case KSave::EResult::NotOpened:
         throw CKelvoError(QStringLiteral("Could not open ") + path);
     case KSave::EResult::NotWritten:
+    case KSave::EResult::Refused:
         break;
     }
     throw CKelvoError(KSave::CouldNotSaveTo(path));

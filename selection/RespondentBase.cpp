@@ -131,19 +131,19 @@ QStringList CBaseSetFolder::SetNames() const
     return out;
 }
 
-bool CBaseSetFolder::WriteSet(const QString &name, const QStringList &names) const
+KSave::EResult CBaseSetFolder::WriteSet(const QString &name, const QStringList &names) const
 {
     // A name holding a separator would write outside the set folder.
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".") ||
         name == QLatin1String(".."))
-        return false;
+        return KSave::EResult::NotOpened;
     QByteArray bytes;
     for (const QString &n : names) {
         QString line = n;
         line.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
         bytes += line.toLatin1() + '\n';
     }
-    return KSave::TryWriteWhole(SetPath(name), bytes);
+    return KSave::Write(SetPath(name), bytes);
 }
 
 QStringList CBaseSetFolder::ReadSet(const QString &name) const

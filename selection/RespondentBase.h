@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/SaveFile.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -93,8 +95,9 @@ public:
     QString SetPath(const QString &name) const;
     // The saved sets, upper-cased and without extension, in name order.
     QStringList SetNames() const;
-    // Writes the names whole; false when the file cannot be written (or the name cannot be a file name).
-    bool WriteSet(const QString &name, const QStringList &names) const;
+    // Writes the names whole and says how it went (a name that cannot be a file name is not
+    // opened).
+    [[nodiscard]] KSave::EResult WriteSet(const QString &name, const QStringList &names) const;
     // The set's names upper-cased; raises "Error opening " + path when it cannot be read.
     QStringList ReadSet(const QString &name) const;
     // For each line the position of the first list name equal to it; lines without a match are

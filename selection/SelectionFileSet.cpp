@@ -114,16 +114,10 @@ QStringList CSelectionSetFiles::ReadSet(const QString &name) const
     return QStringList(lines);
 }
 
-bool CSelectionSetFiles::WriteSet(const QString &name, const QStringList &lines) const
+KSave::EResult CSelectionSetFiles::WriteSet(const QString &name, const QStringList &lines) const
 {
-    const QString path = SetPath(name);
     CTextList list;
     for (const QString &line : lines)
         list.append(line);
-    try {
-        list.WriteLines(path);
-    } catch (const CKelvoError &) {
-        return false;
-    }
-    return true;
+    return KSave::Write(SetPath(name), list.LinesBytes());
 }

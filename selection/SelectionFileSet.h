@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/SaveFile.h"
 #include "selection/SelectionSetKinds.h"
 
 #include <QList>
@@ -46,9 +47,8 @@ public:
     QString SetPath(const QString &name) const;
     // The set's lines, upper-cased. Raises "Error opening " with the path when it cannot be read.
     QStringList ReadSet(const QString &name) const;
-    // Writes the lines as the set, replacing a set of that name whole. False when the file
-    // cannot be written.
-    bool WriteSet(const QString &name, const QStringList &lines) const;
+    // Writes the lines as the set, replacing a set of that name whole, and says how it went.
+    [[nodiscard]] KSave::EResult WriteSet(const QString &name, const QStringList &lines) const;
 
     const QString &Extension() const { return m_extension; }
 

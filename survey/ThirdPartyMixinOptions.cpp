@@ -77,21 +77,25 @@ QStringList CThirdPartyMixinOptions::SelectedNames(const QList<int> &rows) const
 
 bool CThirdPartyMixinOptions::SetDefault(const QString &name)
 {
-    bool saved = false;
+    const QString failed = QStringLiteral("Error saving to initialization file; default not set");
     try {
-        saved = KSave::TryWriteWhole(m_locator.DefaultFilePath(), name.toLatin1());
+        const QString path = m_locator.DefaultFilePath();
+        const KSave::EResult result = KSave::Write(path, name.toLatin1());
+        if (result == KSave::EResult::Saved)
+            return true;
+        m_notifier.ShowMessage(KSave::FailureText(result, path, failed));
     } catch (const CKelvoError &) {
-        saved = false;
+        m_notifier.ShowMessage(failed);
     }
-    if (!saved)
-        m_notifier.ShowMessage(QStringLiteral("Error saving to initialization file; default not set"));
-    return saved;
+    return false;
 }
 
 bool CThirdPartyMixinOptions::SetDefaultLatest()
 {
     try {
-        QFile::remove(m_locator.DefaultFilePath());
+        const QString path = m_locator.DefaultFilePath();
+        if (!KSave::Remove(path))
+            m_notifier.ShowMessage(KSave::CouldNotSaveTo(path));
     } catch (const CKelvoError &e) {
         m_notifier.ShowMessage(e.text());
     }

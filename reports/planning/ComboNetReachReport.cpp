@@ -63,7 +63,7 @@ void CComboNetReachReport::DeleteGroupFiles()
 {
     for (int n = 0;; ++n) {
         const QString path = m_groupFolder + GroupFileName(n);
-        if (!QFile::exists(path) || !QFile::remove(path))
+        if (!QFile::exists(path) || !KSave::Remove(path))
             return;
     }
 }

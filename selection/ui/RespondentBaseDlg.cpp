@@ -238,12 +238,13 @@ void CRespondentBaseDlg::AskSaveSet()
             m_modified = false;
             return;
         }
-        if (m_folder.WriteSet(*name, SelectedNames())) {
+        const KSave::EResult result = m_folder.WriteSet(*name, SelectedNames());
+        if (result == KSave::EResult::Saved) {
             m_modified = false;
             m_setName = name->toUpper();
             return;
         }
-        m_notifier->ShowMessage(CBaseSetFolder::SaveFailedText());
+        m_notifier->ShowMessage(KSave::FailureText(result, m_folder.SetPath(*name), CBaseSetFolder::SaveFailedText()));
     }
 }
 

@@ -589,13 +589,16 @@ void CSelectionDlg::OnSaveSet()
         bool saved = false;
         try {
             const CSelectionSetFiles files(m_survey.FileTitle(), SetExtension());
-            saved = files.WriteSet(name, KSelection::SetLinesFor(SelectedPositions(), m_shown.Names()));
+            const KSave::EResult result =
+                files.WriteSet(name, KSelection::SetLinesFor(SelectedPositions(), m_shown.Names()));
+            saved = result == KSave::EResult::Saved;
+            if (!saved)
+                Notifier().ShowMessage(KSave::FailureText(result, files.SetPath(name),
+                                                          tr("Could not save this set (it might be reserved).\nPlease Try Again")));
         } catch (const std::exception &error) {
             Notifier().ShowMessage(QString::fromStdString(error.what()));
             return;
         }
-        if (!saved)
-            Notifier().ShowMessage(tr("Could not save this set (it might be reserved).\nPlease Try Again"));
         FillSetCombo();
         if (saved)
             return;

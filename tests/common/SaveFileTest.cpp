@@ -2,11 +2,13 @@
 #include "common/SaveFile.h"
 #include "common/TextList.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/HostileFile.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -77,6 +79,62 @@ TEST(SaveFile, FullDiskKeepsTheOldFile)
     }
     EXPECT_EQ(ReadBytes(path), old);
     EXPECT_EQ(UserFiles(folder), QStringList{QStringLiteral("settings.frq")});
+}
+
+// Only a regular file is replaced or removed. Whatever else stands at the path is refused and
+// left exactly as it was, and nothing is made beside it or where a link leads.
+TEST(SaveFile, SomethingOtherThanARegularFileIsRefused)
+{
+    for (const KTest::SNodeCase &node : KTest::kRefusedNodes) {
+        SCOPED_TRACE(node.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("u.med"));
+        ASSERT_TRUE(KTest::MakeNode(path, node.kind));
+        const KTest::CNodeLook before(path);
+        const QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+
+        EXPECT_FALSE(KSave::MayReplace(path));
+        EXPECT_EQ(KSave::Write(path, "1\n"), KSave::EResult::Refused);
+        try {
+            KSave::WriteWhole(path, "1\n");
+            ADD_FAILURE() << "no error";
+        } catch (const CKelvoError &e) {
+            EXPECT_EQ(e.text(), QStringLiteral("Could not save to ") + path);
+        }
+        EXPECT_FALSE(KSave::Remove(path));
+
+        EXPECT_EQ(KTest::CNodeLook(path), before);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), entries);
+    }
+}
+
+// A link to a regular file is written through, as editors do: the link stays a link, the file
+// it leads to gets the bytes and keeps its permissions. Removing it removes the link alone.
+TEST(SaveFile, ALinkToARegularFileIsWrittenThrough)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("elsewhere/settings.frq"));
+    const QString path = dir.filePath(QStringLiteral("settings.frq"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("elsewhere"))));
+    ASSERT_TRUE(KSave::TryWriteWhole(target, "old\n"));
+    ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    ASSERT_TRUE(QFile::link(target, path));
+    const QFile::Permissions permissions = QFile::permissions(target);
+
+    EXPECT_TRUE(KSave::MayReplace(path));
+    ASSERT_EQ(KSave::Write(path, "new, longer\n"), KSave::EResult::Saved);
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(QFileInfo(path).symLinkTarget(), target);
+    EXPECT_EQ(ReadBytes(target), QByteArray("new, longer\n"));
+    EXPECT_EQ(QFile::permissions(target), permissions);
+    EXPECT_EQ(UserFiles(dir.filePath(QStringLiteral("elsewhere"))), QStringList{QStringLiteral("settings.frq")});
+
+    EXPECT_TRUE(KSave::Remove(path));
+    EXPECT_FALSE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(ReadBytes(target), QByteArray("new, longer\n"));
+    // Nothing there: nothing to remove, and a save makes a new file.
+    EXPECT_TRUE(KSave::Remove(path));
+    EXPECT_TRUE(KSave::MayReplace(path));
 }
 
 } // namespace

@@ -150,11 +150,10 @@ TEST(SavedIndexList, UnwritableFileTellsTheUser)
     KTest::CScopedAppNotifier notifier;
     CSavedIndexList list;
     list.Load(QStringLiteral("S"), QStringLiteral("x.med"));
-    QDir().mkpath(list.GetPath()); // a folder where the file belongs
+    QDir().mkpath(list.GetPath()); // a folder where the file belongs: refused, and named
     EXPECT_FALSE(list.CopyAndSave({1}));
-    ASSERT_EQ(notifier.messages.size(), 1);
-    EXPECT_TRUE(notifier.messages.at(0).startsWith(
-        QStringLiteral("Could not write to your 'My Documents' folder.")));
+    EXPECT_EQ(notifier.messages, QStringList{QStringLiteral("Could not save to ") + list.GetPath()});
+    EXPECT_TRUE(QFileInfo(list.GetPath()).isDir());
     EXPECT_EQ(list, QList<uint>({1}));
 }
 

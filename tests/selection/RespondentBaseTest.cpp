@@ -148,8 +148,8 @@ TEST(BaseSetFolderTest, SavedSetsRoundTripByTheirUpperCaseNames)
     EXPECT_TRUE(cities.Folder().endsWith("ABC105/"));
     EXPECT_TRUE(QDir(cities.Folder()).exists());
 
-    ASSERT_TRUE(cities.WriteSet("west side", {"NORTH", "R&B TOWN"}));
-    ASSERT_TRUE(zips.WriteSet("near", {"12345"}));
+    ASSERT_EQ(cities.WriteSet("west side", {"NORTH", "R&B TOWN"}), KSave::EResult::Saved);
+    ASSERT_EQ(zips.WriteSet("near", {"12345"}), KSave::EResult::Saved);
     QFile file(cities.Folder() + "west side.cit");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("NORTH\nR&B TOWN\n"));
@@ -160,8 +160,8 @@ TEST(BaseSetFolderTest, SavedSetsRoundTripByTheirUpperCaseNames)
     EXPECT_EQ(cities.ReadSet("WEST SIDE"), QStringList({"NORTH", "R&B TOWN"}));
 
     // A name that would leave the folder is refused.
-    EXPECT_FALSE(cities.WriteSet("../elsewhere", {"NORTH"}));
-    EXPECT_FALSE(cities.WriteSet("", {"NORTH"}));
+    EXPECT_EQ(cities.WriteSet("../elsewhere", {"NORTH"}), KSave::EResult::NotOpened);
+    EXPECT_EQ(cities.WriteSet("", {"NORTH"}), KSave::EResult::NotOpened);
 
     try {
         cities.ReadSet("GONE");

@@ -29,7 +29,7 @@ TEST_F(SelectionFileSetTest, SetsAreSavedAndFoundWhateverTheirLetterCase)
 {
     const CSelectionSetFiles media("ABC105", ".ums");
     const CSelectionSetFiles targets("ABC105", ".uts");
-    ASSERT_TRUE(media.WriteSet("Drive Time", {"WAAA", "KTV"}));
+    ASSERT_EQ(media.WriteSet("Drive Time", {"WAAA", "KTV"}), KSave::EResult::Saved);
     Touch(folder + "Evening.UMS", "ktv\nweb\n");
     Touch(folder + "Women.uts");
 
@@ -42,7 +42,7 @@ TEST_F(SelectionFileSetTest, SetsAreSavedAndFoundWhateverTheirLetterCase)
     EXPECT_EQ(media.ReadSet("DRIVE TIME"), QStringList({"WAAA", "KTV"}));
 
     // Saving under an existing name in another case replaces that set: no second file.
-    ASSERT_TRUE(media.WriteSet("EVENING", {"WAAA"}));
+    ASSERT_EQ(media.WriteSet("EVENING", {"WAAA"}), KSave::EResult::Saved);
     EXPECT_EQ(media.ReadSet("evening"), QStringList({"WAAA"}));
     EXPECT_EQ(QDir(folder).entryList({"*.ums", "*.UMS"}, QDir::Files, QDir::Name | QDir::IgnoreCase),
               QStringList({"Drive Time.ums", "Evening.UMS"}));

@@ -2,10 +2,16 @@
 
 #include "common/PlainFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/sysmacros.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace KTest {
@@ -29,6 +35,81 @@ bool MakeHostileFile(const QString &path, EHostileFile kind)
     }
     }
     return false;
+}
+
+namespace {
+
+bool MakeSocket(const QByteArray &name)
+{
+    sockaddr_un address{};
+    if (name.size() >= qsizetype(sizeof(address.sun_path)))
+        return false;
+    address.sun_family = AF_UNIX;
+    std::copy(name.begin(), name.end(), address.sun_path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
+        return false;
+    // The socket's file stays after the socket is closed.
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0;
+    ::close(fd);
+    return bound;
+}
+
+} // namespace
+
+bool MakeNode(const QString &path, ENode kind)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const QByteArray target = name + ".target";
+    switch (kind) {
+    case ENode::LinkToDevice:
+        // A device of the test's own where it may make one (as root, which could replace the
+        // system's device if a save wrote through the link); otherwise the system's, which a
+        // process that cannot make devices cannot replace either.
+        if (::mknod(target.constData(), S_IFCHR | 0666, makedev(1, 5)) == 0)
+            return ::symlink(target.constData(), name.constData()) == 0;
+        return ::symlink("/dev/zero", name.constData()) == 0;
+    case ENode::Pipe:
+        return ::mkfifo(name.constData(), 0600) == 0;
+    case ENode::Socket:
+        return MakeSocket(name);
+    case ENode::Folder:
+        return QDir().mkdir(path);
+    case ENode::LinkToPipe:
+        return ::mkfifo(target.constData(), 0600) == 0 && ::symlink(target.constData(), name.constData()) == 0;
+    case ENode::LinkToFolder:
+        return QDir().mkdir(QFile::decodeName(target)) && ::symlink(target.constData(), name.constData()) == 0;
+    case ENode::LinkToNothing:
+        return ::symlink(target.constData(), name.constData()) == 0;
+    }
+    return false;
+}
+
+void RemoveNode(const QString &path)
+{
+    for (const QByteArray &name : {QFile::encodeName(path), QFile::encodeName(path) + ".target"}) {
+        if (::unlink(name.constData()) != 0)
+            ::rmdir(name.constData());
+    }
+}
+
+CNodeLook::CNodeLook(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat node {};
+    m_found = ::lstat(name.constData(), &node) == 0 ? 1 : 0;
+    if (m_found) {
+        m_type = node.st_mode & S_IFMT;
+        m_inode = node.st_ino;
+        m_device = node.st_rdev;
+    }
+    m_link = QFileInfo(path).symLinkTarget();
+    struct stat target {};
+    m_targetFound = ::stat(name.constData(), &target) == 0 ? 1 : 0;
+    if (m_targetFound) {
+        m_targetType = target.st_mode & S_IFMT;
+        m_targetSize = S_ISREG(target.st_mode) ? qint64(target.st_size) : 0;
+    }
 }
 
 } // namespace KTest

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -189,9 +190,10 @@ TEST_F(ThirdPartyFolder, DefaultThatCannotBeWrittenIsTold)
 {
     KTest::CRecordingNotifier notifier;
     CThirdPartyMixinOptions options(folder, title, notifier);
-    QDir().mkpath(DefaultFile()); // a folder in the way of the file
+    QDir().mkpath(DefaultFile()); // a folder in the way of the file: refused, and named
     EXPECT_FALSE(options.SetDefault("abc_01_2004"));
-    EXPECT_EQ(notifier.messages, QStringList{"Error saving to initialization file; default not set"});
+    EXPECT_EQ(notifier.messages, QStringList{"Could not save to " + DefaultFile()});
+    EXPECT_TRUE(QFileInfo(DefaultFile()).isDir());
 }
 
 TEST_F(ThirdPartyFolder, CreateAverageWritesTheSetAndMakesItTheDefault)

@@ -19,6 +19,7 @@
 #include "tests/output/ExportTestSupport.h"
 #include "tests/reports/profile/QuickProfileFixture.h"
 #include "tests/support/EventWait.h"
+#include "tests/support/HostileFile.h"
 
 #include <gtest/gtest.h>
 
@@ -878,31 +879,39 @@ TEST(KelvoReport, EditsTheScheduleRowsGiven)
     }
 }
 
-// Nothing the run should remember can be saved (a folder stands where each file belongs): the
-// schedule after each of two edits, the media choice and the target choice. Each failure is
-// printed once on standard error (the two choices share their text), after the schedule's
-// own could-not-be-read message; the pages print all the same.
+// Nothing the run should remember can be saved: a folder, a link to a device or a pipe stands
+// where each file belongs (or a link that leads nowhere). Each save is refused and the node left
+// as it was; each failure is printed once on standard error (the schedule is saved after each
+// of two edits), the remembered choices as they are made, then the schedule's own
+// could-not-be-read message and its failed save; the pages print all the same.
 TEST(KelvoReport, SavesThatFailAreToldOnce)
 {
-    KTestRf::ScheduleSurvey s;
-    const QString saved = CReachFrequencyReport(s.survey.get(), s.adults, s.bases).Settings().GetPath();
-    const QString folder = QFileInfo(saved).path() + QLatin1Char('/');
-    for (const char *name : {"settings.frq", "ReachAndFrq.med", "1.tgt"})
-        ASSERT_TRUE(QDir().mkpath(folder + QLatin1String(name))) << name;
-    const ToolRun run = RunTool({"--survey", s.path, "--report", "Reach and Frequency Report", "--targets",
-                                 Codes({s.target}), "--media", Codes({s.waaa, s.waaa + 6}), "--ads", "2,4"});
-    for (const char *name : {"settings.frq", "ReachAndFrq.med", "1.tgt"})
-        QDir(folder + QLatin1String(name)).removeRecursively();
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(Pages(run.out).value("Reach and Frequency Report").value(1).split('\t').value(1), "4");
-    EXPECT_EQ(run.err, QStringLiteral("Could not write to your 'My Documents' folder.  Please contact your system "
-                                      "administrator.  This error can occur if this folder is write protected.  "
-                                      "The program will continue to operate, but your selections will NOT be "
-                                      "saved.\n"
-                                      "The saved schedule %1 could not be read.\nThe report will run with the "
-                                      "default settings\n"
-                                      "Could not save to %1\n")
-                           .arg(saved));
+    const QStringList names{"settings.frq", "ReachAndFrq.med", "1.tgt"};
+    for (const KTest::SNodeCase &node : KTest::kRefusedNodes) {
+        SCOPED_TRACE(node.name);
+        KTestRf::ScheduleSurvey s;
+        const QString saved = CReachFrequencyReport(s.survey.get(), s.adults, s.bases).Settings().GetPath();
+        const QString folder = QFileInfo(saved).path() + QLatin1Char('/');
+        QList<KTest::CNodeLook> before;
+        for (const QString &name : names) {
+            ASSERT_TRUE(KTest::MakeNode(folder + name, node.kind)) << name.toStdString();
+            before.append(KTest::CNodeLook(folder + name));
+        }
+        const ToolRun run = RunTool({"--survey", s.path, "--report", "Reach and Frequency Report", "--targets",
+                                     Codes({s.target}), "--media", Codes({s.waaa, s.waaa + 6}), "--ads", "2,4"});
+        for (qsizetype i = 0; i < names.size(); ++i)
+            EXPECT_EQ(KTest::CNodeLook(folder + names[i]), before[i]) << names[i].toStdString();
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(Pages(run.out).value("Reach and Frequency Report").value(1).split('\t').value(1), "4");
+        // A link that leads nowhere reads as no schedule at all.
+        const QString unread = node.kind == KTest::ENode::LinkToNothing
+                                   ? QString()
+                                   : QStringLiteral("The saved schedule %1 could not be read.\nThe report will run "
+                                                    "with the default settings\n")
+                                         .arg(saved);
+        EXPECT_EQ(run.err, QStringLiteral("Could not save to %1\nCould not save to %2\n%3Could not save to %4\n")
+                               .arg(folder + names[1], folder + names[2], unread, saved));
+    }
 }
 
 // The Zarn report over the builder survey of its own tests (figures worked out there): WAAA at
