@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QMargins>
 #include <QRect>
 
 class QLineEdit;
@@ -28,11 +29,13 @@ public:
     // Screen areas the box must not cover when it opens (the owner's buttons, the grid's
     // current row), in global coordinates.
     void SetKeepClear(const QList<QRect> &areas) { m_keepClear = areas; }
-    // Where a box of the given frame size opens: centred across the owner, at the first of
-    // these heights where it covers none of the areas and stays on the screen: just below
-    // each area in turn, just above each area in turn, at the screen's top, at the owner's
-    // bottom. When every height covers something, the box goes to the screen's top.
-    static QPoint ChoosePlace(const QRect &screen, const QRect &owner, const QSize &size,
+    // Where the inside of a box of the given size opens when the window manager's frame
+    // around it has the given margins. The frame is what must stay clear: centred across the
+    // owner, at the first of these heights where it covers none of the areas and stays on the
+    // screen: just below each area in turn, just above each area in turn, at the screen's
+    // top, at the owner's bottom. When every height covers something, the frame goes to the
+    // screen's top.
+    static QPoint ChoosePlace(const QRect &screen, const QRect &owner, const QSize &size, const QMargins &frame,
                               const QList<QRect> &keepClear);
     // The "&Next" button: takes the text and asks the owner to search.
     void OnNext();

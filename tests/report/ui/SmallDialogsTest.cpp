@@ -64,7 +64,45 @@ TEST(FindDlgTest, OpensWhereItCoversNeitherThePageButtonsNorTheCurrentRow)
         {"kept on the screen", QRect(-300, 0, 600, 800), {QRect(0, 10, 200, 30)}, QPoint(0, 44)},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(CFindDlg::ChoosePlace(screen, c.owner, box, c.keepClear), c.expected) << c.name;
+        EXPECT_EQ(CFindDlg::ChoosePlace(screen, c.owner, box, QMargins(), c.keepClear), c.expected) << c.name;
+}
+
+TEST(FindDlgTest, TheWindowFrameIsKeptClearAsWellAsTheInside)
+{
+    // Screen 1600 x 1000, owner 1000 x 800 at (100, 0), box inside 400 x 80; the buttons at
+    // y 10..39, the current row at y 140..159. The frame, centred across the owner at
+    // x = 100 + (1000 - frame width) / 2, tries y = 39 + 1 + 4 = 44 first; one that reaches
+    // the row there goes below the row, to y = 159 + 1 + 4 = 164. The inside sits the frame's
+    // left and top margins further in.
+    const QRect screen(0, 0, 1600, 1000);
+    const QRect owner(100, 0, 1000, 800);
+    const QSize box(400, 80);
+    const QList<QRect> keepClear{QRect(300, 10, 600, 30), QRect(110, 140, 980, 20)};
+    const struct
+    {
+        const char *name;
+        QMargins frame;
+        QPoint expected;
+    } cases[] = {
+        // 44..123 is clear of the row.
+        {"no frame", QMargins(), QPoint(400, 44)},
+        // 402 x 82 at (399, 44): 44..125 is clear; inside at (400, 45).
+        {"thin border", QMargins(1, 1, 1, 1), QPoint(400, 45)},
+        // 408 x 108 at (396, 44) reaches 151 and the row: at (396, 164), inside at (400, 188).
+        {"title bar", QMargins(4, 24, 4, 4), QPoint(400, 188)},
+        // 416 x 118 at (392, 44) reaches 161: at (392, 164), inside at (400, 194).
+        {"tall title bar", QMargins(8, 30, 8, 8), QPoint(400, 194)},
+        // 420 x 108 at (390, 44) reaches the row: at (390, 164), inside at (400, 188).
+        {"wide left edge", QMargins(10, 24, 10, 4), QPoint(400, 188)},
+    };
+    for (const auto &c : cases) {
+        const QPoint inside = CFindDlg::ChoosePlace(screen, owner, box, c.frame, keepClear);
+        EXPECT_EQ(inside, c.expected) << c.name;
+        const QRect frame = QRect(inside, box).marginsAdded(c.frame);
+        EXPECT_TRUE(screen.contains(frame)) << c.name;
+        for (const QRect &area : keepClear)
+            EXPECT_FALSE(frame.intersects(area)) << c.name;
+    }
 }
 
 TEST(CheckOptionsDlgTest, BoxesFollowTheOptions)
