@@ -108,12 +108,14 @@ public:
     QFont ChartFont(int index) const;
     // Font 2 at the category label size of the layout.
     QFont CategoryFont() const;
+    // The colour a bar, slice or segment is filled with: one data set (and a pie) colours
+    // its points, several data sets colour each set.
+    QColor SeriesColor(int set, int point) const;
 
 private:
     void ComputeLayout(const QRectF &rect);
     void ComputeAxis();
     double ValueAt(int set, int point) const;
-    QColor SeriesColor(int set, int point) const;
     int SeriesPattern(int set, int point) const;
     QString DataLabelText(int set, int point) const;
     double ValuePos(double v) const;

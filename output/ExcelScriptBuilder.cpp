@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 CExcelChartLayout::CExcelChartLayout()
 {
     m_chartTypes = {{0, 5}, {1, 52}, {2, 58}, {3, 58}, {4, 52}, {5, 57}, {6, 51}, {7, 63}};
@@ -189,6 +191,11 @@ void CExcelScriptBuilder::AddChart()
     QList<int> valueColumns;
     for (uint column : m_request.ValueColumns())
         valueColumns.append(static_cast<int>(column));
+    const SExcelChartLook *screen =
+        m_screenCharts.isEmpty() ? nullptr
+                                 : &m_screenCharts.at(std::min<qsizetype>(m_requestsCharted, m_screenCharts.size() - 1));
+    ++m_requestsCharted;
+    bool first = true;
     for (uint kind : static_cast<const QList<uint> &>(m_request)) {
         PendingChart pending;
         pending.step.kind = CExcelStep::Chart;
@@ -201,12 +208,33 @@ void CExcelScriptBuilder::AddChart()
         chart.valueColumns = valueColumns;
         chart.firstRow = m_layout.StartRow();
         chart.lastRow = endRow;
+        if (first && screen && screen->chartType != 0)
+            ApplyScreenLook(*screen, chart);
+        first = false;
         chart.headingRow = m_headingSheet == m_activeSheet && m_headingRow <= chart.firstRow ? m_headingRow : 0;
         m_layout.AddPlacement(chart);
         m_layout.NextSlot();
         pending.dataSheet = m_activeSheet;
         pending.locationSheet = static_cast<int>(m_sheetNames.size());
         m_pendingCharts.append(pending);
+    }
+}
+
+void CExcelScriptBuilder::ApplyScreenLook(const SExcelChartLook &look, CExcelChartStep &chart)
+{
+    using namespace KExcelChart;
+    chart.chartType = look.chartType;
+    chart.colours = look.colours;
+    // A stacked chart stacks the data rows, each a series, as the report's own stacked kinds
+    // do; the other charts take the rows as their categories.
+    chart.plotByRows = look.chartType == ColumnStacked || look.chartType == Column3DStacked;
+    if (chart.plotByRows) {
+        // The screen's segments, in order, colour the rows' series.
+        chart.colours.byPoint = false;
+    } else if (chart.colours.byPoint && chart.valueColumns.size() > 1) {
+        // Several series where the screen colours the points of one: no colour would tell the
+        // series apart, so they keep the spreadsheet's.
+        chart.colours = SExcelChartColours();
     }
 }
 

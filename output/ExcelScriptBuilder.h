@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/AutomationScript.h"
+#include "output/ExcelChartLook.h"
 #include "output/ExcelScriptRecord.h"
 #include "report/ExportTarget.h"
 
@@ -83,6 +84,11 @@ public:
     int CurrentRow() const { return m_row; }
     int StartRow() const { return m_startRow; }
 
+    // The charts the screen shows, in the order the report asks for its charts: the first
+    // chart of each request takes the type and colours of its screen chart (requests beyond
+    // the list take the last one). Without screen charts the report's kinds stand.
+    void SetScreenCharts(const QList<SExcelChartLook> &looks) { m_screenCharts = looks; }
+
     // Colour names a cell may carry, with their spreadsheet colour index.
     static int ColourIndex(const QString &name);
 
@@ -96,12 +102,16 @@ private:
 
     void Do(const CExcelStep &step);
     void DoSelect(int sheet);
+    // The chart takes the screen's type and colours, as far as its data allow.
+    static void ApplyScreenLook(const SExcelChartLook &look, CExcelChartStep &chart);
     // Writes the workbook from the record; returns the error text when it could not.
     QString WriteWorkbook();
 
     CExportSheet m_request;
     QStringList m_sheetNames;
     QList<PendingChart> m_pendingCharts;
+    QList<SExcelChartLook> m_screenCharts;
+    int m_requestsCharted = 0;
     int m_row = 0;
     int m_startRow = 1;
     CExcelChartLayout m_layout;

@@ -63,7 +63,18 @@ QStringList CExcelScriptRecord::ScriptLines(const CExcelStep &step)
         return {QStringLiteral("wb.ActiveSheet.Columns.AutoFit")};
     case CExcelStep::Chart: {
         const CExcelChartStep &chart = step.chart;
-        return {
+        QStringList colours;
+        for (int k = 0; k < chart.colours.colours.size(); ++k) {
+            const QColor &colour = chart.colours.colours.at(k);
+            const QString target = chart.colours.byPoint ? QStringLiteral("SeriesCollection(1).Points(%1)").arg(k + 1)
+                                                         : QStringLiteral("SeriesCollection(%1)").arg(k + 1);
+            colours.append(QStringLiteral("wb.ActiveChart.%1.Interior.Color = RGB(%2, %3, %4)")
+                               .arg(target)
+                               .arg(colour.red())
+                               .arg(colour.green())
+                               .arg(colour.blue()));
+        }
+        return QStringList{
             QStringLiteral("Set range = wb.Activesheet.Range(") + QuoteVbsString(SeriesRange(chart))
                 + QLatin1Char(')'),
             QStringLiteral("wb.Charts.Add"),
@@ -74,6 +85,7 @@ QStringList CExcelScriptRecord::ScriptLines(const CExcelStep &step)
             chart.plotByRows ? QStringLiteral("wb.ActiveChart.PlotBy = 1") : QString(),
             QStringLiteral("wb.ActiveChart.HasTitle = true"),
             QStringLiteral("wb.ActiveChart.ChartTitle.Text = ") + QuoteVbsString(chart.title),
+        } + colours + QStringList{
             QStringLiteral("Set r = wb.ActiveSheet.Range(\"") + PlacementRange(chart)
                 + QStringLiteral("\")"),
             QStringLiteral("Set c = wb.ActiveChart.Parent"),

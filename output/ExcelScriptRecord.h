@@ -1,14 +1,41 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+// The spreadsheet's numbers of the chart types the program uses.
+namespace KExcelChart {
+enum : int {
+    Line = 4,
+    Pie = 5,
+    ColumnClustered = 51,
+    ColumnStacked = 52,
+    Column3DClustered = 54,
+    Column3DStacked = 55,
+    BarClustered = 57,
+    BarStacked = 58,
+    Bar3DClustered = 60,
+    LineStacked = 63,
+    Pie3D = -4102,
+};
+} // namespace KExcelChart
+
+// The fill colours of a chart's bars or slices: of the points of its one series (byPoint),
+// else of its series in order. Empty: the spreadsheet's own colours.
+struct SExcelChartColours
+{
+    QList<QColor> colours;
+    bool byPoint = false;
+};
 
 // One chart of the workbook: the data it draws, its kind, its title and where it stands.
 struct CExcelChartStep
 {
     int chartType = 0;        // the spreadsheet's chart type number; 0 leaves the default
     bool plotByRows = false;  // series run along rows instead of down columns
+    SExcelChartColours colours;
     QString title;
     QString locationName;     // the sheet the chart is placed on
     int labelColumn = 0;      // zero-based column of the category labels

@@ -15,6 +15,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -59,16 +60,57 @@ lxw_color_t PaletteColour(int index)
     }
 }
 
+// The file format has no 3D charts: a 3D type becomes its 2D equivalent.
 lxw_chart_type ChartKind(int chartType)
 {
+    using namespace KExcelChart;
     switch (chartType) {
-    case 5: return LXW_CHART_PIE;
-    case 52: return LXW_CHART_COLUMN_STACKED;
-    case 58: return LXW_CHART_BAR_STACKED;
-    case 57: return LXW_CHART_BAR;
-    case 63: return LXW_CHART_LINE_STACKED;
+    case Pie:
+    case Pie3D: return LXW_CHART_PIE;
+    case ColumnStacked:
+    case Column3DStacked: return LXW_CHART_COLUMN_STACKED;
+    case BarStacked: return LXW_CHART_BAR_STACKED;
+    case BarClustered:
+    case Bar3DClustered: return LXW_CHART_BAR;
+    case Line: return LXW_CHART_LINE;
+    case LineStacked: return LXW_CHART_LINE_STACKED;
     default: return LXW_CHART_COLUMN; // the spreadsheet's default chart: clustered columns
     }
+}
+
+lxw_color_t ChartColour(const QColor &colour)
+{
+    return static_cast<lxw_color_t>(colour.rgb() & 0xFFFFFF);
+}
+
+// Fills the series with the colour of its place, when the chart colours its series.
+void FillSeries(lxw_chart_series *series, const SExcelChartColours &colours, qsizetype place)
+{
+    if (colours.byPoint || place >= colours.colours.size())
+        return;
+    lxw_chart_fill fill = {};
+    fill.color = ChartColour(colours.colours.at(place));
+    chart_series_set_fill(series, &fill);
+}
+
+// Fills the points of the one series, when the chart colours its points.
+void FillPoints(lxw_chart_series *series, const SExcelChartColours &colours)
+{
+    if (!colours.byPoint || colours.colours.isEmpty())
+        return;
+    const size_t n = static_cast<size_t>(colours.colours.size());
+    std::vector<lxw_chart_fill> fills(n);
+    std::vector<lxw_chart_point> points(n);
+    std::vector<lxw_chart_point *> list;
+    for (size_t k = 0; k < n; ++k) {
+        fills[k] = {};
+        fills[k].color = ChartColour(colours.colours.at(static_cast<qsizetype>(k)));
+        points[k] = {};
+        points[k].fill = &fills[k];
+        list.push_back(&points[k]);
+    }
+    list.push_back(nullptr);
+    chart_series_set_points(series, list.data()); // the library copies what it is given
 }
 
 bool IsAllowedSheetName(const QString &name, const QList<Sheet> &sheets, int index)
@@ -576,8 +618,12 @@ void CXlsxWorkbook::Write(const CExcelScriptRecord &record, const QString &path)
                     const Cell cell = data.cells.value(qMakePair(step.headingRow, int(column) + 1));
                     return !cell.value.trimmed().isEmpty() && cell.formula.isEmpty();
                 };
+                qsizetype place = 0;
                 for (lxw_col_t column : values) {
                     lxw_chart_series *series = chart_add_series(chart, nullptr, nullptr);
+                    FillSeries(series, step.colours, place++);
+                    if (values.size() == 1)
+                        FillPoints(series, step.colours);
                     chart_series_set_categories(series, dataName.constData(), top, label, last, label);
                     chart_series_set_values(series, dataName.constData(), top, column, last, column);
                     if (isHeading(column))
@@ -588,6 +634,7 @@ void CXlsxWorkbook::Write(const CExcelScriptRecord &record, const QString &path)
                 const lxw_col_t high = *std::max_element(values.cbegin(), values.cend());
                 for (lxw_row_t row = top; row <= last; ++row) {
                     lxw_chart_series *series = chart_add_series(chart, nullptr, nullptr);
+                    FillSeries(series, step.colours, static_cast<qsizetype>(row - top));
                     chart_series_set_values(series, dataName.constData(), row, low, row, high);
                     chart_series_set_name_range(series, dataName.constData(), row, label);
                 }

@@ -128,6 +128,7 @@ void CReportOutput::ExportToExcel()
     m_report.ThirdParty().ShowAverageNote(m_report.Pages().PageHas(CPageList::OutsideRatingsPage), Notifier());
     CExcelScriptBuilder builder(m_exportOpener ? m_exportOpener : AppExportOpener(), &Notifier());
     builder.SaveInDocuments(m_report.GetTitle());
+    builder.SetScreenCharts(m_screenCharts);
     m_report.ExportReport(builder);
     builder.Finish();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/ExcelChartLook.h"
 #include "output/ReportGridPrinter.h"
 #include "report/ReportHeading.h"
 #include "output/ReportPageDrawer.h"
@@ -57,6 +58,8 @@ public:
         m_graphView = graphView;
     }
     void SetNotifier(IUserNotifier *notifier) { m_notifier = notifier; }
+    // The charts the window shows: the workbook's charts take their type and colours.
+    void SetScreenCharts(const QList<SExcelChartLook> &looks) { m_screenCharts = looks; }
     void SetExportOpener(IExportOpener *opener) { m_exportOpener = opener; }
     void SetDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
     // The page a picture is laid out for; the default printer's (or the fallback) unless set.
@@ -90,6 +93,7 @@ private:
     IPrintedGraphs *m_graphs = nullptr;
     bool m_graphView = false;
     IUserNotifier *m_notifier = nullptr;
+    QList<SExcelChartLook> m_screenCharts;
     IExportOpener *m_exportOpener = nullptr;
     DialogRunner m_runDialog;
     KPageMetrics m_reference;

@@ -1,3 +1,4 @@
+#include "chartlib/ChartModel.h"
 #include "output/ExcelScriptBuilder.h"
 #include "output/XlsxWorkbook.h"
 #include "tests/output/ExportTestSupport.h"
@@ -140,6 +141,85 @@ TEST_F(XlsxWorkbook, ChartsOfTheGivenKindsAtTheirPlaces)
         corners.append(m.captured(1) + "," + m.captured(2));
     }
     EXPECT_EQ(corners, QStringList({"0,0", "5,0", "10,0"}));
+}
+
+// The first chart of a report's request looks like the chart on the screen: its type (the
+// file's 2D equivalent where the screen shows 3D; the script asks for the 3D type) and the
+// colours of its bars or slices. The request's other charts keep the report's kinds.
+TEST_F(XlsxWorkbook, FirstChartTakesTheScreensTypeAndColours)
+{
+    using namespace KChartProp;
+    struct Case
+    {
+        const char *what;
+        int chartType, arrangement, elevation; // as the screen's chart has them
+        int scriptType;
+        QString drawn; // what the workbook's chart XML says it is
+    };
+    const Case cases[] = {
+        {"horizontal 3D bars", 4, 1, 0, 60, "<c:barDir val=\"bar\"/><c:grouping val=\"clustered\"/>"},
+        {"flat columns", 3, 0, 0, 51, "<c:barDir val=\"col\"/><c:grouping val=\"clustered\"/>"},
+        {"3D pie", 2, 0, -4, -4102, "<c:pieChart>"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        // Three bars in blue, red and green (chart colour indexes 9, 12 and 10).
+        CChartModel screen;
+        screen.SetValue(ChartType, c.chartType);
+        screen.SetValue(Arrangement, c.arrangement);
+        screen.SetValue(Elevation, c.elevation);
+        screen.SetValue(SetCount, 1);
+        screen.SetValue(PointCount, 3);
+        const int colours[] = {9, 12, 10};
+        for (int j = 0; j < 3; ++j) {
+            screen.SetValue(Value, 0, j, 10.0 * (j + 1));
+            screen.SetValue(PointColor, j, 0, colours[j]);
+        }
+
+        CExcelScriptBuilder builder(&opener, &notifier);
+        builder.SetScreenCharts({ExcelChartLookOf(screen)});
+        builder.EnableCharts(true);
+        builder.SetStartRow(17);
+        builder.AddSheet("Corvane");
+        builder.SelectSheet(0);
+        CExportSheet request;
+        request.append({1, 0});
+        request.SetTitle("CUME");
+        request.SetLabelColumn(0);
+        request.SetValueColumns({1});
+        builder.MarkChartRow(request);
+        builder.AddTextRow({"Station", "Rating"});
+        for (const char *name : {"WAAA", "WBBB", "WCCC"})
+            builder.AddRow(Row({name, "10"}));
+        builder.AddChart();
+        const QString book = Finish(builder);
+
+        QList<CExcelChartStep> charts;
+        for (const CExcelStep &step : builder.Record().Steps())
+            if (step.kind == CExcelStep::Chart)
+                charts.append(step.chart);
+        ASSERT_EQ(charts.size(), 2);
+        EXPECT_EQ(charts[0].chartType, c.scriptType);
+        EXPECT_EQ(charts[0].colours.colours,
+                  (QList<QColor>{QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 255, 0)}));
+        EXPECT_TRUE(charts[0].colours.byPoint);
+        CExcelStep first;
+        first.kind = CExcelStep::Chart;
+        first.chart = charts[0];
+        const QStringList script = CExcelScriptRecord::ScriptLines(first);
+        EXPECT_TRUE(script.contains(QStringLiteral("wb.ActiveChart.ChartType = %1").arg(c.scriptType)));
+        EXPECT_TRUE(script.contains("wb.ActiveChart.SeriesCollection(1).Points(2).Interior.Color = RGB(255, 0, 0)"));
+        EXPECT_EQ(charts[1].chartType, 5) << "the report's pie stays";
+        EXPECT_TRUE(charts[1].colours.colours.isEmpty());
+
+        const QString xml = Member(book, "xl/charts/chart1.xml");
+        EXPECT_TRUE(xml.contains(c.drawn)) << xml.toStdString();
+        QStringList fills;
+        const QRegularExpression fill("<a:srgbClr val=\"([0-9A-F]{6})\"/>");
+        for (auto it = fill.globalMatch(xml); it.hasNext();)
+            fills.append(it.next().captured(1));
+        EXPECT_EQ(fills, QStringList({"0000FF", "FF0000", "00FF00"}));
+    }
 }
 
 // A report marks its chart below the column headings: the headings name the series, and the

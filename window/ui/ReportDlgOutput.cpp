@@ -5,6 +5,8 @@
 #include "common/Constants.h"
 #include "common/UserNotifier.h"
 #include "common/ui/PopupMenu.h"
+#include "chart/ReportChart.h"
+#include "output/ExcelChartLook.h"
 #include "output/PrintedGraphList.h"
 #include "report/ReportBase.h"
 #include "report/ReportController.h"
@@ -130,6 +132,10 @@ void CReportDlg::AddOutputCommands()
         output.SetSummaryLines(Controller().SummaryLines());
         CPrintedGraphList graphs(PrintedGraphs());
         output.SetGraphs(&graphs, Controller().IsGraphView());
+        // The workbook's chart looks like the chart the window shows, or showed before its
+        // grid came back.
+        if (auto *chart = dynamic_cast<CReportChart *>(PrintedGraphs().value(0)); chart && chart->GetChart())
+            output.SetScreenCharts({ExcelChartLookOf(*chart->GetChart())});
         output.SetNotifier(&messages);
         if (KReportDlgOutput::PrintDialogRunner())
             output.SetDialogRunner(KReportDlgOutput::PrintDialogRunner());

@@ -486,6 +486,7 @@ void CQuickProfileDlg::RunWindowCommand(int id)
         CHostNotifier messages(*m_host);
         CExcelScriptBuilder builder(AppExportOpener(), &messages);
         builder.SaveInDocuments(m_model->Title());
+        builder.SetScreenCharts(ScreenCharts());
         m_model->ExportTo(builder);
         builder.Finish();
         return;
@@ -493,6 +494,30 @@ void CQuickProfileDlg::RunWindowCommand(int id)
     default:
         return;
     }
+}
+
+QList<SExcelChartLook> CQuickProfileDlg::ScreenCharts() const
+{
+    // The workbook charts pages 2 to 6, one row per figure: each chart looks like its page's
+    // pane, whose colours go to the figures it charts (those above 0).
+    QList<SExcelChartLook> looks;
+    for (int page = 2; page <= 6; ++page) {
+        const CQuickGraphLayout *layout = QuickPageLayout(m_style - StyleA, page);
+        if (!layout)
+            return {};
+        const CQuickSeriesList &figures = m_model->Figures(page);
+        const CQuickGraphPane pane(nullptr, QRect(0, 0, 400, 300), QString(), figures, m_background, *layout, false);
+        if (!pane.Chart())
+            return {};
+        SExcelChartLook look = ExcelChartLookOf(*pane.Chart());
+        QList<QColor> byFigure;
+        int charted = 0;
+        for (const CQuickSeriesItem &figure : figures)
+            byFigure.append(look.colours.colours.value(figure.GetValue() > 0 ? charted++ : charted));
+        look.colours.colours = byFigure;
+        looks.append(look);
+    }
+    return looks;
 }
 
 bool CQuickProfileDlg::RunFooterImageDialog()

@@ -4,6 +4,7 @@
 #include "report/ReportHeading.h"
 #include "report/ui/BannerImage.h"
 #include "report/ui/TextElement.h"
+#include "output/ExcelChartLook.h"
 #include "reports/profile/QuickGraphPane.h"
 #include "reports/profile/QuickProfileModel.h"
 #include "window/ui/ReportDlgBase.h"
@@ -115,6 +116,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The look of each chart the workbook gets (pages 2 to 6), from the panes of the style shown.
+    QList<SExcelChartLook> ScreenCharts() const;
+
     class CHost;
 
     void BuildControls();

@@ -257,3 +257,28 @@ TEST(ReportDlgOutputTest, GraphViewPrintsTheShownGraphsOnOnePage)
     // The chart's axis labels are drawn on the page.
     EXPECT_TRUE(text.contains(QLatin1String("WCCC"))) << text.toStdString();
 }
+
+// The workbook's chart is the chart the window shows: horizontal bars stay horizontal bars,
+// also when the grid is shown again before the export.
+TEST(ReportDlgOutputTest, ExportedChartIsTheShownChart)
+{
+    KTestChart::SurveyFixture survey;
+    KTest::CScriptedReportHost host;
+    KTest::CScopedTempFolder temp;
+    KTest::CRecordingOpener workbooks;
+    SetAppExportOpener(&workbooks);
+    auto report = std::make_unique<CWindowChartReport>(survey);
+    report->Options().SetValue(3, 1);
+    for (const KConst::GraphMenuItem &item : KConst::GraphMenuItems)
+        report->Options().GraphMenu().Add(QString::fromLatin1(item.label), item.commandId, item.graphOnly);
+    report->SetRows({{"waaa", 10}, {"wbbb", 20}, {"wccc", 30}});
+    CReportDlg window(std::move(report), survey.bases, CLogoImage(), false, &host);
+    ASSERT_TRUE(window.Open());
+    window.RunCommand(KConst::CmdHorizontalBar);
+    window.RunCommand(CReportDlgBase::GridButton);
+    window.RunCommand(32980);
+    SetAppExportOpener(nullptr);
+    ASSERT_EQ(workbooks.opened.size(), 1);
+    const QString chart = QString::fromUtf8(KTest::UnzipMember(workbooks.opened[0], "xl/charts/chart1.xml"));
+    EXPECT_TRUE(chart.contains("<c:barDir val=\"bar\"/><c:grouping val=\"clustered\"/>")) << chart.toStdString();
+}

@@ -383,3 +383,35 @@ TEST(QuickProfileDlgTest, ExportWritesTheWorkbookWithFiveCharts)
         charts += member.startsWith("xl/charts/chart");
     EXPECT_EQ(charts, 5);
 }
+
+// Each workbook chart is drawn as its page's pane on the screen: columns where the pane shows
+// columns, the rows stacked where it stacks its figures, a pie where it shows a pie.
+TEST(QuickProfileDlgTest, WorkbookChartsTakeTheTypeOfTheirPanes)
+{
+    const QString columns = "<c:barDir val=\"col\"/><c:grouping val=\"clustered\"/>";
+    const QString stacked = "<c:barDir val=\"col\"/><c:grouping val=\"stacked\"/>";
+    const QString pie = "<c:pieChart>";
+    struct Case
+    {
+        int style;
+        QStringList charts; // pages 2 to 6
+    };
+    const Case cases[] = {
+        {CQuickProfileDlg::StyleA, {columns, columns, columns, columns, columns}},
+        {CQuickProfileDlg::StyleB, {stacked, columns, columns, columns, columns}},
+        {CQuickProfileDlg::StyleC, {stacked, pie, columns, columns, columns}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.style);
+        WindowFixture f;
+        ASSERT_TRUE(f.Open(f.s.waaa));
+        f.window->RunCommand(c.style);
+        f.window->RunCommand(CQuickProfileDlg::ExportCommand);
+        ASSERT_EQ(f.workbooks.opened.size(), 1);
+        for (int i = 0; i < c.charts.size(); ++i) {
+            const QString chart =
+                QString::fromUtf8(KTest::UnzipMember(f.workbooks.opened[0], QStringLiteral("xl/charts/chart%1.xml").arg(i + 1)));
+            EXPECT_TRUE(chart.contains(c.charts[i])) << "page " << i + 2;
+        }
+    }
+}
