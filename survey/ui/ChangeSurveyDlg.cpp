@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -135,10 +136,17 @@ bool CChangeSurveyDlg::OnInitDialog()
         ListSurveyFiles(folder);
         if (m_list->count() > 0)
             break;
-        m_notifier->ShowMessage(
-            QStringLiteral("Could not find a valid survey.  Please select a folder\nfrom the next window where a "
-                           "valid survey can be found.  If\nno surveys are available, then you must install a "
-                           "survey\nbefore continuing."));
+        // The folder looked in is named, so that a folder picked in vain is told apart from the
+        // one before it, and the picker opens there for the next try.
+        QString message = QStringLiteral("Could not find a valid survey.  Please select a folder\nfrom the next window "
+                                         "where a valid survey can be found.  If\nno surveys are available, then you "
+                                         "must install a survey\nbefore continuing.");
+        if (!folder.isEmpty()) {
+            const QString looked = QDir::toNativeSeparators(QDir::cleanPath(folder));
+            message = QStringLiteral("There is no survey in\n%1\n\n").arg(looked) + message;
+            m_browser->SetStartFolder(folder);
+        }
+        m_notifier->ShowMessage(message);
         if (!m_browser->Run(QStringLiteral("Please select the folder where the Kelvo data is located"))) {
             EndDuringInit(QDialog::Rejected);
             break;

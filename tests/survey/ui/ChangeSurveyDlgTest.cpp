@@ -27,11 +27,13 @@ class ScriptedBrowser : public CFolderBrowser
 public:
     QStringList answers; // an empty answer cancels
     int runs = 0;
+    QStringList startFolders; // where each run opened
 
 protected:
     bool AskUser(const QString &, QString &folder) override
     {
         ++runs;
+        startFolders.append(GetStartFolder());
         folder = answers.isEmpty() ? QString() : answers.takeFirst();
         return !folder.isEmpty();
     }
@@ -261,8 +263,13 @@ TEST(ChangeSurveyDlg, EmptyFolderSendsTheUserToTheFolderPicker)
     dialog.show();
     Controls c(&dialog);
     EXPECT_EQ(browser.runs, 2);
-    ASSERT_EQ(notifier.messages.size(), 2);
-    EXPECT_TRUE(notifier.messages[0].startsWith(QStringLiteral("Could not find a valid survey.")));
+    // Each message names the folder looked in, and the picker opens there.
+    const QString text = QStringLiteral("Could not find a valid survey.  Please select a folder\nfrom the next window "
+                                        "where a valid survey can be found.  If\nno surveys are available, then you "
+                                        "must install a survey\nbefore continuing.");
+    const QString none = QStringLiteral("There is no survey in\n");
+    EXPECT_EQ(notifier.messages, (QStringList{none + empty.path() + "\n\n" + text, none + alsoEmpty.path() + "\n\n" + text}));
+    EXPECT_EQ(browser.startFolders, (QStringList{Folder(empty), Folder(alsoEmpty)}));
     EXPECT_EQ(ListTexts(c.list), QStringList{QStringLiteral("XYZ105")});
     EXPECT_EQ(c.dataIn->text(), QStringLiteral("Data in: ") + Folder(surveys));
     EXPECT_FALSE(dialog.IsNativeSurvey()) << "only the sibling format is there";
