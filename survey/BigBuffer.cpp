@@ -1,5 +1,7 @@
 #include "survey/Survey.h"
 
+#include "survey/ReaderMemory.h"
+
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -39,6 +41,7 @@ CBigBuffer::CBigBuffer(size_t bytes)
     m_data = static_cast<char *>(p);
     m_size = bytes;
     m_mapped = mapped;
+    KSurveyFile::CReaderMemory::Took(m_size);
 }
 
 CBigBuffer::~CBigBuffer()
@@ -50,6 +53,7 @@ void CBigBuffer::Release()
 {
     if (!m_data)
         return;
+    KSurveyFile::CReaderMemory::Gave(m_size);
 #if KELVO_ADDRESS_SANITIZER
     std::free(m_data);
 #else

@@ -1,6 +1,7 @@
 #include "survey/CardDecoder.h"
 
 #include "common/Numbers.h"
+#include "survey/ReaderMemory.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -255,6 +256,7 @@ CSurvey::CDecoder::CDecoder(CSurvey &survey, size_t threads)
       m_realStore(std::make_unique<std::atomic<double *>[]>(m_items)), m_realAt(m_items),
       m_weights(std::max<size_t>(1, m_n * sizeof(double)))
 {
+    CReaderMemory::SetCharged(0);
     // The match bits were allowed for before the decoder was made.
     m_budget = kMaxValueBytes - std::min(kMaxValueBytes, m_items * m_words * sizeof(uint64_t));
     for (Slot &slot : m_slots)
@@ -480,22 +482,26 @@ T *CSurvey::CDecoder::MadeOnce(std::atomic<T *> *made, size_t k, Make make)
     return p;
 }
 
-void CSurvey::CDecoder::Charge(size_t bytes)
+template <class Make>
+void CSurvey::CDecoder::Charge(size_t bytes, Make make)
 {
     if (bytes > m_budget - m_used)
         throw COverBudget();
+    if (CReaderMemory::ValueColumnsFail())
+        throw std::bad_alloc();
+    make();
     m_used += bytes;
+    CReaderMemory::SetCharged(m_used);
 }
 
 void *CSurvey::CDecoder::IntStore(size_t k)
 {
     return MadeOnce(m_intStore.get(), k, [this](Column &col) -> void * {
-        Charge(col.width <= 2 ? m_n : m_n * sizeof(int32_t));
         if (col.width <= 2) {
-            col.small.assign(m_n, 0);
+            Charge(m_n, [&] { col.small.assign(m_n, 0); });
             return col.small.data();
         }
-        col.whole.assign(m_n, 0);
+        Charge(m_n * sizeof(int32_t), [&] { col.whole.assign(m_n, 0); });
         return col.whole.data();
     });
 }
@@ -503,9 +509,10 @@ void *CSurvey::CDecoder::IntStore(size_t k)
 double *CSurvey::CDecoder::RealStore(size_t k)
 {
     return MadeOnce(m_realStore.get(), k, [this, k](Column &col) {
-        Charge(m_n * sizeof(double) + m_words * sizeof(uint64_t));
-        col.real.assign(m_n, 0.0);
-        m_realAt[k].assign(m_words, 0);
+        Charge(m_n * sizeof(double) + m_words * sizeof(uint64_t), [&] {
+            col.real.assign(m_n, 0.0);
+            m_realAt[k].assign(m_words, 0);
+        });
         return col.real.data();
     });
 }
@@ -518,7 +525,10 @@ void CSurvey::CDecoder::Check(Slot &slot, const char *text, size_t first, size_t
     for (size_t i = 0; i < records; ++i) {
         const int expected = m_survey.m_firstCard + static_cast<int>(i % perRespondent);
         if (!m_survey.HasCard(text + i * kRecordLength, expected)) {
-            slot.wrongCard = std::min(slot.wrongCard, firstRecord + i);
+            if (firstRecord + i < slot.wrongCard) {
+                slot.wrongCard = firstRecord + i;
+                slot.wrongCardNumber = m_survey.CardNumber(text + i * kRecordLength);
+            }
             break;
         }
     }

@@ -47,6 +47,7 @@ public:
     {
         std::vector<uint> counts;                   // by item, the values above 0
         size_t wrongCard = KSurveyFile::kNowhere;   // the first record whose card is not the one expected
+        int wrongCardNumber = 0;                    // the card that record holds
         size_t otherMarket = KSurveyFile::kNowhere; // the first record with another market code
         size_t firstZero = KSurveyFile::kNowhere;   // the first zero byte of the block
         bool outOfMemory = false;
@@ -96,8 +97,11 @@ private:
     // thread that asks for it.
     template <class T, class Make>
     T *MadeOnce(std::atomic<T *> *made, size_t k, Make make);
-    // Takes bytes of the value columns' budget, or throws COverBudget; under m_mutex.
-    void Charge(size_t bytes);
+    // Makes a value column of bytes with make() and charges them to the value columns' budget,
+    // or throws COverBudget where they would pass it and std::bad_alloc where there is no
+    // memory (nothing is charged then); under m_mutex.
+    template <class Make>
+    void Charge(size_t bytes, Make make);
     void *IntStore(size_t k);
     double *RealStore(size_t k);
     // The card number of every record, the market codes and the zero bytes of count respondents'

@@ -1,30 +1,29 @@
 #pragma once
 
+#include "survey/Survey.h"
+
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
 
 // Hands chunks of the respondent block from the thread that inflates them to the threads that
-// decode them, in a few buffers used again and again. work(slot, text, first, count) decodes a
-// chunk; slot 0 is the inflating thread's, which decodes only where there are no other threads
-// and what is left at the end.
+// decode them, in a few buffers of bufferBytes used again and again: one more than the threads
+// at most, each made only when no other is free, so that a block of one chunk takes one.
+// work(slot, text, first, count) decodes a chunk; slot 0 is the inflating thread's, which
+// decodes only where there are no other threads and what is left at the end.
 class CChunkPipeline
 {
 public:
     using Work = std::function<void(size_t, const char *, size_t, size_t)>;
 
-    CChunkPipeline(size_t workers, size_t bufferBytes, Work work) : m_work(std::move(work))
+    CChunkPipeline(size_t workers, size_t bufferBytes, Work work)
+        : m_work(std::move(work)), m_bufferBytes(bufferBytes), m_most(workers + 2)
     {
-        for (size_t i = 0; i < workers + 2; ++i) {
-            m_buffers.push_back(std::make_unique<char[]>(bufferBytes));
-            m_free.push_back(m_buffers.back().get());
-        }
         for (size_t slot = 1; slot <= workers; ++slot) {
             try {
                 m_threads.emplace_back(&CChunkPipeline::Run, this, slot);
@@ -53,6 +52,10 @@ public:
     char *Acquire()
     {
         std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_free.empty() && m_buffers.size() < m_most) {
+            m_buffers.emplace_back(m_bufferBytes);
+            return m_buffers.back().data();
+        }
         m_freed.wait(lock, [this] { return !m_free.empty(); });
         char *buffer = m_free.back();
         m_free.pop_back();
@@ -122,7 +125,8 @@ private:
     }
 
     Work m_work;
-    std::vector<std::unique_ptr<char[]>> m_buffers;
+    const size_t m_bufferBytes, m_most;
+    std::deque<CBigBuffer> m_buffers; // a deque: a buffer stays where it is as others are made
     std::vector<char *> m_free;
     std::deque<Job> m_jobs;
     std::vector<std::thread> m_threads;

@@ -185,6 +185,9 @@ private:
     // Respondent 1 must hold card 11 and every card an item reads.
     void CheckCardRange() const;
     bool HasCard(const char *record, int expected) const;
+    // Names the first record (counted in the block) whose card is not the one expected, and the
+    // card it holds.
+    [[noreturn]] void FailWrongCard(size_t record, int card) const;
     void PrepareColumns();
     // The zip list from the zip fields decoded; tail: the records after the last whole
     // respondent, which may hold a stray card 11 each.

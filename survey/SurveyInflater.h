@@ -146,6 +146,12 @@ public:
 private:
     const char *Take(size_t count)
     {
+        // What was read is let go before more is inflated, so that the head of many definition
+        // lines never stands whole in memory.
+        if (m_text.size() - m_pos < count && m_pos > 0) {
+            m_text.erase(m_text.begin(), m_text.begin() + static_cast<std::ptrdiff_t>(m_pos));
+            m_pos = 0;
+        }
         while (m_text.size() - m_pos < count) {
             const size_t had = m_text.size();
             const size_t more = std::max<size_t>(size_t(64) << 10, count);

@@ -27,10 +27,12 @@ using namespace KSurveyFile;
 
 namespace {
 
-// The bytes of respondent block that a chunk of the inflated text holds about.
+// The bytes of respondent block that a chunk of the inflated text holds at most. A survey whose
+// 64 respondents (one word of match bits, the decoder's unit) take more is read through the
+// stream, which holds the block once, rather than in chunks each larger than that.
 constexpr size_t kChunkBytes = size_t(1) << 20;
-// Chunks are whole cache lines of match bits (8 words), so that no two threads write the same
-// line.
+// Chunks are whole cache lines of match bits (8 words) where a chunk holds that many, so that
+// no two threads write the same line.
 constexpr size_t kChunkRuns = 8;
 
 } // namespace
@@ -154,28 +156,19 @@ void CSurvey::LoadInflating(CSurveyInflater &inflater)
     m_recordCount = static_cast<int>(m_blockSize / kRecordLength);
     CBlockFeed feed(head.Rest(), inflater);
 
-    // The block's first records, as many as it takes to find how many each respondent has.
-    std::vector<char> lead;
-    size_t leadBytes = 0;
-    const auto readLead = [&](size_t bytes) {
-        bytes = std::min(bytes, size);
-        lead.resize(bytes + 1 + kReadPast);
-        feed.Read(lead.data() + leadBytes, bytes - leadBytes);
-        leadBytes = bytes;
-        std::fill(lead.begin() + static_cast<std::ptrdiff_t>(leadBytes), lead.end(), '\0');
-        m_records = lead.data();
-    };
-    readLead(size_t(64) << 10);
+    // The block's first records, enough to find how many each respondent has where 64 of them
+    // fit in a chunk.
+    const size_t leadBytes = std::min(kChunkBytes / 64 + kCardColumns, size);
+    std::vector<char> lead(leadBytes + 1 + kReadPast, '\0');
+    feed.Read(lead.data(), leadBytes);
+    m_records = lead.data();
     const int zipLine = PrepareItems(lines);
     int r = 1;
-    for (;;) {
-        while (r < m_recordCount && static_cast<size_t>(r) * kRecordLength + kCardColumns <= leadBytes
-               && CardNumber(Record(r)) != m_firstCard)
-            ++r;
-        if (r >= m_recordCount || static_cast<size_t>(r) * kRecordLength + kCardColumns <= leadBytes)
-            break;
-        readLead(leadBytes * 2);
-    }
+    while (r < m_recordCount && static_cast<size_t>(r) * kRecordLength + kCardColumns <= leadBytes
+           && CardNumber(Record(r)) != m_firstCard)
+        ++r;
+    if (r < m_recordCount && static_cast<size_t>(r) * kRecordLength + kCardColumns > leadBytes)
+        throw CUnread(); // respondents of more cards than a chunk holds 64 of
     m_recordsPerRespondent = r;
     m_respondentCount = m_recordCount / r;
     CheckCardRange();
@@ -184,8 +177,11 @@ void CSurvey::LoadInflating(CSurveyInflater &inflater)
     const size_t n = static_cast<size_t>(m_respondentCount);
     const size_t words = (n + 63) / 64;
     const size_t stride = static_cast<size_t>(r) * kRecordLength;
-    // A survey of few respondents on many cards is one chunk no larger than its respondents.
-    const size_t runs = std::max<size_t>(1, kChunkBytes / (64 * kChunkRuns * stride)) * kChunkRuns;
+    // Chunks of as many whole runs of 64 respondents as kChunkBytes holds; a survey of few
+    // respondents is one chunk no larger than they are.
+    size_t runs = std::max<size_t>(1, kChunkBytes / (64 * stride));
+    if (runs >= kChunkRuns)
+        runs = runs / kChunkRuns * kChunkRuns;
     const size_t chunk = std::min(words, runs) * 64;
     CDecoder decoder(*this, ThreadsFor(words));
     feed.PutBack(lead.data(), leadBytes);
@@ -194,7 +190,7 @@ void CSurvey::LoadInflating(CSurveyInflater &inflater)
 
     size_t taken = 0; // bytes of the block read so far
     {
-        CChunkPipeline pipeline(decoder.Slots() - 1, chunk * stride + kReadPast,
+        CChunkPipeline pipeline(decoder.Slots() - 1, std::min(chunk, n) * stride + kReadPast,
                                 [&decoder](size_t slot, const char *text, size_t first, size_t count) {
                                     decoder.Decode(slot, text, first, count, true);
                                 });
@@ -210,10 +206,28 @@ void CSurvey::LoadInflating(CSurveyInflater &inflater)
         }
         pipeline.Finish();
     }
-    // A wrong card: the file is read again through the stream, which checks every card before
-    // anything else and names the first.
-    if (decoder.WrongCard())
-        throw CUnread();
+    // A wrong card: the stream would name the first of them, after every fault of the file
+    // itself, which the rest of it shows as it is inflated; every chunk before the one that
+    // held it was checked.
+    if (decoder.WrongCard()) {
+        std::vector<char> rest(std::min(kChunkBytes, size - taken));
+        for (size_t left = size - taken; left > 0; left -= std::min(left, rest.size()))
+            feed.Read(rest.data(), std::min(left, rest.size()));
+        inflater.Finish();
+        size_t record = kNowhere;
+        int card = 0;
+        for (size_t s = 0; s < decoder.Slots(); ++s) {
+            if (decoder[s].wrongCard < record) {
+                record = decoder[s].wrongCard;
+                card = decoder[s].wrongCardNumber;
+            }
+        }
+        try {
+            FailWrongCard(record, card);
+        } catch (const CKelvoError &error) {
+            throw CFinalFault{error};
+        }
+    }
     // The records after the last whole respondent, and the text after the block.
     std::vector<char> tail(size - taken + 1 + kReadPast, '\0');
     feed.Read(tail.data(), size - taken);
@@ -364,14 +378,19 @@ void CSurvey::FindRespondents()
         }
     });
     for (int i : wrong) {
-        if (i < 0)
-            continue;
-        const int resp = i / r, expected = m_firstCard + i % r;
-        if (expected == kWeightCard)
-            Fail(QStringLiteral("respondent %1 has no card 11").arg(resp + 1));
-        Fail(QStringLiteral("respondent %1 has card %2 where card %3 belongs")
-                 .arg(resp + 1).arg(CardNumber(Record(i))).arg(expected));
+        if (i >= 0)
+            FailWrongCard(static_cast<size_t>(i), CardNumber(Record(i)));
     }
+}
+
+void CSurvey::FailWrongCard(size_t record, int card) const
+{
+    const size_t r = static_cast<size_t>(m_recordsPerRespondent);
+    const size_t resp = record / r;
+    const int expected = m_firstCard + static_cast<int>(record % r);
+    if (expected == kWeightCard)
+        Fail(QStringLiteral("respondent %1 has no card 11").arg(resp + 1));
+    Fail(QStringLiteral("respondent %1 has card %2 where card %3 belongs").arg(resp + 1).arg(card).arg(expected));
 }
 
 void CSurvey::PrepareColumns()

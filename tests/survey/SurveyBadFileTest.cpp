@@ -1,5 +1,6 @@
 #include "common/GzFileStream.h"
 #include "common/KelvoError.h"
+#include "survey/ReaderMemory.h"
 #include "survey/Survey.h"
 #include "tests/support/SurveyBuilder.h"
 
@@ -330,6 +331,101 @@ TEST(SurveyBadFile, TooManyMatchBitsAreRefusedBeforeTheyAreAllocated)
                   QStringLiteral("Could not read %1: 200001 items for 11000 respondents need more than 256 MB of memory")
                       .arg(path))
             << readPath.name;
+    }
+}
+
+// The bytes the reader's large buffers held at most while the survey at path loaded (or
+// failed to), beyond what they held before.
+size_t LoadPeak(const QString &path, QString *error = nullptr)
+{
+    const size_t before = KSurveyFile::CReaderMemory::Held();
+    KSurveyFile::CReaderMemory::ResetPeak();
+    const QString text = LoadError(path);
+    if (error)
+        *error = text;
+    return KSurveyFile::CReaderMemory::Peak() - before;
+}
+
+// 65 respondents on 2,000 cards: a block of 65 x 2,000 x 81 = 10,530,000 bytes, in which one
+// run of 64 respondents (10.4 MB) is far more than a chunk of about 1 MB. Whichever way the
+// file is read, the reader holds the block once and its values (65 weights and the match bits
+// of two items, a few hundred bytes) besides, and no chunk larger than about 1 MB: not buffers
+// of whole runs of respondents, each nearly the block's size.
+TEST(SurveyBadFile, FewRespondentsOnManyCardsTakeTheBlockOnce)
+{
+    QTemporaryDir dir;
+    CSurveyBuilder b;
+    b.SetCards(11, 2010);
+    const int odd = b.AddItemAt(0, 2010, 20, 1, QStringLiteral("ON THE LAST CARD"));
+    for (int r = 0; r < 65; ++r)
+        b.SetValue(b.AddRespondent(), odd, r % 2);
+    const Parts parts = b.MakeParts();
+    const size_t block = 65 * 2000 * 81;
+    ASSERT_EQ(static_cast<size_t>(parts.block.size()), block);
+    for (const ReadPath &readPath : kReadPaths) {
+        const QString path = dir.filePath(QStringLiteral("cards.kelvo"));
+        WriteForPath(path, parts, readPath);
+        QString error;
+        EXPECT_LE(LoadPeak(path, &error), block + (size_t(1) << 20)) << readPath.name;
+        EXPECT_EQ(error, QStringLiteral("(loaded)")) << readPath.name;
+        const CSurvey s(path, true);
+        EXPECT_EQ(s.RespondentCount(), 65);
+        EXPECT_EQ(s.Value(64, odd), 0.0);
+        EXPECT_EQ(s.Value(63, odd), 1.0);
+    }
+}
+
+// A wrong card near the start of a large block is named from what the file read as it is
+// inflated found, as the stream names it, without reading the block whole: 300,000 respondents
+// of two cards make a block of 48,600,000 bytes, and the load takes less than half that.
+TEST(SurveyBadFile, AWrongCardFoundEarlyIsNamedWithoutReadingTheBlockWhole)
+{
+    QTemporaryDir dir;
+    CSurveyBuilder one = TwoCardSurvey();
+    Parts parts = one.MakeParts();
+    const QByteArray respondent = parts.block.left(2 * 81);
+    parts.block = respondent.repeated(300000);
+    SetCardNumber(parts.block, 5 * 2 + 1, "13"); // the sixth respondent's second card
+    const size_t block = static_cast<size_t>(parts.block.size());
+    for (const ReadPath &readPath : kReadPaths) {
+        const QString path = dir.filePath(QStringLiteral("wrong.kelvo"));
+        WriteForPath(path, parts, readPath);
+        QString error;
+        const size_t peak = LoadPeak(path, &error);
+        EXPECT_EQ(error, QStringLiteral("Could not read %1: respondent 6 has card 13 where card 12 belongs").arg(path))
+            << readPath.name;
+        if (readPath.appended.isEmpty())
+            EXPECT_LT(peak, block / 2);
+    }
+}
+
+// A value column that gets no memory ends the load as lack of memory, on both read paths, and
+// leaves nothing charged to the values' budget: a later column is not refused for memory that
+// was never taken.
+TEST(SurveyBadFile, AFailedAllocationIsToldAsLackOfMemoryAndNotCharged)
+{
+    struct CFailValueColumns
+    {
+        CFailValueColumns() { KSurveyFile::CReaderMemory::FailValueColumns(true); }
+        ~CFailValueColumns() { KSurveyFile::CReaderMemory::FailValueColumns(false); }
+    };
+    QTemporaryDir dir;
+    CSurveyBuilder b = TwoCardSurvey();
+    const int count = b.AddItemAt(0, 12, 30, 2, QStringLiteral("HOW MANY"));
+    b.SetValue(1, count, 5); // a value other than 0 and 1 needs a column of values
+    const Parts parts = b.MakeParts();
+    for (const ReadPath &readPath : kReadPaths) {
+        const QString path = dir.filePath(QStringLiteral("memory.kelvo"));
+        WriteForPath(path, parts, readPath);
+        {
+            const CFailValueColumns failing;
+            EXPECT_EQ(LoadError(path), QStringLiteral("Could not read %1: there is not enough memory to load it").arg(path))
+                << readPath.name;
+            EXPECT_EQ(KSurveyFile::CReaderMemory::Charged(), 0u) << readPath.name;
+        }
+        const CSurvey s(path, true);
+        EXPECT_EQ(s.Value(1, count), 5.0);
+        EXPECT_EQ(KSurveyFile::CReaderMemory::Charged(), 3u) << "a column of a byte for each of 3 respondents";
     }
 }
 
