@@ -106,48 +106,94 @@ int CReportGridPrinter::GetColumnAdvance(int column, int totalWidth) const
     return m_report.Columns().at(column - 1).GetPixelWidth(totalWidth);
 }
 
-QList<int> CReportGridPrinter::FitColumnWidths(const QFontMetrics &metrics, int totalWidth, int gap) const
+QList<int> CReportGridPrinter::ColumnNeeds(const QFontMetrics &metrics) const
 {
     const CColumnArray &columns = m_report.Columns();
-    QList<int> widths;
+    QList<int> needs(columns.size(), 0);
+    QStringList texts;
+    QList<int> separators;
+    for (int i = 0; i < columns.size(); ++i) {
+        if (!m_grid.IsColumnVisible(i) || columns.at(i).IsBarColumn())
+            continue;
+        for (const QString &line : PrintedHead(columns.at(i)).split(QLatin1Char('\n')))
+            needs[i] = std::max(needs[i], metrics.horizontalAdvance(line) + 1);
+    }
+    for (int item = 0; item < m_grid.ItemCount(); ++item) {
+        const CReportCellArray cells = m_grid.Cells(static_cast<uint>(item));
+        GetRowTexts(cells, texts, separators);
+        for (int i = 0; i < columns.size(); ++i) {
+            // Separators draw no text, nor do the bars of a bar column.
+            if (!m_grid.IsColumnVisible(i) || separators.value(i) != 0
+                || (columns.at(i).IsBarColumn() && !cells.value(i).IsExcluded()))
+                continue;
+            needs[i] = std::max(needs[i], metrics.horizontalAdvance(texts.value(i)) + 1);
+        }
+    }
+    return needs;
+}
+
+QList<int> CReportGridPrinter::FitColumnWidths(const QFontMetrics &metrics, int totalWidth, int gap,
+                                               bool *crowded) const
+{
+    const CColumnArray &columns = m_report.Columns();
+    QList<int> shares;
     long long sum = 0;
     for (const CColumnItem &column : columns) {
-        widths.append(std::max(0, column.GetPixelWidth(totalWidth)));
-        sum += widths.last();
+        shares.append(std::max(0, column.GetPixelWidth(totalWidth)));
+        sum += shares.last();
     }
-    if (widths.isEmpty())
-        return widths;
+    if (crowded)
+        *crowded = false;
+    if (shares.isEmpty())
+        return shares;
     // The shares and the gaps between the columns must end at the right edge of the page:
     // when they would run past it, every share shrinks by the same factor.
-    const long long room = totalWidth - static_cast<long long>(gap) * (widths.size() - 1);
+    const long long room = totalWidth - static_cast<long long>(gap) * (shares.size() - 1);
     if (sum > room && sum > 0) {
         const double factor = std::max(0.0, static_cast<double>(room) / static_cast<double>(sum));
-        sum = 0;
-        for (int &w : widths) {
+        for (int &w : shares)
             w = static_cast<int>(w * factor);
-            sum += w;
+    }
+
+    // As on screen, no column is narrower than its head and its widest text, and the label
+    // column gives what they need.
+    const QList<int> needs = ColumnNeeds(metrics);
+    const int label = columns.GetLabelColumn();
+    const bool labelShown = label >= 0 && label < shares.size() && !columns.at(label).IsBarColumn()
+                            && m_grid.IsColumnVisible(label) && shares[label] > 0;
+    QList<int> widths = KGridGeom::FitColumnWidths(shares, needs, labelShown ? label : -1, static_cast<int>(room));
+    auto total = [&widths] {
+        long long t = 0;
+        for (int w : widths)
+            t += w;
+        return t;
+    };
+    if (total() > room) {
+        // Not even the label column's share or its longest text is left: the page cannot give
+        // what the screen would scroll to. The caller may try a smaller font; what is printed
+        // in this one cuts the names, and the figures only when they alone are too wide.
+        if (crowded)
+            *crowded = true;
+        if (labelShown)
+            widths[label] = static_cast<int>(std::max<long long>(0, widths[label] - (total() - room)));
+        const long long over = total();
+        if (over > room) {
+            const double factor = static_cast<double>(room) / static_cast<double>(over);
+            for (int &w : widths)
+                w = static_cast<int>(w * factor);
         }
+        return widths;
     }
 
     // The label column widens to its longest text, first into the room left at the right
     // of the page, then at the cost of up to half of each bar column (a shorter bar loses
-    // nothing; a cut name does).
-    const int label = columns.GetLabelColumn();
-    if (label < 0 || label >= widths.size() || columns.at(label).IsBarColumn() || !m_grid.IsColumnVisible(label)
-        || widths[label] <= 0)
+    // nothing; a cut name does), then of what the other text columns do not need.
+    if (!labelShown)
         return widths;
-    int longest = 0;
-    QStringList texts;
-    QList<int> separators;
-    for (int item = 0; item < m_grid.ItemCount(); ++item) {
-        GetRowTexts(m_grid.Cells(static_cast<uint>(item)), texts, separators);
-        if (separators.value(label) == 0)
-            longest = std::max(longest, metrics.horizontalAdvance(texts.value(label)) + 1);
-    }
-    int wanted = longest - widths[label];
+    int wanted = needs.value(label) - widths[label];
     if (wanted <= 0)
         return widths;
-    const int spare = static_cast<int>(std::max<long long>(0, room - sum));
+    const int spare = static_cast<int>(std::max<long long>(0, room - total()));
     const int fromSpare = std::min(wanted, spare);
     widths[label] += fromSpare;
     wanted -= fromSpare;
@@ -159,24 +205,35 @@ QList<int> CReportGridPrinter::FitColumnWidths(const QFontMetrics &metrics, int 
         widths[label] += taken;
         wanted -= taken;
     }
-    // Then the other text columns give what they do not need for their heads and cells.
     for (int i = 0; i < widths.size() && wanted > 0; ++i) {
         if (i == label || columns.at(i).IsBarColumn() || widths[i] <= 0)
             continue;
-        int needed = 0;
-        for (const QString &line : PrintedHead(columns.at(i)).split(QLatin1Char('\n')))
-            needed = std::max(needed, metrics.horizontalAdvance(line) + 1);
-        for (int item = 0; item < m_grid.ItemCount(); ++item) {
-            GetRowTexts(m_grid.Cells(static_cast<uint>(item)), texts, separators);
-            if (separators.value(i) == 0)
-                needed = std::max(needed, metrics.horizontalAdvance(texts.value(i)) + 1);
-        }
-        const int taken = std::min(wanted, std::max(0, widths[i] - needed));
+        const int taken = std::min(wanted, std::max(0, widths[i] - needs.value(i)));
         widths[i] -= taken;
         widths[label] += taken;
         wanted -= taken;
     }
     return widths;
+}
+
+QFont CReportGridPrinter::FitTextFont(QPainter &painter, int totalWidth, int gap)
+{
+    const QFont body = painter.font();
+    QFont font = body;
+    for (int step = 0;; ++step) {
+        bool crowded = false;
+        m_widths = FitColumnWidths(QFontMetrics(font, painter.device()), totalWidth, gap, &crowded);
+        if (!crowded || step == kFontSteps)
+            break;
+        // A tenth of the body font less at each step.
+        const double factor = 1.0 - 0.1 * (step + 1);
+        if (body.pixelSize() > 0)
+            font.setPixelSize(std::max(1, static_cast<int>(body.pixelSize() * factor)));
+        else
+            font.setPointSizeF(body.pointSizeF() * factor);
+    }
+    m_fittedTotal = totalWidth;
+    return font;
 }
 
 void CReportGridPrinter::GetRowTexts(const CReportCellArray &cells, QStringList &texts, QList<int> &separators) const
@@ -224,8 +281,9 @@ void CReportGridPrinter::PrintHeading(CReportPrinter &printer, bool printBars, Q
     const KEdges area = printer.GetRect();
     const int gap = 3 * QFontMetrics(painter.font(), painter.device()).averageCharWidth();
     const int width = area.Width();
-    m_widths = FitColumnWidths(painter.fontMetrics(), width, gap);
-    m_fittedTotal = width;
+    const QFont savedFont = painter.font();
+    m_textFont = FitTextFont(painter, width, gap);
+    painter.setFont(m_textFont);
     const CColumnArray &columns = m_report.Columns();
     int x = area.left;
     for (int i = 0; i < columns.size(); ++i) {
@@ -247,6 +305,7 @@ void CReportGridPrinter::PrintHeading(CReportPrinter &printer, bool printBars, Q
         }
         layout.append(rect);
     }
+    painter.setFont(savedFont);
     printer.SetLine(area.top + headingHeight);
     printer.DrawDoubleRule(1);
 }
@@ -266,8 +325,11 @@ void CReportGridPrinter::PrintRow(CReportPrinter &printer, uint item, bool print
     const bool matches = m_highlight.Matches(label);
     const QColor barColour = ColorFromRef(matches ? m_highlight.GetColor() : m_report.GetBarColor(static_cast<int>(item)));
     const QColor textColour = matches ? ColorFromRef(m_highlight.GetColor()) : QColor(Qt::black);
+    // Rows are spaced by the body font; their texts are drawn in the font the columns were
+    // fitted in.
+    const int lineHeight = printer.LineHeight(1.0);
     const QFont savedFont = painter.font();
-    QFont font = savedFont;
+    QFont font = m_textFont.family().isEmpty() ? savedFont : m_textFont;
     font.setUnderline(matches);
     painter.setFont(font);
 
@@ -282,7 +344,6 @@ void CReportGridPrinter::PrintRow(CReportPrinter &printer, uint item, bool print
         m_frameOpen = true;
     }
 
-    const int lineHeight = printer.LineHeight(1.0);
     // Bars keep 10 units off the line above and below. A page of coarse resolution (the
     // picture of a page when no printer is set up) has lines only a few tens of units high,
     // where those insets would leave no bar at all: there they shrink with the line.

@@ -4,6 +4,7 @@
 #include "report/ReportCell.h"
 #include "common/MediaRef.h"
 
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -69,13 +70,27 @@ public:
     // last heading printed on that width).
     virtual int GetColumnAdvance(int column, int totalWidth) const;
     // Each column's printed width on a page totalWidth wide with gap between columns: the
-    // columns' shares of the width, shrunk together when they and the gaps would run past
-    // the page, and the label column widened towards its longest text where room is left,
-    // where a bar column can give up to half its width, or a text column more than its texts need.
-    QList<int> FitColumnWidths(const QFontMetrics &metrics, int totalWidth, int gap) const;
+    // columns' shares of the width, shrunk together when they and the gaps would run past the
+    // page; then, by the grid's rule on screen (KGridGeom::FitColumnWidths), no column
+    // narrower than its head and widest text, the label column giving what they need; then the
+    // label column widened towards its longest text where room is left, where a bar column can
+    // give up to half its width, or a text column more than its texts need. When even that
+    // runs past the page, crowded is set and the label column (and, past that, every column)
+    // gives up what is missing.
+    QList<int> FitColumnWidths(const QFontMetrics &metrics, int totalWidth, int gap, bool *crowded = nullptr) const;
+    // What each column's head and texts take in the font; 0 for a column not shown, and for
+    // the bars of a bar column.
+    QList<int> ColumnNeeds(const QFontMetrics &metrics) const;
+    // The font the grid's heads and texts are printed in, with the columns fitted to it: the
+    // painter's font, stepped down a tenth at a time (at most kFontSteps times) while the
+    // columns would not fit across the page whole in it.
+    QFont FitTextFont(QPainter &painter, int totalWidth, int gap);
+    static constexpr int kFontSteps = 3;
     // Each column's display text without trailing blanks, and its separator kind.
     virtual void GetRowTexts(const CReportCellArray &cells, QStringList &texts, QList<int> &separators) const;
 
+    // The font of the heads and texts of the page printed last.
+    const QFont &TextFont() const { return m_textFont; }
     // The frame around the highlighted rows of the page printed last (empty when none).
     const KEdges &PrintFrame() const { return m_frame; }
 
@@ -88,4 +103,5 @@ private:
     QList<int> m_rightEdges;
     QList<int> m_widths;
     int m_fittedTotal = -1;
+    QFont m_textFont;
 };

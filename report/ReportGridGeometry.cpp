@@ -28,31 +28,50 @@ void CCellPainter::DrawScale(QPainter &painter, const CNamedDoubleVector &scale)
 {
     if (scale.size() < 2 || scale.last() == 0.0)
         return;
-    QList<int> alignments;
-    FillAlignments(static_cast<int>(scale.size()), alignments);
-    DrawScaleLabels(painter, scale, alignments);
-}
-
-void CCellPainter::DrawScaleLabels(QPainter &painter, const CNamedDoubleVector &scale,
-                                   const QList<int> &alignments) const
-{
-    const int n = static_cast<int>(scale.size());
+    const QList<QRect> rects = ScaleLabelRects(painter.fontMetrics(), scale);
     painter.save();
     painter.setPen(Qt::black);
-    const QFontMetrics metrics(painter.font());
-    for (int i = 0; i < n && i < alignments.size(); ++i) {
-        const QString label = scale.GetTickLabel(i);
-        const int x = ScaleLabelX(i, n);
-        const int width = metrics.horizontalAdvance(label);
-        int left = x;
-        if (alignments[i] == 1)
-            left = x - width / 2;
-        else if (alignments[i] == 2)
-            left = x - width;
-        painter.drawText(QRect(left, m_rect.top, width + 1, std::max(m_rect.Height(), metrics.height())),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, label);
+    for (int i = 0; i < rects.size(); ++i) {
+        if (!rects[i].isEmpty())
+            painter.drawText(rects[i], Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, scale.GetTickLabel(i));
     }
     painter.restore();
+}
+
+QList<QRect> CCellPainter::ScaleLabelRects(const QFontMetrics &metrics, const CNamedDoubleVector &scale) const
+{
+    const int n = static_cast<int>(scale.size());
+    QList<QRect> rects(n);
+    if (n < 2)
+        return rects;
+    QList<int> alignments;
+    FillAlignments(n, alignments);
+    const int height = std::max(m_rect.Height(), metrics.height());
+    QList<QRect> placed;
+    for (int i = 0; i < n; ++i) {
+        const int width = metrics.horizontalAdvance(scale.GetTickLabel(i));
+        const int x = ScaleLabelX(i, n);
+        const int left = alignments[i] == 1 ? x - width / 2 : (alignments[i] == 2 ? x - width : x);
+        placed.append(QRect(left, m_rect.top, width + 1, height));
+    }
+    const int gap = metrics.horizontalAdvance(QLatin1Char(' '));
+    auto inside = [&](const QRect &r) { return r.left() >= m_rect.left && r.left() + r.width() - 1 <= m_rect.right; };
+    // Every step-th label from the first; the first step at which they all fit wins. A step
+    // of n or more leaves the first label alone.
+    for (int step = 1; step <= n; ++step) {
+        bool fits = true;
+        int lastRight = 0;
+        for (int i = 0; i < n && fits; i += step) {
+            fits = inside(placed[i]) && (i == 0 || placed[i].left() >= lastRight + gap);
+            lastRight = placed[i].left() + placed[i].width() - 1;
+        }
+        if (!fits)
+            continue;
+        for (int i = 0; i < n; i += step)
+            rects[i] = placed[i];
+        break;
+    }
+    return rects;
 }
 
 double CCellPainter::GetRatio(double value, double maximum) const

@@ -10,6 +10,7 @@
 class CDoubleVector;
 class CNamedDoubleVector;
 class CCellRow;
+class QFontMetrics;
 class QPainter;
 
 // The rectangle of one grid cell laid out as a bar against the report's scale, or as the
@@ -25,11 +26,16 @@ public:
     virtual int GetSavedLeft() const { return m_savedLeft; }
     // Whether the last bar was longer than the scale.
     virtual bool IsOverflow() const { return m_overflow; }
-    // Writes the scale's tick labels along the top of the rectangle; nothing when the last
-    // tick is 0 or there are fewer than two ticks.
+    // Writes the scale's tick labels along the top of the rectangle as ScaleLabelRects lays
+    // them out in the painter's font; nothing when the last tick is 0 or there are fewer than
+    // two ticks.
     virtual void DrawScale(QPainter &painter, const CNamedDoubleVector &scale) const;
-    virtual void DrawScaleLabels(QPainter &painter, const CNamedDoubleVector &scale,
-                                 const QList<int> &alignments) const;
+    // Where the tick labels stand, one rectangle per tick (an empty one for a label left out):
+    // at its tick, the first label starting there, the last ending there, the others centred
+    // on theirs. Every label shows where all of them keep a blank's width apart inside the
+    // rectangle; else every second one from the first, else every third, and so on: as many as
+    // fit whole.
+    QList<QRect> ScaleLabelRects(const QFontMetrics &metrics, const CNamedDoubleVector &scale) const;
     // 0 (left) for the first label, 2 (right) for the last, 1 (centred) between.
     virtual void FillAlignments(int count, QList<int> &alignments) const;
     // Turns the rectangle into the bar of the value: it starts at the scale's zero tick and

@@ -455,6 +455,109 @@ TEST(ReportPrinterTest, GridColumnsFitThePrintableWidthAndNamesTakeTheRoomLeft)
     }
 }
 
+namespace {
+
+// A print test report whose every column is filled from a table of texts, the first column
+// holding the rows' names.
+class CFiguresReport : public CPrintTestReport
+{
+public:
+    CFiguresReport(const KTestSel::SurveyFixture &f, const QList<double> &fractions, const QList<QStringList> &table)
+        : CPrintTestReport(f, static_cast<int>(table.size())), m_table(table)
+    {
+        m_columns.clear();
+        for (int i = 0; i < fractions.size(); ++i)
+            m_columns.append(fractions[i] < 0 ? CColumnItem(-fractions[i], 1)
+                                              : CColumnItem(fractions[i], QStringLiteral("\nCol\n%1").arg(i), i == 0 ? 0 : 1, false));
+    }
+    void FillCells() override
+    {
+        for (int r = 0; r < m_table.size(); ++r) {
+            for (int c = 0; c < m_table[r].size() && c < m_columns.size(); ++c)
+                m_cells.Cell(r, c).SetValue(m_table[r][c], 10.0 * (r + 1), false);
+        }
+    }
+
+private:
+    QList<QList<QString>> m_table;
+};
+
+} // namespace
+
+// Every printed figure is whole: a column too narrow for its figures takes the room from the
+// label column, and where that is not enough the grid's texts step down in size. The Income
+// report's columns (names, respondents, persons, total income, mean and the bars) with its
+// total incomes; then eight columns of such figures, more than the label column can give.
+TEST(ReportPrinterTest, PrintedFiguresAreWholeAtThePagesWidth)
+{
+    const QString billions = QStringLiteral("163,834,425,000");
+    const struct
+    {
+        const char *name;
+        QList<double> fractions; // a negative fraction is a bar column
+        QList<QStringList> table;
+        bool smallerFont;
+    } cases[] = {
+        {"income",
+         {0.4, 0.05, 0.1, 0.1, 0.1, -0.2},
+         {{"ADULTS 18+", "2,915", "601,224", "34,489,235,000", "57,364", "57364"},
+          {"HOUSEHOLD INCOME $75,000+", "1,203", "247,655", billions, "118,221", "118221"}},
+         false},
+        {"eight columns of billions",
+         {0.3, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1},
+         {{"MEDIA PLANNERS AND BUYERS OF CALDER BAY", billions, billions, billions, billions, billions, billions, billions}},
+         true},
+    };
+    const KPageMetrics pages[] = {KPageMetrics{1200, 1200, 9600, 12600}, KPageMetrics{300, 300, 2400, 3150}};
+    for (const auto &c : cases) {
+        for (const KPageMetrics &page : pages) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(page.dpiX) + " dpi");
+            KTestSel::SurveyFixture survey;
+            CFiguresReport report(survey, c.fractions, c.table);
+            report.Recompute();
+            CPrintedGrid grid = CPrintedGrid::FromReport(report);
+            QImage device(1, 1, QImage::Format_RGB32);
+            CReportPrinter printer(device, false, page);
+            printer.StartPage();
+            printer.SelectFont(CReportPrinter::BodyFont);
+            const KEdges area = printer.GetRect();
+            CReportGridPrinter gridPrinter(report, grid, CMediaRef());
+            QList<KEdges> layout;
+            gridPrinter.PrintHeading(printer, true, layout);
+            ASSERT_EQ(layout.size(), c.fractions.size());
+            EXPECT_GE(layout.first().left, area.left);
+            EXPECT_LE(layout.last().right, area.right);
+            const QFont body = printer.Font(CReportPrinter::BodyFont);
+            const QFont font = gridPrinter.TextFont();
+            EXPECT_EQ(font.pixelSize() < body.pixelSize(), c.smallerFont);
+            const QFontMetrics metrics(font, &device);
+            for (const QStringList &row : c.table) {
+                for (int i = 1; i < row.size(); ++i) {
+                    if (c.fractions[i] > 0)
+                        EXPECT_LE(metrics.horizontalAdvance(row[i]), layout[i].Width()) << row[i].toStdString() << " column " << i;
+                }
+            }
+        }
+    }
+
+    // On paper, read back: the total incomes whole, no text cut short.
+    PrintFixture f;
+    CFiguresReport report(f.survey, cases[0].fractions, cases[0].table);
+    report.Recompute();
+    CPrintedGrid grid = CPrintedGrid::FromReport(report);
+    const QString path = f.dir.filePath(QStringLiteral("figures.pdf"));
+    {
+        auto writer = MakePdfWriter(path);
+        CReportPageRenderer renderer(report, CReportHeading(report), grid, CMediaRef());
+        CReportPrinter printer(*writer, false);
+        renderer.RenderPage(printer, true, false);
+    }
+    const QString text = PdfText(path);
+    EXPECT_TRUE(text.contains(QLatin1String("34,489,235,000"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(billions));
+    EXPECT_FALSE(text.contains(QChar(0x2026)));
+}
+
 TEST(ReportPrinterTest, BaseNamesGetAPageOfTheirOwn)
 {
     PrintFixture f;

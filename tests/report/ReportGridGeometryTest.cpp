@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -77,6 +78,68 @@ TEST(CellPainterTest, ScaleLabelPlaces)
     QList<int> alignments;
     heading.FillAlignments(5, alignments);
     EXPECT_EQ(alignments, QList<int>({0, 1, 1, 1, 2}));
+}
+
+// The scale's labels over a bar column never run into one another, on screen or on paper:
+// the income, home value and index scales of the reports, across column widths from a crowded
+// printed page to a wide window. Those shown stand whole inside the column, every k-th from
+// the first; a column whose ticks lie two labels and two blanks apart shows every one.
+TEST(CellPainterTest, ScaleLabelsStandApart)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    font.setPixelSize(12);
+    const QFontMetrics metrics(font);
+    const struct
+    {
+        const char *name;
+        QString prefix;
+        double maximum;
+        bool indexPage;
+    } scales[] = {
+        {"income means up to $100,000", QStringLiteral("$"), 95000, false},
+        {"home value medians up to $500,000", QStringLiteral("$"), 480000, false},
+        {"ages", QString(), 47.5, false},
+        {"index page", QString(), 250, true},
+    };
+    for (const auto &s : scales) {
+        CNamedDoubleVector scale;
+        scale.SetLimit(-1.0);
+        scale.SetPrefix(s.prefix);
+        scale.BuildTicks(s.maximum, s.indexPage);
+        const int n = static_cast<int>(scale.size());
+        ASSERT_GE(n, 3) << s.name;
+        int widest = 0;
+        for (int i = 0; i < n; ++i)
+            widest = std::max(widest, metrics.horizontalAdvance(scale.GetTickLabel(i)));
+        // The last label ends at its tick: it reaches a whole label's width back towards the
+        // one before.
+        const int ample = (n - 1) * (2 * widest + 2 * metrics.horizontalAdvance(QLatin1Char(' ')) + 1);
+        for (int width : {40, 70, 100, 140, 200, 300, ample}) {
+            SCOPED_TRACE(std::string(s.name) + ", width " + std::to_string(width));
+            const CCellPainter heading(10, 0, 10 + width, 14);
+            const QList<QRect> rects = heading.ScaleLabelRects(metrics, scale);
+            ASSERT_EQ(rects.size(), n);
+            QList<int> shown;
+            for (int i = 0; i < n; ++i) {
+                if (rects[i].isEmpty())
+                    continue;
+                shown.append(i);
+                EXPECT_GE(rects[i].left(), 10) << i;
+                EXPECT_LE(rects[i].right(), 10 + width) << i;
+                EXPECT_GE(rects[i].width(), metrics.horizontalAdvance(scale.GetTickLabel(i))) << i;
+                for (int j = 0; j < i; ++j)
+                    EXPECT_FALSE(rects[i].intersects(rects[j])) << j << " and " << i;
+            }
+            if (shown.isEmpty())
+                continue;
+            EXPECT_EQ(shown.first(), 0);
+            for (int k = 1; k < shown.size(); ++k)
+                EXPECT_EQ(shown[k] - shown[k - 1], shown.value(1)) << k;
+            if (width == ample)
+                EXPECT_EQ(shown.size(), n);
+        }
+    }
 }
 
 TEST(GridGeometryTest, Separators)
