@@ -441,8 +441,11 @@ CReportHeading CQuickProfileModel::BuildHeading(int page) const
     if (!m_hideHeaders) {
         heading.AddHeadingLine(QStringLiteral("Base Population: ") +
                                FormatNumber(m_state.figures.basePersons, QStringLiteral("%5.0f")));
-        heading.AddHeadingLine(QStringLiteral("% in ") + noun + QStringLiteral(": ") +
-                               FormatNumber(m_state.figures.audiencePercent, QStringLiteral("%3.1f")));
+        // Written as the reports write their share of the base ("% In Target: 54.2%"), so that
+        // it reads alike and a workbook takes it as a percent.
+        heading.AddHeadingLine(QStringLiteral("% In ") + noun + QStringLiteral(": ") +
+                               FormatNumber(m_state.figures.audiencePercent, QStringLiteral("%3.1f")) +
+                               QStringLiteral("%"));
         heading.AddHeadingLine(noun + QStringLiteral(" Persons: ") +
                                FormatNumber(m_state.figures.audiencePersons, QStringLiteral("%5.0f")));
     }

@@ -1136,7 +1136,7 @@ TEST(KelvoReport, PrintsTheMediaQuickProfile)
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, QStringLiteral("== All Groups (Cume)\n"
                                       "Base Population: 1,000\n"
-                                      "% in Media: 60.0\n"
+                                      "% In Media: 60.0%\n"
                                       "Media Persons: 600\n"
                                       "== Audience Profile (Cume)\n"
                                       "Total Income:\t$12,750,000.0\n"
@@ -1175,7 +1175,7 @@ TEST(KelvoReport, PrintsTheTargetQuickProfileUnderTheMean)
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, QStringLiteral("== All Groups\n"
                                       "Base Population: 1,000\n"
-                                      "% in Target: 30.0\n"
+                                      "% In Target: 30.0%\n"
                                       "Target Persons: 300\n"
                                       "== Target Profile\n"
                                       "Total Income:\t$6,750,000.0\n"
@@ -1215,15 +1215,15 @@ TEST(KelvoReport, QuickProfileSwitchesAndRefusals)
         QStringList lines;
         QString totalIncome;
     } runs[] = {
-        {{"--media", Codes({s.waaa}), "--most-often"}, {"Base Population: 1,000", "% in Media: 10.0",
+        {{"--media", Codes({s.waaa}), "--most-often"}, {"Base Population: 1,000", "% In Media: 10.0%",
                                                         "Media Persons: 100"}, ""},
-        {{"--media", Codes({s.waaa}), "--gender", "1"}, {"Base Population: 300", "% in Media: 100.0",
+        {{"--media", Codes({s.waaa}), "--gender", "1"}, {"Base Population: 300", "% In Media: 100.0%",
                                                          "Media Persons: 300"}, ""},
         {{"--combo", QStringLiteral("PAIR=%1+%2").arg(s.waaa).arg(s.news)},
-         {"Base Population: 1,000", "% in Media: 100.0", "Media Persons: 1,000"}, ""},
-        {{"--media", Codes({s.waaa}), "--mixin"}, {"Base Population: 1,000", "% in Media: 50.0",
+         {"Base Population: 1,000", "% In Media: 100.0%", "Media Persons: 1,000"}, ""},
+        {{"--media", Codes({s.waaa}), "--mixin"}, {"Base Population: 1,000", "% In Media: 50.0%",
                                                    "Media Persons: 500"}, "$10,625,000.0"},
-        {{"--media", Codes({s.news}), "--mixin"}, {"Base Population: 1,000", "% in Media: 60.0",
+        {{"--media", Codes({s.news}), "--mixin"}, {"Base Population: 1,000", "% In Media: 60.0%",
                                                    "Media Persons: 600"}, ""},
     };
     for (const auto &r : runs) {

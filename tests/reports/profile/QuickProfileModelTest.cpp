@@ -5,6 +5,7 @@
 #include "output/ExcelScriptBuilder.h"
 #include "report/ReportHeading.h"
 #include "report/ReportSelections.h"
+#include "output/XlsxWorkbook.h"
 #include "tests/output/ExportTestSupport.h"
 #include "tests/reports/profile/QuickProfileFixture.h"
 #include "tests/support/RecordingNotifier.h"
@@ -53,7 +54,7 @@ TEST_F(QuickProfileTest, TotalsAndInformationLines)
     EXPECT_EQ(model->Audience().Count(), 3);
     EXPECT_EQ(HeadingTexts(model->BuildHeading(2)),
               QStringList({"MEDIA QUICK PROFILE", "Age Analysis (Cume)", "TOTAL", "ADULTS AGE 18+", "Media:\tWAAA",
-                           "Base Population: 1,000", "% in Media: 60.0", "Media Persons: 600"}));
+                           "Base Population: 1,000", "% In Media: 60.0%", "Media Persons: 600"}));
     EXPECT_EQ(model->BuildHeading(0).GetSurveyMarket(), "Test Market");
 
     model->SetHideHeaders(true);
@@ -63,7 +64,7 @@ TEST_F(QuickProfileTest, TotalsAndInformationLines)
     auto target = Open(s, s.male, false);
     EXPECT_EQ(HeadingTexts(target->BuildHeading(1)),
               QStringList({"TARGET QUICK PROFILE", "Target Profile", "TOTAL", "ADULTS AGE 18+", "Target:\tMALE",
-                           "Base Population: 1,000", "% in Target: 30.0", "Target Persons: 300"}));
+                           "Base Population: 1,000", "% In Target: 30.0%", "Target Persons: 300"}));
 }
 
 // Page 1 over the WAAA audience, weights 100, 300 and 200 in the first three brackets:
@@ -411,7 +412,7 @@ TEST_F(QuickProfileTest, MixInOfTheOutsideRatings)
     EXPECT_DOUBLE_EQ(model->AudiencePercent(), 50.0);
     EXPECT_EQ(model->Figures(1).GetAt(0).GetValue(), 10625000);
     EXPECT_EQ(model->BuildHeading(0).GetSelectionLine(1), "Third Party Mix-in:\tTEST MARKET FALL");
-    EXPECT_EQ(model->BuildHeading(0).GetHeadingLine(1), "% in Media: 50.0");
+    EXPECT_EQ(model->BuildHeading(0).GetHeadingLine(1), "% In Media: 50.0%");
 
     model->SetGender(1);
     EXPECT_EQ(model->AudiencePersons(), 250);
@@ -474,7 +475,7 @@ TEST_F(QuickProfileTest, ExportWritesTheAudienceProfileAndTheGroupPagesWithTheir
     EXPECT_EQ(cells, QStringList({"sheet 1 Corvane",
                                   "34 MEDIA QUICK PROFILE ", "35 TEST MARKET|ALL GROUPS (CUME) ", "36 TOTAL ",
                                   "37 SPRING SURVEY ", "38 MEDIA|WAAA ", "39 BASE|ADULTS AGE 18+ ",
-                                  "40 BASE POPULATION| 1,000|% IN MEDIA| 60.0|MEDIA PERSONS| 600 ", "41 ",
+                                  "40 BASE POPULATION| 1,000|% IN MEDIA| 60.0%|MEDIA PERSONS| 600 ", "41 ",
                                   "42 Audience Profile (Cume)",
                                   "43 Total Income:|$12,750,000", "44 Median Income:|$21,666", "45 Median Age:|48",
                                   "46 Home Owners:|67%", "47 Median Home Value:|$83,333",
@@ -486,6 +487,17 @@ TEST_F(QuickProfileTest, ExportWritesTheAudienceProfileAndTheGroupPagesWithTheir
                                   "61 < 15K|16.7", "62 15K-25K|50.0", "63 25K-35K|33.3",
                                   "64 H.S. OR LESS|16.7", "65 H.S. GRADUATE|50.0", "66 SOME COLLEGE|33.3",
                                   "67 COLLEGE DEGREE|0.0", "68 ADVANCED DEGREE|0.0"}));
+    // The workbook takes the audience's share as a percent, 600 / 1,000 = 0.6, as it takes
+    // the other reports' shares.
+    for (const CExcelStep &step : builder.Record().Steps()) {
+        if (step.kind == CExcelStep::CellValue && step.row == 40 && step.column == 4) {
+            double value = 0.0;
+            QString format;
+            ASSERT_TRUE(CXlsxWorkbook::ParseNumber(step.text, &value, &format)) << step.text.toStdString();
+            EXPECT_DOUBLE_EQ(value, 0.6);
+            EXPECT_EQ(format, QStringLiteral("0.0%"));
+        }
+    }
     EXPECT_EQ(charts, QStringList({"Age Analysis (Cume) type 58 rows 51-53 at A1:E15",
                                    "Gender Profile (Cume) type 58 rows 54-55 at F1:J15",
                                    "Ethnicity Profile (Cume) type 58 rows 56-60 at K1:O15",
