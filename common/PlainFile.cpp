@@ -1,5 +1,7 @@
 #include "common/PlainFile.h"
 
+#include "common/HeldSaves.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -62,6 +64,22 @@ EResult ReadWhole(const QString &path, QByteArray &bytes, qint64 limit, SFailure
     SFailure ignored;
     SFailure &failure = why ? *why : ignored;
     failure = SFailure();
+    // A save this run holds in memory is the file as far as the run is concerned.
+    QByteArray held;
+    switch (KHeldSaves::Find(path, held)) {
+    case KHeldSaves::EHeld::Nothing:
+        break;
+    case KHeldSaves::EHeld::Removed:
+        failure.error = ENOENT;
+        return EResult::Missing;
+    case KHeldSaves::EHeld::Bytes:
+        if (held.size() > limit) {
+            failure.error = EFBIG;
+            return EResult::Refused;
+        }
+        bytes = std::move(held);
+        return EResult::Read;
+    }
     struct stat info {};
     EResult result = EResult::Refused;
     const int fd = OpenForReading(path, info, result, &failure);

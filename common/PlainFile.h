@@ -37,7 +37,8 @@ struct SFailure
 // asked for, why.
 int OpenForReading(const QString &path, struct stat &info, EResult &result, SFailure *why = nullptr);
 
-// The whole content of a regular file of at most limit bytes.
+// The whole content of a regular file of at most limit bytes; what the run holds in memory for
+// the path (KHeldSaves) comes first.
 EResult ReadWhole(const QString &path, QByteArray &bytes, qint64 limit = kTextLimit, SFailure *why = nullptr);
 
 // Told the path and the outcome of every open, right after it; for tests that change the

@@ -1,6 +1,7 @@
 #include "common/RegistrySettings.h"
 
 #include "common/Constants.h"
+#include "common/HeldSaves.h"
 #include "common/Numbers.h"
 #include "common/PlainFile.h"
 #include "common/SaveFile.h"
@@ -37,6 +38,8 @@ bool CRegistrySettings::StoreUsable() const
 
 QString CRegistrySettings::GetString(const QString &name, const QString &defaultText) const
 {
+    if (const std::optional<QString> held = KHeldSaves::FindSetting(StorePath(), name))
+        return *held;
     if (!StoreUsable())
         return defaultText;
     const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Organisation());
@@ -53,6 +56,10 @@ QString CRegistrySettings::GetString(const QString &name, const QString &default
 
 bool CRegistrySettings::WriteString(const QString &name, const QString &text)
 {
+    if (KHeldSaves::IsOn()) {
+        KHeldSaves::PutSetting(StorePath(), name, text);
+        return true;
+    }
     // The settings library follows a link to the file it leads to, as every save does; what
     // a save may not replace is not written either.
     if (!StoreUsable() || !KSave::MayReplace(StorePath()))

@@ -7,7 +7,8 @@
 // is cached: every call opens the store, reads or writes one value and closes it again, so
 // settings objects are cheap to create. A value that cannot be read gives the default; a write
 // says whether it reached the store, so that a caller can tell the user when a change could
-// not be saved. Texts of any length read back whole.
+// not be saved. Texts of any length read back whole. While a run holds its saves in memory
+// (KHeldSaves), the values it writes are kept there, and read back from there.
 class CRegistrySettings
 {
 public:

@@ -1,9 +1,12 @@
 #include "common/SaveFile.h"
 
+#include "common/HeldSaves.h"
 #include "common/KelvoError.h"
 #include "common/PlainFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -39,6 +42,10 @@ EResult Write(const QString &path, const QByteArray &bytes)
 {
     if (path.isEmpty())
         return EResult::NotOpened;
+    if (KHeldSaves::IsOn()) {
+        KHeldSaves::Put(path, bytes);
+        return EResult::Saved;
+    }
     if (!MayReplace(path))
         return EResult::Refused;
     // The save file follows a link to the file it leads to, and renames the new file over
@@ -75,9 +82,20 @@ void WriteWhole(const QString &path, const QByteArray &bytes)
         throw CKelvoError(CouldNotSaveTo(path));
 }
 
+bool MakeFolder(const QString &path)
+{
+    return KHeldSaves::IsOn() || QFileInfo(path).isDir() || QDir().mkpath(path);
+}
+
 bool Remove(const QString &path)
 {
-    if (path.isEmpty() || !MayReplace(path))
+    if (path.isEmpty())
+        return false;
+    if (KHeldSaves::IsOn()) {
+        KHeldSaves::Remove(path);
+        return true;
+    }
+    if (!MayReplace(path))
         return false;
     const QByteArray name = QFile::encodeName(path);
     return ::unlink(name.constData()) == 0 || errno == ENOENT;

@@ -6,7 +6,8 @@
 // Replacing a user's file whole or not at all. The bytes go to a new file beside the target,
 // written without a buffer so that every write error (a full disk, a quota, a failing device)
 // shows at once; only when every byte is written is the new file renamed over the old one.
-// On any failure the new file is discarded and the old file stays as it was.
+// On any failure the new file is discarded and the old file stays as it was. While saves are
+// held in memory (KHeldSaves), they go there instead, and removals too.
 //
 // Only a regular file is replaced. A link to a regular file is written through, as editors
 // do: the link stays and the file it leads to gets the new bytes. Anything else at the path
@@ -33,6 +34,10 @@ enum class EResult {
 
 // As TryWriteWhole; raises CKelvoError "Could not save to " and the path when it fails.
 void WriteWhole(const QString &path, const QByteArray &bytes);
+
+// Makes a folder for saves, with the folders above it; true when it is there. While saves are
+// held in memory (KHeldSaves) no folder is made, and every folder counts as made.
+[[nodiscard]] bool MakeFolder(const QString &path);
 
 // Removes a file the program saved: true when nothing is at the path afterwards or nothing
 // was there. Only what a save may replace is removed (a link to a regular file goes, the file

@@ -2,9 +2,10 @@
 
 #include "common/KelvoError.h"
 #include "common/PathName.h"
+#include "common/HeldSaves.h"
+#include "common/SaveFile.h"
 #include "common/SavedIndexList.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -39,7 +40,7 @@ QString GetSpecialFolderPath(int folder, bool create)
     }
     if (path.isEmpty())
         throw CKelvoError(failure);
-    if (create && !QFileInfo(path).isDir() && !QDir().mkpath(path))
+    if (create && !KSave::MakeFolder(path))
         throw CKelvoError(failure);
     return WithTrailingSeparator(path);
 }
@@ -49,11 +50,13 @@ QString GetUserDataFolder(const QString &subfolder)
     QString path = GetSpecialFolderPath(KFolderDocuments, true);
     while (path.size() > 1 && path.endsWith(kPathSeparator))
         path.chop(1);
-    if (!QFileInfo(path).isDir())
+    // While saves are held in memory the folders are not made: whatever is missing reads as no
+    // file, and what the run saves stays in memory.
+    if (!QFileInfo(path).isDir() && !KHeldSaves::IsOn())
         throw CKelvoError(QString::fromLatin1(kNoAccess));
     for (const QString &part : {QStringLiteral("Kelvo"), QStringLiteral("Selections"), subfolder}) {
         path = WithTrailingSeparator(path) + part;
-        if (!QFileInfo(path).isDir() && !QDir().mkdir(path))
+        if (!KSave::MakeFolder(path))
             throw CKelvoError(QStringLiteral("Could not create ") + path);
     }
     return WithTrailingSeparator(path);

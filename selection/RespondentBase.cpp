@@ -11,7 +11,6 @@
 #include "survey/RespondentSet.h"
 #include "survey/SurveyBase.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 bool EndsWithUnderscore(const QString &text)
@@ -97,7 +96,7 @@ CBaseSetFolder::CBaseSetFolder(const QString &surveyFileTitle, int kind)
     m_folder = ResolvePathCase(m_folder);
     if (!m_folder.endsWith(kPathSeparator))
         m_folder += kPathSeparator;
-    QDir().mkpath(m_folder);
+    (void)KSave::MakeFolder(m_folder);
 }
 
 QString CBaseSetFolder::Extension(int kind)

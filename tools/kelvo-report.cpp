@@ -3,7 +3,7 @@
 //              [--ratings FILE] [--periods FIRST,LAST] [--order P,P,...] [--primary CODES] [--mean]
 //              [--most-often] [--mixin]
 //              [--ads N,N,...] [--costs X,X,...] [--exposure E,E,...] [--user-ratings R,R,...]
-//              [--project NAME] [--group CODES[/NAME,...]]... [--percents M,C,A]
+//              [--project NAME] [--group CODES[/NAME,...]]... [--percents M,C,A] [--remember]
 // Computes a report without a window, through the same report controller the report window
 // uses, answering its questions from the command line: the media and targets are the survey
 // item codes given (separated by commas), the base the respondents who have all of the base
@@ -42,6 +42,10 @@
 // from its Targets button gets them from --targets after its pages, in one more block.
 // Messages and the lists a report shows (its caption, then a name a line) go to standard error;
 // a message said again in one run (a file that cannot be saved, say) is printed once.
+// The run reads what the user's earlier choices and edits left (remembered media and targets,
+// schedules, settings) but writes nothing to the user's folders (the documents folder and the
+// settings): what the report would save stays in memory for the run alone. With --remember
+// it is saved as the report window saves it after the same choices and edits.
 // The titles "Media Quick Profile" and "Target Quick Profile" profile one item (one medium or
 // one --combo, or one target) over the base: --mean uses the mean in place of the median,
 // --most-often the most-often audiences, --mixin switches on the outside ratings mix-in as
@@ -54,6 +58,7 @@
 // A question the command line cannot answer, or one asked again after the report refused the
 // first answer, is answered Cancel. An error prints its message on standard error and exits
 // with 1.
+#include "common/HeldSaves.h"
 #include "common/KelvoError.h"
 #include "common/Numbers.h"
 #include "common/Range.h"
@@ -739,12 +744,14 @@ const char *const kUsage = "usage: kelvo-report --survey FILE --report TITLE [--
                            "[--range FIRST-LAST] [--ratings FILE] [--periods FIRST,LAST] [--order P,P,...] "
                            "[--primary CODES] [--mean] [--most-often] [--mixin] [--ads N,N,...] "
                            "[--costs X,X,...] [--exposure E,E,...] [--user-ratings R,R,...] [--project NAME] "
-                           "[--group CODES[/NAME,...]]... [--percents M,C,A]";
+                           "[--group CODES[/NAME,...]]... [--percents M,C,A] [--remember]\n"
+                           "Nothing is written to the documents folder or the settings unless --remember is "
+                           "given; with it the choices and edits are saved as the report window saves them.";
 
 int Run(const QStringList &args)
 {
     QString surveyPath, title, targetText, mediaText, baseText, ratingsPath;
-    bool haveTargets = false, haveMedia = false, filter = false, hideColumn = false;
+    bool haveTargets = false, haveMedia = false, filter = false, hideColumn = false, remember = false;
     int gender = -1;
     CQuickSwitches quick;
     QList<CRunCombo> combos;
@@ -762,6 +769,7 @@ int Run(const QStringList &args)
                            : option == QLatin1String("--mean")       ? &quick.mean
                            : option == QLatin1String("--most-often") ? &quick.mostOften
                            : option == QLatin1String("--mixin")      ? &quick.mixIn
+                           : option == QLatin1String("--remember")   ? &remember
                                                                      : nullptr;
         if (flag) {
             *flag = true;
@@ -815,6 +823,9 @@ int Run(const QStringList &args)
     }
     if (surveyPath.isEmpty() || title.isEmpty())
         throw CKelvoError(QLatin1String(kUsage));
+    // From here on the report may save what it remembers: only with --remember does it reach
+    // the user's folders.
+    KHeldSaves::SetOn(!remember);
     CReportCatalogEntry chosen;
     for (const CReportCatalogEntry &entry : ReportCatalog()) {
         if (entry.title.compare(title, Qt::CaseInsensitive) == 0)

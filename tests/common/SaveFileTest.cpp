@@ -1,14 +1,21 @@
+#include "common/AppSettings.h"
+#include "common/HeldSaves.h"
 #include "common/KelvoError.h"
+#include "common/PlainFile.h"
 #include "common/SaveFile.h"
+#include "common/SavedIndexList.h"
 #include "common/TextList.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/HostileFile.h"
+#include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace {
@@ -135,6 +142,58 @@ TEST(SaveFile, ALinkToARegularFileIsWrittenThrough)
     // Nothing there: nothing to remove, and a save makes a new file.
     EXPECT_TRUE(KSave::Remove(path));
     EXPECT_TRUE(KSave::MayReplace(path));
+}
+
+} // namespace
+
+namespace {
+
+// While a run holds its saves in memory, nothing reaches the user's folders: no file is
+// written or removed, no folder made, no settings value stored. The run's own reads find what
+// it held, the disk's files are read where it held nothing, and turning holding off drops
+// what was held.
+TEST(HeldSaves, NothingReachesTheUsersFoldersAndTheRunReadsWhatItHeld)
+{
+    KTest::CTempHome home;
+    const QString kept = home.path() + QStringLiteral("/kept.txt");
+    ASSERT_TRUE(KSave::TryWriteWhole(kept, "on disk\n"));
+    const auto everything = [&home] {
+        QStringList names;
+        QDirIterator it(home.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            names.append(it.next());
+        return names;
+    };
+    const QStringList before = everything();
+    KHeldSaves::SetOn(true);
+    const auto off = qScopeGuard([] { KHeldSaves::SetOn(false); });
+
+    CSavedIndexList remembered;
+    remembered.Load(QStringLiteral("ABC"), QStringLiteral("1.med"));
+    EXPECT_TRUE(remembered.CopyAndSave({4, 2}));
+    CAppSettings settings;
+    EXPECT_TRUE(settings.WriteString(QStringLiteral("Image Path"), QStringLiteral("held")));
+    EXPECT_TRUE(KSave::Remove(kept));
+    CTextList lines;
+    lines << QStringLiteral("3.000000");
+    lines.WriteLines(home.path() + QStringLiteral("/settings.frq"));
+
+    EXPECT_EQ(everything(), before);
+    EXPECT_EQ(ReadBytes(kept), QByteArray("on disk\n"));
+
+    CSavedIndexList again;
+    again.Load(QStringLiteral("ABC"), QStringLiteral("1.med"));
+    EXPECT_EQ(again, QList<uint>({4, 2}));
+    EXPECT_EQ(settings.GetString(QStringLiteral("Image Path"), QString()), QStringLiteral("held"));
+    QByteArray bytes;
+    EXPECT_EQ(KPlainFile::ReadWhole(kept, bytes), KPlainFile::EResult::Missing);
+    EXPECT_EQ(KPlainFile::ReadWhole(home.path() + QStringLiteral("/settings.frq"), bytes), KPlainFile::EResult::Read);
+    EXPECT_EQ(bytes, QByteArray("3.000000\n"));
+
+    KHeldSaves::SetOn(false);
+    EXPECT_EQ(KPlainFile::ReadWhole(kept, bytes), KPlainFile::EResult::Read);
+    EXPECT_EQ(bytes, QByteArray("on disk\n"));
+    EXPECT_EQ(settings.GetString(QStringLiteral("Image Path"), QStringLiteral("none")), QStringLiteral("none"));
 }
 
 } // namespace

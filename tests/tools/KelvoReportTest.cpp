@@ -26,9 +26,12 @@
 #include "selection/ComboStore.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+
+#include <functional>
 
 namespace {
 
@@ -854,7 +857,7 @@ TEST(KelvoReport, EditsTheScheduleRowsGiven)
     QStringList rows = Pages(edited.out).value("Reach and Frequency Report");
     EXPECT_EQ(rows.value(0), "WAAA-FM\t2\t150\t300\t20.0\t0.6\t1.2%\t1.0\t1.24\t242.31\t48.46");
     EXPECT_EQ(rows.value(1).split('\t').mid(0, 3), QStringList({"DAILY NEWS", "4", printCost}));
-    EXPECT_TRUE(QFile::exists(saved));
+    EXPECT_FALSE(QFile::exists(saved)); // saved only with --remember
 
     edited = run({"--ads", ",3"});
     ASSERT_EQ(edited.exitCode, 0) << edited.err.toStdString();
@@ -898,7 +901,8 @@ TEST(KelvoReport, SavesThatFailAreToldOnce)
             before.append(KTest::CNodeLook(folder + name));
         }
         const ToolRun run = RunTool({"--survey", s.path, "--report", "Reach and Frequency Report", "--targets",
-                                     Codes({s.target}), "--media", Codes({s.waaa, s.waaa + 6}), "--ads", "2,4"});
+                                     Codes({s.target}), "--media", Codes({s.waaa, s.waaa + 6}), "--ads", "2,4",
+                                     "--remember"});
         for (qsizetype i = 0; i < names.size(); ++i)
             EXPECT_EQ(KTest::CNodeLook(folder + names[i]), before[i]) << names[i].toStdString();
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -911,6 +915,85 @@ TEST(KelvoReport, SavesThatFailAreToldOnce)
                                          .arg(saved);
         EXPECT_EQ(run.err, QStringLiteral("Could not save to %1\nCould not save to %2\n%3Could not save to %4\n")
                                .arg(folder + names[1], folder + names[2], unread, saved));
+    }
+}
+
+// Every file below a folder: its path under the folder, and its bytes ("<folder>" for a folder).
+QMap<QString, QByteArray> FilesBelow(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        files.insert(QDir(folder).relativeFilePath(path),
+                     it.fileInfo().isDir() ? QByteArray("<folder>") : file.open(QIODevice::ReadOnly) ? file.readAll()
+                                                                                                  : QByteArray("<unread>"));
+    }
+    return files;
+}
+
+// The user's earlier choices and edits, remembered as the window remembers them (a first run
+// with --remember), are read by a later run but stay byte for byte as they were, with nothing
+// new beside them in the documents folder or the settings: the later run holds what it would
+// save in memory. It prints what the same run with --remember prints, and that one saves the
+// later choices over the remembered files.
+TEST(KelvoReport, WritesTheUsersFoldersOnlyWhenAskedToRemember)
+{
+    struct Case
+    {
+        const char *title;
+        // The earlier choices, and the later ones (codes of ScheduleSurvey's items).
+        std::function<QStringList(const KTestRf::ScheduleSurvey &)> earlier, later;
+        // The files the later choices change.
+        QStringList changed;
+    };
+    const Case cases[] = {
+        {"Reach and Frequency Report",
+         [](const KTestRf::ScheduleSurvey &s) {
+             return QStringList{"--targets", Codes({s.target}), "--media", Codes({s.waaa, s.waaa + 6}), "--ads", "3,5"};
+         },
+         [](const KTestRf::ScheduleSurvey &s) {
+             return QStringList{"--targets", Codes({s.male}), "--media", Codes({s.waaa}), "--ads", "7", "--costs", "250"};
+         },
+         {"settings.frq", "ReachAndFrq.med", "1.tgt"}},
+        {"Target Profile Report", [](const KTestRf::ScheduleSurvey &s) { return QStringList{"--targets", Codes({s.target})}; },
+         [](const KTestRf::ScheduleSurvey &s) { return QStringList{"--targets", Codes({s.female})}; },
+         {"1.tgt"}},
+        {"Media Profile Report", [](const KTestRf::ScheduleSurvey &s) { return QStringList{"--media", Codes({s.waaa})}; },
+         [](const KTestRf::ScheduleSurvey &s) { return QStringList{"--media", Codes({s.waaa + 6})}; },
+         {"1.med"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title);
+        KTestRf::ScheduleSurvey s;
+        const QString home = s.home.path();
+        const QStringList report{"--survey", s.path, "--report", c.title};
+        const ToolRun first = RunTool(report + c.earlier(s) + QStringList{"--remember"});
+        ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+        const QMap<QString, QByteArray> remembered = FilesBelow(home);
+
+        const ToolRun held = RunTool(report + c.later(s));
+        ASSERT_EQ(held.exitCode, 0) << held.err.toStdString();
+        EXPECT_EQ(FilesBelow(home).keys(), remembered.keys());
+        EXPECT_TRUE(FilesBelow(home) == remembered);
+
+        const ToolRun kept = RunTool(report + c.later(s) + QStringList{"--remember"});
+        ASSERT_EQ(kept.exitCode, 0) << kept.err.toStdString();
+        EXPECT_EQ(kept.out, held.out);
+        EXPECT_EQ(kept.err, held.err);
+        const QMap<QString, QByteArray> saved = FilesBelow(home);
+        EXPECT_EQ(saved.keys(), remembered.keys());
+        QStringList changed;
+        for (auto it = saved.cbegin(); it != saved.cend(); ++it) {
+            if (remembered.value(it.key()) != it.value())
+                changed.append(QFileInfo(it.key()).fileName());
+        }
+        changed.sort();
+        QStringList expected = c.changed;
+        expected.sort();
+        EXPECT_EQ(changed, expected);
     }
 }
 
