@@ -4,6 +4,7 @@
 #include "reports/profile/QuickProfileKind.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace {
 
@@ -15,6 +16,26 @@ enum : int { kBorderStyle = KChartProp::BorderStyle, kLook139 = 139, kLook94 = 9
 constexpr quint32 kPaneStyle = 0x50800000; // child, visible, bordered
 constexpr int kFirstColour = 9;
 constexpr int kLastColour = 14;
+
+// The point labels of a chart in one format: a figure's ".0" is left out of every label when
+// no label shows a figure after its decimal point, and kept in all of them otherwise, so that
+// a chart never shows "12%" beside "12.8%".
+QStringList PointLabels(const CQuickSeriesList &figures, const CQuickGraphLayout &layout)
+{
+    static const QRegularExpression fraction(QStringLiteral("\\d\\.\\d"));
+    QStringList labels;
+    bool whole = true;
+    for (const CQuickSeriesItem &figure : figures) {
+        labels.append(TitleCase(layout.PointLabel(figure)));
+        if (QString(labels.last()).remove(QStringLiteral(".0")).contains(fraction))
+            whole = false;
+    }
+    if (whole) {
+        for (QString &label : labels)
+            label.remove(QStringLiteral(".0"));
+    }
+    return labels;
+}
 
 } // namespace
 
@@ -90,6 +111,7 @@ void CQuickGraphPane::LoadSeries(const QString &title, const CQuickSeriesList &f
     m_table.Prop(PointCount).SetInt(layout.PointsPerSet(n));
     m_table.Prop(SetCount).SetInt(layout.DataSets(n));
 
+    const QStringList labels = PointLabels(figures, layout);
     int colour = kFirstColour;
     double largest = 0.0;
     for (int i = 0; i < n; ++i) {
@@ -104,7 +126,7 @@ void CQuickGraphPane::LoadSeries(const QString &title, const CQuickSeriesList &f
         m_table.Prop(PointColor).SelectIndex(i).SetInt(colour);
         colour = colour == kLastColour ? 1 : colour + 1;
 
-        const QString label = TitleCase(layout.PointLabel(figure)).remove(QStringLiteral(".0"));
+        const QString &label = labels.at(i);
         if (layout.UsesLegend()) {
             m_table.Prop(LegendText).SelectIndex(i).SetString(label);
             m_table.Prop(DataLabel).SelectOuterIndex(set).SelectIndex(point).SetString(QString());

@@ -158,14 +158,14 @@ TEST(QuickGraphTest, PointLabels)
     list.Add("WHITE", 12.0, "", "");
     list.Add("H.S. OR LESS", 7.26, "", "");
     Pane column(list, ColumnLayout());
-    EXPECT_EQ(column.Chart().Text(DataLabel, 0, 0), "12%");
+    EXPECT_EQ(column.Chart().Text(DataLabel, 0, 0), "12.0%");
     EXPECT_EQ(column.Chart().Text(DataLabel, 0, 1), "7.3%");
     EXPECT_EQ(column.Chart().Text(AxisLabel, 1), "H.S. OR LESS");
 
     // Labels in the legend, none at the points or under the axis.
     for (const CQuickGraphLayout *layout : {&StackedBarLayout(), &PieLayout()}) {
         Pane legend(list, *layout);
-        EXPECT_EQ(legend.Chart().Text(LegendText, 0), "White: 12%");
+        EXPECT_EQ(legend.Chart().Text(LegendText, 0), "White: 12.0%");
         EXPECT_EQ(legend.Chart().Text(LegendText, 1), "H.S. Or Less: 7.3%");
         EXPECT_TRUE(legend.Chart().Has(DataLabel, layout == &PieLayout() ? 0 : 1, layout == &PieLayout() ? 1 : 0));
         EXPECT_EQ(legend.Chart().Text(DataLabel, 0, 0), "");
@@ -186,6 +186,32 @@ TEST(QuickGraphTest, PointLabels)
     EXPECT_EQ(text.Chart().Text(DataLabel, 0, 2), "Home Owners: 64%");
     EXPECT_EQ(text.Chart().Double(Value, 0, 0), 0.0);
     EXPECT_EQ(text.Chart().Text(AxisLabel, 0), "");
+}
+
+// The labels of one chart share one format: whole figures lose their ".0" only when every
+// figure of the chart is whole.
+TEST(QuickGraphTest, OneLabelFormatPerChart)
+{
+    const struct
+    {
+        QList<double> values;
+        QStringList columns;
+        QStringList legend;
+    } cases[] = {
+        {{12.0, 12.8}, {"12.0%", "12.8%"}, {"Item 0: 12.0%", "Item 1: 12.8%"}},
+        {{12.0, 30.0, 100.0}, {"12%", "30%", "100%"}, {"Item 0: 12%", "Item 1: 30%", "Item 2: 100%"}},
+        {{40.04, 59.96}, {"40%", "60%"}, {"Item 0: 40%", "Item 1: 60%"}},
+        {{40.06, 60.0}, {"40.1%", "60.0%"}, {"Item 0: 40.1%", "Item 1: 60.0%"}},
+    };
+    for (const auto &c : cases) {
+        const CQuickSeriesList figures = Percentages(c.values);
+        Pane column(figures, ColumnLayout());
+        Pane pie(figures, PieLayout());
+        for (int i = 0; i < c.columns.size(); ++i) {
+            EXPECT_EQ(column.Chart().Text(DataLabel, 0, i), c.columns[i]) << c.columns.join(' ').toStdString();
+            EXPECT_EQ(pie.Chart().Text(LegendText, i), c.legend[i]) << c.legend.join(' ').toStdString();
+        }
+    }
 }
 
 TEST(QuickGraphTest, FontsBackgroundAndTitle)
