@@ -56,21 +56,34 @@ QList<QRect> CCellPainter::ScaleLabelRects(const QFontMetrics &metrics, const CN
     }
     const int gap = metrics.horizontalAdvance(QLatin1Char(' '));
     auto inside = [&](const QRect &r) { return r.left() >= m_rect.left && r.left() + r.width() - 1 <= m_rect.right; };
-    // Every step-th label from the first; the first step at which they all fit wins. A step
-    // of n or more leaves the first label alone.
-    for (int step = 1; step <= n; ++step) {
-        bool fits = true;
+    auto fits = [&](int step) {
         int lastRight = 0;
-        for (int i = 0; i < n && fits; i += step) {
-            fits = inside(placed[i]) && (i == 0 || placed[i].left() >= lastRight + gap);
+        for (int i = 0; i < n; i += step) {
+            if (!inside(placed[i]) || (i > 0 && placed[i].left() < lastRight + gap))
+                return false;
             lastRight = placed[i].left() + placed[i].width() - 1;
         }
-        if (!fits)
-            continue;
-        for (int i = 0; i < n; i += step)
-            rects[i] = placed[i];
-        break;
+        return true;
+    };
+    // Every step-th label from the first; the first step at which they all fit shows the most.
+    // A larger step that shows as many and ends on the last tick is taken instead, so that the
+    // labels span the whole scale. A step of n leaves the first label alone.
+    int chosen = 0;
+    for (int step = 1; step <= n && chosen == 0; ++step) {
+        if (fits(step))
+            chosen = step;
     }
+    if (chosen == 0)
+        return rects;
+    const int count = (n - 1) / chosen + 1;
+    for (int step = chosen; step < n && (n - 1) / step + 1 == count; ++step) {
+        if ((n - 1) % step == 0 && fits(step)) {
+            chosen = step;
+            break;
+        }
+    }
+    for (int i = 0; i < n; i += chosen)
+        rects[i] = placed[i];
     return rects;
 }
 

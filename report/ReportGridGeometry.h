@@ -34,7 +34,7 @@ public:
     // at its tick, the first label starting there, the last ending there, the others centred
     // on theirs. Every label shows where all of them keep a blank's width apart inside the
     // rectangle; else every second one from the first, else every third, and so on: as many as
-    // fit whole.
+    // fit whole, ending on the last tick where as many do.
     QList<QRect> ScaleLabelRects(const QFontMetrics &metrics, const CNamedDoubleVector &scale) const;
     // 0 (left) for the first label, 2 (right) for the last, 1 (centred) between.
     virtual void FillAlignments(int count, QList<int> &alignments) const;

@@ -140,6 +140,19 @@ TEST(CellPainterTest, ScaleLabelsStandApart)
                 EXPECT_EQ(shown.size(), n);
         }
     }
+
+    // $0, $25,000, $50,000 and $75,000 over four label widths w: ticks w x 4/3 apart, less than
+    // the last two labels need (w / 2 + w and a blank), so not all four show. Every second
+    // label would show two; the first and the last show as many and span the scale.
+    CNamedDoubleVector quarters;
+    quarters.SetPrefix(QStringLiteral("$"));
+    quarters << 0 << 25000 << 50000 << 75000;
+    const int w = metrics.horizontalAdvance(QStringLiteral("$75,000"));
+    const QList<QRect> rects = CCellPainter(0, 0, 4 * w, 14).ScaleLabelRects(metrics, quarters);
+    QList<bool> shown;
+    for (const QRect &r : rects)
+        shown.append(!r.isEmpty());
+    EXPECT_EQ(shown, QList<bool>({true, false, false, true}));
 }
 
 TEST(GridGeometryTest, Separators)
