@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -95,6 +96,9 @@ void CGzFileStream::ReadExactly(void *buffer, unsigned count)
     if (errnum != Z_OK && errnum != Z_STREAM_END) {
         if (errnum == Z_BUF_ERROR)
             Fail(QStringLiteral("the file ends early"));
+        // Lack of memory is the reader's to tell, as it tells it however the file is read.
+        if (errnum == Z_MEM_ERROR)
+            throw std::bad_alloc();
         Fail(ZlibReason(message, m_path));
     }
     if (got < 0 || static_cast<unsigned>(got) != count)

@@ -9,7 +9,8 @@
 //
 // Reading is strict: a short read, a damaged or truncated compressed stream, a file that is
 // not gzip at all, or a text length outside 0 to 1023 raises CKelvoError with a message that
-// names the file. Writing a text longer than 1023 bytes raises as well.
+// names the file; zlib's lack of memory throws std::bad_alloc. Writing a text longer than 1023
+// bytes raises as well.
 class CGzFileStream
 {
 public:

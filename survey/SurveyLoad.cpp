@@ -145,7 +145,9 @@ void CSurvey::LoadFull(CGzFileStream &stream)
 }
 
 // The file read as it is inflated: the head, then the respondent block a chunk at a time, each
-// decoded as soon as it is there. Any fault throws, and the caller reads the file again.
+// decoded as soon as it is there. A fault that the stream would name alike, found once the whole
+// file is read, is told from here (CFinalFault); any other fault, and respondents of more cards
+// than a chunk holds 64 of, throw, and the caller reads the file again.
 void CSurvey::LoadInflating(CSurveyInflater &inflater)
 {
     CInflatedHead head(inflater);

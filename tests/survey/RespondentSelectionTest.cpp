@@ -465,12 +465,13 @@ TEST(RespondentSelectionLarge, WholeWeightsCountedAcrossWordAndByteEdges)
         }
     }
 
-    // Weights whose total passes 2^31 (99,999,999 each, held as 9,999,999,900; 130 of them
-    // make about 1.3e12) are added one by one in respondent order; the sums stay exact.
+    // Weights of the largest total a survey may have, 2,147,483,647: 129 of 166,471 (held as
+    // 16,647,100) and a last one of 77.47 (7,747). Every count of them is exact, whole or in
+    // part: the odd respondents hold 64 of the large weights and the last one.
     KTest::CSurveyBuilder heavy;
     const int pick = heavy.AddItem(0, QStringLiteral("PICK"));
     for (int r = 0; r < n; ++r) {
-        heavy.AddRespondent(QStringLiteral("99999999"));
+        heavy.AddRespondent(r == n - 1 ? QStringLiteral("77.47") : QStringLiteral("166471"));
         heavy.SetValue(r, pick, r % 2);
     }
     QTemporaryDir heavyDir;
@@ -478,9 +479,11 @@ TEST(RespondentSelectionLarge, WholeWeightsCountedAcrossWordAndByteEdges)
     CRespondentSet all, odd;
     h.AllAdults(all);
     h.SelectOne(pick, false, all, odd);
-    EXPECT_EQ(h.WeightedCount(odd), 65.0 * 9999999900.0);
-    EXPECT_EQ(h.WeightedCountOne(pick, false, all, nullptr), 65.0 * 9999999900.0);
-    EXPECT_EQ(h.WeightedCount(all), 130.0 * 9999999900.0);
+    const double oddTotal = 64.0 * 16647100.0 + 7747.0;
+    EXPECT_EQ(h.WeightedCount(odd), oddTotal);
+    EXPECT_EQ(h.WeightedCountOne(pick, false, all, nullptr), oddTotal);
+    EXPECT_EQ(h.WeightedCountOne(pick, true, all, nullptr), 65.0 * 16647100.0);
+    EXPECT_EQ(h.WeightedCount(all), 2147483647.0);
 }
 
 // Loading decodes runs of respondents side by side; an item with a value wider than a byte is
