@@ -519,6 +519,7 @@ void CChartRenderer::Paint(QPainter &painter)
     m_hits.clear();
     m_labelBoxes.clear();
     m_categoryLabels.clear();
+    m_axisNumbers.clear();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -732,6 +733,7 @@ void CChartRenderer::PaintAxes(QPainter &p)
         p.drawLine(QPointF(r.left(), baseline), QPointF(r.right(), baseline));
     }
     const double nh = KChartFont::LineHeight(numberFont);
+    QList<SCategoryLabel> numbers;
     for (int k = 0; k <= l.divisions; ++k) {
         const double v = l.axisMin + k * step;
         const double pos = ValuePos(v);
@@ -751,13 +753,37 @@ void CChartRenderer::PaintAxes(QPainter &p)
                     p.drawLine(QPointF(r.left() - mout, mpos), QPointF(r.left() + min, mpos));
             }
         }
+        // Each number stands at its tick: centred under it along a lying value axis, level
+        // with it beside a standing one; one that would run past the chart moves in.
         const QString text = ChartAxisNumber(v, step) + m_model.Text(AxisNumberUnit);
+        const double w = KChartFont::Width(numberFont, text) + 2;
+        QRectF box = l.horizontal ? QRectF(pos - w / 2, r.bottom() + 8, w, nh)
+                                  : QRectF(r.left() - 8 - std::max(0.0, -l.depth.x()) - w, pos - nh / 2, w, nh);
         if (l.horizontal)
-            p.drawText(QRectF(pos - 60, r.bottom() + 8, 120, nh), Qt::AlignHCenter | Qt::AlignTop, text);
+            box.moveLeft(std::max(l.chart.left(), std::min(box.left(), l.chart.right() - w)));
         else
-            p.drawText(QRectF(r.left() - 8 - 200 - std::max(0.0, -l.depth.x()), pos - nh / 2, 200, nh),
-                       Qt::AlignRight | Qt::AlignVCenter, text);
+            box.moveTop(std::max(l.chart.top(), std::min(box.top(), l.chart.bottom() - nh)));
+        numbers.append({text, box});
     }
+    // Numbers moved in, or too many for the axis's length, would run into each other: every
+    // step-th from the first is shown, at the smallest step at which each stands apart from
+    // the one before it.
+    const double apart = l.horizontal ? KChartFont::Width(numberFont, QStringLiteral(" ")) : 1.0;
+    for (int every = 1; every <= numbers.size(); ++every) {
+        bool fits = true;
+        for (qsizetype k = every; k < numbers.size() && fits; k += every) {
+            const QRectF &before = numbers[k - every].box, &box = numbers[k].box;
+            fits = l.horizontal ? box.left() >= before.right() + apart
+                                : std::min(box.bottom(), before.bottom()) + apart <= std::max(box.top(), before.top());
+        }
+        if (!fits)
+            continue;
+        for (qsizetype k = 0; k < numbers.size(); k += every)
+            m_axisNumbers.append(numbers[k]);
+        break;
+    }
+    for (const SCategoryLabel &number : std::as_const(m_axisNumbers))
+        p.drawText(number.box, Qt::AlignCenter | Qt::TextSingleLine, number.text);
 
     // Category axis: ticks between slotCount and the labels.
     const QFont catFont = CategoryFont();

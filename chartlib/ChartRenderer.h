@@ -100,6 +100,9 @@ public:
         QRectF box;
     };
     const QList<SCategoryLabel> &CategoryLabels() const { return m_categoryLabels; }
+    // The value-axis numbers as drawn: every step-th tick's from the first, at the smallest
+    // step at which they stand apart and inside the chart.
+    const QList<SCategoryLabel> &ValueAxisLabels() const { return m_axisNumbers; }
 
     // Chart element colours (property 26): 0 top title, 1 other titles, 2 data labels,
     // 3 category labels, 4 axis lines and walls, 5 grid lines, 6 value-axis numbers and
@@ -151,6 +154,7 @@ private:
     QList<SHit> m_hits;
     QList<QRectF> m_labelBoxes;
     QList<SCategoryLabel> m_categoryLabels;
+    QList<SCategoryLabel> m_axisNumbers;
     struct SPendingLabel
     {
         QString text;

@@ -834,3 +834,71 @@ TEST(ChartLabelFitting, ValueLabelsKeepClearOfThePlotFrame)
         }
     }
 }
+
+// The numbers of a value axis stand whole inside the chart and apart from each other: one that
+// would run past the chart's edge moves in, and where numbers moved in, or too many for the
+// axis's length, would touch, every second (third...) one from the first is shown instead.
+TEST(ChartLabelFitting, ValueAxisNumbersStandApartInsideTheChart)
+{
+    struct Case
+    {
+        const char *name;
+        bool horizontal;
+        QSizeF size;
+        double maximum;
+        int divisions;
+        int shown; // how many numbers stand, where the case settles it; -1 where it does not
+    };
+    const Case cases[] = {
+        // 0 to 50 in steps of 10 along a 400 wide chart: room for all six.
+        {"lying, room for all", true, {400, 300}, 50, 5, 6},
+        {"lying, narrow", true, {150, 200}, 5000000, 10, -1},
+        {"lying, last moved in", true, {120, 200}, 100, 10, -1},
+        {"standing, room for all", false, {400, 300}, 50, 5, 6},
+        {"standing, short", false, {300, 80}, 100, 20, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CChartModel chart;
+        FillBars(chart, {{c.maximum / 2, 9, 0}, {c.maximum / 3, 12, 0}});
+        chart.SetWindowSize(c.size);
+        chart.SetValue(NumberFormat, QStringLiteral("#,##0"));
+        chart.SetValue(AxisScaleMode, 0, 0, 2);
+        chart.SetValue(AxisMaximum, 0, 0, c.maximum);
+        chart.SetValue(AxisMinimum, 0, 0, 0.0);
+        chart.SetValue(AxisDivisions, 0, 0, c.divisions);
+        if (c.horizontal)
+            chart.SetValue(Arrangement, 1);
+        const QRectF area(QPointF(0, 0), c.size);
+        QImage image(c.size.toSize(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        CChartRenderer renderer(chart, area);
+        renderer.Paint(painter);
+        painter.end();
+        ASSERT_EQ(renderer.Layout().divisions, c.divisions);
+        const auto &numbers = renderer.ValueAxisLabels();
+        ASSERT_FALSE(numbers.isEmpty());
+        if (c.shown >= 0) {
+            EXPECT_EQ(numbers.size(), c.shown);
+        }
+        // Every step-th number from the first, the step read from the second number shown.
+        auto valueOf = [](QString text) { return text.remove(QLatin1Char(',')).toDouble(); };
+        const double tick = c.maximum / c.divisions;
+        const double every = numbers.size() > 1 ? valueOf(numbers[1].text) / tick : 0.0;
+        EXPECT_EQ(every, std::round(every));
+        for (int k = 0; k < numbers.size(); ++k) {
+            SCOPED_TRACE(numbers[k].text.toStdString());
+            EXPECT_EQ(valueOf(numbers[k].text), tick * every * k);
+            EXPECT_TRUE(area.contains(numbers[k].box));
+            if (k > 0) {
+                const QRectF &a = numbers[k - 1].box, &b = numbers[k].box;
+                EXPECT_FALSE(a.intersects(b));
+                if (c.horizontal) {
+                    EXPECT_GT(b.left(), a.right());
+                } else {
+                    EXPECT_LT(b.bottom(), a.top());
+                }
+            }
+        }
+    }
+}
