@@ -357,9 +357,10 @@ double CMediaVsMediaReport::ShownPersons(int position, bool mostOften) const
 void CMediaVsMediaReport::GetHeadingInfo(QStringList &out)
 {
     const bool mostOften = m_pages.PageHas(CPageList::MostOftenPage);
-    out.append(QStringLiteral("MEDIA 1 PERSONS: ") + CountText(ShownPersons(0, mostOften)));
-    out.append(QStringLiteral("MEDIA 2 PERSONS: ") + CountText(ShownPersons(1, mostOften)));
-    out.append(QStringLiteral("BASE PERSONS: ") + CountText(m_basePersons));
+    // Written as the other reports write their heading figures ("Media Persons: ").
+    out.append(QStringLiteral("Media 1 Persons: ") + CountText(ShownPersons(0, mostOften)));
+    out.append(QStringLiteral("Media 2 Persons: ") + CountText(ShownPersons(1, mostOften)));
+    out.append(QStringLiteral("Base Persons: ") + CountText(m_basePersons));
 }
 
 void CMediaVsMediaReport::GetSelectionLines(QStringList &out)

@@ -56,11 +56,11 @@ TEST_F(MediaVsMediaTest, TwoMediaSideBySideOnBothAudiences)
         {0,
          {"GENDERS--MALE", "25.5", "25.5", "50.0", "50.0"},
          {"GENDERS--FEMALE", "74.5", "74.5", "50.0", "50.0"},
-         {"MEDIA 1 PERSONS: 200", "MEDIA 2 PERSONS: 200", "BASE PERSONS: 450"}},
+         {"Media 1 Persons: 200", "Media 2 Persons: 200", "Base Persons: 450"}},
         {1,
          {"GENDERS--MALE", "100.0", "100.0", "*", "*"},
          {"GENDERS--FEMALE", "*", "*", "*", "*"},
-         {"MEDIA 1 PERSONS: 51", "MEDIA 2 PERSONS: 0", "BASE PERSONS: 450"}},
+         {"Media 1 Persons: 51", "Media 2 Persons: 0", "Base Persons: 450"}},
     };
     for (const auto &p : pages) {
         SCOPED_TRACE(p.page);
