@@ -14,11 +14,15 @@ CColumnItem::CColumnItem(double widthFraction, int alignment)
 
 QString CColumnItem::GetDisplayLabel(bool keepCase) const
 {
-    // A head that starts or ends on a line break (one line of a taller head row) would start
-    // or end with a blank; the head reads without them.
-    QString label = GetLabel(keepCase);
-    label.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return label.trimmed();
+    // The head's lines on one line, one blank between them: a head that starts or ends on a
+    // line break (one line of a taller head row), or a line that ends on a blank ("# of \nAds"),
+    // adds none of its own.
+    QStringList lines;
+    for (const QString &line : GetLabel(keepCase).split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty())
+            lines.append(line.trimmed());
+    }
+    return lines.join(QLatin1Char(' '));
 }
 
 QString CColumnItem::GetLabel(bool keepCase) const

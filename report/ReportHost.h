@@ -157,9 +157,10 @@ public:
     // Which of two items, media or targets, is shown first: 0 the first named, 1 the second;
     // -1 when the question was closed without a choice.
     virtual int ChooseFirstMedia(const QString &first, const QString &second, CSelectionRequest::Mode items) = 0;
-    // The order in which the named media are shown: on true, entry k of order is the position
-    // in names of the medium shown at k + 1, one entry per name. false for Cancel.
-    virtual bool ChooseOrder(const QStringList &names, QList<uint> &order) = 0;
+    // The order in which the named items, media or targets, are shown: on true, entry k of
+    // order is the position in names of the item shown at k + 1, one entry per name. false
+    // for Cancel.
+    virtual bool ChooseOrder(const QStringList &names, QList<uint> &order, CSelectionRequest::Mode items) = 0;
 
     // The edit of one schedule row; true for OK with the texts in the reply.
     virtual bool EditScheduleRow(const CScheduleRowRequest &request, CScheduleRowReply &reply) = 0;
@@ -212,7 +213,7 @@ public:
     bool EditZarnData(const CZarnDataRequest &, CZarnDataReply &) override { return false; }
     bool EditCampaignSettings(const CCalculatorValues &, CCalculatorValues &) override { return false; }
     int ChooseFirstMedia(const QString &, const QString &, CSelectionRequest::Mode) override { return -1; }
-    bool ChooseOrder(const QStringList &, QList<uint> &) override { return false; }
+    bool ChooseOrder(const QStringList &, QList<uint> &, CSelectionRequest::Mode) override { return false; }
     void ShowMessage(const QString &) override {}
     bool AskYesNo(const QString &) override { return false; }
     void BeginProgress(const QString &, int) override {}

@@ -169,6 +169,7 @@ void CReportBase::SaveProject()
     m_projectName = name;
     m_projects.SetModified(false);
     m_projects.AddName(name);
+    GetHost().ShowMessage(QStringLiteral("The project ") + name + QStringLiteral(" was saved as ") + path);
 }
 
 bool CReportBase::IsProjectItemType(int type, const QString &)

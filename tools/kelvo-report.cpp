@@ -357,7 +357,7 @@ public:
         }
         return static_cast<int>(order.first());
     }
-    bool ChooseOrder(const QStringList &names, QList<uint> &order) override
+    bool ChooseOrder(const QStringList &names, QList<uint> &order, CSelectionRequest::Mode) override
     {
         if (Order(names, order))
             return true;

@@ -2,6 +2,7 @@
 
 #include "chart/ui/ChartDialogParts.h"
 #include "common/ColorRef.h"
+#include "common/ui/TitleRoom.h"
 
 #include <QColorDialog>
 #include <QGridLayout>
@@ -179,6 +180,7 @@ CGraphColorListDlg::CGraphColorListDlg(const CReportGraphList &graphs, QWidget *
 {
     setObjectName(QStringLiteral("graphColorListDialog"));
     setWindowTitle(QStringLiteral("Click on a Label to Change its Graph Color"));
+    KWindow::KeepTitleRoom(this);
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("labelList"));
     if (!m_graphs.isEmpty()) {

@@ -1,5 +1,7 @@
 #include "common/ui/QtUserNotifier.h"
 
+#include "common/ui/TitleRoom.h"
+
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
@@ -19,11 +21,10 @@ QWidget *ShownParent(QWidget *parent)
 // the title beside the title bar's buttons.
 void KeepTitleRoom(QMessageBox &box)
 {
-    constexpr int kTitleBarButtons = 160;
     auto *layout = qobject_cast<QGridLayout *>(box.layout());
     if (!layout)
         return;
-    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + kTitleBarButtons;
+    const int width = KWindow::TitleRoomWidth(&box);
     layout->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), layout->rowCount(), 0,
                     1, layout->columnCount());
 }

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 
 // Asks for one line of text (such as a project name). OK makes the typed text the answer;
@@ -12,7 +13,8 @@ class CTextPromptDlg : public QDialog
 public:
     explicit CTextPromptDlg(QWidget *parent = nullptr);
 
-    // The window title; an empty caption keeps the default one.
+    // The window title, shown over the box as its prompt; an empty caption keeps the default
+    // title and no prompt.
     void SetCaption(const QString &caption);
     QString GetText() const { return m_answer; }
 
@@ -23,5 +25,6 @@ public:
 private:
     QString m_answer;
     QString m_caption;
+    QLabel *m_prompt;
     QLineEdit *m_edit;
 };

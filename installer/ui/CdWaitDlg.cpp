@@ -1,5 +1,7 @@
 #include "installer/ui/CdWaitDlg.h"
 
+#include "common/ui/TitleRoom.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,8 +44,7 @@ CCdWaitDlg::CCdWaitDlg(CDiscRequest request, QWidget *parent, int intervalMs)
     layout->addWidget(m_notFound);
     layout->addLayout(buttons);
     // Wide enough for the whole caption beside the title bar's own buttons.
-    setMinimumWidth(qMax(50 * fontMetrics().averageCharWidth(),
-                         fontMetrics().horizontalAdvance(windowTitle()) + 160));
+    setMinimumWidth(qMax(50 * fontMetrics().averageCharWidth(), KWindow::TitleRoomWidth(this)));
 
     auto *timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, [this] { Look(false); });

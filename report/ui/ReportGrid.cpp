@@ -133,6 +133,11 @@ void CReportGrid::SetupColumns()
     for (int i = 0; i < count && i < m_model->columnCount(); ++i)
         m_header->resizeSection(i, widths[i]);
     m_header->setFixedHeight(m_header->sizeHint().height());
+    // Columns without a single head (a calculator's lines) show no empty grey row above them.
+    bool headed = false;
+    for (int i = 0; i < count && !headed; ++i)
+        headed = !m_source->Columns().at(i).GetLabel(true).trimmed().isEmpty();
+    m_header->setVisible(headed);
 }
 
 QList<int> CReportGrid::MeasureColumnNeeds() const

@@ -118,7 +118,7 @@ CScheduleRowReply CSpotsDlg::GetTexts() const
 void CSpotsDlg::OnFindCostPoint()
 {
     CNumberEntryDlg prompt(QStringLiteral("Cost Point Objective"), QStringLiteral("Objective:  $"),
-                           QStringLiteral("100"), QStringLiteral("This the cost per point you are willing to pay"),
+                           QStringLiteral("100"), QStringLiteral("This is the cost per point you are willing to pay"),
                            this, m_notifier);
     if (prompt.exec() != QDialog::Accepted || !m_request.costForObjective)
         return;

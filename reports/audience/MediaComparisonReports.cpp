@@ -337,7 +337,7 @@ bool CMultiMediaComparisonReport::OrderChosenItems()
     for (int i = 0; i < count; ++i)
         names.append(m_mediaList.GetItemName(i));
     QList<uint> order;
-    bool chosen = GetHost().ChooseOrder(names, order) && order.size() == count;
+    bool chosen = GetHost().ChooseOrder(names, order, m_itemKind) && order.size() == count;
     // Every position once: no column may read past the list.
     for (uint position = 0; chosen && position < static_cast<uint>(count); ++position)
         chosen = IndexOf(order, position) >= 0;

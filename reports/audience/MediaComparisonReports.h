@@ -131,6 +131,8 @@ protected:
 
     CMediaComboList m_mediaList;
     QList<uint> m_order;
+    // What the items are, for the order question's heading.
+    CSelectionRequest::Mode m_itemKind = CSelectionRequest::Media;
 
 private:
     // One to five items; otherwise the message.

@@ -83,7 +83,7 @@ void CBuyingPowerQuadrellReport::GetHeadingInfo(QStringList &out)
     // The primary groups' persons within the base are the media persons of the base totals.
     out.append(QStringLiteral("Base Population: ") + PersonsText(m_basePersons));
     out.append(QStringLiteral("% In Target Audience: ")
-               + KNum::Format("%3.1f", Quotient(m_mediaPersons, m_basePersons) * 100.0));
+               + KNum::Format("%3.1f", Quotient(m_mediaPersons, m_basePersons) * 100.0) + QStringLiteral("%"));
     out.append(QStringLiteral("Target Persons: ") + PersonsText(m_mediaPersons));
 }
 

@@ -57,7 +57,7 @@ void CReorderComboReport::ArrangeRows(CNamedListItemArray &rows)
             return; // no group, or a group without lines of its own
         names.removeLast();
         QList<uint> order;
-        if (!GetHost().ChooseOrder(names, order))
+        if (!GetHost().ChooseOrder(names, order, CSelectionRequest::Media))
             return;
         // Only an order that places every line exactly once is taken.
         if (order.size() != names.size())

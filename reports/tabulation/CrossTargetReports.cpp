@@ -170,6 +170,7 @@ CMultiTargetReport::CMultiTargetReport(const CSurveyBase *survey, const CRespond
     AddTargetComparisonPages(m_pages, QStringLiteral("Multi Target Report"));
     m_title = QStringLiteral("Multi Target Report");
     m_options.SetText(2, QStringLiteral("Primary"));
+    m_itemKind = CSelectionRequest::Targets;
 }
 
 bool CMultiTargetReport::ChooseMedia()

@@ -92,8 +92,7 @@ void CZipCodeReport::FillCells()
 void CZipCodeReport::GetHeadingInfo(QStringList &out)
 {
     out.append(QStringLiteral("Base Persons: ") + CellText(kCountFormat, m_basePersons));
-    out.append(QStringLiteral("% in Target: ")
-               + CellText(QStringLiteral("%3.1f"), Quotient(m_mediaPersons, m_basePersons) * 100.0));
+    out.append(QStringLiteral("% in Target: ") + CellText(kPercentFormat, Quotient(m_mediaPersons, m_basePersons) * 100.0));
     out.append(QStringLiteral("Primary Persons: ") + CellText(kCountFormat, m_mediaPersons));
 }
 

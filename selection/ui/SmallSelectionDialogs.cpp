@@ -219,7 +219,9 @@ CMediaOrderDlg::CMediaOrderDlg(QWidget *parent, IUserNotifier *notifier)
     setWindowTitle(tr("Order Primaries"));
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(tr("Order"), this), 0, 0);
-    grid->addWidget(new QLabel(tr("Media"), this), 0, 1);
+    m_itemsHeading = new QLabel(tr("Media"), this);
+    m_itemsHeading->setObjectName(QStringLiteral("itemsHeading"));
+    grid->addWidget(m_itemsHeading, 0, 1);
     grid->addWidget(new QLabel(tr("Reorder"), this), 0, 2);
     auto *line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
@@ -269,6 +271,11 @@ CMediaOrderDlg::CMediaOrderDlg(QWidget *parent, IUserNotifier *notifier)
 CMediaOrderDlg::~CMediaOrderDlg()
 {
     delete m_ownNotifier;
+}
+
+void CMediaOrderDlg::SetItemsAreTargets(bool targets)
+{
+    m_itemsHeading->setText(targets ? tr("Targets") : tr("Media"));
 }
 
 void CMediaOrderDlg::SetMediaNames(const QStringList &names)

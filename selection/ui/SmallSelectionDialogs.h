@@ -97,6 +97,8 @@ public:
     ~CMediaOrderDlg() override;
 
     void SetMediaNames(const QStringList &names);
+    // The names are targets, not media: the list is headed "Targets".
+    void SetItemsAreTargets(bool targets);
     // Entry k: the position in the given names of the medium placed at k + 1.
     QList<uint> GetOrder() const { return m_order; }
     QList<CReorderEdit *> GetOrderEdits() const { return m_edits; }
@@ -113,6 +115,7 @@ private:
     QList<uint> m_order;
     QList<QLabel *> m_numbers;
     QList<QLabel *> m_names;
+    QLabel *m_itemsHeading = nullptr;
     QList<CReorderEdit *> m_edits;
     IUserNotifier *m_notifier;
     IUserNotifier *m_ownNotifier;

@@ -286,6 +286,8 @@ TEST(ColumnItem, ConstructorsAndLabels)
     EXPECT_EQ(labelled.GetDisplayLabel(true), "Rank Order");
     // A head whose first lines are empty (a taller head row) reads without leading blanks.
     EXPECT_EQ(CColumnItem(0.1, "\n\nRank", 0, true).GetDisplayLabel(true), "Rank");
+    // A line ending on a blank adds no second one between the lines.
+    EXPECT_EQ(CColumnItem(0.1, "\n# of \nAds", 1, false).GetDisplayLabel(true), "# of Ads");
     EXPECT_EQ(labelled.GetTrimmedLabel(), "RANK ORDER");
     EXPECT_EQ(labelled.GetAlignment(), 1);
     EXPECT_EQ(labelled.GetTextAlign(), 2);

@@ -166,6 +166,8 @@ TEST_F(ReportProjectTest, SavedProjectLoadsIntoAFreshReport)
 
     Save(*first, QStringLiteral("  my plan "));
     EXPECT_EQ(host.promptCaptions, QStringList({"Enter Project Name"}));
+    // The user is told where the project went.
+    EXPECT_EQ(host.messages, QStringList({"The project MY PLAN was saved as " + ProjectFile("MY PLAN")}));
     EXPECT_EQ(first->GetProjectName(), "MY PLAN");
     EXPECT_FALSE(first->Projects().IsModified());
     EXPECT_EQ(first->Projects(), QStringList({"MY PLAN"}));

@@ -104,9 +104,10 @@ int CScriptedReportHost::ChooseFirstMedia(const QString &first, const QString &s
     return firstMediaChoices.isEmpty() ? -1 : firstMediaChoices.takeFirst();
 }
 
-bool CScriptedReportHost::ChooseOrder(const QStringList &names, QList<uint> &order)
+bool CScriptedReportHost::ChooseOrder(const QStringList &names, QList<uint> &order, CSelectionRequest::Mode items)
 {
     orderNames.append(names);
+    orderKinds.append(items);
     if (orders.isEmpty())
         return false;
     const QList<uint> answer = orders.takeFirst();

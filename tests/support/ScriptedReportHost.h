@@ -44,7 +44,7 @@ public:
     bool EditZarnData(const CZarnDataRequest &request, CZarnDataReply &reply) override;
     bool EditCampaignSettings(const CCalculatorValues &request, CCalculatorValues &reply) override;
     int ChooseFirstMedia(const QString &first, const QString &second, CSelectionRequest::Mode items) override;
-    bool ChooseOrder(const QStringList &names, QList<uint> &order) override;
+    bool ChooseOrder(const QStringList &names, QList<uint> &order, CSelectionRequest::Mode items) override;
     void ShowMessage(const QString &text) override { messages.append(text); }
     bool AskYesNo(const QString &text) override;
     void BeginProgress(const QString &text, int steps) override;
@@ -105,6 +105,7 @@ public:
     QList<QStringList> firstMediaNames; // the two names of each first-media question
     QList<CSelectionRequest::Mode> firstMediaKinds; // and whether they name media or targets
     QList<QStringList> orderNames;      // the names of each order question
+    QList<CSelectionRequest::Mode> orderKinds; // and whether they name media or targets
     QStringList progressTexts;
     int progressSteps = 0;
     int progressEnds = 0;

@@ -4,6 +4,7 @@
 #include "common/ui/BusyAnimationDlg.h"
 #include "common/ui/ProgressDlg.h"
 #include "common/ui/RangeDlg.h"
+#include "common/ui/TitleRoom.h"
 #include "common/ui/TextPromptDlg.h"
 #include "window/ui/ReportDlg.h"
 #include "window/ui/ReportDlgOutput.h"
@@ -63,9 +64,16 @@ int CReportDlgHost::ChooseFromList(const QString &caption, const QStringList &na
         return m_dialogs->ChooseFromList(caption, names);
     if (names.isEmpty())
         return -1;
-    bool ok = false;
-    const QString chosen = QInputDialog::getItem(&m_window, caption, QString(), names, 0, false, &ok);
-    return ok ? static_cast<int>(names.indexOf(chosen)) : -1;
+    QInputDialog dialog(&m_window);
+    dialog.setObjectName(QStringLiteral("listChoiceDialog"));
+    dialog.setWindowTitle(caption);
+    dialog.setComboBoxItems(names);
+    dialog.setComboBoxEditable(false);
+    dialog.setWindowModality(Qt::WindowModal);
+    KWindow::KeepTitleRoom(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return -1;
+    return static_cast<int>(names.indexOf(dialog.textValue()));
 }
 
 bool CReportDlgHost::ChooseRange(const QString &caption, const QStringList &labels, CRange &range)
@@ -171,11 +179,12 @@ int CReportDlgHost::ChooseFirstMedia(const QString &first, const QString &second
     return dialog.WasSecondChosen() ? 1 : 0;
 }
 
-bool CReportDlgHost::ChooseOrder(const QStringList &names, QList<uint> &order)
+bool CReportDlgHost::ChooseOrder(const QStringList &names, QList<uint> &order, CSelectionRequest::Mode items)
 {
     if (m_dialogs)
-        return m_dialogs->ChooseOrder(names, order);
+        return m_dialogs->ChooseOrder(names, order, items);
     CMediaOrderDlg dialog(&m_window, &m_notifier);
+    dialog.SetItemsAreTargets(items == CSelectionRequest::Targets);
     dialog.setWindowModality(Qt::WindowModal);
     dialog.SetMediaNames(names);
     if (dialog.exec() == QDialog::Accepted) {

@@ -38,7 +38,7 @@ public:
     bool EditCampaignSettings(const CCalculatorValues &request, CCalculatorValues &reply) override;
     int ChooseFirstMedia(const QString &first, const QString &second, CSelectionRequest::Mode items) override;
     // "Use Original Order" keeps the order given (true); Escape cancels.
-    bool ChooseOrder(const QStringList &names, QList<uint> &order) override;
+    bool ChooseOrder(const QStringList &names, QList<uint> &order, CSelectionRequest::Mode items) override;
     void ShowMessage(const QString &text) override;
     bool AskYesNo(const QString &text) override;
     void BeginProgress(const QString &text, int steps) override;

@@ -11,13 +11,13 @@ TEST(NumberEntryDlg, TakesOnlyWholeNumbersFromZeroTo100000)
 {
     KTest::CRecordingNotifier notifier;
     CNumberEntryDlg dialog(QStringLiteral("Cost Point Objective"), QStringLiteral("Objective:  $"),
-                           QStringLiteral("100"), QStringLiteral("This the cost per point you are willing to pay"),
+                           QStringLiteral("100"), QStringLiteral("This is the cost per point you are willing to pay"),
                            nullptr, &notifier);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Cost Point Objective"));
     EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("numberLabel"))->text(), QStringLiteral("Objective:  $"));
     EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("descriptionText"))->text(),
-              QStringLiteral("This the cost per point you are willing to pay"));
+              QStringLiteral("This is the cost per point you are willing to pay"));
     EXPECT_EQ(dialog.Edit()->text(), QStringLiteral("100"));
 
     // Each refused text leaves the prompt open with its message.

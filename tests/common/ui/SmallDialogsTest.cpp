@@ -175,6 +175,7 @@ TEST(TextPromptDlg, OkGivesTheTextAndCancelNothing)
         CTextPromptDlg prompt;
         prompt.SetCaption(QStringLiteral("Enter Project Name"));
         EXPECT_EQ(prompt.windowTitle(), QStringLiteral("Enter Project Name"));
+        EXPECT_EQ(prompt.findChild<QLabel *>(QStringLiteral("prompt"))->text(), QStringLiteral("Enter Project Name:"));
         prompt.show();
         prompt.findChild<QLineEdit *>(QStringLiteral("answer"))->setText(QStringLiteral("Spring plan"));
         prompt.findChild<QPushButton *>(ok ? QStringLiteral("ok") : QStringLiteral("cancel"))->click();

@@ -140,6 +140,20 @@ TEST_F(ReportGridTest, ColumnsFollowTheDescriptors)
     EXPECT_EQ(Labels(), Unsorted);
 }
 
+// Columns that all lack a head (a calculator's lines) show no empty grey head row.
+TEST_F(ReportGridTest, HeadRowShowsOnlyWithHeads)
+{
+    EXPECT_TRUE(grid.Header()->isVisible());
+    report.m_columns.clear();
+    for (int c = 0; c < 4; ++c)
+        report.m_columns.append(CColumnItem(0.25, QString(), c == 0 ? 0 : 1, false));
+    grid.Fill();
+    EXPECT_FALSE(grid.Header()->isVisible());
+    report.m_columns[1] = CColumnItem(0.25, QStringLiteral("Rating"), 1, false);
+    grid.Fill();
+    EXPECT_TRUE(grid.Header()->isVisible());
+}
+
 TEST_F(ReportGridTest, NumberColumnsFitTheirWidestTextAtANarrowWidth)
 {
     // Totals in the billions in a column whose share is far too narrow for them.

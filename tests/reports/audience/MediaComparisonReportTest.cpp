@@ -169,6 +169,7 @@ TEST_F(ComparisonTest, MultiReportShowsTheItemsInTheOrderSet)
     host.orders = {{1, 0}};
     Choose(report, host, {"WAAA", "WBBB"}, QStringList{"ADULTS"});
     EXPECT_EQ(host.orderNames, QList<QStringList>{QStringList({"WAAA", "WBBB"})});
+    EXPECT_EQ(host.orderKinds, QList<CSelectionRequest::Mode>{CSelectionRequest::Media});
     EXPECT_EQ(report.GetTitle(), "Multi Media Comparison Report");
     ShowPage(report, 0);
     EXPECT_EQ(Heads(report), QStringList({"Target", "Media 1", "Media 2"}));

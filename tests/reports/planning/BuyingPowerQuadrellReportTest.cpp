@@ -59,7 +59,7 @@ TEST(BuyingPowerQuadrell, CategoriesOverThePrimaryGroup)
     EXPECT_EQ(title, "Average Annual Expenditures -- Quadrell");
     QStringList heading, lines;
     report.GetHeadingInfo(heading);
-    EXPECT_EQ(heading, QStringList({"Base Population: 500", "% In Target Audience: 60.0", "Target Persons: 300"}));
+    EXPECT_EQ(heading, QStringList({"Base Population: 500", "% In Target Audience: 60.0%", "Target Persons: 300"}));
     report.GetSelectionLines(lines);
     EXPECT_EQ(lines, QStringList({"Primary:\tMALE"}));
 }

@@ -322,6 +322,7 @@ TEST_F(ZarnReachFrequencyTest, AProjectMediumWithoutARowIsLeftOut)
         host.prompts.append("MIXED");
         zarn.SaveProject();
         ASSERT_EQ(zarn.GetProjectName(), "MIXED");
+        host.messages.clear(); // the word that the project was saved
     }
     CZarnReachFrequencyReport loaded(s.survey.get(), s.adults, s.bases);
     LoadProject(loaded, "MIXED");

@@ -223,6 +223,7 @@ TEST_F(CrossTargetTest, MultiTargetShowsThePrimariesInTheOrderSet)
     ChooseTargets(report, host, {"P", "Q", "T"}, {"T"});
     EXPECT_EQ(host.selectionRequests[0].role, CSelectionRequest::Primary);
     EXPECT_EQ(host.selectionRequests[0].caption, "Primary Selection");
+    EXPECT_EQ(host.orderKinds, QList<CSelectionRequest::Mode>{CSelectionRequest::Targets});
 
     ShowPage(report, 0);
     EXPECT_EQ(report.Pages().GetPage(0).text, "Multi Target Report -- Persons");

@@ -95,7 +95,7 @@ TEST(ZipCodeReportTest, RowsCountThePrimaryInEveryZipCode)
                                                      {"49302", "1", "1", "100.0%", "300", "300", "100.0%"},
                                                      {"49303", "1", "*", "0.0%", "50", "*", "0.0%"}}));
     const Texts texts = HeadingAndFootnote(report);
-    EXPECT_EQ(texts.heading, QStringList({"Base Persons: 650", "% in Target: 61.5", "Primary Persons: 400"}));
+    EXPECT_EQ(texts.heading, QStringList({"Base Persons: 650", "% in Target: 61.5%", "Primary Persons: 400"}));
     EXPECT_EQ(texts.footnote, BasedOn(2, 4));
     QStringList lines;
     report.GetSelectionLines(lines);
@@ -133,7 +133,7 @@ TEST(ZipCodeReportTest, PrimariesAndBases)
          {{"49301", "2", "*", "0.0%", "300", "*", "0.0%"},
           {"49302", "1", "1", "100.0%", "300", "300", "100.0%"},
           {"49303", "1", "*", "0.0%", "50", "*", "0.0%"}},
-         {"Base Persons: 650", "% in Target: 92.3", "Primary Persons: 600"},
+         {"Base Persons: 650", "% in Target: 92.3%", "Primary Persons: 600"},
          BasedOn(3, 4)},
         // None chosen: nobody is in the primary group.
         {"no primary",
@@ -142,7 +142,7 @@ TEST(ZipCodeReportTest, PrimariesAndBases)
          {{"49301", "2", "*", "0.0%", "300", "*", "0.0%"},
           {"49302", "1", "*", "0.0%", "300", "*", "0.0%"},
           {"49303", "1", "*", "0.0%", "50", "*", "0.0%"}},
-         {"Base Persons: 650", "% in Target: *", "Primary Persons: *"},
+         {"Base Persons: 650", "% in Target: 0.0%", "Primary Persons: *"},
          QString()},
         // Base r0 and r2 (400), primary U: r2 (300, 75.0%). The total count stays the zip's
         // count in the whole survey; 49303 has nobody of the base.
@@ -152,7 +152,7 @@ TEST(ZipCodeReportTest, PrimariesAndBases)
          {{"49301", "2", "*", "0.0%", "100", "*", "0.0%"},
           {"49302", "1", "1", "100.0%", "300", "300", "100.0%"},
           {"49303", "1", "*", "0.0%", "*", "*", "0.0%"}},
-         {"Base Persons: 400", "% in Target: 75.0", "Primary Persons: 300"},
+         {"Base Persons: 400", "% in Target: 75.0%", "Primary Persons: 300"},
          BasedOn(1, 2)},
     };
     for (const auto &c : cases) {

@@ -70,6 +70,10 @@ TEST(MediaOrderDlg, OrdersEveryMediumAndRefusesBadNumbers)
     CMediaOrderDlg two;
     two.SetMediaNames({"A", "B"});
     two.show();
+    // The list is headed by what it lists.
+    EXPECT_EQ(Find<QLabel>(two, "itemsHeading")->text(), QStringLiteral("Media"));
+    two.SetItemsAreTargets(true);
+    EXPECT_EQ(Find<QLabel>(two, "itemsHeading")->text(), QStringLiteral("Targets"));
     EXPECT_TRUE(Find<QLineEdit>(two, "orderEdit2")->isVisible());
     EXPECT_FALSE(Find<QLineEdit>(two, "orderEdit3")->isVisible());
     EXPECT_FALSE(Find<QLabel>(two, "nameLabel3")->isVisible());

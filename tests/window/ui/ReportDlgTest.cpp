@@ -858,7 +858,7 @@ TEST(ReportDlgTest, OrderQuestionsRunTheirDialogsOverTheWindow)
                 static_cast<QDialog &>(dialog).reject();
         });
         QList<uint> order;
-        EXPECT_EQ(window.Host().ChooseOrder({"WAAA", "WBBB", "NEWS"}, order), c.answer);
+        EXPECT_EQ(window.Host().ChooseOrder({"WAAA", "WBBB", "NEWS"}, order, CSelectionRequest::Media), c.answer);
         EXPECT_EQ(order, c.order);
     }
     EXPECT_TRUE(notifier.messages.isEmpty());
