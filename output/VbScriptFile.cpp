@@ -140,7 +140,7 @@ int RemoveStaleTempFiles(const QDateTime &now)
     return removed;
 }
 
-QString MakeFreeFileName(const QString &folder, const QString &title, const QString &extension)
+QString FileNameOfTitle(const QString &title)
 {
     QString base;
     for (const QChar c : title) {
@@ -153,6 +153,12 @@ QString MakeFreeFileName(const QString &folder, const QString &title, const QStr
         base.remove(0, 1);
     if (base.isEmpty())
         base = QStringLiteral("Kelvo Report");
+    return base;
+}
+
+QString MakeFreeFileName(const QString &folder, const QString &title, const QString &extension)
+{
+    const QString base = FileNameOfTitle(title);
     const QDir dir(folder);
     for (int n = 1; n < 1000; ++n) {
         const QString name = dir.filePath(n == 1 ? base + extension

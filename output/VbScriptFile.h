@@ -41,13 +41,15 @@ QString WriteTempFile(const QString &extension, const QByteArray &bytes);
 // last changed more than a day before now. Returns how many went.
 int RemoveStaleTempFiles(const QDateTime &now);
 
+// A file name (without extension) after a report's title: the title with the characters a
+// file name cannot hold (separators, wildcards, control characters) turned into blanks, runs
+// of blanks made one, and without leading dots or blanks; "Kelvo Report" when nothing is left.
+QString FileNameOfTitle(const QString &title);
+
 // Creates a new empty file in the folder named after the title, exclusively, and returns its
-// name: the title with the characters a file name cannot hold (separators, wildcards, control
-// characters) turned into blanks and without leading dots, "Kelvo Report" when nothing is
-// left, then the extension
-// (with its dot); when that file exists, " (2)", " (3)" and so on go before the extension, so
-// no file already there is touched. Raises "Could not save to " and the folder when no file
-// can be created.
+// name: FileNameOfTitle, then the extension (with its dot); when that file exists, " (2)",
+// " (3)" and so on go before the extension, so no file already there is touched. Raises
+// "Could not save to " and the folder when no file can be created.
 QString MakeFreeFileName(const QString &folder, const QString &title, const QString &extension);
 
 // The lines of a script, written to a new temporary file and handed to the desktop.

@@ -3,6 +3,7 @@
 #include "common/SaveFile.h"
 #include "common/UserNotifier.h"
 #include "output/ReportPrinter.h"
+#include "output/VbScriptFile.h"
 
 #include <QDir>
 #include <QLabel>
@@ -24,27 +25,16 @@ private:
     std::unique_ptr<QPrinter> m_printer;
 };
 
-// The PDF file chosen for the last print job of this run; empty before the first.
-QString g_lastOutputFile;
-
-QString DefaultOutputFile()
-{
-    if (!g_lastOutputFile.isEmpty())
-        return g_lastOutputFile;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir(folder).filePath(QStringLiteral("Kelvo Report.pdf"));
-}
-
 // The dialog's printer, set up before the dialog reads it: where no printer is set up it
-// writes a PDF file, the one chosen last or a report file in the documents folder.
-QPrinter *MakePrinter()
+// writes a PDF file, named after the report in the documents folder.
+QPrinter *MakePrinter(const QString &reportTitle)
 {
     auto *printer = new QPrinter(QPrinter::HighResolution);
     printer->setCopyCount(1);
     printer->setPageOrientation(QPageLayout::Portrait);
     if (!CKelvoPrintDialog::HasPrinters()) {
         printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(DefaultOutputFile());
+        printer->setOutputFileName(CKelvoPrintDialog::ProposedOutputFile(reportTitle));
     }
     return printer;
 }
@@ -55,8 +45,8 @@ const QString CKelvoPrintDialog::LandscapeMessage =
     QStringLiteral("Kelvo no longer supports landscape printing.\nThe report will be printed in portrait instead");
 const QString CKelvoPrintDialog::JobName = QStringLiteral("Kelvo Print Job");
 
-CKelvoPrintDialog::CKelvoPrintDialog(bool setupOnly, int flags, QWidget *parent)
-    : QPrintDialog(MakePrinter(), parent)
+CKelvoPrintDialog::CKelvoPrintDialog(bool setupOnly, int flags, QWidget *parent, const QString &reportTitle)
+    : QPrintDialog(MakePrinter(reportTitle), parent)
 {
     m_printer = printer();
     new CPrinterOwner(m_printer, this);
@@ -93,9 +83,10 @@ void CKelvoPrintDialog::setVisible(bool visible)
         }
 }
 
-QString CKelvoPrintDialog::LastOutputFile()
+QString CKelvoPrintDialog::ProposedOutputFile(const QString &reportTitle)
 {
-    return g_lastOutputFile;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(folder).filePath(FileNameOfTitle(reportTitle) + QStringLiteral(".pdf"));
 }
 
 bool CKelvoPrintDialog::HasPrinters()
@@ -115,8 +106,6 @@ QPrinter *CKelvoPrintDialog::StartPrintJob(IUserNotifier &notifier)
     if (m_printer->pageLayout().orientation() == QPageLayout::Landscape)
         ForcePortrait(true, notifier);
     m_printer->setDocName(JobName);
-    if (m_printer->outputFormat() == QPrinter::PdfFormat && !m_printer->outputFileName().isEmpty())
-        g_lastOutputFile = m_printer->outputFileName();
     return m_printer;
 }
 

@@ -15,8 +15,9 @@ class QPrinter;
 // The print dialog of the report windows, over a printer of its own: pages always print in
 // portrait, and the "Selection" choice is offered only when rows are selected. Where no
 // printer is set up, the printer starts out writing a PDF file (the usual way of printing a
-// report on Linux): the file chosen last in this run, else "Kelvo Report.pdf" in the
-// documents folder. Page ranges are not offered: every page of a report is printed.
+// report on Linux) named after the report's title in the documents folder, so that printing
+// another report does not offer the file of the one before. Page ranges are not offered:
+// every page of a report is printed.
 class CKelvoPrintDialog : public QPrintDialog
 {
     Q_OBJECT
@@ -27,7 +28,7 @@ public:
     static const QString LandscapeMessage;
     static const QString JobName;
 
-    CKelvoPrintDialog(bool setupOnly, int flags, QWidget *parent = nullptr);
+    CKelvoPrintDialog(bool setupOnly, int flags, QWidget *parent = nullptr, const QString &reportTitle = QString());
     ~CKelvoPrintDialog() override;
 
     // Pages from and to, also as the smallest and largest pages offered.
@@ -43,9 +44,9 @@ public:
 
     // Whether the user chose to print the selected rows only.
     bool IsSelectionChosen() const;
-    // The PDF file chosen for the last print job of this run (the file the dialog offers
-    // next); empty before the first.
-    static QString LastOutputFile();
+    // The PDF file offered for a report: its title made a file name (FileNameOfTitle) with
+    // ".pdf", in the documents folder.
+    static QString ProposedOutputFile(const QString &reportTitle);
     QPrinter &Printer() const { return *m_printer; }
 
     // "Prints the Current Report\n(to <printer>)".

@@ -80,7 +80,7 @@ bool CReportOutput::Print()
 {
     QList<uint> selected;
     const bool hasSelection = m_grid.GetRowIndexes(true, selected) > 0;
-    CKelvoPrintDialog dialog(false, hasSelection ? 0 : CKelvoPrintDialog::NoSelection, m_window);
+    CKelvoPrintDialog dialog(false, hasSelection ? 0 : CKelvoPrintDialog::NoSelection, m_window, m_report.GetTitle());
     const bool accepted = m_runDialog ? m_runDialog(dialog) : dialog.exec() == QDialog::Accepted;
     if (!accepted)
         return false;

@@ -11,11 +11,16 @@
 #include "tests/output/PrintFixture.h"
 #include "tests/support/RecordingNotifier.h"
 #include "tests/support/EventWait.h"
+#include "tests/support/TempHome.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QFileInfo>
 #include <QDir>
 #include <QItemSelectionModel>
@@ -153,24 +158,29 @@ TEST(ReportOutputTest, LandscapeIsPrintedInPortraitAfterAMessage)
     }
 }
 
-TEST(ReportOutputTest, PrintDialogOffersNoPageChoicesAndOffersTheFileChosenLast)
+// Where no printer is set up the dialog offers a PDF file named after the report in the
+// documents folder, whatever file the print before chose, so that printing another report
+// makes another file. A title that no file name can hold whole is made one.
+TEST(ReportOutputTest, PrintDialogOffersNoPageChoicesAndAFileNamedAfterTheReport)
 {
     if (CKelvoPrintDialog::HasPrinters())
         GTEST_SKIP() << "a printer is set up: the dialog starts on it, not on a file";
-    QTemporaryDir dir;
-    const QString chosen = dir.filePath(QStringLiteral("chosen.pdf"));
+    KTest::CTempHome home;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     {
-        CKelvoPrintDialog first(false, 0);
-        first.Printer().setOutputFileName(chosen);
+        CKelvoPrintDialog first(false, 0, nullptr, QStringLiteral("Quadrell Income Report"));
+        EXPECT_EQ(first.Printer().outputFileName(), documents + QStringLiteral("/Quadrell Income Report.pdf"));
+        first.Printer().setOutputFileName(home.path() + QStringLiteral("/chosen.pdf"));
         KTest::CRecordingNotifier notifier;
         first.StartPrintJob(notifier);
     }
-    CKelvoPrintDialog second(false, 0);
+    CKelvoPrintDialog second(false, 0, nullptr, QStringLiteral("Cume/Most Often: Ranker*"));
     second.show();
-    EXPECT_EQ(second.Printer().outputFileName(), chosen);
+    const QString offered = documents + QStringLiteral("/Cume Most Often Ranker.pdf");
+    EXPECT_EQ(second.Printer().outputFileName(), offered);
     const auto *file = second.findChild<QLineEdit *>(QStringLiteral("filename"));
     ASSERT_NE(file, nullptr);
-    EXPECT_EQ(file->text(), chosen);
+    EXPECT_EQ(file->text(), offered);
     // All rows or the selected ones; no page numbers, which would print the same.
     for (const char *name : {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit", "printCurrentPage"}) {
         const auto *widget = second.findChild<QWidget *>(QLatin1String(name));
@@ -180,6 +190,63 @@ TEST(ReportOutputTest, PrintDialogOffersNoPageChoicesAndOffersTheFileChosenLast)
     ASSERT_NE(selection, nullptr);
     EXPECT_FALSE(selection->isHidden());
     second.hide();
+}
+
+// Printing the same report again offers the file the first print made: OK asks before
+// replacing it. No goes back to the dialog with the file left alone (here the print is then
+// cancelled); Yes prints over it.
+TEST(ReportOutputTest, AnExistingPdfFileIsReplacedOnlyAfterYes)
+{
+    if (CKelvoPrintDialog::HasPrinters())
+        GTEST_SKIP() << "a printer is set up: the dialog starts on it, not on a file";
+    KTest::CTempHome home;
+    PrintFixture f(3);
+    const QString path = CKelvoPrintDialog::ProposedOutputFile(f.report.GetTitle());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the first print\n");
+    old.close();
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
+        CReportOutput output(nullptr, f.report, f.Heading(), grid, CMediaRef());
+        KTest::CRecordingNotifier notifier;
+        output.SetNotifier(&notifier);
+        QString question;
+        bool backInTheDialog = false;
+        // OK on the dialog; the question that comes up is answered, and after No the dialog,
+        // open again, is cancelled.
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<CKelvoPrintDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            QTimer::singleShot(0, [&] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                question = box->text();
+                box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+                if (!yes)
+                    QTimer::singleShot(0, [&] {
+                        auto *again = qobject_cast<CKelvoPrintDialog *>(QApplication::activeModalWidget());
+                        backInTheDialog = again != nullptr;
+                        if (again)
+                            again->reject();
+                    });
+            });
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        });
+        EXPECT_EQ(output.Print(), yes);
+        EXPECT_EQ(question, path + QStringLiteral(" already exists.\nDo you want to overwrite it?"));
+        EXPECT_EQ(backInTheDialog, !yes);
+        QFile printed(path);
+        ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+        const QByteArray bytes = printed.readAll();
+        if (yes)
+            EXPECT_TRUE(bytes.startsWith("%PDF")) << bytes.left(20).toStdString();
+        else
+            EXPECT_EQ(bytes, QByteArray("the first print\n"));
+        EXPECT_EQ(notifier.messages, QStringList());
+    }
 }
 
 TEST(ReportOutputTest, CancelledPrintWritesNothing)
