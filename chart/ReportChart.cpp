@@ -803,20 +803,20 @@ int CReportChart::Draw(QPainter &painter, const QRect &rect)
     return GetPointCount();
 }
 
-int CReportChart::FittedPieLabelSize(QPainter &painter, const QRect &rect)
+SPieFit CReportChart::FittedPie(QPainter &painter, const QRect &rect)
 {
     const QPaintDevice *device = painter.device();
     if (!device || !m_table.GetHandle() || !IsPie())
-        return 0;
+        return {};
     // Measured with the fonts a drawing uses.
     ApplyTemplateFonts(0);
-    return m_table.GetHandle()->FittedPieLabelSize(*device, rect);
+    return m_table.GetHandle()->FittedPie(*device, rect);
 }
 
-void CReportChart::SetPieLabelCeiling(int size)
+void CReportChart::SetPieCeiling(const SPieFit &fit)
 {
     if (CChartModel *chart = m_table.GetHandle())
-        chart->SetPieLabelCeiling(size);
+        chart->SetPieCeiling(fit);
 }
 
 int CReportChart::GetPointCount()

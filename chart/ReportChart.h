@@ -70,8 +70,8 @@ public:
     void SetSeriesCopyFlag(bool keepAll) override { m_keepAll = keepAll; }
     void SetRange(int kind, int parameter) override;
     int Draw(QPainter &painter, const QRect &rect) override;
-    int FittedPieLabelSize(QPainter &painter, const QRect &rect) override;
-    void SetPieLabelCeiling(int size) override;
+    SPieFit FittedPie(QPainter &painter, const QRect &rect) override;
+    void SetPieCeiling(const SPieFit &fit) override;
     int GetPointCount() override;
     void Refresh() override;
     void RefreshView() override;

@@ -151,10 +151,10 @@ public:
     virtual void ToggleDataLabels() {}
     // Draws into a printer or picture; the rectangle is in the painter's device units.
     virtual int Draw(QPainter &, const QRect &) { return 0; }
-    // The label size a pie drawn into the rectangle would fit its labels at (0 for a graph
-    // without pie labels), and the size pie labels keep to (0 for none).
-    virtual int FittedPieLabelSize(QPainter &, const QRect &) { return 0; }
-    virtual void SetPieLabelCeiling(int) {}
+    // How a pie drawn into the rectangle would fit it (nothing for a graph that is no pie),
+    // and the fit pies keep to (nothing for none).
+    virtual SPieFit FittedPie(QPainter &, const QRect &) { return {}; }
+    virtual void SetPieCeiling(const SPieFit &) {}
     // What Draw returns, without drawing.
     virtual int GetPointCount() { return 0; }
     virtual void Refresh() {}

@@ -299,7 +299,7 @@ void CChartModel::Draw(QPainter &painter, const QRectF &rect) const
     renderer.Paint(painter);
 }
 
-int CChartModel::FittedPieLabelSize(const QPaintDevice &device, const QRect &rect) const
+SPieFit CChartModel::FittedPie(const QPaintDevice &device, const QRect &rect) const
 {
     // The same whole millimetres as a drawing into the device, in chart units.
     const double mmX = 25.4 / std::max(1, device.logicalDpiX());
@@ -308,12 +308,12 @@ int CChartModel::FittedPieLabelSize(const QPaintDevice &device, const QRect &rec
     const QRectF units(0, 0, static_cast<int>(rect.width() * mmX) * unitsPerMm,
                        static_cast<int>(rect.height() * mmY) * unitsPerMm);
     if (units.width() <= 0 || units.height() <= 0)
-        return 0;
+        return {};
     const CChartRenderer renderer(*this, units);
     const SChartLayout &layout = renderer.Layout();
-    if (!layout.pie || layout.pieLabels.lines.isEmpty())
-        return 0;
-    return layout.pieLabels.size;
+    if (!layout.pie)
+        return {};
+    return {layout.pieLabels.lines.isEmpty() ? 0 : layout.pieLabels.size, layout.pieRadius};
 }
 
 void CChartModel::Click(const QPointF &at)

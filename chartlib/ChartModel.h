@@ -103,6 +103,14 @@ enum : int {
 // The chart the property table drives: every property value by number and indexes, the
 // read-only ones computed from the current layout, and the actions of property 19.
 // A widget (chartlib/ui) shows it; without one it still draws into any painter.
+// How a pie fits the rectangle it is drawn into: its label size (font size units) and its
+// radius across (chart units); a 0 stands for none.
+struct SPieFit
+{
+    int labelSize = 0;
+    double radius = 0.0;
+};
+
 class CChartModel : public QObject
 {
     Q_OBJECT
@@ -140,14 +148,18 @@ public:
     // Draws the whole chart into the rectangle (painter units taken as chart units).
     void Draw(QPainter &painter, const QRectF &rect) const;
 
-    // The largest pie label size (in font size units) no larger than the label font's with
-    // which a pie's labels fit beside it when drawn into the rectangle of the device; 0 when
-    // the chart is no pie with labels. The rectangle goes to the chart as DrawInto passes it.
-    int FittedPieLabelSize(const QPaintDevice &device, const QRect &rect) const;
-    // Pie labels are drawn at most this size (0: the label font's), at this size itself
-    // whenever they fit there, so that pies printed together share one label size.
-    void SetPieLabelCeiling(int size) { m_pieLabelCeiling = size; }
-    int PieLabelCeiling() const { return m_pieLabelCeiling; }
+    // How a pie drawn into the rectangle of the device fits it: the largest label size (in
+    // font size units) no larger than the label font's with which its labels fit beside it
+    // (0 for a pie without labels), and the radius across that the labels leave the pie (in
+    // chart units); both 0 when the chart is no pie. The rectangle goes to the chart as
+    // DrawInto passes it.
+    SPieFit FittedPie(const QPaintDevice &device, const QRect &rect) const;
+    // Pies are drawn at most at this fit (a 0 leaves that part free): the labels at most this
+    // size, at this size itself whenever they fit there, and the titles smaller by as much as
+    // the labels are; the pie at most this radius. Pies printed together share one fit, and
+    // so one label size, title size and pie size.
+    void SetPieCeiling(const SPieFit &fit) { m_pieCeiling = fit; }
+    const SPieFit &PieCeiling() const { return m_pieCeiling; }
     // Writes the chart at its window size as a bitmap file; false when it cannot be written.
     bool ExportBitmap(const QString &path) const;
 
@@ -185,7 +197,7 @@ private:
     int m_clickedSet = -1;
     int m_clickedPoint = -1;
     int m_exportResult = 0;
-    int m_pieLabelCeiling = 0;
+    SPieFit m_pieCeiling;
     QHash<int, QColor> m_indexColors;
     QPointer<QObject> m_window;
 };

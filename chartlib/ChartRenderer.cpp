@@ -203,8 +203,17 @@ QColor CChartRenderer::ElementColor(int element) const
 
 QFont CChartRenderer::ChartFont(int index) const
 {
-    return KChartFont::Make(m_model.Text(FontFace, index), m_model.Int(FontSize, index),
-                            m_model.Int(FontStyle, index));
+    int size = m_model.Int(FontSize, index);
+    const int ceiling = m_model.PieCeiling().labelSize, labels = m_model.Int(FontSize, 2);
+    if (m_layout.pie && index <= 1 && ceiling > 0 && ceiling < labels)
+        size = std::max(1, size * ceiling / labels);
+    return KChartFont::Make(m_model.Text(FontFace, index), size, m_model.Int(FontStyle, index));
+}
+
+double CChartRenderer::PieThickness() const
+{
+    const SChartLayout &l = m_layout;
+    return l.threeD ? std::min(l.plot.width(), l.plot.height()) * 0.12 * std::sin(Radians(l.pieTilt)) : 0.0;
 }
 
 QFont CChartRenderer::CategoryFont() const
@@ -407,6 +416,15 @@ void CChartRenderer::ComputeLayout(const QRectF &rect)
             angle += sweep;
         }
         l.pieLabels = FitPieLabels(texts, right, inner.width() * 0.3, inner.height());
+        // The pie takes the room its labels leave, across and down, at most the radius
+        // pies drawn together keep to.
+        const double labelHeight = KChartFont::LineHeight(l.pieLabels.font) * l.pieLabels.lineCount;
+        const double ratio = std::cos(Radians(l.pieTilt));
+        const double rxByWidth = (inner.width() - 2 * l.pieLabels.width - 24) / 2;
+        const double rxByHeight = (inner.height() - 2 * labelHeight - PieThickness() - 16) / (2 * ratio) / 1.1;
+        l.pieRadius = std::max(10.0, std::min(rxByWidth / 1.1, rxByHeight));
+        if (m_model.PieCeiling().radius > 0)
+            l.pieRadius = std::min(l.pieRadius, std::max(10.0, m_model.PieCeiling().radius));
         return;
     }
 
@@ -1218,12 +1236,9 @@ void CChartRenderer::PaintPie(QPainter &p)
     const QFont labelFont = labels.font;
     const double lh = KChartFont::LineHeight(labelFont);
     const double labelWidth = labels.width;
-    const double labelHeight = lh * labels.lineCount;
     const double ratio = std::cos(Radians(l.pieTilt));
-    const double thickness = l.threeD ? std::min(box.width(), box.height()) * 0.12 * std::sin(Radians(l.pieTilt)) : 0;
-    const double rxByWidth = (box.width() - 2 * labelWidth - 24) / 2;
-    const double rxByHeight = (box.height() - 2 * labelHeight - thickness - 16) / (2 * ratio) / 1.1;
-    const double rx = std::max(10.0, std::min(rxByWidth / 1.1, rxByHeight));
+    const double thickness = PieThickness();
+    const double rx = l.pieRadius;
     const double ry = rx * ratio;
     const QPointF centre(box.center().x(), box.center().y() - thickness / 2);
     const double explodeBy = rx * 0.1;
@@ -1351,7 +1366,7 @@ SPieLabels CChartRenderer::FitPieLabels(const QStringList &texts, const QList<bo
     // high on one side, on one line smaller still. Only past the smallest size are the lines
     // cut. A label size ceiling is tried first as it stands, on one line and on two.
     int full = m_model.Int(FontSize, 2);
-    const int ceiling = m_model.PieLabelCeiling();
+    const int ceiling = m_model.PieCeiling().labelSize;
     const bool capped = ceiling > 0 && ceiling < full;
     if (capped)
         full = ceiling;

@@ -56,8 +56,10 @@ struct SChartLayout
     // for them) and whether they alternate on two rows.
     int valueLabelSize = 100;
     bool valueLabelsStaggered = false;
-    // Pies: the slice labels, fitted into three tenths of the pie's box on either side.
+    // Pies: the slice labels, fitted into three tenths of the pie's box on either side, and
+    // the pie's radius across, in the room the labels leave.
     SPieLabels pieLabels;
+    double pieRadius = 0.0;
 };
 
 // The pen of a grid style: 0 solid, 1 dashed, 2 dotted, 3 dash-dot, 4 dash-dot-dot, other
@@ -108,6 +110,8 @@ public:
     // 3 category labels, 4 axis lines and walls, 5 grid lines, 6 value-axis numbers and
     // ticks, 7 legend text, 11 straight trend lines, 12 curved trend lines.
     QColor ElementColor(int element) const;
+    // Font index at its size; the titles of a pie held to a smaller label size (pies drawn
+    // together) are smaller by as much as its labels.
     QFont ChartFont(int index) const;
     // Font 2 at the category label size of the layout.
     QFont CategoryFont() const;
@@ -142,6 +146,7 @@ private:
     // fits there.
     void FitValueLabels();
     QPointF CategoryCentre(int set, int point) const; // where a set's value of a point sits
+    double PieThickness() const; // the height of a tilted pie's wall; 0 for a flat one
     bool HasTrendLines() const;
     // Fits the labels of a pie's slices (empty texts for slices without a label; right says
     // the side of each) into the room beside the pie and the height of its box.

@@ -17,16 +17,16 @@ int CPrintedGraphList::Draw(int graph, QPainter &painter, const KEdges &cell)
     return g ? g->Draw(painter, cell.ToRect()) : 0;
 }
 
-int CPrintedGraphList::FittedPieLabelSize(int graph, QPainter &painter, const KEdges &cell)
+SPieFit CPrintedGraphList::FittedPie(int graph, QPainter &painter, const KEdges &cell)
 {
     CReportGraph *g = At(graph);
-    return g ? g->FittedPieLabelSize(painter, cell.ToRect()) : 0;
+    return g ? g->FittedPie(painter, cell.ToRect()) : SPieFit();
 }
 
-void CPrintedGraphList::SetPieLabelCeiling(int graph, int size)
+void CPrintedGraphList::SetPieCeiling(int graph, const SPieFit &fit)
 {
     if (CReportGraph *g = At(graph))
-        g->SetPieLabelCeiling(size);
+        g->SetPieCeiling(fit);
 }
 
 int CPrintedGraphList::DrawValue(int graph) const

@@ -17,8 +17,8 @@ public:
     QList<KEdges> LayoutCells(const KEdges &area, int layout) override;
     int Draw(int graph, QPainter &painter, const KEdges &cell) override;
     int DrawValue(int graph) const override;
-    int FittedPieLabelSize(int graph, QPainter &painter, const KEdges &cell) override;
-    void SetPieLabelCeiling(int graph, int size) override;
+    SPieFit FittedPie(int graph, QPainter &painter, const KEdges &cell) override;
+    void SetPieCeiling(int graph, const SPieFit &fit) override;
     int GetPrintHeight(int graph, int textHeight) const override;
     int GetSeriesCount(int graph) const override;
     QStringList GetRowLabels(int graph) const override;

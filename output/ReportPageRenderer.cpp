@@ -197,18 +197,21 @@ int CReportPageRenderer::PrintGraphs()
     if (count > 0) {
         const QList<KEdges> cells = m_graphs->LayoutCells(area, options.GetValue(3));
         const int drawn = std::min(count, static_cast<int>(cells.size()));
-        // Pies printed together share one label size: the largest at which the most crowded
-        // of them fits its labels.
-        int pieLabels = 0;
+        // Pies printed together share one label size, the largest at which the most crowded
+        // of them fits its labels, and one size, the largest at which each leaves its labels
+        // room.
+        SPieFit pies;
         for (int i = 0; i < drawn; ++i) {
-            const int size = m_graphs->FittedPieLabelSize(i, m_printer->Painter(), cells[i]);
-            if (size > 0)
-                pieLabels = pieLabels == 0 ? size : std::min(pieLabels, size);
+            const SPieFit fit = m_graphs->FittedPie(i, m_printer->Painter(), cells[i]);
+            if (fit.labelSize > 0)
+                pies.labelSize = pies.labelSize == 0 ? fit.labelSize : std::min(pies.labelSize, fit.labelSize);
+            if (fit.radius > 0)
+                pies.radius = pies.radius == 0 ? fit.radius : std::min(pies.radius, fit.radius);
         }
         for (int i = 0; i < drawn; ++i) {
-            m_graphs->SetPieLabelCeiling(i, pieLabels);
+            m_graphs->SetPieCeiling(i, pies);
             m_graphs->Draw(i, m_printer->Painter(), cells[i]);
-            m_graphs->SetPieLabelCeiling(i, 0);
+            m_graphs->SetPieCeiling(i, SPieFit());
         }
     }
     m_printer->SetLine(area.bottom);

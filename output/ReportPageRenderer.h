@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chartlib/ChartModel.h"
 #include "report/LogoGeometry.h"
 #include "output/ReportGridPrinter.h"
 #include "report/ReportHeading.h"
@@ -30,10 +31,10 @@ public:
     virtual int Draw(int graph, QPainter &painter, const KEdges &cell) = 0;
     // The value Draw returns for graph i, known before it is drawn.
     virtual int DrawValue(int graph) const = 0;
-    // The label size graph i, a pie, fits its labels at in the cell; 0 for other graphs.
-    virtual int FittedPieLabelSize(int graph, QPainter &painter, const KEdges &cell) = 0;
-    // The size the pie labels of graph i keep to; 0 for the label font's.
-    virtual void SetPieLabelCeiling(int graph, int size) = 0;
+    // How graph i, a pie, fits the cell: its label size and radius; nothing for other graphs.
+    virtual SPieFit FittedPie(int graph, QPainter &painter, const KEdges &cell) = 0;
+    // The fit graph i, a pie, keeps to; nothing for none.
+    virtual void SetPieCeiling(int graph, const SPieFit &fit) = 0;
     // The height graph i needs on a printed page, for a text line of the given height.
     virtual int GetPrintHeight(int graph, int textHeight) const = 0;
     virtual int GetSeriesCount(int graph) const = 0;

@@ -193,20 +193,47 @@ TEST(ChartDrawing, PieLabelsStackedOnASideFitTheBoxHeight)
         EXPECT_EQ(l.pieLabels.lines.value(i).join(QLatin1Char(' ')), QStringLiteral("INCOME %1 12.5%").arg(i));
 }
 
-TEST(ChartDrawing, PieLabelsKeepToTheCeilingTheyAreGiven)
+TEST(ChartDrawing, PiesKeepToTheFitTheyAreGiven)
 {
-    // Short labels fit at the label font's size (100); with a ceiling of 70 they are drawn at
-    // 70, and a ceiling above the label font changes nothing.
-    for (const auto &[ceiling, size] : {std::pair{0, 100}, std::pair{70, 70}, std::pair{150, 100}}) {
+    // Short labels fit at the label font's size (100); with a label ceiling of 70 they are
+    // drawn at 70 and the title (150) at 150 x 70 / 100 = 105; a ceiling above the label font
+    // changes nothing. A radius ceiling below the pie's own radius sets it; one above leaves
+    // the pie as it is.
+    auto pie = [](const SPieFit &ceiling) {
         CChartModel chart;
         FillBars(chart, {{40, 12, 0}, {60, 9, 0}});
         chart.SetValue(ChartType, 2);
         chart.SetValue(FontSize, 2, 0, 100);
+        chart.SetValue(FontSize, 0, 0, 150);
+        chart.SetValue(TopTitle, QStringLiteral("Gender Profile"));
         chart.SetValue(AxisLabel, 0, 0, QStringLiteral("MALE"));
         chart.SetValue(AxisLabel, 1, 0, QStringLiteral("FEMALE"));
-        chart.SetPieLabelCeiling(ceiling);
-        CChartRenderer renderer(chart, QRectF(QPointF(0, 0), kSize));
-        EXPECT_EQ(renderer.Layout().pieLabels.size, size) << ceiling;
+        chart.SetPieCeiling(ceiling);
+        return CChartRenderer(chart, QRectF(QPointF(0, 0), kSize)).Layout();
+    };
+    const double free = pie({}).pieRadius;
+    ASSERT_GT(free, 30.0);
+    const struct
+    {
+        SPieFit ceiling;
+        int labels, title;
+        double radius; // 0: the pie's own
+    } cases[] = {
+        {{0, 0.0}, 100, 150, 0.0},  {{70, 0.0}, 70, 105, 0.0}, {{150, 0.0}, 100, 150, 0.0},
+        {{0, 30.0}, 100, 150, 30.0}, {{0, free + 50}, 100, 150, 0.0},
+    };
+    for (const auto &c : cases) {
+        const std::string name = std::to_string(c.ceiling.labelSize) + " " + std::to_string(c.ceiling.radius);
+        const SChartLayout layout = pie(c.ceiling);
+        EXPECT_EQ(layout.pieLabels.size, c.labels) << name;
+        const double titleHeight = KChartFont::LineHeight(KChartFont::Make(QString(), c.title, 0)) + 4;
+        EXPECT_DOUBLE_EQ(layout.topTitle.height(), titleHeight) << name;
+        if (c.radius > 0) {
+            EXPECT_DOUBLE_EQ(layout.pieRadius, c.radius) << name;
+        } else {
+            // Smaller labels leave the pie more room, never less.
+            EXPECT_GE(layout.pieRadius, free) << name;
+        }
     }
 }
 

@@ -663,22 +663,23 @@ public:
     int Draw(int graph, QPainter &painter, const KEdges &cell) override
     {
         drawn.append(cell);
-        ceilingsWhenDrawn.append(ceilings.value(graph));
+        const SPieFit ceiling = ceilings.value(graph);
+        ceilingsWhenDrawn.append({ceiling.labelSize, ceiling.radius});
         painter.drawText(cell.ToRect(), Qt::AlignCenter, QStringLiteral("GRAPH %1").arg(graph));
         return 2;
     }
     int DrawValue(int) const override { return 2; }
-    int FittedPieLabelSize(int graph, QPainter &, const KEdges &) override { return pieLabelSizes.value(graph); }
-    void SetPieLabelCeiling(int graph, int size) override { ceilings[graph] = size; }
+    SPieFit FittedPie(int graph, QPainter &, const KEdges &) override { return pies.value(graph); }
+    void SetPieCeiling(int graph, const SPieFit &fit) override { ceilings[graph] = fit; }
     int GetPrintHeight(int, int textHeight) const override { return 4 * textHeight; }
     int GetSeriesCount(int) const override { return series; }
     QStringList GetRowLabels(int) const override { return {QStringLiteral("FIRST LABEL"), QStringLiteral("SECOND LABEL")}; }
     double GetDataValue(int, int row, int series) const override { return 10.0 * row + series + 0.3; }
 
     int series = 3;
-    QList<int> pieLabelSizes{0, 0};
-    QMap<int, int> ceilings;
-    QList<int> ceilingsWhenDrawn;
+    QList<SPieFit> pies{{}, {}};
+    QMap<int, SPieFit> ceilings;
+    QList<std::pair<int, double>> ceilingsWhenDrawn; // label size, radius
     int layoutValue = -1;
     KEdges area;
     QList<KEdges> drawn;
@@ -734,23 +735,30 @@ TEST(ReportPrinterTest, GraphViewPrintsTheGraphsAndTheirTable)
     }
 }
 
-// Pies printed on one page share one label size, the smaller of the sizes each fits at
-// (here 80 against 120); graphs with no pie labels (size 0) leave the page's size alone.
-// Afterwards the graphs keep to no size, as on screen.
-TEST(ReportPrinterTest, PiesOfAPrintedPageShareOneLabelSize)
+// Pies printed on one page share one label size and one pie size, the smaller of those each
+// fits at (here 80 against 120, and a radius of 40 against 55); a pie without labels (size
+// 0) leaves the page's label size alone, and a graph that is no pie both. Afterwards the
+// graphs keep to no fit, as on screen.
+TEST(ReportPrinterTest, PiesOfAPrintedPageShareOneLabelSizeAndOnePieSize)
 {
     PrintFixture f(4);
     f.report.m_options.SetValue(3, 2);
     CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
+    using KFit = std::pair<int, double>;
     const struct
     {
-        QList<int> fitted;
-        QList<int> ceiling;
-    } cases[] = {{{120, 80}, {80, 80}}, {{0, 90}, {90, 90}}, {{0, 0}, {0, 0}}};
+        QList<SPieFit> fitted;
+        KFit ceiling;
+    } cases[] = {
+        {{{120, 55.0}, {80, 40.0}}, {80, 40.0}},
+        {{{0, 40.0}, {90, 55.0}}, {90, 40.0}},
+        {{{0, 0.0}, {90, 55.0}}, {90, 55.0}},
+        {{{0, 0.0}, {0, 0.0}}, {0, 0.0}},
+    };
     for (const auto &c : cases) {
         CFakeGraphs graphs;
         graphs.series = 1;
-        graphs.pieLabelSizes = c.fitted;
+        graphs.pies = c.fitted;
         {
             auto writer = MakePdfWriter(f.dir.filePath(QStringLiteral("pies.pdf")));
             CReportPageRenderer renderer(f.report, f.Heading(), grid, CMediaRef());
@@ -758,9 +766,12 @@ TEST(ReportPrinterTest, PiesOfAPrintedPageShareOneLabelSize)
             CReportPrinter printer(*writer, false);
             renderer.RenderPage(printer, true, false);
         }
-        EXPECT_EQ(graphs.ceilingsWhenDrawn, c.ceiling) << c.fitted[0] << " " << c.fitted[1];
-        EXPECT_EQ(graphs.ceilings.value(0), 0);
-        EXPECT_EQ(graphs.ceilings.value(1), 0);
+        EXPECT_EQ(graphs.ceilingsWhenDrawn, (QList<KFit>{c.ceiling, c.ceiling}))
+            << c.fitted[0].labelSize << " " << c.fitted[1].labelSize;
+        for (int graph : {0, 1}) {
+            EXPECT_EQ(graphs.ceilings.value(graph).labelSize, 0);
+            EXPECT_EQ(graphs.ceilings.value(graph).radius, 0.0);
+        }
     }
 }
 
