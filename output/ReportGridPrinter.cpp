@@ -219,6 +219,9 @@ QList<int> CReportGridPrinter::FitColumnWidths(const QFontMetrics &metrics, int 
 QFont CReportGridPrinter::FitTextFont(QPainter &painter, int totalWidth, int gap)
 {
     const QFont body = painter.font();
+    // Every page of a job measures the same rows: the fit of the first page holds for the rest.
+    if (m_fittedTotal == totalWidth && m_fittedBody == body && !m_textFont.family().isEmpty())
+        return m_textFont;
     QFont font = body;
     for (int step = 0;; ++step) {
         bool crowded = false;
@@ -233,6 +236,7 @@ QFont CReportGridPrinter::FitTextFont(QPainter &painter, int totalWidth, int gap
             font.setPointSizeF(body.pointSizeF() * factor);
     }
     m_fittedTotal = totalWidth;
+    m_fittedBody = body;
     return font;
 }
 

@@ -104,4 +104,5 @@ private:
     QList<int> m_widths;
     int m_fittedTotal = -1;
     QFont m_textFont;
+    QFont m_fittedBody;
 };

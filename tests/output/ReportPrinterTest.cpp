@@ -533,8 +533,10 @@ TEST(ReportPrinterTest, PrintedFiguresAreWholeAtThePagesWidth)
             const QFontMetrics metrics(font, &device);
             for (const QStringList &row : c.table) {
                 for (int i = 1; i < row.size(); ++i) {
-                    if (c.fractions[i] > 0)
-                        EXPECT_LE(metrics.horizontalAdvance(row[i]), layout[i].Width()) << row[i].toStdString() << " column " << i;
+                    if (c.fractions[i] > 0) {
+                        EXPECT_LE(metrics.horizontalAdvance(row[i]), layout[i].Width())
+                            << row[i].toStdString() << " column " << i;
+                    }
                 }
             }
         }
