@@ -66,6 +66,8 @@ struct CSelectionReply
     bool loadProjectChosen = false;
 };
 
+struct CScheduleRowReply;
+
 // What a report hands its host when the user edits one row of a schedule: the row's number of
 // ads, cost per ad and exposure index.
 struct CScheduleRowRequest
@@ -79,8 +81,9 @@ struct CScheduleRowRequest
     // grid's rows area; the edit opens below the row, or above it near the bottom of the screen.
     int gridRow = -1;
     int clickY = 0;
-    // The cost per ad that meets a cost-per-point objective at an exposure index.
-    std::function<double(double objective, int exposureIndex)> costForObjective;
+    // The cost per ad that meets a cost-per-point objective for the ads and exposure index
+    // that the edit's texts give, read as OK reads them.
+    std::function<double(double objective, const CScheduleRowReply &texts)> costForObjective;
 };
 
 // The three texts of the row's edit as the user left them; the report reads them.

@@ -122,5 +122,5 @@ void CSpotsDlg::OnFindCostPoint()
                            this, m_notifier);
     if (prompt.exec() != QDialog::Accepted || !m_request.costForObjective)
         return;
-    SetNumber(m_cost, m_request.costForObjective(prompt.GetValue(), ExposureIndexFromText(m_exposure->text())));
+    SetNumber(m_cost, m_request.costForObjective(prompt.GetValue(), GetTexts()));
 }

@@ -15,8 +15,8 @@ class QRect;
 // The edit of one schedule row, a small window without caption: the row's number of ads, its
 // cost per ad and, for the kinds that have one, its exposure index, each in an edit that takes
 // up to nine digits. "Find Cost Point Objective" asks for an objective and puts the cost per ad
-// that meets it into the cost edit (only there: the row changes when the report reads the
-// texts after OK).
+// that meets it, at the ads and exposure index typed, into the cost edit (only there: the row
+// changes when the report reads the texts after OK).
 class CSpotsDlg : public QDialog
 {
     Q_OBJECT

@@ -337,29 +337,47 @@ bool CReachFrequencyReport::EditSpots(int row, int y)
     return true;
 }
 
-void CReachFrequencyReport::ApplyCostPoint()
+bool CReachFrequencyReport::ApplyCostPoint()
 {
     CCostPointReply reply;
     if (!GetHost().ChooseCostPointObjective(reply))
-        return;
+        return false;
+    bool changed = false;
     for (int row : GetHost().GetGridRows(!reply.applyToAll)) {
         if (row < 0 || row >= m_items.GetCount())
             continue;
         CRfMediaItem &item = *m_items.GetAt(row);
-        // Whole units, as the cost is shown.
-        const QString cost = KNum::Format("%3.0f", item.GetCostPerAdForObjective(reply.objective));
-        item.GetLine().SetCostPerAd(KNum::Atof(cost));
+        // Whole units, as the cost is shown, and no lower than a row edit takes (a row without
+        // points costs the least an ad may), so that the remembered row reads back as shown.
+        const QString cost = KNum::Format("%3.0f", CostPerAdForObjective(row, item, reply.objective));
+        item.GetLine().SetCostPerAd(std::max(KNum::Atof(cost), 1.0));
+        changed = true;
     }
+    if (!changed)
+        return false;
+    // The new costs are an accepted change of the rows, remembered as a row edit is.
+    SaveSettingsOrTell();
+    return true;
+}
+
+double CReachFrequencyReport::CostPerAdForObjective(int, const CRfMediaItem &item, double objective)
+{
+    return item.GetCostPerAdForObjective(objective);
 }
 
 bool CReachFrequencyReport::RestoreDefaults()
 {
     if (!GetHost().AskYesNo(QStringLiteral("Restore Defaults?")))
         return false;
-    m_costPoint.Reset();
-    BuildMediaItems();
+    ResetSchedule();
     SaveSettingsOrTell();
     return true;
+}
+
+void CReachFrequencyReport::ResetSchedule()
+{
+    m_costPoint.Reset();
+    BuildMediaItems();
 }
 
 void CReachFrequencyReport::SaveSettingsOrTell()

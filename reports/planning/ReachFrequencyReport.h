@@ -84,11 +84,15 @@ public:
     virtual bool EditSpots(int row, int y);
     // Sets the cost per ad of every grid row, or of the selected ones, to what meets the
     // objective the user gives, in whole units; the blank and summary rows are passed over.
-    // The remembered schedule is not written.
-    virtual void ApplyCostPoint();
+    // When a row changed, the schedule is remembered as after a row edit; returns whether one did.
+    virtual bool ApplyCostPoint();
+    // The cost per ad at which the row's CPP, as the page shows it, meets the objective.
+    virtual double CostPerAdForObjective(int row, const CRfMediaItem &item, double objective);
     // On the user's Yes, every row goes back to its kind's starting values and the objective
     // to its default, and the schedule is remembered so; returns whether Yes was chosen.
     virtual bool RestoreDefaults();
+    // The objective back at its default and every row at its kind's starting values.
+    virtual void ResetSchedule();
     // The reach model of a radio kind (the general model for other kinds, which ignore it).
     virtual std::unique_ptr<CReachCurveModel> CreateCurveModel(int kind);
     // The survey's media that a schedule row can be made of.

@@ -40,14 +40,19 @@ CScheduleRowRequest ScheduleRowRequest(CRfMediaItem &item, int gridRow, int clic
     request.showExposure = UsesExposureIndex(item);
     request.gridRow = gridRow;
     request.clickY = clickY;
-    // The row's GRP at the edit's exposure index; the row is computed back at its own afterwards.
-    request.costForObjective = [&item](double objective, int exposureIndex) {
+    // The row's GRP at the edit's ads and exposure index; the row is computed back at its own
+    // afterwards.
+    request.costForObjective = [&item](double objective, const CScheduleRowReply &texts) {
+        const SScheduleRowValues values = ScheduleRowValues(item, texts);
         CRfScheduleLine &edited = item.GetLine();
-        const int own = edited.GetExposureIndex();
-        edited.SetExposureIndex(exposureIndex);
+        const int ownAds = edited.GetAds();
+        const int ownIndex = edited.GetExposureIndex();
+        edited.SetAds(values.ads);
+        edited.SetExposureIndex(values.exposureIndex);
         item.Compute();
         const double cost = item.GetCostPerAdForObjective(objective);
-        edited.SetExposureIndex(own);
+        edited.SetAds(ownAds);
+        edited.SetExposureIndex(ownIndex);
         item.Compute();
         return cost;
     };

@@ -28,6 +28,7 @@ int BoundScheduleAds(const CRfMediaItem &item, int n);
 SScheduleRowValues ScheduleRowValues(const CRfMediaItem &item, const CScheduleRowReply &texts);
 
 // The request to edit the row: its name and values, whether it has an exposure index, and the
-// cost per ad that meets a cost-per-point objective, found with the exposure index of the edit
-// in place of the row's (the row keeps its own). The item must outlive the request.
+// cost per ad that meets a cost-per-point objective, found with the ads and exposure index of
+// the edit in place of the row's (the row keeps its own), so that the row's CPP after OK is the
+// objective. The item must outlive the request.
 CScheduleRowRequest ScheduleRowRequest(CRfMediaItem &item, int gridRow, int clickY);

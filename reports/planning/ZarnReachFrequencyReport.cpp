@@ -17,6 +17,9 @@ namespace {
 
 const char kScheduleVersion[] = "1.0";
 const char kScheduleExtension[] = ".zfr";
+// The schedule of media not saved as a project, beside the Zarn parameters: a name that no
+// project's schedule can have, since theirs end in ".zfr".
+const char kUnnamedSchedule[] = "schedule.zarn";
 
 } // namespace
 
@@ -110,6 +113,9 @@ bool CZarnReachFrequencyReport::ChooseTargets()
     m_title = QStringLiteral("Zarn Reach and Frequency");
     if (!m_projectName.isEmpty())
         m_title += QStringLiteral(" -- ") + m_projectName;
+    // The page's heading names the report as its title does.
+    m_pages.RemoveAll();
+    m_pages.AddPage(m_title, 0, 0);
     // A project just loaded brought its target; the next target choice is asked again.
     if (m_projects.IsLoaded()) {
         m_projects.SetLoaded(false);
@@ -140,6 +146,8 @@ QString CZarnReachFrequencyReport::GetSchedulePath()
 {
     // The project name is one the project list accepted (a saved name was checked, a loaded
     // one was listed), so the file stays in the survey's folder.
+    if (m_projectName.isEmpty())
+        return ResolvePathCase(SurveyFolder() + QLatin1String(kUnnamedSchedule));
     return ResolvePathCase(SurveyFolder() + m_projectName + QLatin1String(kScheduleExtension));
 }
 
@@ -217,13 +225,50 @@ bool CZarnReachFrequencyReport::EditSpots(int row, int)
     m_unreadSchedule.clear();
     line.SetAds(BoundScheduleAds(*item, reply.ads));
     line.SetCostPerAd(reply.cost);
+    TakeRowRates();
+    m_ratings[row] = reply.rating;
+    StoreProjectParams();
+    return true;
+}
+
+bool CZarnReachFrequencyReport::ApplyCostPoint()
+{
+    if (!CReachFrequencyReport::ApplyCostPoint())
+        return false;
+    // As after a row edit, the rows' costs per ad are the media's spot rates.
+    TakeRowRates();
+    StoreProjectParams();
+    return true;
+}
+
+double CZarnReachFrequencyReport::CostPerAdForObjective(int row, const CRfMediaItem &item, double objective)
+{
+    // A rated row's CPP is its cost per ad over the user rating.
+    if (HasUserRating(row))
+        return objective * m_ratings.value(row);
+    return CReachFrequencyReport::CostPerAdForObjective(row, item, objective);
+}
+
+void CZarnReachFrequencyReport::ResetSchedule()
+{
+    // Every row as a new choice of the medium starts without stored values: one ad at the
+    // default rate and rating, stored so that a new report on the media shows the same.
+    m_costPoint.Reset();
+    ResetProjectParams();
+    m_items.RemoveAll();
+    for (int i = 0; i < m_media.GetCount(); ++i)
+        AddRowForMedium(i);
+    m_unreadSchedule.clear();
+    StoreProjectParams();
+}
+
+void CZarnReachFrequencyReport::TakeRowRates()
+{
     const qsizetype count = m_media.GetCount();
     m_rates.resize(count, m_params.DefaultRate());
     m_ratings.resize(count, m_params.DefaultRating());
-    m_ratings[row] = reply.rating;
-    m_rates[row] = line.GetCostPerAd();
-    StoreProjectParams();
-    return true;
+    for (int row = 0; row < m_items.GetCount() && row < count; ++row)
+        m_rates[row] = m_items.GetAt(row)->GetLine().GetCostPerAd();
 }
 
 // ---- The page ----
@@ -265,19 +310,21 @@ void CZarnReachFrequencyReport::SummaryText(int firstRow, const CRfScheduleTotal
     SSummary summary = ScheduleReach(totals);
     summary.grp = 0.0;
     double cppSum = 0.0;
+    double cpmSum = 0.0;
     int rated = 0;
     for (int row = 0; row < m_items.GetCount(); ++row) {
         summary.grp += RowGrp(row, *m_items.GetAt(row));
         if (HasUserRating(row)) {
             cppSum += m_cells.Cell(row, CppColumn()).GetValue();
+            cpmSum += m_cells.Cell(row, ZarnCpmColumn()).GetValue();
             ++rated;
         }
     }
     summary.impressions = summary.grp * m_targetPersons * 0.01;
     KeepReachWithinPoints(summary);
-    // A row without a rating has no CPP of its own to average in.
+    // A row without a rating has no CPP or Zarn CPM of its own to average in.
     summary.cpp = rated > 0 ? cppSum / rated : 0.0;
-    summary.cpm = AverageColumn(ZarnCpmColumn());
+    summary.cpm = rated > 0 ? cpmSum / rated : 0.0;
     WriteSummary(firstRow, summary);
     SetSummaryLine(firstRow + 8, QStringLiteral("Cost Per Thousand (Zarn CPM)"), QStringLiteral("%3.2f"),
                    summary.cpm);

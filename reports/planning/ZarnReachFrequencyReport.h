@@ -7,8 +7,9 @@
 // with one ad at the medium's spot rate, and beside reach and frequency the medium's cume
 // rating, index and Zarn value in the target, the user's rating and the Zarn CPM. A right click
 // edits a row's ads, cost per ad and rating; the rates and ratings go to the survey's Zarn
-// parameters and the ads of every row to "<project>.zfr" in the survey's folder, from which a
-// new report on the project takes them back. The Save button saves the project.
+// parameters and the ads of every row to "<project>.zfr" in the survey's folder (media not
+// saved as a project to "schedule.zarn"), from which a new report on the project takes them
+// back. The Save button saves the project.
 class CZarnReachFrequencyReport : public CReachFrequencyReport
 {
 public:
@@ -40,7 +41,7 @@ public:
     // The plain report's lines over the rows as shown: the GRP is the rows' GRP added up, the
     // gross impressions those points of the target, the persons reached the rows' combined
     // reach within that GRP and the frequency the impressions over them; the CPP is the mean of
-    // the rated rows' CPP cells and the last line the mean Zarn CPM.
+    // the rated rows' CPP cells and the last line the mean of their Zarn CPM cells.
     void SummaryText(int firstRow, const CRfScheduleTotals &totals) override;
     // The plain report's cells, then the Zarn columns of the row's medium; a rated row's reach
     // and frequency are those of its rating.
@@ -48,6 +49,14 @@ public:
     // The Zarn data edit of the row (ads, cost per ad and rating); on OK the row takes them,
     // its cost per ad becomes the medium's spot rate and the project values are stored.
     bool EditSpots(int row, int y) override;
+    // The plain report's objective, and then, as after a row edit, the rows' costs per ad are
+    // the media's spot rates, stored with the ratings.
+    bool ApplyCostPoint() override;
+    // A rated row is priced at the objective x its user rating, the CPP the page shows for it.
+    double CostPerAdForObjective(int row, const CRfMediaItem &item, double objective) override;
+    // Every row back to one ad at the default rate and rating, as the media start when nothing
+    // is stored for them, and those values stored.
+    void ResetSchedule() override;
 
     // Adds the row of chosen medium i, one ad at its spot rate; false when its kind makes none.
     virtual bool AddRowForMedium(int i);
@@ -59,7 +68,8 @@ public:
     // changes nothing; a file that cannot be read or whose first line is not "1.0" changes
     // nothing and is named to the user.
     virtual void LoadSchedule();
-    // The survey's folder, the project name and ".zfr".
+    // The survey's folder, the project name and ".zfr"; without a project, "schedule.zarn"
+    // in that folder.
     virtual QString GetSchedulePath();
     // The first row of exactly that name gets the ads, bounded as the row edit bounds them.
     virtual void SetAdsByName(const QString &name, int ads);
@@ -74,6 +84,8 @@ protected:
     bool HasUserRating(int row) const;
     // The row's GRP: user rating x ads for a rated row, the model's otherwise.
     double RowGrp(int row, const CRfMediaItem &item) const;
+    // The rows' costs per ad become the chosen media's spot rates.
+    void TakeRowRates();
     // A new choice of media starts each medium at the spot rate and rating the survey's Zarn
     // parameters hold for its name, if any. A damaged parameters file is named to the user.
     void TakeStoredRates();

@@ -1065,7 +1065,7 @@ TEST(KelvoReport, LoadsTheZarnProjectNamed)
               "1\tWAAA\t50,000\t25.0\t166\t41.5\t500.00\t5.0\t50.00\t120.48\n");
     const ToolRun schedule = RunTool({"--survey", s.path, "--report", "Zarn Reach and Frequency", "--project", "spring"});
     ASSERT_EQ(schedule.exitCode, 0) << schedule.err.toStdString();
-    EXPECT_EQ(Pages(schedule.out).value("Reach and Frequency Report").value(0),
+    EXPECT_EQ(Pages(schedule.out).value("Zarn Reach and Frequency -- SPRING").value(0),
               "WAAA\t1\t500\t500\t25.0\t166\t41.5\t5.0\t2.3%\t2.2\t100.00\t120.48");
 
     const ToolRun unknown = RunTool({"--survey", s.path, "--report", "Zarn Report", "--project", "autumn"});
@@ -1087,7 +1087,7 @@ TEST(KelvoReport, PrintsTheZarnScheduleWithTheRowValuesGiven)
     };
     const ToolRun edited = run({"--ads", "1", "--costs", "500", "--user-ratings", "5"});
     ASSERT_EQ(edited.exitCode, 0) << edited.err.toStdString();
-    const QStringList rows = Pages(edited.out).value("Reach and Frequency Report");
+    const QStringList rows = Pages(edited.out).value("Zarn Reach and Frequency");
     ASSERT_EQ(rows.size(), 12);
     EXPECT_EQ(rows[0], "WAAA\t1\t500\t500\t25.0\t166\t41.5\t5.0\t2.3%\t2.2\t100.00\t120.48");
     EXPECT_TRUE(rows[8].startsWith("Gross Rating Points (GRP)\t11.85\t")) << rows[8].toStdString();
@@ -1551,20 +1551,12 @@ TEST(KelvoReport, PrintsTheZipCodeReportAndTheMappers)
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains("49301\t2\t1\t50.0%\t300\t100\t33.3%\n")) << run.out.toStdString();
 
-    // Two combos: as in the selection, which lets several combos be chosen where one item is
-    // asked for, the first is mapped under its name. A medium and a combo together are refused,
-    // as the selection does not let them be chosen together.
-    {
-        KTest::CScopedTempFolder combos;
-        run = RunTool({"--survey", s.path, "--report", "Media Zip Code Mapper", "--combo", "FIRST=" + Codes({s.wbbb}),
-                       "--combo", "SECOND=" + Codes({s.waaa}), "--targets", Codes({s.t})});
-        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-        EXPECT_TRUE(run.out.contains("49301\t2\t1\t50.0%\t300\t100\t33.3%\n")) << run.out.toStdString();
-        const QStringList scripts = combos.Files().filter(QStringLiteral(".vbs"));
-        ASSERT_EQ(scripts.size(), 1) << combos.Files().join(' ').toStdString();
-        const QByteArray script = KTest::ReadFileBytes(combos.path() + QLatin1Char('/') + scripts.first());
-        EXPECT_TRUE(script.contains(") *AND* FIRST *AND* ")) << script.toStdString();
-    }
+    // Two combos, or a medium and a combo, are refused, as the selection, which takes one item
+    // or one combo here, does not let them be chosen together.
+    run = RunTool({"--survey", s.path, "--report", "Media Zip Code Mapper", "--combo", "FIRST=" + Codes({s.wbbb}),
+                   "--combo", "SECOND=" + Codes({s.waaa}), "--targets", Codes({s.t})});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("The report takes one item of its media")) << run.err.toStdString();
     run = RunTool({"--survey", s.path, "--report", "Media Zip Code Mapper", "--media", Codes({s.waaa}), "--combo",
                    "FIRST=" + Codes({s.wbbb}), "--targets", Codes({s.t})});
     EXPECT_EQ(run.exitCode, 1);

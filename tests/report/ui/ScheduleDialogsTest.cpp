@@ -72,23 +72,24 @@ TEST(ScheduleDialogs, SpotsDialogShowsTheRowAndFindsTheCostForAnObjective)
     EXPECT_FALSE(hidden.findChild<QLabel *>(QStringLiteral("exposureLabel"))->isVisible());
     EXPECT_EQ(hidden.GetTexts().exposureIndex, QStringLiteral("-1"));
 
-    // Find: the objective from the prompt and the exposure index in its edit (bounded, 150 is
-    // 100) go to the row's cost; only the cost edit changes.
+    // Find: the objective from the prompt and the texts of the edit as they stand go to the
+    // row's cost; only the cost edit changes.
     CScheduleRowRequest request = Request(true);
-    QList<std::pair<double, int>> asked;
-    request.costForObjective = [&asked](double objective, int exposureIndex) {
-        asked.append({objective, exposureIndex});
-        return objective * 2.5 * exposureIndex / 100.0;
+    QList<std::pair<double, QStringList>> asked;
+    request.costForObjective = [&asked](double objective, const CScheduleRowReply &texts) {
+        asked.append({objective, {texts.ads, texts.costPerAd, texts.exposureIndex}});
+        return 250.0;
     };
     KTest::CRecordingNotifier notifier;
     CSpotsDlg spots(request, nullptr, &notifier);
     spots.show();
+    spots.AdsEdit()->setText(QStringLiteral("1"));
     spots.ExposureEdit()->setText(QStringLiteral("150"));
     AnswerPromptLater(QStringLiteral("100"));
     spots.OnFindCostPoint();
-    EXPECT_EQ(asked, (QList<std::pair<double, int>>{{100.0, 100}}));
+    EXPECT_EQ(asked, (QList<std::pair<double, QStringList>>{{100.0, {"1", "126", "150"}}}));
     EXPECT_EQ(spots.GetTexts().costPerAd, QStringLiteral("250"));
-    EXPECT_EQ(spots.GetTexts().ads, QStringLiteral("12"));
+    EXPECT_EQ(spots.GetTexts().ads, QStringLiteral("1"));
     EXPECT_EQ(spots.GetTexts().exposureIndex, QStringLiteral("150"));
 
     // A cancelled prompt changes nothing.

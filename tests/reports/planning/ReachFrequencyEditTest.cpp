@@ -1,5 +1,7 @@
 #include "reports/planning/ReachFrequencyReport.h"
 
+#include "report/ScheduleEditText.h"
+
 #include "tests/reports/planning/ReachFrequencyFixture.h"
 
 #include <QDir>
@@ -111,7 +113,8 @@ TEST_F(ReachFrequencyEditTest, RowsBelowTheScheduleAndCancelChangeNothing)
 
 // The radio row's 10 ads give GRP 5.93635, 0.593635 points an ad: objective 100 gives 59.36,
 // 250 gives 148.41, in whole units 59 and 148, and then CPPs 590 / 5.93635 = 99.39 and
-// 1,480 / 5.93635 = 249.31. WBBB-AM has no audience: no points, cost 0 (shown "*").
+// 1,480 / 5.93635 = 249.31. WBBB-AM has no audience: no points, so the least an ad may cost, 1.
+// The new costs are remembered as a row edit is: a new report on the media shows them.
 TEST_F(ReachFrequencyEditTest, CostPerPointSetsTheListedRowsInWholeUnits)
 {
     struct Case
@@ -123,8 +126,8 @@ TEST_F(ReachFrequencyEditTest, CostPerPointSetsTheListedRowsInWholeUnits)
         const char *cpp; // WAAA-FM's
     };
     const Case cases[] = {
-        {"all at 100", CCostPointReply{100.0, true}, {}, 59, 0, "99.39"},
-        {"all at 250", CCostPointReply{250.0, true}, {}, 148, 0, "249.31"},
+        {"all at 100", CCostPointReply{100.0, true}, {}, 59, 1, "99.39"},
+        {"all at 250", CCostPointReply{250.0, true}, {}, 148, 1, "249.31"},
         {"the selected row", CCostPointReply{250.0, false}, {0}, 148, 100, "249.31"},
         {"only the blank and summary rows selected", CCostPointReply{250.0, false}, {2, 5}, 100, 100, "168.45"},
         {"cancel", std::nullopt, {}, 100, 100, "168.45"},
@@ -135,13 +138,56 @@ TEST_F(ReachFrequencyEditTest, CostPerPointSetsTheListedRowsInWholeUnits)
         fresh.selectedRows = c.selected;
         fresh.costPoints.append(c.answer);
         CReachFrequencyReport r(s.survey.get(), s.adults, s.bases);
+        QFile::remove(r.Settings().GetPath());
         KTestRanker::Choose(r, fresh, {"WAAA-FM", "WBBB-AM"}, "ADULTS 25-54");
         r.SetOption(0);
         r.Recompute();
         EXPECT_EQ(r.Items().GetAt(0)->GetLine().GetCostPerAd(), c.waaa) << c.what;
         EXPECT_EQ(r.Items().GetAt(1)->GetLine().GetCostPerAd(), c.wbbb) << c.what;
         EXPECT_EQ(r.Cells().Cell(0, 9).CellDisplayText(), c.cpp) << c.what;
-        EXPECT_FALSE(QFileInfo::exists(r.Settings().GetPath())) << c.what;
+        const bool changed = c.waaa != 100 || c.wbbb != 100;
+        EXPECT_EQ(QFileInfo::exists(r.Settings().GetPath()), changed) << c.what;
+
+        KTest::CScriptedReportHost reopenHost;
+        CReachFrequencyReport reopened(s.survey.get(), s.adults, s.bases);
+        KTestRanker::Choose(reopened, reopenHost, {"WAAA-FM", "WBBB-AM"}, "ADULTS 25-54");
+        reopened.Recompute();
+        EXPECT_EQ(reopened.Items().GetAt(0)->GetLine().GetCostPerAd(), c.waaa) << c.what;
+        EXPECT_EQ(reopened.Items().GetAt(1)->GetLine().GetCostPerAd(), c.wbbb) << c.what;
+        EXPECT_EQ(reopened.Cells().Cell(0, 9).CellDisplayText(), c.cpp) << c.what;
+    }
+}
+
+// "Find Cost Point Objective" at $60 on the 10-ad WAAA-FM row prices the ads typed in the edit.
+// One ad: the ad audience 5,822.07 is 1.164414 points, 60 x 1.164414 = 69.86, in whole units 70,
+// and after OK the row's CPP is 70 / 1.164414 = 60.12. Ten ads: 5.93635 points, 0.593635 an ad,
+// 35.62, in whole units 36, CPP 360 / 5.93635 = 60.64.
+TEST_F(ReachFrequencyEditTest, TheSpotsObjectivePricesTheAdsTyped)
+{
+    const struct
+    {
+        const char *ads;
+        const char *cost;
+        const char *cpp;
+    } cases[] = {{"1", "70", "60.12"}, {"10", "36", "60.64"}};
+    for (const auto &c : cases) {
+        CReachFrequencyReport r(s.survey.get(), s.adults, s.bases);
+        QFile::remove(r.Settings().GetPath());
+        KTest::CScriptedReportHost fresh;
+        KTestRanker::Choose(r, fresh, {"WAAA-FM", "WBBB-AM"}, "ADULTS 25-54");
+        r.Recompute();
+        // The edit is opened and its objective asked with the ads typed; the row stays as it was.
+        fresh.scheduleRows.append(std::nullopt);
+        ASSERT_FALSE(r.AcceptsRowClick(0, 0, 0));
+        const CScheduleRowRequest request = fresh.scheduleRowRequests.takeFirst();
+        const QString cost = ScheduleEditText(request.costForObjective(60.0, {c.ads, "100", "-1"}));
+        EXPECT_EQ(cost, c.cost) << c.ads;
+        EXPECT_EQ(r.Items().GetAt(0)->GetLine().GetAds(), 10) << c.ads;
+
+        fresh.scheduleRows.append(CScheduleRowReply{c.ads, cost, "-1"});
+        ASSERT_TRUE(r.AcceptsRowClick(0, 0, 0));
+        r.Recompute();
+        EXPECT_EQ(PageTexts(r)[0][9], c.cpp) << c.ads;
     }
 }
 

@@ -61,9 +61,10 @@ TEST(RfScheduleEditTest, RequestOfARowFindsTheCostAtTheEditsExposureIndex)
 
     // An objective of 100 per point: the row's 3 ads give 3 x 2.5 = 7.5 points, 2.5 an ad, so
     // 250 at the row's own exposure index; at an index of 50 in the edit an ad gives 1.25 points,
-    // so 125. The row keeps its index and its points.
-    EXPECT_DOUBLE_EQ(request.costForObjective(100.0, 100), 250.0);
-    EXPECT_DOUBLE_EQ(request.costForObjective(100.0, 50), 125.0);
+    // so 125. The row keeps its ads, its index and its points.
+    EXPECT_DOUBLE_EQ(request.costForObjective(100.0, {"3", "80", "100"}), 250.0);
+    EXPECT_DOUBLE_EQ(request.costForObjective(100.0, {"1", "80", "50"}), 125.0);
+    EXPECT_EQ(row->GetLine().GetAds(), 3);
     EXPECT_EQ(row->GetLine().GetExposureIndex(), 100);
     EXPECT_DOUBLE_EQ(row->GetGrp(), 7.5);
 

@@ -103,6 +103,9 @@ TEST_F(ZarnReachFrequencyTest, OneStationAndTheSummary)
     EXPECT_EQ(report.Options().GetFlags(), CReportOptions::CanSave);
     Choose(report, {"WAAA"});
     EXPECT_EQ(report.GetTitle(), "Zarn Reach and Frequency");
+    QString heading;
+    report.GetPageTitle(heading, 0);
+    EXPECT_EQ(heading, "Zarn Reach and Frequency");
 
     ASSERT_TRUE(RightClick(report, 0, CZarnDataReply{500, 5, 1}));
     ASSERT_EQ(host.zarnDataRequests.size(), 1);
@@ -151,6 +154,9 @@ TEST_F(ZarnReachFrequencyTest, TheProjectScheduleFileKeepsTheAds)
     LoadProject(loaded, "SPRING");
     EXPECT_EQ(host.selectionRequests.size(), 1); // the project brought its target
     EXPECT_EQ(loaded.GetTitle(), "Zarn Reach and Frequency -- SPRING");
+    QString heading;
+    loaded.GetPageTitle(heading, 0);
+    EXPECT_EQ(heading, "Zarn Reach and Frequency -- SPRING");
     EXPECT_EQ(Ads(loaded), QList<int>({1, 1, 1}));
     QList<double> costs;
     for (int row = 0; row < 3; ++row)
@@ -222,12 +228,12 @@ TEST_F(ZarnReachFrequencyTest, AnUnreadableScheduleIsKeptUntilARowChanges)
 }
 
 // Of two rows of one name only the first takes the file's ads. Without a project the file is
-// ".zfr", read again at the next target choice.
+// "schedule.zarn", read again at the next target choice.
 TEST_F(ZarnReachFrequencyTest, TheFirstRowOfANameTakesItsAds)
 {
     Choose(report, {"WAAA", "WBBB", "WAAA"});
     ASSERT_EQ(Ads(report), QList<int>({1, 1, 1}));
-    WriteFile(FolderFile(".zfr"), "1.0\nWAAA\n6\n");
+    WriteFile(FolderFile("schedule.zarn"), "1.0\nWAAA\n6\n");
     host.selections.append({true, Pick(report.TargetCandidates(), {kTarget})});
     ASSERT_TRUE(report.ChooseTargets());
     EXPECT_EQ(Ads(report), QList<int>({6, 1, 1}));
@@ -235,7 +241,8 @@ TEST_F(ZarnReachFrequencyTest, TheFirstRowOfANameTakesItsAds)
 
 // Save stores the project under the name given, upper-cased and trimmed, and then writes the
 // schedule under the project name that holds; a name refused or cancelled leaves the name empty,
-// so the schedule goes to ".zfr". No name leads out of the survey's folder.
+// so the schedule goes to "schedule.zarn", never to a hidden ".zfr". No name leads out of the
+// survey's folder.
 TEST_F(ZarnReachFrequencyTest, SaveWritesTheScheduleUnderTheProjectName)
 {
     const struct
@@ -246,14 +253,14 @@ TEST_F(ZarnReachFrequencyTest, SaveWritesTheScheduleUnderTheProjectName)
         QString message;
     } cases[] = {
         {" spring ", "SPRING", "SPRING.zfr", QString()},
-        {"", "", ".zfr", "Please Enter a Project Name."},
-        {"../x", "", ".zfr", "\"../X\" cannot be a project name."},
-        {QString(), "", ".zfr", QString()},
+        {"", "", "schedule.zarn", "Please Enter a Project Name."},
+        {"../x", "", "schedule.zarn", "\"../X\" cannot be a project name."},
+        {QString(), "", "schedule.zarn", QString()},
     };
     const QDir parent(FolderFile(".."));
     for (const auto &c : cases) {
         QFile::remove(FolderFile("SPRING.zfr"));
-        QFile::remove(FolderFile(".zfr"));
+        QFile::remove(FolderFile("schedule.zarn"));
         CZarnReachFrequencyReport r(s.survey.get(), s.adults, s.bases);
         Choose(r, {"WAAA"});
         host.messages.clear();
@@ -265,6 +272,7 @@ TEST_F(ZarnReachFrequencyTest, SaveWritesTheScheduleUnderTheProjectName)
         EXPECT_EQ(host.messages.value(0).left(c.message.size()), c.message);
         QFile::remove(FolderFile("SPRING.zrp"));
     }
+    EXPECT_FALSE(QFileInfo::exists(FolderFile(".zfr")));
     EXPECT_FALSE(parent.exists("X.zfr"));
     EXPECT_FALSE(parent.exists("X.zrp"));
 }
@@ -273,9 +281,9 @@ TEST_F(ZarnReachFrequencyTest, SaveWritesTheScheduleUnderTheProjectName)
 TEST_F(ZarnReachFrequencyTest, AScheduleThatCannotBeWrittenIsNamed)
 {
     Choose(report, {"WAAA"});
-    ASSERT_TRUE(QDir().mkpath(FolderFile(".zfr")));
+    ASSERT_TRUE(QDir().mkpath(FolderFile("schedule.zarn")));
     ASSERT_TRUE(RightClick(report, 0, CZarnDataReply{500, 5, 3}));
-    EXPECT_TRUE(host.messages.contains("Could not save to " + FolderFile(".zfr"))) << host.messages.join('\n').toStdString();
+    EXPECT_TRUE(host.messages.contains("Could not save to " + FolderFile("schedule.zarn"))) << host.messages.join('\n').toStdString();
     EXPECT_EQ(Ads(report), QList<int>{3});
     EXPECT_EQ(report.Rates(), QList<double>{500});
 }
@@ -349,29 +357,35 @@ TEST_F(ZarnReachFrequencyTest, TheRowsAndTheSummaryAgree)
         const char *what;
         std::optional<CZarnDataReply> a, b;
         QStringList rows;  // reach and frequency of WAAA, then of WBBB
-        QStringList lines; // persons, percent, frequency, GRP, CPP, gross impressions
+        QStringList lines; // persons, percent, frequency, GRP, CPP, gross impressions, Zarn CPM
     } cases[] = {
         // GRP 2.284 + 6.852 = 9.136; E = (0.06852 + 0.02284 x 0.9434 + 0.09136) x 200,000 x 4/7 =
         // 20,734.5 is above the rows' 18,272 persons, who see the 18,272 impressions once.
         {"no ratings", std::nullopt, std::nullopt, {"2.3%", "1.0", "6.9%", "1.0"},
-         {"18,272", "9.1%", "1.0", "9.14", "0.00", "18,272"}},
+         {"18,272", "9.1%", "1.0", "9.14", "0.00", "18,272", "0.00"}},
         // WAAA 2.284 % x 2.19 = 5 points, WBBB held to its 5 points at 1.0: GRP 10, rows 7.284 %;
         // E = (0.05 + 0.02284 x 0.9434 + 0.07284) x 200,000 x 4/7 = 16,501.4 is above the rows'
-        // 14,568; frequency 20,000 / 14,568 = 1.37; CPP (500 / 5 + 700 / 5) / 2 = 120.00.
+        // 14,568; frequency 20,000 / 14,568 = 1.37; CPP (500 / 5 + 700 / 5) / 2 = 120.00. Zarn
+        // CPM: WAAA's 120.48 of the fixture; WBBB 700 / 10 thousand rated persons = 70.00 over
+        // its Zarn 3.75, 18.67; mean 69.57.
         {"rated 5 and 5", CZarnDataReply{500, 5, 1}, CZarnDataReply{700, 5, 1}, {"2.3%", "2.2", "5.0%", "1.0"},
-         {"14,568", "7.3%", "1.4", "10.00", "120.00", "20,000"}},
+         {"14,568", "7.3%", "1.4", "10.00", "120.00", "20,000", "69.57"}},
         // Both rows held to their points, 2 and 3: GRP 5 = the rows' 5 % (10,000 persons), below
         // E = (0.03 + 0.02 x 0.9434 + 0.05) x 200,000 x 4/7 = 11,299.2; CPP (250 + 233.33) / 2.
+        // Zarn CPM: WAAA 500 / 4 thousand = 125 over 0.415, 301.20; WBBB 700 / 6 thousand over
+        // 3.75, 31.11; mean 166.16.
         {"rated 2 and 3", CZarnDataReply{500, 2, 1}, CZarnDataReply{700, 3, 1}, {"2.0%", "1.0", "3.0%", "1.0"},
-         {"10,000", "5.0%", "1.0", "5.00", "241.67", "10,000"}},
+         {"10,000", "5.0%", "1.0", "5.00", "241.67", "10,000", "166.16"}},
         // WAAA rated 5 at 5 ads: GRP 25, its reach at 5 ads within it; WBBB unrated at 6.852:
-        // GRP 31.852, gross impressions 63,704; the CPP is WAAA's alone, 100.00.
-        {"one row unrated", CZarnDataReply{500, 5, 5}, std::nullopt, {}, {"", "", "", "31.85", "100.00", "63,704"}},
+        // GRP 31.852, gross impressions 63,704; the CPP is WAAA's alone, 100.00, and so is the
+        // Zarn CPM, 120.48 (not halved by WBBB's 0.00).
+        {"one row unrated", CZarnDataReply{500, 5, 5}, std::nullopt, {},
+         {"", "", "", "31.85", "100.00", "63,704", "120.48"}},
     };
     for (const auto &c : cases) {
         // Each case starts without the rates, ratings and ads of the one before.
         QFile::remove(report.Params().GetPath());
-        QFile::remove(FolderFile(".zfr"));
+        QFile::remove(FolderFile("schedule.zarn"));
         CZarnReachFrequencyReport r(s.survey.get(), s.adults, s.bases);
         Choose(r, {"WAAA", "WBBB"});
         if (c.a) {
@@ -386,7 +400,7 @@ TEST_F(ZarnReachFrequencyTest, TheRowsAndTheSummaryAgree)
         if (!c.rows.isEmpty()) {
             EXPECT_EQ(QStringList({rows[0][8], rows[0][9], rows[1][8], rows[1][9]}), c.rows) << c.what;
         }
-        QStringList lines{rows[5][1], rows[6][1], rows[7][1], rows[8][1], rows[9][1], rows[10][1]};
+        QStringList lines{rows[5][1], rows[6][1], rows[7][1], rows[8][1], rows[9][1], rows[10][1], rows[11][1]};
         for (int k = 0; k < 3; ++k) {
             if (c.lines[k].isEmpty())
                 lines[k].clear();
@@ -426,4 +440,62 @@ TEST_F(ZarnReachFrequencyTest, TheSameMediaChosenAgainBringBackTheirRatesAndRati
     Choose(damaged, {"WAAA"});
     EXPECT_EQ(rowsOf(damaged), QStringList{"WAAA 4 0 0"});
     EXPECT_EQ(host.messages, QStringList{"This is not a valid rate parameters file: " + report.Params().GetPath()});
+}
+
+// Cost Per Point at $60 on WAAA rated 5 at $500 and WBBB without a rating. WAAA's CPP is its
+// cost per ad over its rating: 60 x 5 = 300, CPP 60.00. WBBB is priced by its own points, one ad
+// reaching 6.852 % of the target: 60 x 6.852 = 411.12, in whole units 411. The costs are the
+// media's spot rates from then on, as after a row edit: a new report on the media shows them.
+TEST_F(ZarnReachFrequencyTest, CostPerPointMeetsTheObjectiveTheRowsShow)
+{
+    Choose(report, {"WAAA", "WBBB"});
+    ASSERT_TRUE(RightClick(report, 0, CZarnDataReply{500, 5, 1}));
+    host.gridRows = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    host.costPoints.append(CCostPointReply{60.0, true});
+    report.SetOption(0);
+    report.Recompute();
+    const QList<QStringList> rows = PageTexts(report);
+    EXPECT_EQ(QStringList({rows[0][2], rows[0][10], rows[1][2]}), QStringList({"300", "60.00", "411"}));
+    EXPECT_EQ(report.Rates(), QList<double>({300, 411}));
+
+    CZarnReachFrequencyReport again(s.survey.get(), s.adults, s.bases);
+    Choose(again, {"WAAA", "WBBB"});
+    again.Recompute();
+    const QList<QStringList> reopened = PageTexts(again);
+    EXPECT_EQ(QStringList({reopened[0][2], reopened[0][10], reopened[1][2]}), QStringList({"300", "60.00", "411"}));
+}
+
+// Restore Defaults puts every row back to one ad at the default rate (0) and rating (0), and
+// stores them: the schedule file, the parameters and a new report on the media show the same.
+TEST_F(ZarnReachFrequencyTest, RestoreDefaultsIsWhatIsStored)
+{
+    Choose(report, {"WAAA", "WBBB"});
+    ASSERT_TRUE(RightClick(report, 0, CZarnDataReply{200, 5, 4}));
+    ASSERT_TRUE(RightClick(report, 1, CZarnDataReply{150, 3, 2}));
+    const QList<QStringList> edited = PageTexts(report);
+
+    host.yesNo = {false};
+    report.SetOption(1);
+    report.Recompute();
+    EXPECT_EQ(PageTexts(report), edited);
+
+    host.yesNo = {true};
+    report.SetOption(1);
+    report.Recompute();
+    const auto shown = [](const CZarnReachFrequencyReport &r) {
+        const QList<QStringList> rows = PageTexts(r);
+        // Media, ads, cost per ad and user rating of each row.
+        return QList<QStringList>({{rows[0][0], rows[0][1], rows[0][2], rows[0][7]},
+                                   {rows[1][0], rows[1][1], rows[1][2], rows[1][7]}});
+    };
+    const QList<QStringList> restored{{"WAAA", "1", "*", "*"}, {"WBBB", "1", "*", "*"}};
+    EXPECT_EQ(shown(report), restored);
+    EXPECT_EQ(ReadFile(FolderFile("schedule.zarn")), "1.0\nWAAA\n1\nWBBB\n1\n");
+
+    CZarnReachFrequencyReport again(s.survey.get(), s.adults, s.bases);
+    Choose(again, {"WAAA", "WBBB"});
+    again.Recompute();
+    EXPECT_EQ(shown(again), restored);
+    EXPECT_EQ(again.Rates(), QList<double>({0, 0}));
+    EXPECT_EQ(again.Ratings(), QList<double>({0, 0}));
 }
