@@ -136,7 +136,7 @@ bool FitsArity(int arity, int chosenItems, int chosenCombos)
 {
     if (arity != 1)
         return true;
-    return chosenItems == 0 || (chosenItems == 1 && chosenCombos == 0);
+    return chosenItems + chosenCombos <= 1;
 }
 
 QList<bool> ComputeLowBaseFlags(const CSurveyBase &survey, const CRespondentSet &base, const CItemList &candidates,

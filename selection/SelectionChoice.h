@@ -62,8 +62,8 @@ QStringList SetLinesFor(const QList<int> &selected, const QStringList &listTexts
 QString CheckOk(int chosenItems, int chosenCombos);
 
 // Whether a choice fits the number of items asked for, as the selection lets the user make it:
-// asked for one, the single-choice list holds at most one item and an item and combos exclude
-// each other (any number of combos may be chosen); any other count is not enforced.
+// asked for one, one item or one combo, the lists taking one row and an item and a combo
+// excluding each other; any other count is not enforced.
 bool FitsArity(int arity, int chosenItems, int chosenCombos);
 
 // One flag per candidate: true when at least threshold respondents of the base have the

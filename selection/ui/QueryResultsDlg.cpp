@@ -75,7 +75,7 @@ bool CQueryResultsDlg::OnInitDialog()
     CToolTipDialog::OnInitDialog();
     setWindowTitle(m_caption);
     CListSelector selector;
-    selector.Create(m_names.size() == 1 ? CListSelector::SingleMode : 0, m_list);
+    selector.Create(m_single || m_names.size() == 1 ? CListSelector::SingleMode : 0, m_list);
     m_cancel->setVisible(m_selectable);
     m_list->clear();
     for (const QString &name : m_names)
@@ -114,6 +114,7 @@ void FindMatchingItems(int limit, const QLineEdit *searchBox, const QStringList 
         return;
     }
     CQueryResultsDlg dialog(nullptr, notifier);
+    dialog.SetSingleChoice(limit == 1);
     for (int position : matches)
         dialog.AddItem(uint(position), names.at(position));
     if (dialog.exec() != QDialog::Accepted)

@@ -21,6 +21,8 @@ public:
     ~CQueryResultsDlg() override;
 
     void SetSelectable(bool selectable) { m_selectable = selectable; }
+    // One row at most may be picked, for a list that takes one item.
+    void SetSingleChoice(bool single) { m_single = single; }
     void AddItem(uint index, const QString &name);
     // Every name, each with its position as index.
     void AddNames(const QStringList &names);
@@ -43,6 +45,7 @@ private:
     IUserNotifier &Notifier() const;
 
     bool m_selectable = true;
+    bool m_single = false;
     QString m_caption = QStringLiteral("Results Matching Your Query");
     QStringList m_names;
     QList<uint> m_indexes;
@@ -55,7 +58,7 @@ private:
 
 // The search beside a list of names: the names that contain the search box's text (trimmed,
 // ignoring letter case; an empty text matches all) are offered in a results dialog, and the
-// rows picked there are selected in the list: with limit 1 the first picked becomes the
+// rows picked there are selected in the list: with limit 1 one row may be picked and becomes the
 // current selection, otherwise the picked rows join the selection and the first of them is
 // scrolled into view. No match tells the user "No Matches Found".
 void FindMatchingItems(int limit, const QLineEdit *searchBox, const QStringList &names, QListWidget *list,

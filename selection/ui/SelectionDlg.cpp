@@ -366,6 +366,9 @@ bool CSelectionDlg::OnInitDialog()
     // The combos read as the items beside them do.
     ItemList()->setFont(font);
     m_comboList->setFont(font);
+    // A choice of one item takes one combo in its place, not several.
+    if (m_arity == 1)
+        m_comboList->setSelectionMode(QAbstractItemView::SingleSelection);
     if (HasUserCombos()) {
         FillComboList();
     } else {
@@ -525,8 +528,11 @@ void CSelectionDlg::RestoreComboSelection()
     // The caller's own last choice, not the last choice of whichever report asked before:
     // a combo chosen elsewhere would count towards this report's number of items unseen.
     for (uint position : std::as_const(m_startCombos)) {
-        if (position < uint(m_comboList->count()))
-            m_comboList->item(int(position))->setSelected(true);
+        if (position >= uint(m_comboList->count()))
+            continue;
+        m_comboList->item(int(position))->setSelected(true);
+        if (m_arity == 1)
+            break;
     }
     // A selected combo is in view, so that the user sees it counts.
     const QList<int> selected = SelectedRows(m_comboList);
@@ -620,6 +626,8 @@ QList<int> CSelectionDlg::RunQueryResults(const QList<int> &indexes, const QStri
 {
     CQueryResultsDlg dialog(nullptr);
     dialog.SetSelectable(true);
+    // A list that takes one item offers one row to pick.
+    dialog.SetSingleChoice(m_arity == 1);
     for (int i = 0; i < indexes.size(); ++i)
         dialog.AddItem(uint(indexes.at(i)), names.at(i));
     QList<int> chosen;
@@ -634,7 +642,13 @@ void CSelectionDlg::OnCategoryPicked(int index)
 {
     if (index <= 0 || index > m_categories.size())
         return;
-    const QList<int> matches = KSelection::CategoryMatches(m_survey, m_shown, m_categories.at(index - 1));
+    const CStringPairItem &category = m_categories.at(index - 1);
+    const QList<int> matches = KSelection::CategoryMatches(m_survey, m_shown, category);
+    if (matches.isEmpty()) {
+        // Nothing to pick from: the survey has no medium of the category.
+        Notifier().ShowMessage(QStringLiteral("This survey has no ") + category.GetLabel() + QLatin1Char('.'));
+        return;
+    }
     QStringList names;
     for (int position : matches)
         names.append(m_shown.GetName(position));

@@ -194,10 +194,12 @@ TEST_F(SelectionDlgTest, CategorySearchSelectAllAndClear)
     category->setCurrentIndex(1);
     EXPECT_EQ(dialog->shownIndexes.last(), QList<int>({0, 2}));
     EXPECT_EQ(Selected(list), QList<int>({1, 2})); // added to what was selected
-    dialog->queryAnswer = {};
+    // The survey has no cable: no empty results open, the user is told.
     category->setCurrentIndex(2);
-    EXPECT_EQ(dialog->shownIndexes.last(), QList<int>()); // the results open, with no rows
+    EXPECT_EQ(dialog->shownIndexes.size(), 1);
+    EXPECT_EQ(notifier.messages, QStringList({"This survey has no Cable."}));
     EXPECT_EQ(Selected(list), QList<int>({1, 2}));
+    notifier.messages.clear();
 
     dialog->Find<QLineEdit>("searchEdit")->setText("  waaa ");
     dialog->queryAnswer = {0};
