@@ -39,6 +39,16 @@ protected:
         EXPECT_TRUE(notifier.messages.isEmpty()) << notifier.messages.join("|").toStdString();
         return builder.WorkbookFileName();
     }
+    // Charts asked for, the sheet "Corvane" selected and a one-line title block written:
+    // the next row is row 19.
+    static void StartChartSheet(CExcelScriptBuilder &builder)
+    {
+        builder.EnableCharts(true);
+        builder.SetStartRow(17);
+        builder.AddSheet("Corvane");
+        builder.SelectSheet(0);
+        builder.AddTitleBlock({"T"});
+    }
     QString Member(const QString &book, const QString &name)
     {
         return QString::fromUtf8(KTest::UnzipMember(book, name));
@@ -96,11 +106,7 @@ TEST_F(XlsxWorkbook, CellsValuesColoursBoldAndFormulas)
 TEST_F(XlsxWorkbook, ChartsOfTheGivenKindsAtTheirPlaces)
 {
     CExcelScriptBuilder builder(&opener, &notifier);
-    builder.EnableCharts(true);
-    builder.SetStartRow(17);
-    builder.AddSheet("Corvane");
-    builder.SelectSheet(0);
-    builder.AddTitleBlock({"T"});
+    StartChartSheet(builder); // its title in row 17, the empty row 18
     CExportSheet request;
     request.append({1, 0, 3});
     request.SetTitle("CUME");
@@ -227,11 +233,7 @@ TEST_F(XlsxWorkbook, FirstChartTakesTheScreensTypeAndColours)
 TEST_F(XlsxWorkbook, ChartMarkedUnderTheHeadingsIsNamedByThem)
 {
     CExcelScriptBuilder builder(&opener, &notifier);
-    builder.EnableCharts(true);
-    builder.SetStartRow(17);
-    builder.AddSheet("Corvane");
-    builder.SelectSheet(0);
-    builder.AddTitleBlock({"T"});
+    StartChartSheet(builder); // its title in row 17, the empty row 18
     builder.AddTextRow({"Station", "Rating"});
     CExportSheet request;
     request.append(1);
@@ -260,11 +262,7 @@ TEST_F(XlsxWorkbook, ChartMarkedUnderTheHeadingsIsNamedByThem)
 TEST_F(XlsxWorkbook, SeriesAreNamedByTheHeadingsOfTheirColumns)
 {
     CExcelScriptBuilder builder(&opener, &notifier);
-    builder.EnableCharts(true);
-    builder.SetStartRow(17);
-    builder.AddSheet("Corvane");
-    builder.SelectSheet(0);
-    builder.AddTitleBlock({"T"});
+    StartChartSheet(builder); // its title in row 17, the empty row 18
     builder.SetChartHeaderRows(0);
     builder.AddTextRow({"Demographic", "Percent"}); // row 19
     CExportSheet request;
