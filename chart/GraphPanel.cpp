@@ -1,6 +1,8 @@
 #include "chart/GraphPanel.h"
 
+#include "chart/GraphWindowBase.h"
 #include "chart/ReportChart.h"
+#include "chartlib/ChartFonts.h"
 #include "chartlib/ChartModel.h"
 #include "common/Constants.h"
 #include "common/KelvoError.h"
@@ -203,7 +205,13 @@ void CGraphPanel::CreateGraphs()
         if (const int kind = m_report.GetPageGraphKind(); kind >= 0)
             m_template.graphKind = kind;
         record.report = &m_report;
+        const bool newTitles = !record.titleSet;
         graph->Create(record);
+        // The titles of a drawn graph start in the charts' title font, so that a report's
+        // title is as large in its drawn views as in its charts; a font chosen for them later
+        // stays with them.
+        if (auto *drawn = dynamic_cast<CGraphWindowBase *>(graph.get()); drawn && newTitles && drawn->TitleSet())
+            drawn->TitleSet()->SetTopTitlePixels(ChartTitleFont().pixelSize());
         graph->SetSeriesCopyFlag(options.HasFlag(CReportOptions::GraphsCopySeries));
         int first = 0, second = 0;
         m_report.GetTrendRange(&first, &second);
@@ -220,6 +228,12 @@ void CGraphPanel::CreateGraphs()
         ConnectClicks(*graph);
         m_graphs.push_back(std::move(graph));
     }
+}
+
+QFont CGraphPanel::ChartTitleFont() const
+{
+    const SLogFontRecord &title = m_template.fonts[0];
+    return KChartFont::Make(title.FaceName(), KChartFont::PointsToChartSize(title.height), title.ChartStyle());
 }
 
 void CGraphPanel::KeepTitles()

@@ -152,6 +152,8 @@ private:
     void KeepTitles();
     // Gives a new graph the template's titles and the top title kept for its page and position.
     void RestoreTitles(int index, CReportGraph &graph);
+    // The top title's font as the charts draw it from the template.
+    QFont ChartTitleFont() const;
     // A report that shows its items in views of its own keeps one colour per item in all of
     // them: after the colour dialog the items' colours are read from the graph shown, and
     // every graph made later draws its items in them.

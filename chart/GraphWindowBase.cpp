@@ -40,6 +40,11 @@ void CGraphTitleSet::SetHeightRatio(double ratio)
 void CGraphTitleSet::DrawTitle(QPainter &painter, int placement, KColorRef background)
 {
     CTextLabel &label = Label(placement);
+    const int extent = Strip(placement).height();
+    if (placement == Top && m_topTitlePixels > 0 && extent > 0) {
+        const double scale = painter.device() ? painter.device()->logicalDpiY() / 96.0 : 1.0;
+        label.Font().SetRatio((m_topTitlePixels * scale + 0.5) / extent);
+    }
     label.SetLayoutParameter(static_cast<int>(background));
     QRect covered;
     label.Draw(covered, painter, Strip(placement), SizedByHeight(placement));
@@ -262,6 +267,8 @@ void CGraphWindowBase::SetTitleFonts(const SLogFontRecord &record)
 {
     if (!m_titles)
         return;
+    // A font the user chose sizes the top title from now on.
+    m_titles->SetTopTitlePixels(0);
     for (int placement : {CGraphTitleSet::Top, CGraphTitleSet::Bottom, CGraphTitleSet::Left, CGraphTitleSet::Right})
         ApplyLogFont(m_titles->Label(placement).Font(), record);
     Refresh();

@@ -34,6 +34,11 @@ public:
     // Left, right, top and bottom, in that order, with a black pen for the frames.
     virtual void DrawTitles(QPainter &painter, KColorRef background);
 
+    // The top title at this many pixels of a 96 dots per inch device (a chart's title size)
+    // whatever the strip's size; 0: a share of the strip, as the other titles.
+    void SetTopTitlePixels(int pixels) { m_topTitlePixels = pixels; }
+    int TopTitlePixels() const { return m_topTitlePixels; }
+
     CTextLabel &Label(int placement) { return m_labels[Index(placement)]; }
     const CTextLabel &Label(int placement) const { return m_labels[Index(placement)]; }
     QRect Strip(int placement) const { return m_strips[Index(placement)]; }
@@ -44,6 +49,7 @@ private:
 
     std::array<CTextLabel, kCount> m_labels;
     std::array<QRect, kCount> m_strips;
+    int m_topTitlePixels = 0;
 };
 
 // The font of what a drawn graph writes inside its body: bold, 0.04 of the body's height.

@@ -19,7 +19,9 @@
 #include "report/ui/SpotsDlg.h"
 #include "report/ui/ZarnDataDlg.h"
 
-#include <QInputDialog>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QVBoxLayout>
 #include <QItemSelectionModel>
 #include <QMetaObject>
 
@@ -64,16 +66,23 @@ int CReportDlgHost::ChooseFromList(const QString &caption, const QStringList &na
         return m_dialogs->ChooseFromList(caption, names);
     if (names.isEmpty())
         return -1;
-    QInputDialog dialog(&m_window);
+    QDialog dialog(&m_window);
     dialog.setObjectName(QStringLiteral("listChoiceDialog"));
     dialog.setWindowTitle(caption);
-    dialog.setComboBoxItems(names);
-    dialog.setComboBoxEditable(false);
+    auto *choices = new QComboBox(&dialog);
+    choices->setObjectName(QStringLiteral("choices"));
+    choices->addItems(names);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(choices);
+    layout->addWidget(buttons);
     dialog.setWindowModality(Qt::WindowModal);
     KWindow::KeepTitleRoom(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return -1;
-    return static_cast<int>(names.indexOf(dialog.textValue()));
+    return choices->currentIndex();
 }
 
 bool CReportDlgHost::ChooseRange(const QString &caption, const QStringList &labels, CRange &range)

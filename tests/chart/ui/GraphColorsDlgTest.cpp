@@ -213,6 +213,8 @@ TEST(GraphColorListDlg, TheChosenColourOrNothing)
     graph.circles[1].color = MakeColorRef(1, 2, 3);
     CGraphColorListDlg dialog({&graph});
     dialog.show();
+    // Wide enough for its whole title beside the title bar's buttons.
+    EXPECT_GE(dialog.width(), dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) + 160);
     ASSERT_EQ(dialog.List()->count(), 2);
     EXPECT_EQ(dialog.List()->item(1)->text(), QStringLiteral("SECOND"));
     struct Case

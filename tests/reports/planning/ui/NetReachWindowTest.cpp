@@ -4,6 +4,7 @@
 
 #include "chart/ui/DrawnGraphWidget.h"
 #include "chart/ui/ReportGraphView.h"
+#include "chartlib/ChartRenderer.h"
 #include "chartlib/ui/ChartWidget.h"
 #include "output/ui/KelvoPrintDialog.h"
 #include "report/ui/LogoImage.h"
@@ -17,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -105,4 +108,36 @@ TEST(NetReachWindow, ComboBuilderShowsTheListing)
     EXPECT_FALSE(f.window->Controller().IsGraphView());
     EXPECT_EQ(f.window->Grid()->GetCount(false), 9);
     EXPECT_EQ(f.host.questions.size(), 1);
+}
+
+// Duplicate Reach's title is as large in its drawn views (the Venn diagram, the bars) as in
+// its charts.
+TEST(NetReachWindow, DuplicateReachTitleIsOneSizeInEveryView)
+{
+    WindowFixture<CDuplicateReachReport> f({"A", "B"});
+    ASSERT_TRUE(f.window->Open());
+    f.window->resize(900, 650);
+    CReportGraphView *view = f.window->GraphView();
+    ASSERT_NE(view, nullptr);
+    auto drawnTitle = [&] {
+        const QList<CDrawnGraphWidget *> drawn = view->findChildren<CDrawnGraphWidget *>();
+        if (drawn.isEmpty())
+            return 0;
+        CGraphWindowBase &graph = drawn[0]->Graph();
+        QImage image(drawn[0]->size(), QImage::Format_RGB32);
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+        QPainter painter(&image);
+        graph.Draw(painter, image.rect());
+        return graph.TitleSet()->Label(CGraphTitleSet::Top).Font().GetFont().pixelSize();
+    };
+    const int venn = drawnTitle();
+    f.window->RunCommand(6);
+    const int bars = drawnTitle();
+    f.window->RunCommand(6);
+    const QList<CChartWidget *> charts = view->findChildren<CChartWidget *>();
+    ASSERT_EQ(charts.size(), 1);
+    const int chart = CChartRenderer(*charts[0]->Chart(), QRectF(charts[0]->rect())).ChartFont(0).pixelSize();
+    EXPECT_NEAR(venn, chart, 1);
+    EXPECT_NEAR(bars, chart, 1);
 }
