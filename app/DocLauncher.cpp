@@ -70,7 +70,7 @@ QString CDocLauncher::MissingReaderMessage(int kind, const QString &path)
     case PdfDocument:
         // No reader is downloaded for the user here: the desktop chooses the program that opens
         // PDF files, so the message names the file that none could open.
-        return QStringLiteral("No program on this computer could open the PDF document\n") + path;
+        return NoProgramOpensMessage(path, QStringLiteral("the PDF document"));
     case WordDocument:
         return QStringLiteral("Microsoft Word is Required to Read this Document.");
     case ExcelWorkbook:
@@ -121,5 +121,5 @@ QString LateOpenFailureMessage(const QString &path)
     const QString known = DocumentMessages().value(QFileInfo(path).absoluteFilePath());
     if (!known.isEmpty())
         return known;
-    return QStringLiteral("No program on this computer could open\n") + QDir::toNativeSeparators(path);
+    return NoProgramOpensMessage(QDir::toNativeSeparators(path));
 }

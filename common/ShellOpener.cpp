@@ -55,6 +55,14 @@ int CDesktopShellOpener::Working() const
     return m_state->working;
 }
 
+QString NoProgramOpensMessage(const QString &path, const QString &what)
+{
+    QString text = QStringLiteral("No program on this computer could open");
+    if (!what.isEmpty())
+        text += QLatin1Char(' ') + what;
+    return text + QLatin1Char('\n') + path;
+}
+
 bool CDesktopShellOpener::OpenUrl(const QUrl &url)
 {
     if (!url.isValid() || url.isEmpty())

@@ -20,6 +20,11 @@ public:
     virtual bool StartProgram(const QString &path) = 0;
 };
 
+// The message for a file that no program on this computer could open: the words, what the
+// file is (when named), then its path on a line of its own, so that a message box does not
+// break the path at a "/".
+QString NoProgramOpensMessage(const QString &path, const QString &what = QString());
+
 // The desktop: its file type associations first, so that a file no installed program opens
 // is refused at once; then its opener program (xdg-open) for documents and pages, whose exit
 // status says whether anything could open them (QDesktopServices where there is no such

@@ -3,23 +3,32 @@
 #include "common/FileList.h"
 
 #include <QList>
+#include <QPair>
 #include <QSet>
 
-// Advances a progress display by one step, and tells whether the user asked to stop.
-class IProgressStep
+// Shows the copying of files, and tells whether the user asked to stop.
+class ICopyProgress
 {
 public:
-    virtual ~IProgressStep() = default;
-    virtual void StepIt() = 0;
+    virtual ~ICopyProgress() = default;
     // True once the user cancelled; copying stops at the next block.
     virtual bool CancelRequested() const { return false; }
-    // The file being copied, and how much of the current step is done (0 to 1).
-    virtual void ShowCopying(const QString & /*file*/, double /*stepDone*/) {}
+    // The file being copied, and the bytes of it copied since it was last shown (0 as it
+    // begins).
+    virtual void ShowCopying(const QString & /*file*/, qint64 /*moreBytes*/) {}
 };
 
 // Handles every event waiting for the thread, so the installer's window repaints and its
 // Cancel button works between two files.
 void DispatchPendingMessages();
+
+// Copies a file as CopyWholeFile does, shown to the progress (when given) under the name:
+// the name as the copy begins and the bytes as they are copied, events handled now and then
+// during a large file and after it, and a cancel looked at after every block. False when the
+// copy failed (the reason, when asked for, says why) or a cancel stopped it (no reason): the
+// old target then stays and no trace of the copy is left.
+bool CopyShowingProgress(const QString &source, const QString &target, bool makeExecutable,
+                         const QString &name, ICopyProgress *progress, QString *reason = nullptr);
 
 // A file that could not be copied: its target path and the system's reason.
 struct CCopyFailure
@@ -46,15 +55,18 @@ public:
     explicit CFileCopyList(const QString &pattern)
         : CFileList(pattern, KWildcardRule::OptionalExtension) {}
 
-    // Copies every listed regular file (or symbolic link to one) whose name is not among
-    // those given to skip into the target folder under its lower-cased name, replacing what
-    // is there (a read-only file too), block by block. Folders are passed over, and a file
-    // that cannot be copied is reported with its reason and the rest go on. The progress,
-    // when given, is shown each file's name and the share of the list's bytes copied, events
-    // are handled after each file and now and then during a large one, and a cancel is looked
-    // at after every block: the file being copied is then dropped whole (the old target
-    // stays), the rest is left and no step is taken. Otherwise the progress advances one
-    // step, also for an empty list.
-    CCopyReport CopyTo(const QString &targetFolder, IProgressStep *progress,
+    // The listed regular files (or symbolic links to one) whose names are not among those
+    // given to skip, each with its size: what CopyTo copies.
+    QList<QPair<QString, qint64>> FilesToCopy(const QSet<QString> &skip = {}) const;
+
+    // Copies every file of FilesToCopy into the target folder under its lower-cased name,
+    // replacing what is there (a read-only file too), block by block (CopyShowingProgress).
+    // Folders are passed over, and a file that cannot be copied is reported with its reason
+    // and the rest go on. After a cancel the file being copied is dropped whole (the old
+    // target stays) and the rest is left.
+    CCopyReport CopyTo(const QString &targetFolder, ICopyProgress *progress,
                        const QSet<QString> &skip = {}) const;
+
+private:
+    bool Copies(qsizetype i, const QSet<QString> &skip) const;
 };

@@ -93,15 +93,6 @@ QString ListedLines(const QStringList &entries)
     return text;
 }
 
-// The folder as a message names it: without a final separator, unless it is the root.
-QString ShownFolder(const QString &folder)
-{
-    QString shown = folder;
-    while (shown.size() > 1 && shown.endsWith(kPathSeparator))
-        shown.chop(1);
-    return shown;
-}
-
 // The reason a folder cannot be listed; empty when it can.
 QString FolderReadProblem(const QString &folder)
 {
@@ -113,6 +104,14 @@ QString FolderReadProblem(const QString &folder)
 }
 
 } // namespace
+
+QString ShownFolder(const QString &folder)
+{
+    QString shown = folder;
+    while (shown.size() > 1 && shown.endsWith(kPathSeparator))
+        shown.chop(1);
+    return shown;
+}
 
 int ExitCodeOf(KInstallEnd end)
 {
@@ -162,7 +161,7 @@ QString InstallFolderProblem(const QString &folder)
 
 QString InstallFolderProblemText(const QString &folder, const QString &problem)
 {
-    return QStringLiteral("the installation folder %1 %2").arg(ShownFolder(folder), problem);
+    return QStringLiteral("the installation folder\n%1\n%2").arg(ShownFolder(folder), problem);
 }
 
 QString InstallerFolderFile(const QString &fileName, const QString &folder)
@@ -201,7 +200,7 @@ bool CInstallation::ReadSourceFolder(const QString &installerFolder)
                         .arg(file, reason, QLatin1String(kSourceFolderFilePurpose)));
     *folder = folder->trimmed();
     if (folder->isEmpty())
-        return fail(QStringLiteral("%1 names no folder: its first line is empty.\n%2")
+        return fail(QStringLiteral("The file\n%1\nnames no folder: its first line is empty.\n%2")
                         .arg(file, QLatin1String(kSourceFolderFilePurpose)));
     // A relative folder is meant from where "CDPath.dat" lies, not from wherever the
     // installer happened to be started.
@@ -210,7 +209,7 @@ bool CInstallation::ReadSourceFolder(const QString &installerFolder)
     *folder = QDir::cleanPath(*folder);
     const QString problem = FolderReadProblem(*folder);
     if (!problem.isEmpty())
-        return fail(QStringLiteral("The distribution folder %1, named in %2, cannot be read (%3).\n"
+        return fail(QStringLiteral("The distribution folder\n%1\ncannot be read (%3). It is named in\n%2\n"
                                    "Put the distribution disc in, or correct the first line of "
                                    "CDPath.dat.")
                         .arg(*folder, file, problem));
@@ -256,7 +255,7 @@ int CInstallation::ReadCdNumber(const QString &folder) const
     return line ? KNum::Atoi(*line) : 0;
 }
 
-KProgramCopy CInstallation::InstallProgram(const QString &name)
+KProgramCopy CInstallation::InstallProgram(const QString &name, ICopyProgress *progress)
 {
     const QString file = name + QLatin1String(".exe");
     if (IsChartingLibraryFile(file))
@@ -274,7 +273,9 @@ KProgramCopy CInstallation::InstallProgram(const QString &name)
                                    .arg(errno));
     }
     QString reason;
-    if (!CopyWholeFile(source, target, true, {}, &reason)) {
+    if (!CopyShowingProgress(source, target, true, file, progress, &reason)) {
+        if (progress && progress->CancelRequested())
+            return KProgramCopy::Cancelled;
         AddFailure(target, reason);
         return KProgramCopy::Failed;
     }
@@ -425,14 +426,69 @@ bool CInstallation::IsUnchosenSurveyFile(const QString &name) const
     return unchosen;
 }
 
-void CInstallation::CopyMarketFiles(const QString &code, int disc, IInstallProgress &progress)
+QSet<QString> CInstallation::MarketSkip(const CFileCopyList &list) const
 {
-    const CFileCopyList list(m_discFolder + code + QLatin1String("*.*"));
     QSet<QString> skip = m_triedFiles;
     for (const QString &name : list) {
         if (IsUnchosenSurveyFile(name))
             skip.insert(name);
     }
+    return skip;
+}
+
+void CInstallation::PlanBytes(const QString &name, qint64 bytes)
+{
+    if (m_plannedFiles.contains(name))
+        return;
+    m_plannedFiles.insert(name);
+    m_totalBytes += bytes;
+}
+
+void CInstallation::PlanRun(IInstallProgress &progress)
+{
+    for (const char *program : kProgramNames) {
+        const QFileInfo source(SourcePath(QLatin1String(program) + QLatin1String(".exe")));
+        if (source.isFile())
+            PlanBytes(source.fileName(), source.size());
+    }
+    const QFileInfo footer(SourcePath(QLatin1String(kFooterPicture)));
+    if (footer.isFile())
+        PlanBytes(QLatin1String(kFooterPicture), footer.size());
+    for (const QString &code : ChosenMarkets()) {
+        const CFileCopyList list(m_sourceFolder + code + QLatin1String("*.*"));
+        for (const auto &[name, bytes] : list.FilesToCopy(MarketSkip(list)))
+            PlanBytes(name, bytes);
+    }
+    progress.SetTotalBytes(m_totalBytes);
+}
+
+bool CInstallation::IsOwnFile(const QString &name) const
+{
+    for (const char *program : kProgramNames) {
+        if (name == QLatin1String(program) + QLatin1String(".exe"))
+            return true;
+    }
+    if (name == QLatin1String(kProgramIconFile) || name == QLatin1String(kFooterPicture))
+        return true;
+    // A file of a chosen survey's market, under the lower-cased name it is copied to.
+    for (const QString &code : ChosenMarkets()) {
+        if (name == name.toLower()
+            && MatchesWildcard(name, code.toLower() + QLatin1String("*.*"), KWildcardRule::OptionalExtension))
+            return true;
+    }
+    return false;
+}
+
+void CInstallation::CopyMarketFiles(const QString &code, int disc, IInstallProgress &progress)
+{
+    const CFileCopyList list(m_discFolder + code + QLatin1String("*.*"));
+    const QSet<QString> skip = MarketSkip(list);
+    // Files of another disc than the one in the drive were not counted at the start.
+    const qint64 total = m_totalBytes;
+    for (const auto &[name, bytes] : list.FilesToCopy(skip))
+        PlanBytes(name, bytes);
+    if (m_totalBytes != total)
+        progress.SetTotalBytes(m_totalBytes);
     m_marketDiscs.insert(QStringLiteral("%1|%2").arg(code.toUpper()).arg(disc));
     const CCopyReport report = list.CopyTo(m_installFolder, &progress, skip);
     for (const QString &name : report.copied) {
@@ -447,18 +503,25 @@ void CInstallation::CopyMarketFiles(const QString &code, int disc, IInstallProgr
     BetweenFiles(progress);
 }
 
-void CInstallation::InstallMarketFiles(const CSurveyRecordArray &surveys,
-                                       IInstallProgress &progress)
+void CInstallation::InstallMarketFiles(IInstallProgress &progress)
 {
     progress.SetStatusText(QStringLiteral("Installing Market Files"));
+    for (const QString &code : ChosenMarkets())
+        CopyMarketFiles(code, m_driveDisc, progress);
+}
+
+QStringList CInstallation::ChosenMarkets() const
+{
     CMarketCodeSet done;
-    for (const CSurveyRecord &survey : surveys) {
+    QStringList codes;
+    for (const CSurveyRecord &survey : m_chosen) {
         const QString code = CSurveyFileInfo(survey.GetFileName()).MarketCode();
         if (done.Contains(code))
             continue;
         done.Add(code);
-        CopyMarketFiles(code, m_driveDisc, progress);
+        codes.append(code);
     }
+    return codes;
 }
 
 bool CInstallation::SurveyCopied(const CSurveyRecord &survey, const QSet<QString> &names) const
@@ -485,7 +548,6 @@ bool CInstallation::InstallSurveys(const CSurveyRecordArray &surveys, IInstallPr
         // The market's files of the survey's own disc are in already.
         if (m_marketDiscs.contains(QStringLiteral("%1|%2").arg(code.toUpper()).arg(disc))) {
             notFound();
-            progress.StepIt();
             continue;
         }
         if (SurveyCopied(survey, m_triedFiles)) {
@@ -496,7 +558,6 @@ bool CInstallation::InstallSurveys(const CSurveyRecordArray &surveys, IInstallPr
                 m_ownDiscMissing.append(QStringLiteral("%1 (%2), disc %3")
                                             .arg(survey.GetDescription(), survey.GetFileName())
                                             .arg(disc));
-                progress.StepIt();
                 continue;
             }
             currentCd = disc;
@@ -542,9 +603,9 @@ QString CInstallation::CompletionMessage() const
                                     "own disc holds were not installed:\n")
                      + ListedLines(m_ownDiscMissing));
     if (!m_notFound.isEmpty())
-        parts.append(QStringLiteral("These were not found in the distribution folder %1:\n")
-                         .arg(ShownFolder(m_sourceFolder))
-                     + ListedLines(m_notFound));
+        parts.append(QStringLiteral("These were not found:\n") + ListedLines(m_notFound)
+                     + QStringLiteral("\nThey were looked for in the distribution folder\n")
+                     + ShownFolder(m_sourceFolder));
     return parts.join(QStringLiteral("\n\n"));
 }
 
@@ -552,7 +613,9 @@ QString CInstallation::CancelledMessage(const CSurveyRecordArray &surveys) const
 {
     QStringList copied;
     if (!m_installedPrograms.isEmpty())
-        copied.append(QStringLiteral("the programs ") + m_installedPrograms.join(QStringLiteral(", ")));
+        copied.append((m_installedPrograms.size() == 1 ? QStringLiteral("the program ")
+                                                       : QStringLiteral("the programs "))
+                      + m_installedPrograms.join(QStringLiteral(", ")));
     QStringList surveysIn;
     QSet<QString> surveyFiles;
     for (const CSurveyRecord &survey : surveys) {
@@ -566,15 +629,20 @@ QString CInstallation::CancelledMessage(const CSurveyRecordArray &surveys) const
         }
     }
     if (!surveysIn.isEmpty())
-        copied.append(QStringLiteral("the surveys\n") + ListedLines(surveysIn));
+        copied.append((surveysIn.size() == 1 ? QStringLiteral("the survey\n")
+                                             : QStringLiteral("the surveys\n"))
+                      + ListedLines(surveysIn));
     const qsizetype others = m_copiedFiles.size() - surveyFiles.size();
     if (others > 0)
         copied.append(QStringLiteral("%1 other file%2 of their markets").arg(others).arg(others == 1 ? "" : "s"));
+    // The folder stands on a line of its own, so that a message box does not break it at a
+    // "/".
     QString text = QLatin1String(kCancelledMessage) + QStringLiteral("\n\n");
     if (copied.isEmpty())
-        text += QStringLiteral("Nothing was copied into %1.").arg(ShownFolder(m_installFolder));
+        text += QStringLiteral("Nothing was copied into the installation folder\n%1")
+                    .arg(ShownFolder(m_installFolder));
     else
-        text += QStringLiteral("What was copied before the cancel stays in %1:\n%2")
+        text += QStringLiteral("The installation folder\n%1\nkeeps what was copied before the cancel:\n%2")
                     .arg(ShownFolder(m_installFolder), copied.join(QLatin1Char('\n')));
     return text + QStringLiteral("\nNo desktop launcher was made.");
 }
@@ -596,49 +664,42 @@ KInstallEnd CInstallation::RunInstallSteps(const CSurveyRecordArray &surveys,
     m_discFolder = m_sourceFolder;
     const int driveDisc = ReadCdNumber();
     m_driveDisc = driveDisc > 0 ? driveDisc : 1;
+    m_plannedFiles.clear();
+    m_totalBytes = 0;
     try {
-        CMarketCodeSet markets;
-        int marketCount = 0;
-        for (const CSurveyRecord &survey : surveys) {
-            const QString code = CSurveyFileInfo(survey.GetFileName()).MarketCode();
-            if (!markets.Contains(code)) {
-                markets.Add(code);
-                ++marketCount;
-            }
-        }
-        progress.SetRange(2 + marketCount + static_cast<int>(surveys.size()));
-
         progress.SetStatusText(QStringLiteral("Creating Folders"));
         if (!FolderIsUsable(progress))
             return KInstallEnd::FolderNotUsable;
+        RemoveLeftoverTemporaries(m_installFolder, [this](const QString &name) { return IsOwnFile(name); });
         const QString help = m_installFolder + QLatin1String(kHelpFolder);
         QString reason;
         if (!MakeFolderPath(help, &reason))
             AddFailure(WithTrailingSeparator(help), reason);
-        progress.StepIt();
+        PlanRun(progress);
 
         progress.SetStatusText(QStringLiteral("Installing Application Files"));
-        const int programSteps = static_cast<int>(std::size(kProgramNames)) + 2;
-        int programStep = 0;
         for (const char *program : kProgramNames) {
             const QString name = QLatin1String(program);
-            progress.ShowCopying(name + QLatin1String(".exe"), double(programStep++) / programSteps);
-            if (InstallProgram(name) == KProgramCopy::NotInDistribution
+            const KProgramCopy copy = InstallProgram(name, &progress);
+            if (copy == KProgramCopy::Cancelled)
+                throw CRunCancelled();
+            if (copy == KProgramCopy::NotInDistribution
                 && name + QLatin1String(".exe") == KConst::ProgramFileName)
                 m_notFound.append(KConst::ProgramFileName);
             BetweenFiles(progress);
         }
-        progress.ShowCopying(QLatin1String(kProgramIconFile), double(programStep++) / programSteps);
+        progress.ShowCopying(QLatin1String(kProgramIconFile), 0);
         InstallProgramIcon();
         const QString footer = SourcePath(QLatin1String(kFooterPicture));
         const QString footerTarget = m_installFolder + QLatin1String(kFooterPicture);
-        progress.ShowCopying(QLatin1String(kFooterPicture), double(programStep) / programSteps);
-        if (!CopyWholeFile(footer, footerTarget, false, {}, &reason) && QFileInfo::exists(footer))
+        if (QFileInfo::exists(footer)
+            && !CopyShowingProgress(footer, footerTarget, false, QLatin1String(kFooterPicture),
+                                    &progress, &reason)
+            && !progress.CancelRequested())
             AddFailure(footerTarget, reason);
         BetweenFiles(progress);
-        progress.StepIt();
 
-        InstallMarketFiles(surveys, progress);
+        InstallMarketFiles(progress);
         if (!InstallSurveys(surveys, progress)) {
             m_notifier.ShowMessageOfKind(KMessageKind::Warning, CancelledMessage(surveys));
             return KInstallEnd::DiscWaitAborted;

@@ -32,6 +32,9 @@ bool CheckInstalledVersion(const QString &programFile, const QString &sourceFold
                            const QString &installFolder, const QString &question,
                            IUserNotifier &notifier);
 
+// The folder as a message names it: without a final separator, unless it is the root.
+QString ShownFolder(const QString &folder);
+
 // The last message of a complete installation into the folder, which it names.
 QString CompleteMessage(const QString &installFolder);
 
@@ -47,19 +50,22 @@ inline constexpr int kExitFailed = 2;     // nothing or not everything could be 
 // nearest folder above it that exists.
 QString InstallFolderProblem(const QString &folder);
 
-// "the installation folder <folder> <problem>", the words both the wizard and the run use.
+// "the installation folder", the folder and the problem, each on a line of its own (so that a
+// message box does not break the folder at a "/"): the words both the wizard and the run use.
 QString InstallFolderProblemText(const QString &folder, const QString &problem);
 
 // The icon of the report program, which the installer puts beside it for the launchers.
 inline constexpr char kProgramIconResource[] = ":/kelvo/kelvo.svg";
 inline constexpr char kProgramIconFile[] = "kelvo.svg";
 
-// The progress window of an installation run: a status line and a bar.
-class IInstallProgress : public IProgressStep
+// The progress window of an installation run: a status line and a bar that moves with the
+// bytes copied.
+class IInstallProgress : public ICopyProgress
 {
 public:
-    // The bar has this many steps and stands at 0.
-    virtual void SetRange(int maximum) = 0;
+    // The bytes the run is to copy, as far as they are known: the total grows when another
+    // disc brings more.
+    virtual void SetTotalBytes(qint64 total) = 0;
     virtual void SetStatusText(const QString &text) = 0;
     // The bar stands at the end of its range.
     virtual void SetFull() = 0;
@@ -82,6 +88,7 @@ enum class KProgramCopy {
     Installed,
     NotInDistribution,
     Failed,
+    Cancelled, // a cancel stopped the copy; the old program stays
 };
 
 // What an installation does file by file: from the distribution (the source folder) into the
@@ -118,12 +125,13 @@ public:
     // (the source folder unless given); 0 when the file cannot be read or is empty.
     int ReadCdNumber(const QString &folder = QString()) const;
 
-    // Installs the program name + ".exe" over any installed one and makes it executable. An
-    // installed copy whose owner write permission cannot be set is reported with the system's
-    // error code; the copy is tried all the same. The charting library's program is skipped.
-    // A copy that fails although the program is in the distribution is kept among the
-    // failures with its reason.
-    KProgramCopy InstallProgram(const QString &name);
+    // Installs the program name + ".exe" over any installed one and makes it executable,
+    // block by block, shown to the progress when given (CopyShowingProgress). An installed
+    // copy whose owner write permission cannot be set is reported with the system's error
+    // code; the copy is tried all the same. The charting library's program is skipped. A copy
+    // that fails although the program is in the distribution is kept among the failures with
+    // its reason.
+    KProgramCopy InstallProgram(const QString &name, ICopyProgress *progress = nullptr);
 
     // Copies the file from the source folder into the folder unless it is there already. The
     // charting library's files are skipped.
@@ -151,14 +159,17 @@ public:
 
     // The installation steps for the chosen surveys, in order: the installation folder (with
     // its parents, and refused with one message when it cannot be written) and its empty
-    // "help" folder; the programs, the program's icon and the footer picture; the files of
+    // "help" folder, where the temporary files that an earlier run's copies left behind
+    // (when it was ended mid-way) are removed; the programs, the program's icon and the
+    // footer picture; the files of
     // each distinct market on the disc in the drive (the disc "cd.id" of the source folder
     // gives, disc 1 without one), less the surveys of the index not chosen; then, for each
     // survey, the files of its market on its own disc: asked for when the survey's files are
     // not in yet, looked for without asking when they came from another disc (and named at
-    // the end when it is not there); the desktop launchers. Each file is copied once. The bar has one step for the folders, one for the programs, one per
-    // market and one per survey, moves with the bytes copied inside a step, and is full at the
-    // end. A cancel is seen between two blocks of a file: the file being copied leaves
+    // the end when it is not there); the desktop launchers. Each file is copied once. The bar moves with the bytes copied, of all the files the run
+    // copies (those another disc brings added when it is found), and is full at the end.
+    // Every file is copied block by block, named on the status line, with events handled
+    // between blocks. A cancel is seen between two blocks of a file: the file being copied leaves
     // nothing, what was copied before stays, and the last message says what that is and that
     // no launcher was made; so does giving up a disc wait. Otherwise the last message says the
     // installation is complete, or that it is not and why: the files that could not be
@@ -179,6 +190,16 @@ private:
     void AddFailure(const QString &target, const QString &reason);
     void AddFailures(const QList<CCopyFailure> &failures);
     bool FolderIsUsable(IInstallProgress &progress);
+    // Whether the run writes a file of this name into the installation folder.
+    bool IsOwnFile(const QString &name) const;
+    // The files of the market on the current disc that the run copies: not in yet, and none
+    // of a survey not chosen.
+    QSet<QString> MarketSkip(const CFileCopyList &list) const;
+    // Counts the file's bytes into the run's total, once for each name.
+    void PlanBytes(const QString &name, qint64 bytes);
+    // The bytes of the programs, the footer picture and the chosen markets' files on the disc
+    // in the drive, which the progress is given as its total.
+    void PlanRun(IInstallProgress &progress);
     void InstallProgramIcon();
     // Whether the disc is in the source folder or on a mounted volume; where it is becomes
     // the folder the surveys are copied from.
@@ -188,7 +209,10 @@ private:
     // Copies the files of the market from the current disc (its number given) that are not in
     // yet, and stops the run when a cancel was seen.
     void CopyMarketFiles(const QString &code, int disc, IInstallProgress &progress);
-    void InstallMarketFiles(const CSurveyRecordArray &surveys, IInstallProgress &progress);
+    // The market codes of the chosen surveys, each once, in the order of the surveys.
+    QStringList ChosenMarkets() const;
+    // The files of each chosen market on the disc in the drive.
+    void InstallMarketFiles(IInstallProgress &progress);
     bool InstallSurveys(const CSurveyRecordArray &surveys, IInstallProgress &progress);
     // Whether a file of the survey was copied (or tried) in this run.
     bool SurveyCopied(const CSurveyRecord &survey, const QSet<QString> &names) const;
@@ -221,4 +245,6 @@ private:
     QString m_iconPath;              // the program's icon in the installation folder, once there
     QSet<QString> m_copiedFiles;     // the data files copied in this run, lower-cased
     QSet<QString> m_triedFiles;      // those and the ones whose copy failed
+    QSet<QString> m_plannedFiles;    // the names whose bytes the total counts
+    qint64 m_totalBytes = 0;
 };

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <cerrno>
@@ -17,6 +18,12 @@
 #include <vector>
 
 namespace {
+
+// What the temporary file of a target is named: "." + the target's name + this, whose six
+// "X" the system replaces with letters and digits.
+const char kTemporarySuffix[] = ".XXXXXX";
+// The permissions the system gives such a file as it is made.
+constexpr unsigned kTemporaryMode = 0600;
 
 // Closes a descriptor when it goes out of scope.
 class CFd
@@ -109,7 +116,7 @@ bool CommitThroughTemporary(const QString &target, unsigned permissions, const t
     const CPathName path(target);
     QByteArray name = QFile::encodeName(path.GetFolder() + QLatin1Char('.')
                                         + target.mid(path.GetFolder().size())
-                                        + QLatin1String(".XXXXXX"));
+                                        + QLatin1String(kTemporarySuffix));
     CFirstError error;
     CFd temp(::mkostemp(name.data(), O_CLOEXEC));
     if (!error.Check(temp.get() >= 0)) {
@@ -120,9 +127,11 @@ bool CommitThroughTemporary(const QString &target, unsigned permissions, const t
     const bool filled = fill(temp.get());
     if (!filled && errno != 0)
         error.Set(errno);
-    bool ok = filled && error.Check(::fchmod(temp.get(), permissions) == 0)
-              && error.Check(times == nullptr || ::futimens(temp.get(), times) == 0)
-              && error.Check(::fsync(temp.get()) == 0);
+    // The file keeps the owner-only permissions it was made with until its data is on the
+    // disc, so that one left behind by a process ended mid-way is known by them too.
+    bool ok = filled && error.Check(::fsync(temp.get()) == 0)
+              && error.Check(::fchmod(temp.get(), permissions) == 0)
+              && error.Check(times == nullptr || ::futimens(temp.get(), times) == 0);
     // The last writes of a full disc may fail only when the file is closed.
     ok = error.Check(temp.Close()) && ok;
     if (ok && error.Check(::rename(name.constData(), QFile::encodeName(target).constData()) == 0)) {
@@ -242,6 +251,32 @@ QString DecodeDistributionText(const QByteArray &bytes)
 QString SystemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QStringList RemoveLeftoverTemporaries(const QString &folder,
+                                      const std::function<bool(const QString &)> &isOwnTarget)
+{
+    static const QRegularExpression temporaryName(QStringLiteral("^\\.(.+)\\.[A-Za-z0-9]{%1}$")
+                                                      .arg(qstrlen(kTemporarySuffix) - 1));
+    QStringList removed;
+    const QString where = WithTrailingSeparator(folder);
+    const QStringList hidden = QDir(where).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden
+                                                                                 | QDir::System);
+    for (const QString &entry : hidden) {
+        const QRegularExpressionMatch match = temporaryName.match(entry);
+        if (!match.hasMatch() || !isOwnTarget(match.captured(1)))
+            continue;
+        // Only a regular file of this user that still has the permissions it was made with:
+        // a file of the same name that the user made or changed stays.
+        const QByteArray path = QFile::encodeName(where + entry);
+        struct stat info {};
+        if (::lstat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode)
+            || info.st_uid != ::geteuid() || (info.st_mode & 07777) != kTemporaryMode)
+            continue;
+        if (::unlink(path.constData()) == 0)
+            removed.append(entry);
+    }
+    return removed;
 }
 
 std::optional<qint64> GetFileModifiedTime(const QString &path)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -45,6 +46,14 @@ std::optional<QByteArray> ReadWholeFile(const QString &path, qint64 maxBytes,
 // reason when asked for, when a level cannot be made (a file standing in its place gives
 // "Not a directory").
 bool MakeFolderPath(const QString &folder, QString *reason = nullptr);
+
+// Removes the temporary files that copies and writes into the folder (not below it) left
+// behind when their process ended before it could remove them: those whose target's name is
+// accepted by isOwnTarget. Only such a file as the copy makes it goes: named after its target
+// as above, a regular file of this user with the permissions it is made with. Returns the
+// names removed.
+QStringList RemoveLeftoverTemporaries(const QString &folder,
+                                      const std::function<bool(const QString &target)> &isOwnTarget);
 
 // The text of a distribution's file: UTF-8 when the bytes are valid UTF-8, else Latin-1.
 QString DecodeDistributionText(const QByteArray &bytes);

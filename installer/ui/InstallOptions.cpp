@@ -111,9 +111,11 @@ void COptionsPage::ShowNetworkTips()
     const QString tips =
         ResolvePathCase(WithTrailingSeparator(m_sourceFolder) + QLatin1String(kNetworkTipsFile));
     if (!QFileInfo(tips).isFile()) {
+        // The folder stands on a line of its own, so that a message box does not break it at
+        // a "/".
         m_notifier.ShowMessage(QStringLiteral("This distribution has no network installation tips: "
-                                              "there is no %1 in %2.")
-                                   .arg(QLatin1String(kNetworkTipsFile), m_sourceFolder));
+                                              "there is no %1 in the distribution folder\n%2")
+                                   .arg(QLatin1String(kNetworkTipsFile), ShownFolder(m_sourceFolder)));
         return;
     }
     if (!m_opener.OpenUrl(QUrl::fromLocalFile(tips)))
@@ -122,9 +124,8 @@ void COptionsPage::ShowNetworkTips()
 
 QString COptionsPage::TipsNotOpenedMessage(const QString &path)
 {
-    return QStringLiteral("No program on this computer could open the network installation tips %1.\n"
-                          "Open the file with a web browser to read them.")
-        .arg(path);
+    return NoProgramOpensMessage(path, QStringLiteral("the network installation tips"))
+           + QStringLiteral("\nOpen the file with a web browser to read them.");
 }
 
 bool COptionsPage::validatePage()

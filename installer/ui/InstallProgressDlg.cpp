@@ -20,8 +20,8 @@ namespace {
 
 const char kSurveyIndexFile[] = "surveys.idx";
 const char kCompleteStatus[] = "Installation Complete";
-// Units of the bar per step, so that it moves with the files and bytes inside a step.
-constexpr int kStepUnits = 1000;
+// Units of the bar's range: fine enough for it to move with every step a window can show.
+constexpr int kBarUnits = 10000;
 
 } // namespace
 
@@ -41,7 +41,7 @@ CInstallProgressDlg::CInstallProgressDlg(const CInstallerServices &services, QWi
     m_progress = new QProgressBar;
     m_progress->setObjectName(QStringLiteral("progressBar"));
     m_progress->setTextVisible(false);
-    m_progress->setRange(0, kStepUnits);
+    m_progress->setRange(0, kBarUnits);
     m_progress->setValue(0);
     m_cancel = new QPushButton(QStringLiteral("Cancel"));
     m_cancel->setObjectName(QStringLiteral("cancelButton"));
@@ -56,7 +56,11 @@ CInstallProgressDlg::CInstallProgressDlg(const CInstallerServices &services, QWi
     layout->addWidget(m_status);
     layout->addWidget(m_progress);
     layout->addLayout(buttons);
-    setMinimumWidth(45 * fontMetrics().averageCharWidth());
+    // Wide enough for the longest step with a program's name beside it.
+    setMinimumWidth(qMax(45 * fontMetrics().averageCharWidth(),
+                         fontMetrics().horizontalAdvance(QStringLiteral("Installing Application Files: "
+                                                                        "kelvo32_sr.exe"))
+                             + 40));
 }
 
 void CInstallProgressDlg::reject()
@@ -68,6 +72,10 @@ void CInstallProgressDlg::reject()
     m_cancelRequested = true;
     m_cancel->setEnabled(false);
     ShowStatus(QStringLiteral("Stopping the installation..."));
+    // Shown now, not when the run next lets the window paint: what the cancel leaves to undo
+    // (a large file cut short) may take a while.
+    m_status->repaint();
+    m_cancel->repaint();
 }
 
 void CInstallProgressDlg::closeEvent(QCloseEvent *event)
@@ -90,7 +98,7 @@ int CInstallProgressDlg::RunInstallation()
         if (!surveyIndex.ReadSurveyIndex(indexPath, notifier))
             return kExitBadSurveyIndex;
         if (surveyIndex.isEmpty()) {
-            QString text = QStringLiteral("The survey index %1 holds no survey.").arg(indexPath);
+            QString text = QStringLiteral("The survey index\n%1\nholds no survey.").arg(indexPath);
             if (surveyIndex.GetSkippedLines() > 0)
                 text += QStringLiteral("\n%1 of its lines were skipped: a line reads "
                                        "disc|file|description, the disc a number and the file "
@@ -137,27 +145,33 @@ int CInstallProgressDlg::RunSteps(CInstallation &installation, const CSurveyReco
     return ExitCodeOf(end);
 }
 
-void CInstallProgressDlg::StepIt()
+int CInstallProgressDlg::BarValue(qint64 copiedBytes, qint64 totalBytes)
 {
-    ++m_step;
-    if (!m_cancelRequested)
-        m_progress->setValue(qMin(m_step * kStepUnits, m_progress->maximum()));
+    if (totalBytes <= 0)
+        return 0;
+    const double share = qBound(0.0, double(copiedBytes) / double(totalBytes), 1.0);
+    return static_cast<int>(share * kBarUnits);
 }
 
-void CInstallProgressDlg::ShowCopying(const QString &file, double stepDone)
+void CInstallProgressDlg::ShowCopying(const QString &file, qint64 moreBytes)
 {
+    m_copiedBytes += moreBytes;
     if (m_cancelRequested)
         return;
-    ShowStatus(m_stepText + QStringLiteral(": ") + file);
-    const int within = static_cast<int>(qBound(0.0, stepDone, 1.0) * kStepUnits);
-    m_progress->setValue(qMin(m_step * kStepUnits + within, m_progress->maximum()));
+    ShowStatus(m_stepText, file);
+    ShowBar();
 }
 
-void CInstallProgressDlg::SetRange(int maximum)
+void CInstallProgressDlg::SetTotalBytes(qint64 total)
 {
-    m_step = 0;
-    m_progress->setRange(0, qMax(1, maximum) * kStepUnits);
-    m_progress->setValue(0);
+    m_totalBytes = total;
+    if (!m_cancelRequested)
+        ShowBar();
+}
+
+void CInstallProgressDlg::ShowBar()
+{
+    m_progress->setValue(BarValue(m_copiedBytes, m_totalBytes));
 }
 
 void CInstallProgressDlg::SetStatusText(const QString &text)
@@ -167,12 +181,22 @@ void CInstallProgressDlg::SetStatusText(const QString &text)
         ShowStatus(text);
 }
 
-void CInstallProgressDlg::ShowStatus(const QString &text)
+void CInstallProgressDlg::ShowStatus(const QString &text, const QString &file)
 {
-    m_statusFull = text;
-    m_status->setText(m_status->isVisible()
-                          ? m_status->fontMetrics().elidedText(text, Qt::ElideMiddle, m_status->width())
-                          : text);
+    if (file.isEmpty()) {
+        m_statusFull = text;
+        m_status->setText(text);
+        return;
+    }
+    const QString step = text + QStringLiteral(": ");
+    m_statusFull = step + file;
+    if (!m_status->isVisible()) {
+        m_status->setText(m_statusFull);
+        return;
+    }
+    const QFontMetrics metrics = m_status->fontMetrics();
+    const int room = qMax(0, m_status->width() - metrics.horizontalAdvance(step));
+    m_status->setText(step + metrics.elidedText(file, Qt::ElideMiddle, room));
 }
 
 QString CInstallProgressDlg::GetStatusText() const

@@ -49,19 +49,24 @@ public:
     // The whole text of the status line (which shows it cut to its width).
     QString GetStatusText() const;
 
+    // The bar's position, in units of its range, after that many bytes of the total.
+    static int BarValue(qint64 copiedBytes, qint64 totalBytes);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     int RunSteps(CInstallation &installation, const CSurveyRecordArray &surveys);
 
-    void StepIt() override;
     bool CancelRequested() const override { return m_cancelRequested; }
-    void ShowCopying(const QString &file, double stepDone) override;
-    void SetRange(int maximum) override;
+    void ShowCopying(const QString &file, qint64 moreBytes) override;
+    void SetTotalBytes(qint64 total) override;
     void SetStatusText(const QString &text) override;
     void SetFull() override;
-    void ShowStatus(const QString &text);
+    // Shows the text on the status line; a file named after the step is cut to the line's
+    // width, the step kept whole.
+    void ShowStatus(const QString &text, const QString &file = QString());
+    void ShowBar();
 
     CInstallerServices m_services;
     QLabel *m_status;
@@ -69,6 +74,7 @@ private:
     QString m_stepText;
     QProgressBar *m_progress;
     QPushButton *m_cancel;
-    int m_step = 0;
+    qint64 m_totalBytes = 0;
+    qint64 m_copiedBytes = 0;
     bool m_cancelRequested = false;
 };

@@ -153,8 +153,7 @@ TEST_F(CDiscWait, SurveyOnANewlyMountedDiscIsCopiedFromThere)
     installation.SetInstallFolder(Install());
     installation.SetVolumeLister(Volumes());
     struct : IInstallProgress {
-        void StepIt() override {}
-        void SetRange(int) override {}
+        void SetTotalBytes(qint64) override {}
         void SetStatusText(const QString &) override {}
         void SetFull() override {}
     } progress;

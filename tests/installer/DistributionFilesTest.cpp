@@ -161,16 +161,17 @@ TEST_F(CFakeDistribution, SourceFolderComesFromTheInstallersFolder)
         "\nCDPath.dat, beside the installer, tells it where the distribution is: its first line "
         "must hold the path of the distribution folder (the disc or the folder that holds "
         "surveys.idx).");
-    const QString empty = cdPath + QStringLiteral(" names no folder: its first line is empty.") + purpose;
+    const QString empty = QStringLiteral("The file\n") + cdPath
+                          + QStringLiteral("\nnames no folder: its first line is empty.") + purpose;
     struct Bad { const char *content; QString message; };
     const Bad bad[] = {
         {"", empty},
         {"   \r\n/elsewhere\n", empty},
         {nullptr, QStringLiteral("Error opening %1 (No such file or directory).").arg(cdPath) + purpose},
         {"../gone\n",
-         QStringLiteral("The distribution folder %1, named in %2, cannot be read (No such file or "
-                        "directory).\nPut the distribution disc in, or correct the first line of "
-                        "CDPath.dat.")
+         QStringLiteral("The distribution folder\n%1\ncannot be read (No such file or directory). "
+                        "It is named in\n%2\nPut the distribution disc in, or correct the first "
+                        "line of CDPath.dat.")
              .arg(Path("gone"), cdPath)},
     };
     for (const Bad &c : bad) {

@@ -11,19 +11,10 @@ using KTest::CFakeDistribution;
 using KTest::kDataTime;
 using KTest::kProgramTime;
 
-class CStepCounter : public IProgressStep
-{
-public:
-    void StepIt() override { ++steps; }
-    int steps = 0;
-};
-
 TEST_F(CFakeDistribution, MarketPatternCopiesTheMarketsFilesUnderLowerCasedNames)
 {
     const CFileCopyList list(Dist() + QStringLiteral("ABC*.*"));
-    CStepCounter progress;
-    list.CopyTo(Path("install"), &progress); // no final separator: one is added
-    EXPECT_EQ(progress.steps, 1);
+    list.CopyTo(Path("install"), nullptr); // no final separator: one is added
 
     // "abcmap" has no extension and still matches; the folder is passed over, and the link
     // gives a copy of the file it names.
@@ -67,30 +58,24 @@ TEST_F(CFakeDistribution, ReadOnlyTargetIsReplacedWithTheSourcesContentModeAndTi
     EXPECT_EQ(Time(target), kDataTime + 5);
 }
 
-TEST_F(CFakeDistribution, PatternWithoutMatchStillSteps)
-{
-    const CFileCopyList list(Dist() + QStringLiteral("qqq*.*"));
-    EXPECT_TRUE(list.isEmpty());
-    CStepCounter progress;
-    list.CopyTo(Install(), &progress);
-    EXPECT_EQ(progress.steps, 1);
-    EXPECT_EQ(Entries(Install()), QStringList{"abc0301.kelvo"});
-}
-
 TEST_F(CFakeDistribution, EventsAreHandledBetweenFiles)
 {
     // A Cancel button's click waits in the queue like this timer: it must run during the
-    // copying, before the list's progress step.
+    // copying, before the list's second file begins.
     bool handled = false;
     QTimer::singleShot(0, [&handled] { handled = true; });
-    struct CHandledAtStep : IProgressStep {
+    struct CHandledAtSecondFile : ICopyProgress {
         const bool *handled;
-        bool seen = false;
-        void StepIt() override { seen = *handled; }
+        QList<bool> seen;
+        void ShowCopying(const QString &, qint64 moreBytes) override
+        {
+            if (moreBytes == 0)
+                seen.append(*handled);
+        }
     } progress;
     progress.handled = &handled;
-    CFileCopyList(Dist() + QStringLiteral("abc0302.*")).CopyTo(Install(), &progress);
-    EXPECT_TRUE(progress.seen);
+    CFileCopyList(Dist() + QStringLiteral("abc0301.*")).CopyTo(Install(), &progress);
+    EXPECT_EQ(progress.seen, QList<bool>({false, true}));
 }
 
 TEST_F(CFakeDistribution, CopyThatCannotCompleteKeepsTheOldTargetAndLeavesNoTemporaryFile)
@@ -140,12 +125,10 @@ TEST_F(CFakeDistribution, CancelDuringALargeFileStopsAtTheNextBlockAndLeavesNoPa
     Write("big/abc1.dat", "small");
     Write("big/abc2.dat", QByteArray(10 * kCopyBlockBytes, 'x'));
     Write("install/abc2.dat", "old", 0444);
-    struct CCancelAtSecondBlock : IProgressStep {
+    struct CCancelAtSecondBlock : ICopyProgress {
         QString file;
         mutable int looks = 0; // at abc2.dat, one per block copied
-        int steps = 0;
-        void StepIt() override { ++steps; }
-        void ShowCopying(const QString &name, double) override { file = name; }
+        void ShowCopying(const QString &name, qint64) override { file = name; }
         bool CancelRequested() const override
         {
             return file == QLatin1String("abc2.dat") && ++looks >= 2;
@@ -155,7 +138,6 @@ TEST_F(CFakeDistribution, CancelDuringALargeFileStopsAtTheNextBlockAndLeavesNoPa
     EXPECT_TRUE(report.stopped);
     EXPECT_EQ(report.copied, QStringList{"abc1.dat"});
     EXPECT_TRUE(report.failed.isEmpty());
-    EXPECT_EQ(progress.steps, 0);
     // Seen at the block it was asked at, not at the end of the file.
     EXPECT_LE(progress.looks, 3);
     EXPECT_EQ(Content(Install() + QStringLiteral("abc2.dat")), QByteArray("old"));

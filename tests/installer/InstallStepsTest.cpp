@@ -1,28 +1,39 @@
 #include "installer/Installation.h"
 #include "installer/SurveyRecord.h"
+#include "installer/WholeFile.h"
 #include "tests/installer/FakeDistribution.h"
+
+#include <limits>
 
 namespace {
 
 using KTest::CFakeDistribution;
 
-// Records what the run shows on its progress window, one text per call, and the files it
-// copies, one entry per file begun; asks to cancel once the status line reads cancelAtStatus
-// or the file cancelAtFile begins.
+// Records what the run shows on its progress window, one text per call (the total when it is
+// given), and the files it copies, one entry per file begun, with the bytes copied before it
+// began; asks to cancel once the status line reads cancelAtStatus, the file cancelAtFile
+// begins, or it was asked cancelAtLook times during the file cancelAtFile.
 class CRecordingProgress : public IInstallProgress
 {
 public:
-    void StepIt() override { events.append(QStringLiteral("step")); }
-    void ShowCopying(const QString &file, double stepDone) override
+    void ShowCopying(const QString &file, qint64 moreBytes) override
     {
-        // A large file is shown again as it goes on; a file begun anew starts from its first
-        // byte.
-        if (files.isEmpty() || files.last() != file || stepDone == 0.0)
+        if (moreBytes == 0) {
             files.append(file);
-        m_cancelled = m_cancelled || file == cancelAtFile;
+            bytesBefore.append(copied);
+            m_cancelled = m_cancelled || (file == cancelAtFile && cancelAtLook == 0);
+        }
+        copied += moreBytes;
     }
-    bool CancelRequested() const override { return m_cancelled; }
-    void SetRange(int maximum) override { events.append(QStringLiteral("range %1").arg(maximum)); }
+    bool CancelRequested() const override
+    {
+        if (!files.isEmpty() && files.last() == cancelAtFile) {
+            ++looks;
+            m_cancelled = m_cancelled || looks == cancelAtLook;
+        }
+        return m_cancelled;
+    }
+    void SetTotalBytes(qint64 total) override { events.append(QStringLiteral("total %1").arg(total)); }
     void SetStatusText(const QString &text) override
     {
         events.append(text);
@@ -32,11 +43,15 @@ public:
 
     QStringList events;
     QStringList files;
+    QList<qint64> bytesBefore;
+    qint64 copied = 0;
+    mutable int looks = 0; // one after each block of the file cancelAtFile
     QString cancelAtStatus;
     QString cancelAtFile;
+    int cancelAtLook = 0;
 
 private:
-    bool m_cancelled = false;
+    mutable bool m_cancelled = false;
 };
 
 class CInstallSteps : public CFakeDistribution
@@ -66,13 +81,13 @@ protected:
 
 TEST_F(CInstallSteps, StepsInOrderFillTheBarAndInstallTheChosenSurveys)
 {
-    // Two surveys of one market, both on disc 1: five steps, one for the folders, one for the
-    // programs, one for the market ABC (the two share it) and one per survey.
+    // Two surveys of one market, both on disc 1: the total known before the first copy is
+    // every byte the run copies.
     EXPECT_EQ(Run({"abc0301", "abc0302"}), KInstallEnd::Completed);
     EXPECT_EQ(m_progress.events,
-              QStringList({"range 5", "Creating Folders", "step", "Installing Application Files",
-                           "step", "Installing Market Files", "step", "Installing Surveys",
-                           "step", "step", "Creating Shortcuts", "full"}));
+              QStringList({"Creating Folders", QStringLiteral("total %1").arg(m_progress.copied),
+                           "Installing Application Files", "Installing Market Files",
+                           "Installing Surveys", "Creating Shortcuts", "full"}));
     EXPECT_EQ(m_notifier.messages, QStringList{KTest::CompleteMessage(Install())});
     EXPECT_EQ(m_notifier.kinds, QList<KMessageKind>{KMessageKind::Information});
 
@@ -119,12 +134,107 @@ TEST_F(CInstallSteps, NoSurveyChosenStillInstallsProgramsAndLaunchers)
 {
     EXPECT_EQ(Run({}), KInstallEnd::Completed);
     EXPECT_EQ(m_progress.events,
-              QStringList({"range 2", "Creating Folders", "step", "Installing Application Files",
-                           "step", "Installing Market Files", "Installing Surveys",
-                           "Creating Shortcuts", "full"}));
+              QStringList({"Creating Folders", QStringLiteral("total %1").arg(m_progress.copied),
+                           "Installing Application Files", "Installing Market Files",
+                           "Installing Surveys", "Creating Shortcuts", "full"}));
     EXPECT_EQ(Entries(Install()), QStringList({"abc0301.kelvo", "footer.bmp", "help", "kelvo.svg",
                                                "kelvo32.exe", "kelvo32_sr.exe", "qdrl32.exe"}));
     EXPECT_EQ(Entries(Path("desktop")), QStringList({"Corvane.desktop", "Quadrell.desktop"}));
+}
+
+TEST_F(CInstallSteps, TheBarMovesWithTheBytesCopied)
+{
+    // One survey of the market ABC chosen, the sibling programs not in the distribution: the
+    // total is the bytes of the program, the footer picture and the market's files less the
+    // surveys not chosen (the link counts the file it names); each file begins where the bytes
+    // before it leave the bar.
+    QFile::remove(Dist() + QStringLiteral("kelvo32_sr.exe"));
+    QFile::remove(Dist() + QStringLiteral("qdrl32.exe"));
+    const struct { const char *file; qint64 bytes; } sizes[] = {
+        {"dist/kelvo32.exe", 300000}, {"dist/footer.bmp", 100000}, {"dist/ABC.MKT", 100000},
+        {"dist/abc0301.kelvo", 1500000}, {"dist/abc0301.arb", 0}, {"dist/abc0301x.kelvo", 0},
+        {"dist/abcmap", 0}, {"dist/abc0302.kelvo", 7000000},
+    };
+    for (const auto &size : sizes)
+        Write(size.file, QByteArray(size.bytes, 'b'));
+    CSurveyRecordArray index;
+    ASSERT_TRUE(index.ReadSurveyIndex(Dist() + QStringLiteral("surveys.idx"), m_notifier));
+    m_installation.SetSurveyIndex(index);
+    EXPECT_EQ(Run({"abc0301"}), KInstallEnd::Completed);
+    const qint64 total = 300000 + 100000 + 100000 + 100000 + 1500000;
+    EXPECT_TRUE(m_progress.events.contains(QStringLiteral("total %1").arg(total)));
+    const struct { const char *file; qint64 before; } begun[] = {
+        {"kelvo32.exe", 0},         {"kelvo.svg", 300000},      {"footer.bmp", 300000},
+        {"abc.mkt", 400000},        {"abc0301.arb", 500000},    {"abc0301.kelvo", 500000},
+        {"abc0301x.kelvo", 2000000}, {"abclink", 2000000},      {"abcmap", 2100000},
+    };
+    ASSERT_EQ(m_progress.files.size(), qsizetype(std::size(begun)));
+    for (qsizetype i = 0; i < m_progress.files.size(); ++i) {
+        EXPECT_EQ(m_progress.files.at(i), QLatin1String(begun[i].file));
+        EXPECT_EQ(m_progress.bytesBefore.at(i), begun[i].before) << begun[i].file;
+    }
+    EXPECT_EQ(m_progress.copied, total);
+}
+
+TEST_F(CInstallSteps, ProgramsAreCopiedInBlocksAndACancelStopsAtTheNextBlock)
+{
+    // The program of twenty blocks and one byte is copied in twenty-one, each followed by a
+    // look at Cancel. A cancel at the third look stops the copy there: the older program stays
+    // as it was, no temporary file is left, and nothing else is copied.
+    const qint64 programBytes = 20 * kCopyBlockBytes + 1;
+    Write("dist/kelvo32.exe", QByteArray(programBytes, 'p'), 0555, KTest::kProgramTime);
+    struct Case { int cancelAtLook; int looksAtLeast; int looksAtMost; KInstallEnd end; qint64 installedBytes; };
+    const Case cases[] = {
+        {std::numeric_limits<int>::max(), 21, std::numeric_limits<int>::max(), KInstallEnd::Completed,
+         programBytes},
+        // One more look, by the run, sees the cancel once the copy stopped.
+        {3, 3, 4, KInstallEnd::Cancelled, 13},
+    };
+    for (const Case &c : cases) {
+        Write("install/kelvo32.exe", "older program", 0555, KTest::kProgramTime - 10);
+        m_progress = {};
+        m_progress.cancelAtFile = QStringLiteral("kelvo32.exe");
+        m_progress.cancelAtLook = c.cancelAtLook;
+        m_notifier.messages.clear();
+        EXPECT_EQ(Run({}), c.end) << c.cancelAtLook;
+        EXPECT_GE(m_progress.looks, c.looksAtLeast) << c.cancelAtLook;
+        EXPECT_LE(m_progress.looks, c.looksAtMost) << c.cancelAtLook;
+        EXPECT_EQ(QFileInfo(Install() + QStringLiteral("kelvo32.exe")).size(), c.installedBytes);
+        for (const QString &entry : Entries(Install()))
+            EXPECT_FALSE(entry.startsWith(QLatin1Char('.'))) << qPrintable(entry);
+    }
+    EXPECT_EQ(m_progress.files, QStringList{"kelvo32.exe"});
+    EXPECT_EQ(m_notifier.messages,
+              QStringList{QStringLiteral("Installation Cancelled\n\nNothing was copied into the "
+                                         "installation folder\n%1\nNo desktop launcher was made.")
+                              .arg(Path("install"))});
+}
+
+TEST_F(CInstallSteps, TemporaryFilesThatAnEndedRunLeftAreRemovedAndLookAlikesKept)
+{
+    // A run ended during a copy leaves ".<name>.XXXXXX" (made with owner-only permissions) in
+    // the installation folder. A later run removes those of the files it installs; files
+    // that only look like them stay.
+    ASSERT_TRUE(QDir().mkpath(Install() + QStringLiteral(".abc0302.kelvo.Zz99Yy")));
+    struct Case { const char *name; unsigned mode; bool removed; };
+    const Case cases[] = {
+        {".abc0301.kelvo.TbDgNh", 0600, true},   // a survey of a chosen market
+        {".abc.mkt.q1W2e3", 0600, true},         // a market file
+        {".kelvo32.exe.a1B2c3", 0600, true},     // a program
+        {".kelvo32.exe.backup", 0644, false},    // the user's, by its permissions
+        {".notes.TbDgNh", 0600, false},          // no file the installer writes
+        {".abc0301.kelvo.old", 0600, false},     // not six letters or digits
+        {".xyz.dat.Ab12Cd", 0600, false},        // of a market not chosen
+        {".ABC.MKT.Ab12Cd", 0600, false},        // copies are named in lower case
+        {"abc0301.kelvo.TbDgNh", 0600, false},   // not hidden
+    };
+    for (const Case &c : cases)
+        Write((QByteArray("install/") + c.name).constData(), "left", c.mode);
+    EXPECT_EQ(Run({"abc0301"}), KInstallEnd::Completed);
+    const QStringList entries = Entries(Install());
+    for (const Case &c : cases)
+        EXPECT_EQ(entries.contains(QLatin1String(c.name)), !c.removed) << c.name;
+    EXPECT_TRUE(entries.contains(QStringLiteral(".abc0302.kelvo.Zz99Yy"))) << "a folder stays";
 }
 
 TEST_F(CInstallSteps, CancelDropsTheFileBeingCopiedAndSaysWhatStays)
@@ -136,7 +246,8 @@ TEST_F(CInstallSteps, CancelDropsTheFileBeingCopiedAndSaysWhatStays)
     EXPECT_EQ(Run({"abc0302"}), KInstallEnd::Cancelled);
     EXPECT_EQ(m_notifier.messages,
               QStringList{QStringLiteral("Installation Cancelled\n\n"
-                                         "What was copied before the cancel stays in %1:\n"
+                                         "The installation folder\n%1\n"
+                                         "keeps what was copied before the cancel:\n"
                                          "the programs kelvo32.exe, kelvo32_sr.exe, qdrl32.exe\n"
                                          "No desktop launcher was made.")
                               .arg(Path("install"))});
@@ -155,7 +266,7 @@ TEST_F(CInstallSteps, CancelDropsTheFileBeingCopiedAndSaysWhatStays)
     EXPECT_EQ(Run({"abc0301", "xyz0401 extra"}), KInstallEnd::Cancelled);
     ASSERT_EQ(m_notifier.messages.size(), 1);
     EXPECT_TRUE(m_notifier.messages.first().endsWith(
-        QStringLiteral("qdrl32.exe\nthe surveys\nABC TOWN SPRING (abc0301)\n"
+        QStringLiteral("qdrl32.exe\nthe survey\nABC TOWN SPRING (abc0301)\n"
                        "5 other files of their markets\nNo desktop launcher was made.")))
         << qPrintable(m_notifier.messages.first());
     EXPECT_FALSE(QFileInfo::exists(Install() + QStringLiteral("xyz.dat")));
@@ -189,12 +300,12 @@ TEST_F(CInstallSteps, FolderThatCannotBeMadeOrWrittenIsToldOnceAndNothingIsCopie
         const QString text = m_notifier.messages.first();
         QString shown = c.folder;
         shown.chop(1);
-        EXPECT_TRUE(text.startsWith(QStringLiteral("The installation failed: the installation folder ")
-                                    + shown + QLatin1Char(' ') + c.reason))
+        EXPECT_TRUE(text.startsWith(QStringLiteral("The installation failed: the installation folder\n")
+                                    + shown + QLatin1Char('\n') + c.reason))
             << qPrintable(text);
         EXPECT_TRUE(text.endsWith(QStringLiteral("\nNothing was installed."))) << qPrintable(text);
         EXPECT_EQ(m_notifier.kinds, QList<KMessageKind>{KMessageKind::Critical});
-        EXPECT_EQ(m_progress.events, QStringList({"range 4", "Creating Folders", "Installation failed"}));
+        EXPECT_EQ(m_progress.events, QStringList({"Creating Folders", "Installation failed"}));
         EXPECT_TRUE(Entries(Path("desktop")).isEmpty());
     }
     EXPECT_EQ(ExitCodeOf(KInstallEnd::FolderNotUsable), kExitFailed);
@@ -263,8 +374,8 @@ TEST_F(CInstallSteps, WhatTheDistributionLacks)
             EXPECT_EQ(m_notifier.messages.first(), KTest::CompleteMessage(Install())) << c.what;
         else
             EXPECT_EQ(m_notifier.messages.first(),
-                      QStringLiteral("The installation is not complete.\n\nThese were not found "
-                                     "in the distribution folder %1:\n%2")
+                      QStringLiteral("The installation is not complete.\n\nThese were not found:\n%2\n"
+                                     "They were looked for in the distribution folder\n%1")
                           .arg(Path("dist"), c.notFound.join(QLatin1Char('\n'))))
                 << c.what;
         QStringList launchers = Entries(Path("desktop"));
@@ -281,9 +392,9 @@ TEST_F(CInstallSteps, AHugeFileFieldIsCutInTheLastMessage)
               KInstallEnd::Incomplete);
     ASSERT_EQ(m_notifier.messages.size(), 1);
     const QString message = m_notifier.messages.first();
-    EXPECT_TRUE(message.endsWith(QStringLiteral(":\nHUGE (abc") + QString(191, QLatin1Char('x'))
-                                 + QStringLiteral("...")))
-        << qPrintable(message.right(300));
+    EXPECT_TRUE(message.contains(QStringLiteral(":\nHUGE (abc") + QString(191, QLatin1Char('x'))
+                                 + QStringLiteral("...\n")))
+        << qPrintable(message.left(300));
 }
 
 TEST_F(CInstallSteps, MissingDesktopFolderIsMadeOrTheRunIsIncompleteWithItsReason)

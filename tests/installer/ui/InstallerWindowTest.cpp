@@ -195,12 +195,51 @@ TEST_F(CInstallerWindow, WizardThenEverySurveyWithTheSecondDiscWaitedFor)
     EXPECT_EQ(m_notifier.messages, QStringList{KTest::CompleteMessage(Install())});
     EXPECT_EQ(m_notifier.kinds, QList<KMessageKind>{KMessageKind::Information});
     EXPECT_EQ(m_status, QStringLiteral("Installation Complete"));
-    // Eight steps (folders, programs, markets ABC and XYZ, four surveys), full at the end.
-    EXPECT_EQ(m_barMaximum, 8000);
-    EXPECT_EQ(m_barValue, 8000);
+    EXPECT_EQ(m_barValue, m_barMaximum);
     for (const char *file : {"xyz0401 extra.kelvo", "xyz.dat", "abc0302.kelvo", "qdrl32.exe"})
         EXPECT_TRUE(QFileInfo::exists(Install() + QLatin1String(file))) << file;
     EXPECT_EQ(Entries(m_desktop), QStringList({"Corvane.desktop", "Quadrell.desktop"}));
+}
+
+TEST(InstallProgressDlg, TheBarStandsAtTheShareOfTheBytesCopied)
+{
+    // Out of ten thousand, whatever the size of the files, surveys past 2 GB among them.
+    constexpr qint64 kGb = qint64(1) << 30;
+    const struct { qint64 copied; qint64 total; int bar; } cases[] = {
+        {0, 100, 0},          {25, 100, 2500},      {100, 100, 10000},
+        {1 * kGb, 4 * kGb, 2500}, {3 * kGb, 4 * kGb, 7500}, {5 * kGb, 4 * kGb, 10000},
+        {0, 0, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CInstallProgressDlg::BarValue(c.copied, c.total), c.bar) << c.copied << " of " << c.total;
+}
+
+TEST_F(CInstallerWindow, TheStatusLineCutsTheFileNameAndKeepsTheStep)
+{
+    // A survey whose name is far wider than the window: the line shows the step whole and the
+    // name cut in its middle; the whole text stays at hand.
+    const QString longName = QStringLiteral("abc") + QString(200, QLatin1Char('n')) + QStringLiteral(".kelvo");
+    Write(("dist/" + longName).toUtf8().constData(), "survey");
+    QStringList shown;
+    m_waiter.act = {};
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &watch, [this, &shown] {
+        if (m_window && m_window->isVisible())
+            shown.append(Child<QLabel>(*m_window, "statusText")->text());
+    });
+    watch.start(0);
+    const int code = RunWindow(Through(Install(), [](QWizard &wizard) {
+        Child<QPushButton>(wizard, "clearAllButton")->click();
+        Child<QTreeWidget>(wizard, "surveyList")->topLevelItem(0)->setSelected(true);
+    }));
+    EXPECT_EQ(code, kExitCompleted);
+    EXPECT_TRUE(QFileInfo::exists(Install() + longName));
+    bool cut = false;
+    for (const QString &text : shown) {
+        if (text.startsWith(QLatin1String("Installing Market Files: abc")) && text.contains(QChar(0x2026)))
+            cut = true;
+    }
+    EXPECT_TRUE(cut) << qPrintable(shown.join(QLatin1Char('\n')).left(2000));
 }
 
 TEST_F(CInstallerWindow, CancelOnAnyWizardPageEndsWithoutWritingOrMessage)
@@ -232,7 +271,7 @@ TEST_F(CInstallerWindow, UnreadableDistributionFilesEndBeforeTheWizard)
         {"no index", [this] { QFile::remove(Path("dist/surveys.idx")); }, kExitBadSurveyIndex,
          QStringLiteral("Error opening ") + Dist() + QStringLiteral("surveys.idx (No such file")},
         {"no distribution folder", [this] { QDir(Dist()).removeRecursively(); }, kExitFailed,
-         QStringLiteral("The distribution folder ") + Path("dist") + QStringLiteral(", named in")},
+         QStringLiteral("The distribution folder\n") + Path("dist") + QStringLiteral("\ncannot be read (No such file")},
         {"no CDPath.dat", [this] { QFile::remove(Path("bin/CDPath.dat")); }, kExitFailed,
          QStringLiteral("Error opening ") + Path("bin/CDPath.dat") + QStringLiteral(" (No such file")},
     };
@@ -270,8 +309,7 @@ TEST_F(CInstallerWindow, ClearAllInstallsOnlyProgramsAndLaunchers)
     EXPECT_EQ(Entries(Install()), QStringList({"abc0301.kelvo", "footer.bmp", "help", "kelvo.svg",
                                                "kelvo32.exe", "kelvo32_sr.exe", "qdrl32.exe"}));
     EXPECT_EQ(Entries(m_desktop), QStringList({"Corvane.desktop", "Quadrell.desktop"}));
-    EXPECT_EQ(m_barMaximum, 2000);
-    EXPECT_EQ(m_barValue, 2000);
+    EXPECT_EQ(m_barValue, m_barMaximum);
 }
 
 TEST_F(CInstallerWindow, DefaultFolderIsKelvoInTheHomeFolder)
@@ -320,8 +358,9 @@ TEST_F(CInstallerWindow, CancelDuringTheRunOrAtTheDiscWaitEnds)
         EXPECT_EQ(RunWindow(Through(Install())), kExitCancelled) << c.what;
         ASSERT_EQ(m_notifier.messages.size(), 1) << c.what;
         const QString message = m_notifier.messages.first();
-        EXPECT_TRUE(message.startsWith(QStringLiteral("Installation Cancelled\n\nWhat was copied "
-                                                      "before the cancel stays in %1:\nthe programs ")
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Installation Cancelled\n\nThe installation "
+                                                      "folder\n%1\nkeeps what was copied before "
+                                                      "the cancel:\nthe programs ")
                                            .arg(Path("install"))))
             << qPrintable(message);
         EXPECT_TRUE(message.contains(QLatin1String("\nABC TOWN FALL (abc0302)\n"))) << qPrintable(message);
@@ -376,14 +415,18 @@ TEST_F(CFakeDistribution, OptionPageRecordsTheChoiceAndOpensTheTips)
     QFile::remove(Dist() + QStringLiteral("NetTips.htm"));
     Child<QPushButton>(page, "networkTipsButton")->click();
     EXPECT_EQ(shell.opened.size(), 2);
+    const QString noProgram = QStringLiteral("No program on this computer could open the network "
+                                             "installation tips\n%1NetTips.htm\nOpen the file with "
+                                             "a web browser to read them.")
+                                  .arg(Dist());
     EXPECT_EQ(m_notifier.messages,
-              QStringList({QStringLiteral("No program on this computer could open the network "
-                                          "installation tips %1NetTips.htm.\nOpen the file with a "
-                                          "web browser to read them.")
-                               .arg(Dist()),
+              QStringList({noProgram,
                            QStringLiteral("This distribution has no network installation tips: "
-                                          "there is no NetTips.htm in %1.")
-                               .arg(Dist())}));
+                                          "there is no NetTips.htm in the distribution folder\n%1")
+                               .arg(Path("dist"))}));
+
+    // A refusal that comes later, when the opener gives up, is told alike.
+    EXPECT_EQ(COptionsPage::TipsNotOpenedMessage(Dist() + QStringLiteral("NetTips.htm")), noProgram);
 }
 
 TEST_F(CFakeDistribution, DataPageListsSurveysAndCollectsTheChosenInIndexOrder)
@@ -482,7 +525,7 @@ TEST_F(CFakeDistribution, DataPageFolderBrowseAndEmptyText)
         // A folder that cannot be made or written is told here, where the user can choose
         // another; nothing is made.
         {"blocker/kelvo", false,
-         QStringLiteral("The installation folder %1 could not be created (Not a directory).\n"
+         QStringLiteral("The installation folder\n%1\ncould not be created (Not a directory).\n"
                         "Please choose another folder.").arg(Path("blocker/kelvo")),
          {}},
     };
@@ -555,7 +598,7 @@ TEST_F(CFakeDistribution, EmptySurveyIndexIsToldBeforeTheWizard)
     EXPECT_EQ(window.RunInstallation(), kExitCancelled);
     ASSERT_EQ(m_notifier.messages.size(), 1);
     EXPECT_TRUE(m_notifier.messages.first().startsWith(
-        QStringLiteral("The survey index %1surveys.idx holds no survey.\n2 of its lines were skipped")
+        QStringLiteral("The survey index\n%1surveys.idx\nholds no survey.\n2 of its lines were skipped")
             .arg(Dist())))
         << qPrintable(m_notifier.messages.first());
     EXPECT_EQ(m_notifier.kinds, QList<KMessageKind>{KMessageKind::Warning});
