@@ -223,18 +223,24 @@ public:
     bool ChooseTargets() override { return true; }
 };
 
+// The chart test report of one graph, its graph menu whole, over three stations.
+std::unique_ptr<CWindowChartReport> ChartReport(const KTestChart::SurveyFixture &survey)
+{
+    auto report = std::make_unique<CWindowChartReport>(survey);
+    report->Options().SetValue(3, 1);
+    for (const KConst::GraphMenuItem &item : KConst::GraphMenuItems)
+        report->Options().GraphMenu().Add(QString::fromLatin1(item.label), item.commandId, item.graphOnly);
+    report->SetRows({{"waaa", 10}, {"wbbb", 20}, {"wccc", 30}});
+    return report;
+}
+
 } // namespace
 
 TEST(ReportDlgOutputTest, GraphViewPrintsTheShownGraphsOnOnePage)
 {
     KTestChart::SurveyFixture survey;
     KTest::CScriptedReportHost host;
-    auto report = std::make_unique<CWindowChartReport>(survey);
-    report->Options().SetValue(3, 1);
-    for (const KConst::GraphMenuItem &item : KConst::GraphMenuItems)
-        report->Options().GraphMenu().Add(QString::fromLatin1(item.label), item.commandId, item.graphOnly);
-    report->SetRows({{"waaa", 10}, {"wbbb", 20}, {"wccc", 30}});
-    CReportDlg window(std::move(report), survey.bases, CLogoImage(), false, &host);
+    CReportDlg window(ChartReport(survey), survey.bases, CLogoImage(), false, &host);
     ASSERT_TRUE(window.Open());
     window.RunCommand(KConst::CmdVerticalBar);
     ASSERT_TRUE(window.Controller().IsGraphView());
@@ -267,12 +273,7 @@ TEST(ReportDlgOutputTest, ExportedChartIsTheShownChart)
     KTest::CScopedTempFolder temp;
     KTest::CRecordingOpener workbooks;
     SetAppExportOpener(&workbooks);
-    auto report = std::make_unique<CWindowChartReport>(survey);
-    report->Options().SetValue(3, 1);
-    for (const KConst::GraphMenuItem &item : KConst::GraphMenuItems)
-        report->Options().GraphMenu().Add(QString::fromLatin1(item.label), item.commandId, item.graphOnly);
-    report->SetRows({{"waaa", 10}, {"wbbb", 20}, {"wccc", 30}});
-    CReportDlg window(std::move(report), survey.bases, CLogoImage(), false, &host);
+    CReportDlg window(ChartReport(survey), survey.bases, CLogoImage(), false, &host);
     ASSERT_TRUE(window.Open());
     window.RunCommand(KConst::CmdHorizontalBar);
     window.RunCommand(CReportDlgBase::GridButton);
