@@ -411,9 +411,14 @@ void CInstallation::InstallProgramIcon()
 
 bool CInstallation::IsUnchosenSurveyFile(const QString &name) const
 {
+    // A survey's files, and those with the title of its file ("cdb124.pdf", the facts of the
+    // survey "cdb124.kelvo") unless that title is no more than the market code.
     const auto matches = [&name](const CSurveyRecord &survey) {
-        return MatchesWildcard(name, survey.GetFileName() + QLatin1String(".*"),
-                               KWildcardRule::OptionalExtension);
+        const QString &field = survey.GetFileName();
+        const QString title = field.left(field.lastIndexOf(QLatin1Char('.')));
+        return MatchesWildcard(name, field + QLatin1String(".*"), KWildcardRule::OptionalExtension)
+               || (title.size() > CSurveyFileInfo(field).MarketCode().size()
+                   && MatchesWildcard(name, title + QLatin1String(".*"), KWildcardRule::OptionalExtension));
     };
     bool unchosen = false;
     for (const CSurveyRecord &survey : m_surveyIndex) {

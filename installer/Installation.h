@@ -204,7 +204,8 @@ private:
     // Whether the disc is in the source folder or on a mounted volume; where it is becomes
     // the folder the surveys are copied from.
     bool FindDisc(int disc);
-    // Whether a file of the market is one of a survey of the index that was not chosen.
+    // Whether a file of the market is one of a survey of the index that was not chosen (its
+    // facts document with the survey file's title among them), and of no chosen survey.
     bool IsUnchosenSurveyFile(const QString &name) const;
     // Copies the files of the market from the current disc (its number given) that are not in
     // yet, and stops the run when a cancel was seen.

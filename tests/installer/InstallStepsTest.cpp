@@ -574,14 +574,20 @@ TEST_F(CInstallSteps, OnlyTheChosenSurveysOfAMarketAreInstalled)
     // One survey of the market's three chosen: its files and the market's files that belong
     // to no survey of the index ("abc0301x.kelvo" is not one) come in; the other surveys' files
     // do not, and the older copy of one of them stays as it was.
+    // A survey listed with its file's extension ("abcq.kelvo") also owns the files of that
+    // file's title, its facts document among them.
     CSurveyRecordArray index;
     ASSERT_TRUE(index.ReadSurveyIndex(Dist() + QStringLiteral("surveys.idx"), m_notifier));
+    index.append(CSurveyRecord(QStringLiteral("ABC Q"), QStringLiteral("abcq.kelvo"), false, 1));
+    Write("dist/abcq.kelvo", "survey");
+    Write("dist/abcq.pdf", "facts");
+    Write("dist/abc0302.pdf", "facts of the chosen one");
     m_installation.SetSurveyIndex(index);
     EXPECT_EQ(Run({"abc0302"}), KInstallEnd::Completed);
     EXPECT_EQ(Entries(Install()),
               QStringList({"abc.mkt", "abc0301.kelvo", "abc0301x.kelvo", "abc0302.kelvo",
-                           "abclink", "abcmap", "footer.bmp", "help", "kelvo.svg", "kelvo32.exe",
-                           "kelvo32_sr.exe", "qdrl32.exe"}));
+                           "abc0302.pdf", "abclink", "abcmap", "footer.bmp", "help", "kelvo.svg",
+                           "kelvo32.exe", "kelvo32_sr.exe", "qdrl32.exe"}));
     EXPECT_EQ(Content(Install() + QStringLiteral("abc0301.kelvo")), QByteArray("old survey"));
 }
 
