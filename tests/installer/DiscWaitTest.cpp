@@ -134,6 +134,28 @@ TEST_F(CDiscWait, WaitEndsWhenTheDistributionOrAnyMountedVolumeHoldsTheSurveysDi
     }
 }
 
+TEST_F(CDiscWait, AHugeDescriptionIsCutWhereTheWaitNamesTheSurvey)
+{
+    struct CRecordingWaiter : IDiscWaiter {
+        QString survey;
+        KDiscWait WaitForDisc(const CDiscRequest &request) override
+        {
+            survey = request.survey;
+            return KDiscWait::CancelPressed;
+        }
+    } waiter;
+    KTest::CRecordingNotifier notifier;
+    notifier.answers = {true};
+    CInstallation installation(notifier, waiter);
+    installation.SetSourceFolder(Dist());
+    installation.SetVolumeLister(Volumes());
+    const QString description = QString(100000, QLatin1Char('D'));
+    int current = 1;
+    EXPECT_FALSE(installation.WaitForSurveyCd(
+        CSurveyRecord(description, QStringLiteral("abc0301"), false, 2), current));
+    EXPECT_EQ(waiter.survey, QString(200, QLatin1Char('D')) + QStringLiteral("..."));
+}
+
 TEST_F(CDiscWait, SurveyOnANewlyMountedDiscIsCopiedFromThere)
 {
     // Disc 2 turns up as a volume of its own, holding the survey of disc 2; the distribution
