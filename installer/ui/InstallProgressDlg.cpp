@@ -145,12 +145,13 @@ int CInstallProgressDlg::RunSteps(CInstallation &installation, const CSurveyReco
     return ExitCodeOf(end);
 }
 
-int CInstallProgressDlg::BarValue(qint64 copiedBytes, qint64 totalBytes)
+int CInstallProgressDlg::BarValue(qint64 copiedBytes, qint64 totalBytes, int fromValue, qint64 fromBytes)
 {
-    if (totalBytes <= 0)
-        return 0;
-    const double share = qBound(0.0, double(copiedBytes) / double(totalBytes), 1.0);
-    return static_cast<int>(share * kBarUnits);
+    const qint64 rest = totalBytes - fromBytes;
+    if (rest <= 0)
+        return totalBytes > 0 && copiedBytes >= totalBytes ? kBarUnits : fromValue;
+    const double share = qBound(0.0, double(copiedBytes - fromBytes) / double(rest), 1.0);
+    return fromValue + static_cast<int>(share * (kBarUnits - fromValue));
 }
 
 void CInstallProgressDlg::ShowCopying(const QString &file, qint64 moreBytes)
@@ -164,6 +165,10 @@ void CInstallProgressDlg::ShowCopying(const QString &file, qint64 moreBytes)
 
 void CInstallProgressDlg::SetTotalBytes(qint64 total)
 {
+    if (m_copiedBytes > 0) {
+        m_barFromValue = BarValue(m_copiedBytes, m_totalBytes, m_barFromValue, m_barFromBytes);
+        m_barFromBytes = m_copiedBytes;
+    }
     m_totalBytes = total;
     if (!m_cancelRequested)
         ShowBar();
@@ -171,7 +176,7 @@ void CInstallProgressDlg::SetTotalBytes(qint64 total)
 
 void CInstallProgressDlg::ShowBar()
 {
-    m_progress->setValue(BarValue(m_copiedBytes, m_totalBytes));
+    m_progress->setValue(BarValue(m_copiedBytes, m_totalBytes, m_barFromValue, m_barFromBytes));
 }
 
 void CInstallProgressDlg::SetStatusText(const QString &text)

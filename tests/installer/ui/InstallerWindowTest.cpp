@@ -17,7 +17,9 @@
 #include <QTreeWidget>
 #include <QWizard>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -172,6 +174,14 @@ TEST_F(CInstallerWindow, WizardThenEverySurveyWithTheSecondDiscWaitedFor)
         return KDiscWait::DiscFound;
     };
     Write("dist/abckelvo1.kelvo", "survey");
+    // Disc 2's files join the bytes to copy only at the wait; the bar never steps back for them.
+    QList<int> bar;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &watch, [this, &bar] {
+        if (m_window && m_window->isVisible())
+            bar.append(Child<QProgressBar>(*m_window, "progressBar")->value());
+    });
+    watch.start(0);
     QStringList captions;
     bool backEverEnabled = false;
     const int code = RunWindow([&](QWizard &wizard) {
@@ -196,6 +206,11 @@ TEST_F(CInstallerWindow, WizardThenEverySurveyWithTheSecondDiscWaitedFor)
     EXPECT_EQ(m_notifier.kinds, QList<KMessageKind>{KMessageKind::Information});
     EXPECT_EQ(m_status, QStringLiteral("Installation Complete"));
     EXPECT_EQ(m_barValue, m_barMaximum);
+    ASSERT_FALSE(bar.isEmpty());
+    std::string seen;
+    for (int value : bar)
+        seen += std::to_string(value) + ' ';
+    EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end())) << seen;
     for (const char *file : {"xyz0401 extra.kelvo", "xyz.dat", "abc0302.kelvo", "qdrl32.exe"})
         EXPECT_TRUE(QFileInfo::exists(Install() + QLatin1String(file))) << file;
     EXPECT_EQ(Entries(m_desktop), QStringList({"Corvane.desktop", "Quadrell.desktop"}));
@@ -212,6 +227,12 @@ TEST(InstallProgressDlg, TheBarStandsAtTheShareOfTheBytesCopied)
     };
     for (const auto &c : cases)
         EXPECT_EQ(CInstallProgressDlg::BarValue(c.copied, c.total), c.bar) << c.copied << " of " << c.total;
+
+    // The bar stood at half after 100 of 200 bytes when another disc's 200 joined the total:
+    // the 300 still to copy share the half still to go, so the bar stays and then moves on.
+    const struct { qint64 copied; int bar; } grown[] = {{100, 5000}, {250, 7500}, {400, 10000}};
+    for (const auto &c : grown)
+        EXPECT_EQ(CInstallProgressDlg::BarValue(c.copied, 400, 5000, 100), c.bar) << c.copied << " of 400";
 }
 
 TEST_F(CInstallerWindow, TheStatusLineCutsTheFileNameAndKeepsTheStep)
