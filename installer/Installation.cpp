@@ -93,6 +93,13 @@ QString ListedLines(const QStringList &entries)
     return text;
 }
 
+// Whether the file is named the title with any extension or none, as a survey's files are
+// named after its file field.
+bool HasTitle(const QString &name, const QString &title)
+{
+    return MatchesWildcard(name, title + QLatin1String(".*"), KWildcardRule::OptionalExtension);
+}
+
 // The reason a folder cannot be listed; empty when it can.
 QString FolderReadProblem(const QString &folder)
 {
@@ -416,9 +423,9 @@ bool CInstallation::IsUnchosenSurveyFile(const QString &name) const
     const auto matches = [&name](const CSurveyRecord &survey) {
         const QString &field = survey.GetFileName();
         const QString title = field.left(field.lastIndexOf(QLatin1Char('.')));
-        return MatchesWildcard(name, field + QLatin1String(".*"), KWildcardRule::OptionalExtension)
+        return HasTitle(name, field)
                || (title.size() > CSurveyFileInfo(field).MarketCode().size()
-                   && MatchesWildcard(name, title + QLatin1String(".*"), KWildcardRule::OptionalExtension));
+                   && HasTitle(name, title));
     };
     bool unchosen = false;
     for (const CSurveyRecord &survey : m_surveyIndex) {
@@ -531,9 +538,8 @@ QStringList CInstallation::ChosenMarkets() const
 
 bool CInstallation::SurveyCopied(const CSurveyRecord &survey, const QSet<QString> &names) const
 {
-    const QString pattern = survey.GetFileName() + QLatin1String(".*");
     for (const QString &name : names) {
-        if (MatchesWildcard(name, pattern, KWildcardRule::OptionalExtension))
+        if (HasTitle(name, survey.GetFileName()))
             return true;
     }
     return false;
@@ -627,9 +633,8 @@ QString CInstallation::CancelledMessage(const CSurveyRecordArray &surveys) const
         if (!SurveyCopied(survey, m_copiedFiles))
             continue;
         surveysIn.append(QStringLiteral("%1 (%2)").arg(survey.GetDescription(), survey.GetFileName()));
-        const QString pattern = survey.GetFileName() + QLatin1String(".*");
         for (const QString &name : m_copiedFiles) {
-            if (MatchesWildcard(name, pattern, KWildcardRule::OptionalExtension))
+            if (HasTitle(name, survey.GetFileName()))
                 surveyFiles.insert(name);
         }
     }
