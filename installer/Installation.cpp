@@ -100,6 +100,12 @@ bool HasTitle(const QString &name, const QString &title)
     return MatchesWildcard(name, title + QLatin1String(".*"), KWildcardRule::OptionalExtension);
 }
 
+// How a market's files copied from a disc are remembered: "CODE|disc".
+QString MarketDiscKey(const QString &code, int disc)
+{
+    return QStringLiteral("%1|%2").arg(code.toUpper()).arg(disc);
+}
+
 // The reason a folder cannot be listed; empty when it can.
 QString FolderReadProblem(const QString &folder)
 {
@@ -501,7 +507,7 @@ void CInstallation::CopyMarketFiles(const QString &code, int disc, IInstallProgr
         PlanBytes(name, bytes);
     if (m_totalBytes != total)
         progress.SetTotalBytes(m_totalBytes);
-    m_marketDiscs.insert(QStringLiteral("%1|%2").arg(code.toUpper()).arg(disc));
+    m_marketDiscs.insert(MarketDiscKey(code, disc));
     const CCopyReport report = list.CopyTo(m_installFolder, &progress, skip);
     for (const QString &name : report.copied) {
         m_copiedFiles.insert(name);
@@ -557,7 +563,7 @@ bool CInstallation::InstallSurveys(const CSurveyRecordArray &surveys, IInstallPr
                 m_notFound.append(QStringLiteral("%1 (%2)").arg(survey.GetDescription(), survey.GetFileName()));
         };
         // The market's files of the survey's own disc are in already.
-        if (m_marketDiscs.contains(QStringLiteral("%1|%2").arg(code.toUpper()).arg(disc))) {
+        if (m_marketDiscs.contains(MarketDiscKey(code, disc))) {
             notFound();
             continue;
         }
