@@ -100,6 +100,12 @@ bool HasTitle(const QString &name, const QString &title)
     return MatchesWildcard(name, title + QLatin1String(".*"), KWildcardRule::OptionalExtension);
 }
 
+// A survey as the last message lists it: its description, then its file in brackets.
+QString SurveyEntry(const CSurveyRecord &survey)
+{
+    return QStringLiteral("%1 (%2)").arg(survey.GetDescription(), survey.GetFileName());
+}
+
 // How a market's files copied from a disc are remembered: "CODE|disc".
 QString MarketDiscKey(const QString &code, int disc)
 {
@@ -560,7 +566,7 @@ bool CInstallation::InstallSurveys(const CSurveyRecordArray &surveys, IInstallPr
         const int disc = survey.GetCdNumber();
         const auto notFound = [&] {
             if (!SurveyCopied(survey, m_triedFiles))
-                m_notFound.append(QStringLiteral("%1 (%2)").arg(survey.GetDescription(), survey.GetFileName()));
+                m_notFound.append(SurveyEntry(survey));
         };
         // The market's files of the survey's own disc are in already.
         if (m_marketDiscs.contains(MarketDiscKey(code, disc))) {
@@ -572,9 +578,7 @@ bool CInstallation::InstallSurveys(const CSurveyRecordArray &surveys, IInstallPr
             // not asked for again; its own disc may hold more of its market, which comes in
             // when that disc is there.
             if (disc != currentCd && !FindDisc(disc)) {
-                m_ownDiscMissing.append(QStringLiteral("%1 (%2), disc %3")
-                                            .arg(survey.GetDescription(), survey.GetFileName())
-                                            .arg(disc));
+                m_ownDiscMissing.append(SurveyEntry(survey) + QStringLiteral(", disc %1").arg(disc));
                 continue;
             }
             currentCd = disc;
@@ -638,7 +642,7 @@ QString CInstallation::CancelledMessage(const CSurveyRecordArray &surveys) const
     for (const CSurveyRecord &survey : surveys) {
         if (!SurveyCopied(survey, m_copiedFiles))
             continue;
-        surveysIn.append(QStringLiteral("%1 (%2)").arg(survey.GetDescription(), survey.GetFileName()));
+        surveysIn.append(SurveyEntry(survey));
         for (const QString &name : m_copiedFiles) {
             if (HasTitle(name, survey.GetFileName()))
                 surveyFiles.insert(name);
