@@ -100,9 +100,6 @@ enum : int {
 };
 }
 
-// The chart the property table drives: every property value by number and indexes, the
-// read-only ones computed from the current layout, and the actions of property 19.
-// A widget (chartlib/ui) shows it; without one it still draws into any painter.
 // How a pie fits the rectangle it is drawn into: its label size (font size units) and its
 // radius across (chart units); a 0 stands for none.
 struct SPieFit
@@ -111,6 +108,9 @@ struct SPieFit
     double radius = 0.0;
 };
 
+// The chart the property table drives: every property value by number and indexes, the
+// read-only ones computed from the current layout, and the actions of property 19.
+// A widget (chartlib/ui) shows it; without one it still draws into any painter.
 class CChartModel : public QObject
 {
     Q_OBJECT
