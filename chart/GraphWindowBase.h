@@ -37,7 +37,6 @@ public:
     // The top title at this many pixels of a 96 dots per inch device (a chart's title size)
     // whatever the strip's size; 0: a share of the strip, as the other titles.
     void SetTopTitlePixels(int pixels) { m_topTitlePixels = pixels; }
-    int TopTitlePixels() const { return m_topTitlePixels; }
 
     CTextLabel &Label(int placement) { return m_labels[Index(placement)]; }
     const CTextLabel &Label(int placement) const { return m_labels[Index(placement)]; }
