@@ -16,7 +16,7 @@ void CReportPageRows::Refill()
     m_rows.clear();
     const int columns = static_cast<int>(m_report.Columns().size());
     const CCellRow &top = m_report.Options().TopRow();
-    if (!top.isEmpty() && top.GetTag() == 0) {
+    if (top.IsShownAsLine()) {
         CReportCellArray row = top;
         row.resize(columns);
         m_rows.append(row);

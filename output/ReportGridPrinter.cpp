@@ -27,7 +27,7 @@ CPrintedGrid CPrintedGrid::FromReport(CReportBase &report)
     CPrintedGrid grid;
     const int columns = static_cast<int>(report.Columns().size());
     const CCellRow &top = report.Options().TopRow();
-    if (!top.isEmpty() && top.GetTag() == 0) {
+    if (top.IsShownAsLine()) {
         CReportCellArray row = top;
         row.resize(columns);
         grid.AddItem(row);

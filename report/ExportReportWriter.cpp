@@ -39,7 +39,7 @@ CExportReportSource CExportReportWriter::SourceOf(CReportBase &report)
     source.showsRespondentColumn = report.ShowsRespondentColumn();
     source.table = &report.Cells();
     const CCellRow &top = report.Options().TopRow();
-    if (!top.isEmpty() && top.GetTag() == 0)
+    if (top.IsShownAsLine())
         source.topRow = top;
     source.rows = report.GetHost().GetGridRows(true);
     source.selectedOnly = !source.rows.isEmpty();

@@ -111,6 +111,8 @@ public:
     }
     void SetTag(int tag) { m_tag = tag; }
     int GetTag() const { return m_tag; }
+    // Whether the row is shown as the grid's first line: it has cells and tag 0.
+    bool IsShownAsLine() const { return !isEmpty() && m_tag == 0; }
 
 private:
     int m_tag = 0;

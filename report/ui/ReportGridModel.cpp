@@ -22,7 +22,7 @@ void CReportGridModel::Fill(IReportGridSource *source)
         for (const CColumnItem &column : columns)
             m_labels.append(column.GetLabel(true));
         const CCellRow &top = source->TopRow();
-        if (!top.isEmpty() && top.GetTag() == 0) {
+        if (top.IsShownAsLine()) {
             CReportCellArray row = top;
             row.resize(m_columns);
             m_items.append(row);
