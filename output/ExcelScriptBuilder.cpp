@@ -12,7 +12,9 @@
 
 CExcelChartLayout::CExcelChartLayout()
 {
-    m_chartTypes = {{0, 5}, {1, 52}, {2, 58}, {3, 58}, {4, 52}, {5, 57}, {6, 51}, {7, 63}};
+    using namespace KExcelChart;
+    m_chartTypes = {{0, Pie},           {1, ColumnStacked}, {2, BarStacked},      {3, BarStacked},
+                    {4, ColumnStacked}, {5, BarClustered},  {6, ColumnClustered}, {7, LineStacked}};
 }
 
 void CExcelChartLayout::AddPlacement(CExcelChartStep &chart) const
