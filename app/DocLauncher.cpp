@@ -5,6 +5,7 @@
 
 #include "common/ShellOpener.h"
 #include "common/Constants.h"
+#include "common/HelpSite.h"
 #include "common/PathName.h"
 #include "common/UserNotifier.h"
 
@@ -122,4 +123,17 @@ QString LateOpenFailureMessage(const QString &path)
     if (!known.isEmpty())
         return known;
     return NoProgramOpensMessage(QDir::toNativeSeparators(path));
+}
+
+void ShowDesktopOpenerWork(CDesktopShellOpener &opener, std::function<void(const QString &text)> tell)
+{
+    opener.SetBusy(CDesktopShellOpener::ShowBusyPointer);
+    opener.SetFailure([tell = std::move(tell)](const QUrl &url) {
+        const QString address = url.toString();
+        // Help pages are the only addresses the program opens; a help site may be a folder.
+        if (url.isLocalFile() && !address.startsWith(HelpSiteAddress()))
+            tell(LateOpenFailureMessage(url.toLocalFile()));
+        else
+            tell(HelpPageNotOpenedMessage(address));
+    });
 }

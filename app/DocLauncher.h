@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <functional>
+
+class CDesktopShellOpener;
 class IShellOpener;
 class IUserNotifier;
 
@@ -52,3 +55,8 @@ bool OpenSurveyFacts(const QString &surveyPath, IUserNotifier &notifier, IShellO
 // text of a file refused at once (an export's "Saved as ...", a document's missing-reader
 // message of the kind it was opened as); for any other file, that no program could open it.
 QString LateOpenFailureMessage(const QString &path);
+
+// Has the desktop's opener show its work as the busy pointer, and tell what it ended without
+// opening through the function given: a file as LateOpenFailureMessage says, a help page with
+// its address. The pointer stays busy until that message or the viewer.
+void ShowDesktopOpenerWork(CDesktopShellOpener &opener, std::function<void(const QString &text)> tell);

@@ -3,6 +3,7 @@
 #include "common/AppSettings.h"
 #include "common/Constants.h"
 #include "common/ShellOpener.h"
+#include "common/UserNotifier.h"
 
 #include <QUrl>
 
@@ -21,7 +22,20 @@ QString HelpPageAddress(const QString &pageName)
     return HelpSiteAddress() + QStringLiteral("data/help/") + pageName + QStringLiteral(".htm");
 }
 
-void OpenHelpPage(const QString &pageName, IShellOpener &opener)
+QString HelpPageNotOpenedMessage(const QString &address)
 {
-    opener.OpenUrl(QUrl(HelpPageAddress(pageName)));
+    return NoProgramOpensMessage(address, QStringLiteral("the help page"));
+}
+
+bool OpenHelpAddress(const QString &address, IShellOpener &opener, IUserNotifier &notifier)
+{
+    if (opener.OpenUrl(QUrl(address)))
+        return true;
+    notifier.ShowMessage(HelpPageNotOpenedMessage(address));
+    return false;
+}
+
+bool OpenHelpPage(const QString &pageName, IShellOpener &opener, IUserNotifier &notifier)
+{
+    return OpenHelpAddress(HelpPageAddress(pageName), opener, notifier);
 }

@@ -89,9 +89,9 @@ bool CDesktopShellOpener::OpenUrl(const QUrl &url)
         delete process;
         return false;
     }
-    // At work until it ends or the wait passes, whichever comes first. The process object
-    // goes when the opener ends; it is never destroyed earlier, as that would end the opener
-    // and the program it started.
+    // At work until it ends, another program's window takes the focus or the wait passes,
+    // whichever comes first. The process object goes when the opener ends; it is never
+    // destroyed earlier, as that would end the opener and the program it started.
     const std::shared_ptr<KState> state = m_state;
     state->Begin();
     auto atWork = std::make_shared<bool>(true);
@@ -102,6 +102,12 @@ bool CDesktopShellOpener::OpenUrl(const QUrl &url)
         }
     };
     QTimer::singleShot(OpenerWaitMs, process, stopWork);
+    if (qGuiApp)
+        QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, process,
+                         [stopWork](Qt::ApplicationState now) {
+                             if (now != Qt::ApplicationActive)
+                                 stopWork();
+                         });
     QObject::connect(process, &QProcess::finished, process,
                      [process, url, state, stopWork](int exitCode, QProcess::ExitStatus status) {
                          stopWork();

@@ -32,17 +32,20 @@ QString NoProgramOpensMessage(const QString &path, const QString &what = QString
 //
 // The opener program is never waited for: it may search for seconds before it gives up. It
 // runs on its own while the program goes on; its refusal is told through the failure report
-// as soon as it ends, and the busy report says while it is at work.
+// as soon as it ends, and the busy report says while it is at work: until it ends, or until
+// a window of another program takes the focus from this program's windows (the viewer came
+// up; an opener that shows the address in the foreground runs on as long as the viewer).
 class CDesktopShellOpener : public IShellOpener
 {
 public:
-    // How long a running opener counts as at work. One still running then has started a
-    // program that shows the address and waits for it: the address counts as opened.
-    static constexpr int OpenerWaitMs = 2500;
+    // How long a running opener counts as at work at most when no other program's window
+    // takes the focus. One still running then shows the address in a viewer that came up
+    // behind this program's windows: the address counts as opened.
+    static constexpr int OpenerWaitMs = 20000;
     // Told about an address that the opener program ended without opening.
     using Failure = std::function<void(const QUrl &url)>;
     // Told true when an opener program starts with none at work before, false when the last
-    // one at work ended or passed the wait.
+    // one at work ended (before its refusal is told), its viewer came up or it passed the wait.
     using Busy = std::function<void(bool busy)>;
     // The busy report of the program's windows: the busy pointer over them.
     static void ShowBusyPointer(bool busy);

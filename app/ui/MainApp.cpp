@@ -31,6 +31,7 @@ CMainApp::~CMainApp()
 {
     m_dialog.reset();
     DesktopShellOpener().SetFailure(nullptr);
+    DesktopShellOpener().SetBusy(nullptr);
     SetAppExportOpener(nullptr);
     SetAppNotifier(nullptr);
 }
@@ -53,15 +54,11 @@ bool CMainApp::InitInstance()
     // Finished exports open in the desktop's reader; charts made over a window are widgets.
     m_exportOpener = std::make_unique<CDesktopExportOpener>();
     SetAppExportOpener(m_exportOpener.get());
-    // While the desktop's opener is at work the pointer says so; a file it turns out not to
-    // open is told, as soon as it gives up, as a refused file is, over the window the user is
-    // in; web pages are not.
-    DesktopShellOpener().SetBusy(CDesktopShellOpener::ShowBusyPointer);
-    DesktopShellOpener().SetFailure([this](const QUrl &url) {
-        if (!url.isLocalFile())
-            return;
+    // While the desktop's opener is at work the pointer says so; a file or help page it turns
+    // out not to open is told, as soon as it gives up, over the window the user is in.
+    ShowDesktopOpenerWork(DesktopShellOpener(), [this](const QString &text) {
         QWidget *over = activeWindow() ? activeWindow() : m_dialog.get();
-        CQtUserNotifier(over).ShowMessage(LateOpenFailureMessage(url.toLocalFile()));
+        CQtUserNotifier(over).ShowMessage(text);
     });
     CChartWidget::InstallWindowFactory();
     // Scripts, data files and workbooks handed to other programs stay while those may read

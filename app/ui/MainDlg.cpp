@@ -628,7 +628,7 @@ void CMainDlg::RunCommand(int id)
             OpenSurveyFacts(m_record.surveyPath.GetPath(), Notifier(), *m_opener);
             return;
         case Help:
-            OpenHelpPage(QStringLiteral("kelvo"), *m_opener);
+            OpenHelpPage(QStringLiteral("kelvo"), *m_opener, Notifier());
             return;
         case Quit:
             done(QDialog::Accepted);
@@ -681,7 +681,7 @@ void CMainDlg::ShowBuyingPowerReports()
                                                        m_launcher.BaseDescription())
         ->GetRunError(message);
     if (message == QLatin1String(CBuyingPowerReportBase::kNoDataMessage)) {
-        OpenHelpPage(QStringLiteral("abp"), *m_opener);
+        OpenHelpPage(QStringLiteral("abp"), *m_opener, Notifier());
         return;
     }
     if (!message.isEmpty()) {

@@ -135,5 +135,5 @@ void CReportOutput::ExportToExcel()
 
 void CReportOutput::OpenHelp(IShellOpener &opener)
 {
-    OpenHelpPage(ReportHelpPageName(m_report.GetTitle()), opener);
+    OpenHelpPage(ReportHelpPageName(m_report.GetTitle()), opener, Notifier());
 }

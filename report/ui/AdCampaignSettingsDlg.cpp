@@ -94,7 +94,7 @@ CAdCampaignSettingsDlg::CAdCampaignSettingsDlg(const CCalculatorValues &values, 
     }
     connect(ok, &QPushButton::clicked, this, &CAdCampaignSettingsDlg::accept);
     connect(help, &QPushButton::clicked, this,
-            [this] { OpenHelpPage(QStringLiteral("bp_calc_tables"), m_helpOpener); });
+            [this] { OpenHelpPage(QStringLiteral("bp_calc_tables"), m_helpOpener, *m_notifier); });
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -2,19 +2,18 @@
 
 #include "common/AppSettings.h"
 #include "common/HelpSite.h"
+#include "common/ShellOpener.h"
 #include "common/UserNotifier.h"
 #include "selection/SelectionChoice.h"
 #include "selection/ui/QueryResultsDlg.h"
 
 #include <QColorDialog>
-#include <QDesktopServices>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QUrl>
 
 CReportOnMediaDlg::CReportOnMediaDlg(const CSurveyBase *survey, QWidget *parent, IUserNotifier *notifier)
     : CToolTipDialog(parent)
@@ -195,7 +194,7 @@ std::optional<QColor> CReportOnMediaDlg::AskColor()
 
 void CReportOnMediaDlg::OpenHelp()
 {
-    QDesktopServices::openUrl(QUrl(HelpPageAddress(QStringLiteral("rom"))));
+    OpenHelpPage(QStringLiteral("rom"), DesktopShellOpener(), *m_notifier);
 }
 
 void CReportOnMediaDlg::PaintSwatch()

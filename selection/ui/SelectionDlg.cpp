@@ -228,8 +228,10 @@ void CSelectionDlg::BuildControls()
 
     connect(ok, &QPushButton::clicked, this, &CSelectionDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &CSelectionDlg::reject);
-    connect(help, &QPushButton::clicked, this, [] { OpenHelpPage("selections", DesktopShellOpener()); });
-    connect(mediaTypes, &QPushButton::clicked, this, [] { OpenHelpPage("media_types", DesktopShellOpener()); });
+    connect(help, &QPushButton::clicked, this,
+            [this] { OpenHelpPage(QStringLiteral("selections"), DesktopShellOpener(), Notifier()); });
+    connect(mediaTypes, &QPushButton::clicked, this,
+            [this] { OpenHelpPage(QStringLiteral("media_types"), DesktopShellOpener(), Notifier()); });
     connect(m_selectAll, &QPushButton::clicked, this, &CSelectionDlg::OnSelectAll);
     connect(m_clearAll, &QPushButton::clicked, this, &CSelectionDlg::OnClearAll);
     connect(search, &QPushButton::clicked, this, &CSelectionDlg::OnSearch);

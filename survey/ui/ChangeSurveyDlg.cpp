@@ -3,6 +3,7 @@
 #include "common/AppSettings.h"
 #include "common/Constants.h"
 #include "common/HelpSite.h"
+#include "common/ShellOpener.h"
 #include "common/ui/FolderBrowser.h"
 #include "common/ui/QtUserNotifier.h"
 #include "common/ui/ReadOnlyEdit.h"
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -237,5 +237,5 @@ void CChangeSurveyDlg::ShowHelp()
 
 void CChangeSurveyDlg::OpenUrl(const QUrl &url)
 {
-    QDesktopServices::openUrl(url);
+    OpenHelpAddress(url.toString(), DesktopShellOpener(), *m_notifier);
 }

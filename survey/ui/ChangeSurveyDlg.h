@@ -47,7 +47,8 @@ public:
 
 protected:
     bool OnInitDialog() override;
-    // Opens a web page in the desktop's browser; tests replace it.
+    // Opens the help page at the address through the desktop, telling the user when nothing
+    // opens it; tests replace it.
     virtual void OpenUrl(const QUrl &url);
 
 private:

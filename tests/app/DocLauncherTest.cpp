@@ -185,13 +185,23 @@ TEST_F(DocLauncherTest, SiblingProgramStartsOrIsReported)
     QFile::remove(expectedPath);
 }
 
-TEST(HelpPage, AddressIsSiteHelpFolderAndPage)
+// The page is handed to the desktop by its address; when the desktop refuses it at once, the
+// user is told which page could not be opened.
+TEST(HelpPage, AddressIsSiteHelpFolderAndPageAndARefusalNamesIt)
 {
     KTest::CTempHome home;
-    KTest::CFakeShell shell;
-    shell.webWorks = false; // a browser that does not come up is not reported
-    OpenHelpPage(QStringLiteral("abp"), shell);
-    EXPECT_EQ(shell.opened, QStringList{QString(KConst::HelpSiteAddress) + QStringLiteral("data/help/abp.htm")});
+    const QString address = QString(KConst::HelpSiteAddress) + QStringLiteral("data/help/abp.htm");
+    for (const bool browser : {true, false}) {
+        KTest::CFakeShell shell;
+        shell.webWorks = browser;
+        KTest::CRecordingNotifier notifier;
+        EXPECT_EQ(OpenHelpPage(QStringLiteral("abp"), shell, notifier), browser);
+        EXPECT_EQ(shell.opened, QStringList{address});
+        EXPECT_EQ(notifier.messages,
+                  browser ? QStringList()
+                          : QStringList{QStringLiteral("No program on this computer could open the help page\n")
+                                        + address});
+    }
 }
 
 // The help site is a setting; an address without the closing "/" gets one, blanks around it

@@ -2,50 +2,17 @@
 #include "tests/support/EventWait.h"
 
 #include "tests/support/FakeDesktop.h"
+#include "tests/support/FakeOpenerProgram.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
-namespace {
-
-// Puts a stand-in for the desktop's opener program first on the search path for the life of
-// the object; the stand-in runs the shell script given and records its argument. In the
-// script, "wait_gate" waits until the test opens the gate.
-class CFakeOpenerProgram
-{
-public:
-    explicit CFakeOpenerProgram(const QByteArray &body) : m_savedPath(qgetenv("PATH"))
-    {
-        QFile script(m_dir.filePath(QStringLiteral("xdg-open")));
-        script.open(QIODevice::WriteOnly);
-        script.write("#!/bin/sh\nhere=\"$(dirname \"$0\")\"\nprintf '%s' \"$1\" > \"$here/argument\"\n"
-                     "wait_gate() { while [ ! -e \"$here/gate\" ]; do sleep 0.05; done; }\n"
-                     + body + "\ntouch \"$here/ended\"\n");
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("PATH", QFile::encodeName(m_dir.path()) + ':' + m_savedPath);
-    }
-    ~CFakeOpenerProgram() { qputenv("PATH", m_savedPath); }
-
-    // True once the script ran to its end (a script that exits early never says so).
-    bool Ended() const { return QFile::exists(m_dir.filePath(QStringLiteral("ended"))); }
-    void OpenGate() const { QFile(m_dir.filePath(QStringLiteral("gate"))).open(QIODevice::WriteOnly); }
-
-    QString Argument() const
-    {
-        QFile file(m_dir.filePath(QStringLiteral("argument")));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-
-private:
-    QTemporaryDir m_dir;
-    QByteArray m_savedPath;
-};
-
-} // namespace
+using KTest::CFakeOpenerProgram;
 
 TEST(DesktopShellOpener, TheOpenersExitStatusSaysWhetherTheAddressWasOpened)
 {
@@ -76,11 +43,12 @@ TEST(DesktopShellOpener, TheOpenersExitStatusSaysWhetherTheAddressWasOpened)
     }
 }
 
-TEST(DesktopShellOpener, TheOpenerIsNotWaitedForAndItsRefusalIsToldWhenItComes)
+TEST(DesktopShellOpener, TheOpenerIsNotWaitedForAndTheBusyPointerLastsUntilItsRefusal)
 {
     // The opener searches until the test opens the gate, then finds nothing. The address is
-    // handed over at once, the program shows itself busy meanwhile, and the refusal is told as
-    // soon as the opener ends, after the busy pointer went.
+    // handed over at once and the program shows itself busy meanwhile, however long the
+    // search (here longer than a viewer takes to come up); the pointer goes as the opener
+    // ends, just before its refusal is told.
     CFakeOpenerProgram program("wait_gate; exit 3");
     CDesktopShellOpener opener;
     QStringList told;
@@ -90,6 +58,36 @@ TEST(DesktopShellOpener, TheOpenerIsNotWaitedForAndItsRefusalIsToldWhenItComes)
     EXPECT_TRUE(opener.OpenUrl(address));
     EXPECT_FALSE(program.Ended()) << "the opener's end is not waited for";
     EXPECT_EQ(told, QStringList{QStringLiteral("busy")});
+    QElapsedTimer searching;
+    searching.start();
+    KTest::ProcessEventsUntil([&searching] { return searching.elapsed() > 3000; });
+    EXPECT_EQ(told, QStringList{QStringLiteral("busy")}) << "busy while the opener searches";
+    program.OpenGate();
+    EXPECT_TRUE(KTest::ProcessEventsUntil([&told] { return told.size() == 3; }));
+    EXPECT_EQ(told, (QStringList{QStringLiteral("busy"), QStringLiteral("idle"),
+                                 QStringLiteral("refused https://help.example/page.htm")}));
+    EXPECT_EQ(opener.Working(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(DesktopShellOpener, TheBusyPointerGoesWhenAnotherProgramTakesTheFocus)
+{
+    // A window of another program becomes the active one while the opener runs: the viewer
+    // came up (an opener that shows the page in the foreground runs on as long as the viewer)
+    // or the user went to another program. The pointer goes then; a refusal that still comes
+    // is told, and the pointer is not told to go twice.
+    CFakeOpenerProgram program("wait_gate; exit 3");
+    CDesktopShellOpener opener;
+    QStringList told;
+    opener.SetFailure([&told](const QUrl &url) { told.append(QStringLiteral("refused ") + url.toString()); });
+    opener.SetBusy([&told](bool busy) { told.append(busy ? QStringLiteral("busy") : QStringLiteral("idle")); });
+    EXPECT_TRUE(opener.OpenUrl(QUrl(QStringLiteral("https://help.example/page.htm"))));
+    EXPECT_EQ(told, QStringList{QStringLiteral("busy")});
+    // What the desktop tells the program when another program's window became the active one.
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_EQ(told, (QStringList{QStringLiteral("busy"), QStringLiteral("idle")}));
+    EXPECT_EQ(opener.Working(), 0);
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
     program.OpenGate();
     EXPECT_TRUE(KTest::ProcessEventsUntil([&told] { return told.size() == 3; }));
     EXPECT_EQ(told, (QStringList{QStringLiteral("busy"), QStringLiteral("idle"),

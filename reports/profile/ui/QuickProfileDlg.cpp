@@ -408,9 +408,11 @@ void CQuickProfileDlg::RunWindowCommand(int id)
         m_capture = std::make_unique<CWindowCapture>(this, this, height() - 10, nullptr, false);
         m_clipMenu.TrackUnder(Button(ClipButton));
         return;
-    case HelpButton:
-        OpenHelpPage(HelpPageName, KReportDlgOutput::HelpOpener());
+    case HelpButton: {
+        CHostNotifier messages(*m_host);
+        OpenHelpPage(HelpPageName, KReportDlgOutput::HelpOpener(), messages);
         return;
+    }
     case NextButton:
         ShowPage((m_page + 1) % CQuickProfileKind::kPageCount, m_style, m_model->Gender());
         return;
