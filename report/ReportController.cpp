@@ -151,6 +151,7 @@ bool CReportController::Recompute()
 
 void CReportController::UpdateAfterCompute()
 {
+    FollowPageGraphs();
     const CReportOptions &options = m_report->Options();
     // The title and the report's caption text; without that text no blank is left at the end.
     m_caption = (m_report->GetTitle() + QLatin1Char(' ') + options.GetText(5)).trimmed();
@@ -165,6 +166,22 @@ void CReportController::UpdateAfterCompute()
     if (options.HasFlag(CReportOptions::OverviewPage))
         View().UpdateStackedItem();
     ApplyPageView();
+}
+
+// A report may allow graphs on some of its pages only: its computation of the page says
+// whether this one can be graphed. A page that cannot shows its grid, never the graphs left
+// from the page before; the graph view comes back on the next page that can be graphed.
+void CReportController::FollowPageGraphs()
+{
+    const bool graphs = m_report->Options().HasFlag(CReportOptions::GraphsAllowed);
+    if (m_graphView && !graphs) {
+        m_graphView = false;
+        m_graphViewHeld = true;
+        View().ShowGridView();
+    } else if (m_graphViewHeld && graphs) {
+        m_graphView = true;
+        m_graphViewHeld = false;
+    }
 }
 
 // The current page's graph kind chooses the view: 1 horizontal bars, 2 pie with legend,
@@ -237,11 +254,8 @@ void CReportController::ChangePage(int page)
 
 void CReportController::GoToPage(int page)
 {
+    // Whether the page can be graphed is known once it is computed (FollowPageGraphs).
     m_report->Pages().SetCurrentPage(page);
-    if (m_graphView && !m_report->Options().HasFlag(CReportOptions::GraphsAllowed)) {
-        m_graphView = false;
-        View().ShowGridView();
-    }
     Recompute();
 }
 

@@ -115,7 +115,8 @@ public:
     void PreviousPage();
     // A page menu entry: the report's page-change hook, then GoToPage.
     void ChangePage(int page);
-    // Shows the page; a report without graphs leaves the graph view first.
+    // Shows the page. A page that cannot be graphed (its computation leaves the report's
+    // graphs disallowed) shows its grid; the graph view comes back on the next page that can.
     void GoToPage(int page);
     // The page menu rebuilt, then GoToPage.
     void RefreshPages(int page);
@@ -125,8 +126,15 @@ public:
     int CheckedPageCommand() const;
 
     // ---- View state read by the graphs ----
+    // Whether the graphs are shown in place of the grid.
     bool IsGraphView() const { return m_graphView; }
-    void SetGraphView(bool on) { m_graphView = on; }
+    // The user's choice of view (a graph command or the grid button); it ends a graph view
+    // held over a page that cannot be graphed.
+    void SetGraphView(bool on)
+    {
+        m_graphView = on;
+        m_graphViewHeld = false;
+    }
     // Page 0 of a report whose first page stands for the others.
     bool IsOverviewPage() const;
 
@@ -191,6 +199,7 @@ private:
     void BuildOptionItems();
     void BuildOptionsMenu();
     void UpdateAfterCompute();
+    void FollowPageGraphs();
     void ApplyPageView();
     bool ApplyOptionsAndRecompute();
     // The media and target choice of "&Media" and "&Base"; shown tells whether the pages were
@@ -204,6 +213,8 @@ private:
     IReportControllerView *m_view = nullptr;
     bool m_alive = true;
     bool m_graphView = false;
+    // The graph view was left for a page that cannot be graphed, not by the user's choice.
+    bool m_graphViewHeld = false;
     QString m_caption;
     CReportHeading m_heading;
     QStringList m_summary;

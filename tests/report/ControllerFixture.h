@@ -42,6 +42,14 @@ public:
             m_cells.Cell(i, 0).SetValue(rows[i], i, false);
             m_cells.Cell(i, 1).SetValue(rowValues.value(i), i, false);
         }
+        // Like a report with a page that has no chart, the computation says whether the page
+        // can be graphed.
+        if (!pagesWithoutGraphs.isEmpty()) {
+            const int others = m_options.GetFlags() & ~CReportOptions::GraphsAllowed;
+            m_options.SetFlags(pagesWithoutGraphs.contains(m_pages.GetCurrentPage())
+                                   ? others
+                                   : others | CReportOptions::GraphsAllowed);
+        }
     }
     void BeforePageChange() override { log.append(QStringLiteral("before page change")); }
     void OnComputed(QStringList &lines) override { lines = summary; }
@@ -80,6 +88,7 @@ public:
     QStringList summary;
     QStringList optionLabels;
     QList<int> kinds;
+    QList<int> pagesWithoutGraphs;
     QString footnote;
     bool pdMedia = false;
     bool modified = false;

@@ -114,6 +114,67 @@ TEST(ControllerView, PageKindAndGraphPermissionChooseTheView)
     }
 }
 
+// A report whose middle page cannot be graphed (its computation says so): paged onto in the
+// graph view, that page shows its grid and no graphs are computed for it; the next page that
+// can be graphed, either way, shows its graphs again. The grid chosen by the user stays.
+TEST(ControllerView, APageWithoutGraphsShowsItsGridAndTheGraphViewComesBack)
+{
+    constexpr int next = CReportController::CmdNext;
+    constexpr int previous = CReportController::CmdPrevious;
+    constexpr int gridChosen = 0; // the grid button: the user's choice of the grid view
+    struct Step
+    {
+        int command;
+        int page; // shown after the step
+        bool graphView;
+        QStringList events; // the view events besides the refresh
+    };
+    struct Case
+    {
+        const char *name;
+        bool graphViewBefore; // on page 0
+        QList<Step> steps;
+    };
+    const QStringList graphs{"compute graphs", "restore grid"};
+    const QStringList gridOnly{"grid view", "restore grid"};
+    const QStringList none{"restore grid"};
+    const Case cases[] = {
+        {"graph view: onto the page without graphs, then on",
+         true,
+         {{next, 1, false, gridOnly}, {next, 2, true, graphs}, {next, 0, true, graphs}}},
+        {"graph view: onto the page without graphs, then back",
+         true,
+         {{next, 1, false, gridOnly}, {previous, 0, true, graphs}}},
+        {"graph view: backwards over the page without graphs",
+         true,
+         {{previous, 2, true, graphs}, {previous, 1, false, gridOnly}, {previous, 0, true, graphs}}},
+        {"grid view: every page stays in the grid", false, {{next, 1, false, none}, {next, 2, false, graphs}}},
+        {"the grid chosen on the page without graphs stays",
+         true,
+         {{next, 1, false, gridOnly}, {gridChosen, 1, false, {}}, {next, 2, false, graphs}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ControllerFixture f({0, 0, 0}, CReportOptions::GraphsAllowed);
+        f.report->pagesWithoutGraphs = {1};
+        CReportController &ctl = f.Make();
+        ctl.SetGraphView(c.graphViewBefore);
+        for (const Step &step : c.steps) {
+            SCOPED_TRACE(step.command);
+            f.Forget();
+            if (step.command == gridChosen)
+                ctl.SetGraphView(false);
+            else
+                ctl.ExecuteCommand(step.command);
+            EXPECT_EQ(ctl.CurrentPage(), step.page);
+            EXPECT_EQ(ctl.IsGraphView(), step.graphView);
+            QStringList events = f.view.events;
+            events.removeAll(QStringLiteral("recomputed"));
+            EXPECT_EQ(events, step.events);
+        }
+    }
+}
+
 TEST(ControllerView, RecomputeRefreshesInOrder)
 {
     const int flags = CReportOptions::GraphsAllowed | CReportOptions::OverviewPage;

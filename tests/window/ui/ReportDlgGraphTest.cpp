@@ -3,18 +3,24 @@
 #include "chartlib/ui/ChartWidget.h"
 #include "common/Constants.h"
 #include "output/ui/KelvoPrintDialog.h"
+#include "output/ui/MetafileClip.h"
+#include "report/ReportController.h"
 #include "report/ui/LogoImage.h"
 #include "window/ui/ReportDlg.h"
 #include "window/ui/ReportDlgOutput.h"
 #include "chart/ui/ReportGraphView.h"
 #include "report/ui/ReportGrid.h"
 #include "tests/output/PrintFixture.h"
+#include "tests/reports/audience/RankerFixture.h"
 #include "tests/support/ScriptedReportHost.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QMimeData>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -125,5 +131,136 @@ TEST(ReportDlgGraph, PrintingTheGraphViewDrawsTheCharts)
     const QString text = KTestPrint::PdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("KZZQ"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("KYYQ")));
+    EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join('|').toStdString();
+}
+
+namespace {
+
+// The chart the window shows: the only chart window visible in the graph area; null when
+// none is.
+CReportChart *ShownChart(CReportDlg &window)
+{
+    CReportGraphView *view = window.GraphView();
+    if (!view || !view->isVisible())
+        return nullptr;
+    CReportChart *shown = nullptr;
+    for (int i = 0; i < view->Panel().GraphCount(); ++i) {
+        auto *chart = dynamic_cast<CReportChart *>(view->Panel().Graph(i));
+        auto *window = chart ? qobject_cast<QWidget *>(chart->GetWindowHandle()) : nullptr;
+        if (!window || !window->isVisible())
+            continue;
+        EXPECT_EQ(shown, nullptr) << "more than one chart shown";
+        shown = chart;
+    }
+    return shown;
+}
+
+// A chart's bars: label and value of each point of its first series.
+QStringList Bars(CReportChart &chart)
+{
+    const CChartModel &model = *chart.GetChart();
+    QStringList bars;
+    for (int i = 0; i < model.Int(KChartProp::PointCount); ++i)
+        bars.append(model.Text(KChartProp::AxisLabel, i) + QLatin1Char('=')
+                    + QString::number(model.Double(KChartProp::Value, 0, i), 'f', 1));
+    return bars;
+}
+
+QString ClipboardPicture()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    return data ? QString::fromUtf8(data->data(CMetafileClip::SvgMimeType)) : QString();
+}
+
+} // namespace
+
+// The Ranker's Media Plan/Buy page has no chart. Paged onto in the graph view, it shows its own
+// grid - on screen, printed and copied as a picture - and not the chart of the page before;
+// paged off it, either way, the next page draws its own chart.
+//
+// Target AGE 18-34 (1,200 persons) over all adults, WAAA, WBBB and NEWS: "Cume Ratings" charts
+// NEWS 75.0, WBBB 50.0, WAAA 25.0; "Most Often Index" NEWS 71, WBBB 50, WAAA 31; the data set's
+// "Cume Ratings" page the adjusted WBBB 100.0 and WAAA 41.7 (the Ranker's tests work these
+// out). Only the plan page has the conversion column, NEWS 44.4.
+TEST(ReportDlgGraph, APageWithoutAChartShowsItsGridAndTheNextPageItsOwnChart)
+{
+    KTestRanker::RankerSurvey s(true);
+    KTest::CScriptedReportHost host;
+    auto report = std::make_unique<KTestRanker::CTestRanker>(s);
+    host.selections.append({true, KTestRanker::Pick(report->MediaCandidates(), {"WAAA", "WBBB", "NEWS"})});
+    host.selections.append({true, KTestRanker::Pick(report->TargetCandidates(), {"AGE 18-34"})});
+    CReportDlg window(std::move(report), s.bases, CLogoImage(), false, &host);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    KReportDlgOutput::SetPrintDialogRunner([&pdf](CKelvoPrintDialog &dialog) {
+        dialog.Printer().setOutputFormat(QPrinter::PdfFormat);
+        dialog.Printer().setOutputFileName(pdf);
+        return true;
+    });
+    const KPageMetrics reference = KPageMetrics::Fallback(100);
+    KReportDlgOutput::SetPictureReference(&reference);
+    ASSERT_TRUE(window.Open());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_EQ(window.Controller().PageCount(), 17);
+    const QString service = window.Report().Pages().GetPage(5).text.section(QLatin1Char(' '), 0, 0);
+    constexpr int plan = 4;
+
+    window.RunCommand(CmdVerticalBar);
+    const struct
+    {
+        int command;
+        int page;
+        QString title; // of the chart shown; none on the plan page
+        QStringList bars;
+    } steps[] = {
+        {0, 0, "Cume Ratings", {"NEWS=75.0", "WBBB=50.0", "WAAA=25.0"}},
+        {CReportController::CmdNext, 1, "Most Ratings", {"NEWS=33.3", "WBBB=16.7", "WAAA=8.3"}},
+        {CReportController::CmdNext, 2, "Cume Index", {"NEWS=93.0", "WBBB=83.0", "WAAA=62.0"}},
+        {CReportController::CmdNext, 3, "Most Index", {"NEWS=71.0", "WBBB=50.0", "WAAA=31.0"}},
+        {CReportController::CmdNext, plan, {}, {}},
+        {CReportController::CmdPrevious, 3, "Most Index", {"NEWS=71.0", "WBBB=50.0", "WAAA=31.0"}},
+        {CReportController::CmdNext, plan, {}, {}},
+        {CReportController::CmdNext, 5, service + " Ratings", {"WBBB=100.0", "WAAA=41.7"}},
+        {CReportController::CmdPrevious, plan, {}, {}},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.page);
+        if (step.command != 0)
+            window.RunCommand(step.command);
+        ASSERT_EQ(window.Controller().CurrentPage(), step.page);
+        CReportChart *chart = ShownChart(window);
+        if (step.page != plan) {
+            EXPECT_TRUE(window.Controller().IsGraphView());
+            ASSERT_NE(chart, nullptr);
+            EXPECT_EQ(chart->GetTopTitleProperty().GetString(), step.title);
+            EXPECT_EQ(Bars(*chart), step.bars);
+            continue;
+        }
+        EXPECT_FALSE(window.Controller().IsGraphView());
+        EXPECT_EQ(chart, nullptr);
+        EXPECT_FALSE(window.GraphView()->isVisible());
+        ASSERT_TRUE(window.Grid()->isVisible());
+        EXPECT_EQ(window.Grid()->GetCell(0, 1).GetText(), QStringLiteral("NEWS"));
+        EXPECT_EQ(window.Grid()->GetCell(0, 10).GetText(), QStringLiteral("44.4"));
+
+        window.RunCommand(7);
+        const QString printed = KTestPrint::PdfText(pdf);
+        EXPECT_TRUE(printed.contains(QStringLiteral("Media Plan/Buy Report"))) << printed.toStdString();
+        EXPECT_TRUE(printed.contains(QStringLiteral("44.4"))) << printed.toStdString();
+        EXPECT_FALSE(printed.contains(QStringLiteral("Most Index"))) << printed.toStdString();
+
+        QGuiApplication::clipboard()->clear();
+        window.RunCommand(32814);
+        const QString picture = ClipboardPicture();
+        EXPECT_TRUE(picture.contains(QStringLiteral("44.4"))) << picture.toStdString();
+        EXPECT_FALSE(picture.contains(QStringLiteral("Most Index")));
+
+        // The graph button says why this page draws none.
+        window.RunCommand(4);
+        EXPECT_EQ(host.messages, QStringList{"Graph Not Supported for this Report Page"});
+        host.messages.clear();
+    }
+    KReportDlgOutput::SetPrintDialogRunner({});
+    KReportDlgOutput::SetPictureReference(nullptr);
     EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join('|').toStdString();
 }
