@@ -12,10 +12,11 @@ void DispatchPendingMessages()
 }
 
 bool CopyShowingProgress(const QString &source, const QString &target, bool makeExecutable,
-                         const QString &name, ICopyProgress *progress, QString *reason)
+                         const QString &name, ICopyProgress *progress, QString *reason,
+                         bool *unreadable)
 {
     if (!progress)
-        return CopyWholeFile(source, target, makeExecutable, {}, reason);
+        return CopyWholeFile(source, target, makeExecutable, {}, reason, unreadable);
     progress->ShowCopying(name, 0);
     // The bytes and events are handled this often during a large file: often enough for the
     // bar to move and Cancel to answer at once, not so often that handling them slows the
@@ -39,7 +40,7 @@ bool CopyShowingProgress(const QString &source, const QString &target, bool make
             stopped = progress->CancelRequested();
             return !stopped;
         },
-        reason);
+        reason, unreadable);
     if (stopped)
         return false;
     // A file that failed counts as done all the same, so the bar goes on from where it
@@ -77,7 +78,9 @@ CCopyReport CFileCopyList::CopyTo(const QString &targetFolder, ICopyProgress *pr
         if (!Copies(i, skip))
             continue;
         QString reason;
-        const bool copied = CopyShowingProgress(GetFullPath(i), folder + name, false, name, progress, &reason);
+        bool unreadable = false;
+        const bool copied = CopyShowingProgress(GetFullPath(i), folder + name, false, name, progress,
+                                                &reason, &unreadable);
         // A file finished before the cancel was seen stays; one cut short left nothing.
         if (copied)
             report.copied.append(name);
@@ -86,7 +89,7 @@ CCopyReport CFileCopyList::CopyTo(const QString &targetFolder, ICopyProgress *pr
             return report;
         }
         if (!copied)
-            report.failed.append({folder + name, reason});
+            report.failed.append({folder + name, reason, unreadable ? GetFullPath(i) : QString()});
     }
     return report;
 }

@@ -25,16 +25,20 @@ void DispatchPendingMessages();
 // Copies a file as CopyWholeFile does, shown to the progress (when given) under the name:
 // the name as the copy begins and the bytes as they are copied, events handled now and then
 // during a large file and after it, and a cancel looked at after every block. False when the
-// copy failed (the reason, when asked for, says why) or a cancel stopped it (no reason): the
-// old target then stays and no trace of the copy is left.
+// copy failed (the reason, when asked for, says why, and unreadable whether it was the source
+// that could not be read) or a cancel stopped it (no reason): the old target then stays and no
+// trace of the copy is left.
 bool CopyShowingProgress(const QString &source, const QString &target, bool makeExecutable,
-                         const QString &name, ICopyProgress *progress, QString *reason = nullptr);
+                         const QString &name, ICopyProgress *progress, QString *reason = nullptr,
+                         bool *unreadable = nullptr);
 
-// A file that could not be copied: its target path and the system's reason.
+// A file that could not be copied: its target path, the system's reason, and the source file
+// when it was reading that failed (empty when it was writing the target).
 struct CCopyFailure
 {
     QString target;
     QString reason;
+    QString unreadSource;
     bool operator==(const CCopyFailure &) const = default;
 };
 

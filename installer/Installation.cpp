@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -98,6 +99,46 @@ QString ListedLines(const QStringList &entries)
 bool HasTitle(const QString &name, const QString &title)
 {
     return MatchesWildcard(name, title + QLatin1String(".*"), KWildcardRule::OptionalExtension);
+}
+
+// The words for one thing, or for none or several.
+QString OneOrMany(qsizetype count, const char *one, const char *many)
+{
+    return QLatin1String(count == 1 ? one : many);
+}
+
+// The files that could not be copied, as the last message lists them: in groups of the same
+// cause (a source that could not be read, a target that could not be written) and the same
+// reason, which the group's sentence gives, so that each path stands whole on a line of its
+// own.
+QStringList FailureLists(const QList<CCopyFailure> &failures)
+{
+    struct Group {
+        bool unread;
+        QString reason;
+        QStringList paths;
+    };
+    QList<Group> groups;
+    for (const CCopyFailure &failure : failures) {
+        const bool unread = !failure.unreadSource.isEmpty();
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const Group &g) {
+            return g.unread == unread && g.reason == failure.reason;
+        });
+        if (group == groups.end()) {
+            groups.append({unread, failure.reason, {}});
+            group = groups.end() - 1;
+        }
+        group->paths.append(unread ? failure.unreadSource : failure.target);
+    }
+    QStringList lists;
+    for (const Group &group : groups) {
+        QString head = OneOrMany(group.paths.size(), "This file could not be ", "These files could not be ")
+                       + QLatin1String(group.unread ? "read" : "written");
+        if (!group.reason.isEmpty())
+            head += QStringLiteral(" (%1)").arg(group.reason);
+        lists.append(head + QStringLiteral(":\n") + ListedLines(group.paths));
+    }
+    return lists;
 }
 
 // A survey as the last message lists it: its description, then its file in brackets.
@@ -215,7 +256,7 @@ bool CInstallation::ReadSourceFolder(const QString &installerFolder)
     QString reason;
     std::optional<QString> folder = FirstLine(file, &reason);
     if (!folder)
-        return fail(QStringLiteral("Error opening %1 (%2).\n%3")
+        return fail(QStringLiteral("Error opening\n%1\n(%2)\n%3")
                         .arg(file, reason, QLatin1String(kSourceFolderFilePurpose)));
     *folder = folder->trimmed();
     if (folder->isEmpty())
@@ -252,19 +293,19 @@ QString CInstallation::SourcePath(const QString &name) const
     return ResolvePathCase(m_sourceFolder + name);
 }
 
-void CInstallation::AddFailure(const QString &target, const QString &reason)
+void CInstallation::AddFailure(const CCopyFailure &failure)
 {
-    for (const CCopyFailure &failure : m_failures) {
-        if (failure.target == target)
+    for (const CCopyFailure &known : m_failures) {
+        if (known.target == failure.target)
             return;
     }
-    m_failures.append({target, reason});
+    m_failures.append(failure);
 }
 
 void CInstallation::AddFailures(const QList<CCopyFailure> &failures)
 {
     for (const CCopyFailure &failure : failures)
-        AddFailure(failure.target, failure.reason);
+        AddFailure(failure);
 }
 
 int CInstallation::ReadCdNumber(const QString &folder) const
@@ -287,15 +328,16 @@ KProgramCopy CInstallation::InstallProgram(const QString &name, ICopyProgress *p
     struct stat info {};
     if (::lstat(targetPath.constData(), &info) == 0 && S_ISREG(info.st_mode)
         && ::chmod(targetPath.constData(), (info.st_mode & 07777) | S_IWUSR) != 0) {
-        m_notifier.ShowMessage(QStringLiteral("%1 cannot be unlocked!\nError Code: %2")
-                                   .arg(target)
-                                   .arg(errno));
+        // The path on a line of its own, so that a message box does not break it at a "/".
+        m_notifier.ShowMessage(QStringLiteral("%1\ncannot be unlocked!\n(%2)")
+                                   .arg(target, SystemReason(errno)));
     }
     QString reason;
-    if (!CopyShowingProgress(source, target, true, file, progress, &reason)) {
+    bool unreadable = false;
+    if (!CopyShowingProgress(source, target, true, file, progress, &reason, &unreadable)) {
         if (progress && progress->CancelRequested())
             return KProgramCopy::Cancelled;
-        AddFailure(target, reason);
+        AddFailure({target, reason, unreadable ? source : QString()});
         return KProgramCopy::Failed;
     }
     m_installedPrograms.append(file);
@@ -350,35 +392,38 @@ void CInstallation::MakeShortcut(const QString &target, const QString &link,
     }
     QString reason;
     if (!CreateShortcut(program, link, description, m_iconPath, &reason))
-        AddFailure(link + QLatin1String(".desktop"), reason);
+        AddFailure({link + QLatin1String(".desktop"), reason, {}});
 }
 
 void CInstallation::CreateShortcuts(const QString &desktopFolder)
 {
+    struct Launcher { QLatin1String program; const char *name; const char *description; };
+    const Launcher launchers[] = {
+        {KConst::ProgramFileName, "Corvane", "Corvane audience survey reports"},
+        {KConst::SiblingProgramFileName, "Quadrell", "Quadrell cross-tabulations"},
+    };
+    // The launchers there are programs for, which a desktop folder that cannot be used costs.
+    const auto due = std::count_if(std::begin(launchers), std::end(launchers), [this](const Launcher &launcher) {
+        return m_installedPrograms.contains(launcher.program, Qt::CaseInsensitive);
+    });
+    const QString notMade = OneOrMany(due, "The desktop launcher was not made", "The desktop launchers were not made");
     QString desktop = desktopFolder;
     if (desktop.isEmpty()) {
         try {
             desktop = GetSpecialFolderPath(KFolderDesktop, false);
         } catch (const CKelvoError &) {
-            m_problems.append(QStringLiteral("The desktop launchers were not made: the system "
-                                             "names no desktop folder for this user."));
+            m_problems.append(notMade + QStringLiteral(": the system names no desktop folder for this user."));
             return;
         }
     }
     QString reason;
     if (!MakeFolderPath(desktop, &reason)) {
         // The folder on a line of its own, so that a message box does not break it at a "/".
-        m_problems.append(QStringLiteral("The desktop launchers were not made, as the desktop "
-                                         "folder could not be made (%1):\n%2")
-                              .arg(reason, ShownFolder(desktop)));
+        m_problems.append(notMade + QStringLiteral(", as the desktop folder could not be made (%1):\n%2")
+                                        .arg(reason, ShownFolder(desktop)));
         return;
     }
     desktop = WithTrailingSeparator(desktop);
-    struct Launcher { QLatin1String program; const char *name; const char *description; };
-    const Launcher launchers[] = {
-        {KConst::ProgramFileName, "Corvane", "Corvane audience survey reports"},
-        {KConst::SiblingProgramFileName, "Quadrell", "Quadrell cross-tabulations"},
-    };
     for (const Launcher &launcher : launchers) {
         // A program the distribution lacks, or whose copy failed, gets no launcher; the
         // failure is told with the launcher it cost.
@@ -402,7 +447,7 @@ bool CInstallation::FolderIsUsable(IInstallProgress &progress)
 {
     QString problem;
     QString reason;
-    if (!MakeFolderPath(m_installFolder, &reason))
+    if (!MakeFolderPath(m_installFolder, &reason, &m_madeFolders))
         problem = QStringLiteral("could not be created (%1)").arg(reason);
     else
         problem = InstallFolderProblem(m_installFolder);
@@ -425,7 +470,7 @@ void CInstallation::InstallProgramIcon()
     if (WriteWholeFile(target, icon.readAll(), 0644, &reason))
         m_iconPath = target;
     else
-        AddFailure(target, reason);
+        AddFailure({target, reason, {}});
 }
 
 bool CInstallation::IsUnchosenSurveyFile(const QString &name) const
@@ -483,7 +528,33 @@ void CInstallation::PlanRun(IInstallProgress &progress)
         for (const auto &[name, bytes] : list.FilesToCopy(MarketSkip(list)))
             PlanBytes(name, bytes);
     }
-    progress.SetTotalBytes(m_totalBytes);
+    // The chosen surveys that another disc is to bring: their bytes are known only when that
+    // disc is there. Until then each counts as much as the programs and every survey known
+    // now, one with another, so that the bar keeps room for the copies still to come.
+    m_toCome.clear();
+    for (const CSurveyRecord &survey : m_chosen) {
+        if (survey.GetCdNumber() != m_driveDisc && !SurveyCopied(survey, m_plannedFiles))
+            m_toCome.append(survey);
+    }
+    m_toComeBytes = m_totalBytes / (m_chosen.size() - m_toCome.size() + 1);
+    m_shownTotal = -1;
+    ShowTotal(progress);
+}
+
+void CInstallation::ShowTotal(IInstallProgress &progress)
+{
+    const qint64 total = m_totalBytes + m_toCome.size() * m_toComeBytes;
+    if (total != m_shownTotal)
+        progress.SetTotalBytes(total);
+    m_shownTotal = total;
+}
+
+void CInstallation::DropToCome(const QString &code, int disc)
+{
+    m_toCome.removeIf([&code, disc](const CSurveyRecord &survey) {
+        return survey.GetCdNumber() == disc
+               && CSurveyFileInfo(survey.GetFileName()).MarketCode().compare(code, Qt::CaseInsensitive) == 0;
+    });
 }
 
 bool CInstallation::IsOwnFile(const QString &name) const
@@ -507,12 +578,12 @@ void CInstallation::CopyMarketFiles(const QString &code, int disc, IInstallProgr
 {
     const CFileCopyList list(m_discFolder + code + QLatin1String("*.*"));
     const QSet<QString> skip = MarketSkip(list);
-    // Files of another disc than the one in the drive were not counted at the start.
-    const qint64 total = m_totalBytes;
+    // Files of another disc than the one in the drive were not counted at the start: they
+    // take the place of the surveys they bring.
+    DropToCome(code, disc);
     for (const auto &[name, bytes] : list.FilesToCopy(skip))
         PlanBytes(name, bytes);
-    if (m_totalBytes != total)
-        progress.SetTotalBytes(m_totalBytes);
+    ShowTotal(progress);
     m_marketDiscs.insert(MarketDiscKey(code, disc));
     const CCopyReport report = list.CopyTo(m_installFolder, &progress, skip);
     for (const QString &name : report.copied) {
@@ -579,6 +650,8 @@ bool CInstallation::InstallSurveys(const CSurveyRecordArray &surveys, IInstallPr
             // when that disc is there.
             if (disc != currentCd && !FindDisc(disc)) {
                 m_ownDiscMissing.append(SurveyEntry(survey) + QStringLiteral(", disc %1").arg(disc));
+                DropToCome(code, disc);
+                ShowTotal(progress);
                 continue;
             }
             currentCd = disc;
@@ -609,33 +682,31 @@ QString CInstallation::CompletionMessage() const
         return CompleteMessage(m_installFolder);
     QStringList parts;
     parts.append(QStringLiteral("The installation is not complete."));
-    if (!m_failures.isEmpty()) {
-        QStringList failures;
-        for (const CCopyFailure &failure : m_failures)
-            failures.append(failure.reason.isEmpty()
-                                ? failure.target
-                                : QStringLiteral("%1 (%2)").arg(ShownEntry(failure.target), failure.reason));
-        parts.append(QStringLiteral("These files could not be written:\n") + ListedLines(failures));
-    }
+    parts.append(FailureLists(m_failures));
     parts.append(m_problems);
     if (!m_ownDiscMissing.isEmpty())
-        parts.append(QStringLiteral("These surveys were copied from another disc than their own, "
-                                    "which was not there; files of their markets that only their "
-                                    "own disc holds were not installed:\n")
+        parts.append(OneOrMany(m_ownDiscMissing.size(),
+                               "This survey was copied from another disc than its own, which was "
+                               "not there; files of its market that only its own disc holds were "
+                               "not installed:\n",
+                               "These surveys were copied from another disc than their own, "
+                               "which was not there; files of their markets that only their own "
+                               "disc holds were not installed:\n")
                      + ListedLines(m_ownDiscMissing));
     if (!m_notFound.isEmpty())
-        parts.append(QStringLiteral("These were not found:\n") + ListedLines(m_notFound)
-                     + QStringLiteral("\nThey were looked for in the distribution folder\n")
+        parts.append(OneOrMany(m_notFound.size(), "This was not found:\n", "These were not found:\n")
+                     + ListedLines(m_notFound)
+                     + OneOrMany(m_notFound.size(), "\nIt was looked for in the distribution folder\n",
+                                 "\nThey were looked for in the distribution folder\n")
                      + ShownFolder(m_sourceFolder));
     return parts.join(QStringLiteral("\n\n"));
 }
 
-QString CInstallation::CancelledMessage(const CSurveyRecordArray &surveys) const
+QStringList CInstallation::CopiedBeforeCancel(const CSurveyRecordArray &surveys) const
 {
     QStringList copied;
     if (!m_installedPrograms.isEmpty())
-        copied.append((m_installedPrograms.size() == 1 ? QStringLiteral("the program ")
-                                                       : QStringLiteral("the programs "))
+        copied.append(OneOrMany(m_installedPrograms.size(), "the program ", "the programs ")
                       + m_installedPrograms.join(QStringLiteral(", ")));
     QStringList surveysIn;
     QSet<QString> surveyFiles;
@@ -649,12 +720,32 @@ QString CInstallation::CancelledMessage(const CSurveyRecordArray &surveys) const
         }
     }
     if (!surveysIn.isEmpty())
-        copied.append((surveysIn.size() == 1 ? QStringLiteral("the survey\n")
-                                             : QStringLiteral("the surveys\n"))
-                      + ListedLines(surveysIn));
-    const qsizetype others = m_copiedFiles.size() - surveyFiles.size();
-    if (others > 0)
-        copied.append(QStringLiteral("%1 other file%2 of their markets").arg(others).arg(others == 1 ? "" : "s"));
+        copied.append(OneOrMany(surveysIn.size(), "the survey\n", "the surveys\n") + ListedLines(surveysIn));
+    const QSet<QString> others = m_copiedFiles - surveyFiles;
+    if (!others.isEmpty()) {
+        // Named by the codes of their markets, as their names begin.
+        QStringList markets;
+        for (const QString &code : ChosenMarkets()) {
+            if (std::any_of(others.begin(), others.end(), [&code](const QString &name) {
+                    return name.startsWith(code, Qt::CaseInsensitive);
+                }))
+                markets.append(code.toUpper());
+        }
+        copied.append(QStringLiteral("%1 other %2 of the %3 %4")
+                          .arg(others.size())
+                          .arg(OneOrMany(others.size(), "file", "files"),
+                               OneOrMany(markets.size(), "market", "markets"),
+                               markets.join(QStringLiteral(", "))));
+    }
+    return copied;
+}
+
+KInstallEnd CInstallation::EndCancelled(const CSurveyRecordArray &surveys, KInstallEnd end)
+{
+    const QStringList copied = CopiedBeforeCancel(surveys);
+    // A run that copied nothing takes back the folders it made, as far as they are empty.
+    if (copied.isEmpty())
+        RemoveEmptyFolders(m_madeFolders);
     // The folder stands on a line of its own, so that a message box does not break it at a
     // "/".
     QString text = QLatin1String(kCancelledMessage) + QStringLiteral("\n\n");
@@ -664,7 +755,8 @@ QString CInstallation::CancelledMessage(const CSurveyRecordArray &surveys) const
     else
         text += QStringLiteral("The installation folder\n%1\nkeeps what was copied before the cancel:\n%2")
                     .arg(ShownFolder(m_installFolder), copied.join(QLatin1Char('\n')));
-    return text + QStringLiteral("\nNo desktop launcher was made.");
+    m_notifier.ShowMessageOfKind(KMessageKind::Warning, text + QStringLiteral("\nNo desktop launcher was made."));
+    return end;
 }
 
 KInstallEnd CInstallation::RunInstallSteps(const CSurveyRecordArray &surveys,
@@ -680,6 +772,7 @@ KInstallEnd CInstallation::RunInstallSteps(const CSurveyRecordArray &surveys,
     m_triedFiles.clear();
     m_marketDiscs.clear();
     m_ownDiscMissing.clear();
+    m_madeFolders.clear();
     m_chosen = surveys;
     m_discFolder = m_sourceFolder;
     const int driveDisc = ReadCdNumber();
@@ -693,8 +786,8 @@ KInstallEnd CInstallation::RunInstallSteps(const CSurveyRecordArray &surveys,
         RemoveLeftoverTemporaries(m_installFolder, [this](const QString &name) { return IsOwnFile(name); });
         const QString help = m_installFolder + QLatin1String(kHelpFolder);
         QString reason;
-        if (!MakeFolderPath(help, &reason))
-            AddFailure(WithTrailingSeparator(help), reason);
+        if (!MakeFolderPath(help, &reason, &m_madeFolders))
+            AddFailure({WithTrailingSeparator(help), reason, {}});
         PlanRun(progress);
 
         progress.SetStatusText(QStringLiteral("Installing Application Files"));
@@ -712,24 +805,22 @@ KInstallEnd CInstallation::RunInstallSteps(const CSurveyRecordArray &surveys,
         InstallProgramIcon();
         const QString footer = SourcePath(QLatin1String(kFooterPicture));
         const QString footerTarget = m_installFolder + QLatin1String(kFooterPicture);
+        bool unreadable = false;
         if (QFileInfo::exists(footer)
             && !CopyShowingProgress(footer, footerTarget, false, QLatin1String(kFooterPicture),
-                                    &progress, &reason)
+                                    &progress, &reason, &unreadable)
             && !progress.CancelRequested())
-            AddFailure(footerTarget, reason);
+            AddFailure({footerTarget, reason, unreadable ? footer : QString()});
         BetweenFiles(progress);
 
         InstallMarketFiles(progress);
-        if (!InstallSurveys(surveys, progress)) {
-            m_notifier.ShowMessageOfKind(KMessageKind::Warning, CancelledMessage(surveys));
-            return KInstallEnd::DiscWaitAborted;
-        }
+        if (!InstallSurveys(surveys, progress))
+            return EndCancelled(surveys, KInstallEnd::DiscWaitAborted);
 
         progress.SetStatusText(QStringLiteral("Creating Shortcuts"));
         CreateShortcuts(desktopFolder);
     } catch (const CRunCancelled &) {
-        m_notifier.ShowMessageOfKind(KMessageKind::Warning, CancelledMessage(surveys));
-        return KInstallEnd::Cancelled;
+        return EndCancelled(surveys, KInstallEnd::Cancelled);
     }
     progress.SetFull();
     const bool complete = Complete();

@@ -63,8 +63,8 @@ inline constexpr char kProgramIconFile[] = "kelvo.svg";
 class IInstallProgress : public ICopyProgress
 {
 public:
-    // The bytes the run is to copy, as far as they are known: the total grows when another
-    // disc brings more.
+    // The bytes the run is to copy, as far as they are known, with a share for each chosen
+    // survey still to come from another disc: the total changes when that disc is read.
     virtual void SetTotalBytes(qint64 total) = 0;
     virtual void SetStatusText(const QString &text) = 0;
     // The bar stands at the end of its range.
@@ -166,15 +166,18 @@ public:
     // gives, disc 1 without one), less the surveys of the index not chosen; then, for each
     // survey, the files of its market on its own disc: asked for when the survey's files are
     // not in yet, looked for without asking when they came from another disc (and named at
-    // the end when it is not there); the desktop launchers. Each file is copied once. The bar moves with the bytes copied, of all the files the run
-    // copies (those another disc brings added when it is found), and is full at the end.
+    // the end when it is not there); the desktop launchers. Each file is copied once. The bar
+    // moves with the bytes copied, of all the files the run copies (those another disc brings
+    // added when it is found, in place of a share kept for its surveys until then), and is full
+    // at the end.
     // Every file is copied block by block, named on the status line, with events handled
     // between blocks. A cancel is seen between two blocks of a file: the file being copied leaves
     // nothing, what was copied before stays, and the last message says what that is and that
-    // no launcher was made; so does giving up a disc wait. Otherwise the last message says the
-    // installation is complete, or that it is not and why: the files that could not be
-    // written (with the system's reason), the desktop folder that could not be used, and the
-    // surveys and programs the distribution lacks.
+    // no launcher was made; so does giving up a disc wait, and a run that copied nothing then
+    // removes the folders it made, as far as they are empty. Otherwise the last message says
+    // the installation is complete, or that it is not and why: the sources that could not be
+    // read and the files that could not be written (with the system's reason), the desktop
+    // folder that could not be used, and the surveys and programs the distribution lacks.
     KInstallEnd RunInstallSteps(const CSurveyRecordArray &surveys, IInstallProgress &progress,
                                 const QString &desktopFolder = QString());
 
@@ -187,7 +190,7 @@ public:
 
 private:
     QString SourcePath(const QString &name) const;
-    void AddFailure(const QString &target, const QString &reason);
+    void AddFailure(const CCopyFailure &failure);
     void AddFailures(const QList<CCopyFailure> &failures);
     bool FolderIsUsable(IInstallProgress &progress);
     // Whether the run writes a file of this name into the installation folder.
@@ -198,8 +201,15 @@ private:
     // Counts the file's bytes into the run's total, once for each name.
     void PlanBytes(const QString &name, qint64 bytes);
     // The bytes of the programs, the footer picture and the chosen markets' files on the disc
-    // in the drive, which the progress is given as its total.
+    // in the drive, and the chosen surveys other discs are to bring, which the progress is
+    // given as its total.
     void PlanRun(IInstallProgress &progress);
+    // Gives the progress the bytes counted and those of the surveys still to come, when they
+    // changed.
+    void ShowTotal(IInstallProgress &progress);
+    // The surveys of the market on that disc are no longer to come: their files are counted
+    // now, or the disc is not there.
+    void DropToCome(const QString &code, int disc);
     void InstallProgramIcon();
     // Whether the disc is in the source folder or on a mounted volume; where it is becomes
     // the folder the surveys are copied from.
@@ -224,7 +234,12 @@ private:
                && m_ownDiscMissing.isEmpty();
     }
     QString CompletionMessage() const;
-    QString CancelledMessage(const CSurveyRecordArray &surveys) const;
+    // What the installation folder keeps of the run after a cancel, one line for the programs,
+    // one for the surveys and one for the other files; empty when nothing was copied.
+    QStringList CopiedBeforeCancel(const CSurveyRecordArray &surveys) const;
+    // Says what the cancelled run leaves, and removes the folders it made when it copied
+    // nothing; returns the end given.
+    KInstallEnd EndCancelled(const CSurveyRecordArray &surveys, KInstallEnd end);
 
     IUserNotifier &m_notifier;
     IDiscWaiter &m_discWaiter;
@@ -239,6 +254,7 @@ private:
     int m_driveDisc = 1;             // the disc in the drive when the run began
     QSet<QString> m_marketDiscs;     // "CODE|disc" of the markets whose files were copied
     QStringList m_ownDiscMissing;    // surveys copied from another disc whose own was not there
+    QStringList m_madeFolders;       // the folders the run made, the top one first
     QList<CCopyFailure> m_failures;
     QStringList m_problems;          // what else kept the installation from being complete
     QStringList m_notFound;
@@ -248,4 +264,7 @@ private:
     QSet<QString> m_triedFiles;      // those and the ones whose copy failed
     QSet<QString> m_plannedFiles;    // the names whose bytes the total counts
     qint64 m_totalBytes = 0;
+    CSurveyRecordArray m_toCome;     // chosen surveys whose disc has not been read yet
+    qint64 m_toComeBytes = 0;        // what each of them counts for until then
+    qint64 m_shownTotal = -1;        // the total the progress was given last
 };

@@ -77,7 +77,7 @@ bool CSurveyRecordArray::ReadSurveyIndex(const QString &path, IUserNotifier &not
     const std::optional<QByteArray> bytes = ReadWholeFile(ResolvePathCase(path), kIndexBytes, &reason);
     if (!bytes) {
         notifier.ShowMessageOfKind(KMessageKind::Critical,
-                                   QStringLiteral("Error opening %1 (%2)").arg(path, reason)
+                                   QStringLiteral("Error opening\n%1\n(%2)").arg(path, reason)
                                        + QLatin1String(kAbortNotice));
         return false;
     }

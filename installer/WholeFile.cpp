@@ -154,8 +154,12 @@ unsigned InstalledPermissions(unsigned sourceMode, bool makeExecutable)
 }
 
 bool CopyWholeFile(const QString &source, const QString &target, bool makeExecutable,
-                   const CopyProgress &progress, QString *reason)
+                   const CopyProgress &progress, QString *reason, bool *unreadable)
 {
+    bool readFailed = false;
+    if (!unreadable)
+        unreadable = &readFailed;
+    *unreadable = false;
     // A link is followed to what it names; anything but a regular file is refused.
     struct stat info {};
     KPlainFile::EResult opened = KPlainFile::EResult::Refused;
@@ -163,6 +167,7 @@ bool CopyWholeFile(const QString &source, const QString &target, bool makeExecut
     CFd in(KPlainFile::OpenForReading(source, info, opened, &why));
     if (in.get() < 0) {
         SetFailureReason(reason, why);
+        *unreadable = true;
         return false;
     }
     const unsigned permissions = InstalledPermissions(info.st_mode, makeExecutable);
@@ -178,6 +183,7 @@ bool CopyWholeFile(const QString &source, const QString &target, bool makeExecut
             if (n < 0) {
                 if (errno == EINTR)
                     continue;
+                *unreadable = true;
                 return false;
             }
             if (!WriteAll(out, buffer.data(), static_cast<size_t>(n)))
@@ -211,7 +217,7 @@ std::optional<QByteArray> ReadWholeFile(const QString &path, qint64 maxBytes, QS
     return data;
 }
 
-bool MakeFolderPath(const QString &folder, QString *reason)
+bool MakeFolderPath(const QString &folder, QString *reason, QStringList *made)
 {
     const QString clean = QDir::cleanPath(folder);
     // Every level from the top, so that the first one missing is made first.
@@ -230,13 +236,25 @@ bool MakeFolderPath(const QString &folder, QString *reason)
             }
             continue;
         }
-        if (::mkdir(name.constData(), 0755) != 0 && errno != EEXIST) {
+        if (::mkdir(name.constData(), 0755) == 0) {
+            if (made)
+                made->append(level);
+        } else if (errno != EEXIST) {
             SetReason(reason, errno);
             return false;
         }
     }
     SetReason(reason, 0);
     return true;
+}
+
+void RemoveEmptyFolders(const QStringList &folders)
+{
+    for (auto folder = folders.crbegin(); folder != folders.crend(); ++folder) {
+        // rmdir removes only an empty folder: whatever was put in one since keeps it.
+        if (::rmdir(QFile::encodeName(*folder).constData()) != 0)
+            return;
+    }
 }
 
 QString DecodeDistributionText(const QByteArray &bytes)

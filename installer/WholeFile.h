@@ -27,9 +27,11 @@ unsigned InstalledPermissions(unsigned sourceMode, bool makeExecutable);
 // Copies a regular file (a symbolic link is followed to one; never a folder) with its
 // modification time and InstalledPermissions, block by block. False when the copy could not
 // be completed or the progress stopped it; the reason, when asked for, is then the system's
-// text for what failed ("No space left on device"), empty after a stop.
+// text for what failed ("No space left on device"), empty after a stop, and unreadable, when
+// asked for, tells whether it was the source that could not be opened or read.
 bool CopyWholeFile(const QString &source, const QString &target, bool makeExecutable = false,
-                   const CopyProgress &progress = {}, QString *reason = nullptr);
+                   const CopyProgress &progress = {}, QString *reason = nullptr,
+                   bool *unreadable = nullptr);
 
 // Writes the data as the whole content of the target, with the given permission bits; the
 // reason as for CopyWholeFile.
@@ -44,8 +46,12 @@ std::optional<QByteArray> ReadWholeFile(const QString &path, qint64 maxBytes,
 
 // Makes the folder and the folders above it that are missing. False, with the system's
 // reason when asked for, when a level cannot be made (a file standing in its place gives
-// "Not a directory").
-bool MakeFolderPath(const QString &folder, QString *reason = nullptr);
+// "Not a directory"). The levels it made are added to made, when given, the top one first.
+bool MakeFolderPath(const QString &folder, QString *reason = nullptr, QStringList *made = nullptr);
+
+// Removes the folders that are empty, the last one first: the levels a MakeFolderPath made,
+// taken back. A folder that holds anything stays, and so do the folders above it.
+void RemoveEmptyFolders(const QStringList &folders);
 
 // Removes the temporary files that copies and writes into the folder (not below it) left
 // behind when their process ended before it could remove them: those whose target's name is

@@ -22,10 +22,11 @@ int main(int argc, char **argv)
     CQtUserNotifier notifier(nullptr, QApplication::applicationName(), true, true);
     CCdWaitDialogWaiter discWaiter;
     CDesktopShellOpener opener;
-    // The tips file is the only file handed to the desktop: a late refusal is told as an
-    // immediate one, and the pointer shows the desktop at work.
+    // The tips file is the only file handed to the desktop: a late refusal is told in the
+    // words of an immediate one, without stopping the copying that may have begun meanwhile;
+    // the pointer shows the desktop at work.
     opener.SetFailure([&notifier](const QUrl &url) {
-        notifier.ShowMessage(COptionsPage::TipsNotOpenedMessage(url.toLocalFile()));
+        notifier.ShowNotice(COptionsPage::TipsNotOpenedMessage(url.toLocalFile()));
     });
     opener.SetBusy(CDesktopShellOpener::ShowBusyPointer);
     CFolderBrowser folderBrowser;

@@ -2,8 +2,10 @@
 
 #include "common/ui/TitleRoom.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSpacerItem>
 
 namespace {
@@ -59,6 +61,31 @@ void CQtUserNotifier::ShowMessageOfKind(KMessageKind kind, const QString &text)
                                  : kind == KMessageKind::Warning     ? QMessageBox::Warning
                                                                      : QMessageBox::Critical;
     ShowBox(icon, Caption(QString()), text, m_parent);
+}
+
+void CQtUserNotifier::ShowNotice(const QString &text)
+{
+    auto *box = new QMessageBox(m_warningIcons ? QMessageBox::Warning : QMessageBox::NoIcon,
+                                Caption(QString()), text, QMessageBox::Ok, ShownParent(m_parent));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    KeepTitleRoom(*box);
+    const bool modal = QApplication::activeModalWidget() != nullptr;
+    box->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    box->show();
+    // A box that leaves the windows usable stands below its parent's window, which stays in
+    // sight (its progress moving on), where the screen has room for it there.
+    if (!modal && box->parentWidget()) {
+        const QWidget *above = box->parentWidget()->window();
+        QRect place = box->frameGeometry();
+        place.moveTop(above->frameGeometry().bottom() + 1);
+        // Until the window manager has framed the box, a move places its inside: its title bar,
+        // as high as the parent's, comes above that.
+        if (place.size() == box->size())
+            place.translate(0, above->geometry().top() - above->frameGeometry().top());
+        if (const QScreen *screen = box->screen(); screen && screen->availableGeometry().contains(place))
+            box->move(place.topLeft());
+    }
 }
 
 bool CQtUserNotifier::AskYesNo(const QString &text, const QString &caption)

@@ -21,6 +21,13 @@ public:
     void ShowMessageOfKind(KMessageKind kind, const QString &text) override;
     bool AskYesNo(const QString &text, const QString &caption = QString()) override;
 
+    // A message that comes while the program works on (a late answer from the desktop): its
+    // box is shown as ShowMessage's and the call returns at once, the box staying until OK.
+    // Over a window that waits for the user (a wizard, a question) the box takes the input
+    // until OK; otherwise every window stays usable, and the box stands below its parent's
+    // window, which stays in sight.
+    void ShowNotice(const QString &text);
+
 private:
     QString Caption(const QString &caption) const;
 

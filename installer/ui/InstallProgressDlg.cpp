@@ -100,10 +100,11 @@ int CInstallProgressDlg::RunInstallation()
         if (surveyIndex.isEmpty()) {
             QString text = QStringLiteral("The survey index\n%1\nholds no survey.").arg(indexPath);
             if (surveyIndex.GetSkippedLines() > 0)
-                text += QStringLiteral("\n%1 of its lines were skipped: a line reads "
+                text += QStringLiteral("\n%1 of its lines %2 skipped: a line reads "
                                        "disc|file|description, the disc a number and the file "
                                        "beginning with a three-letter market code.")
-                            .arg(surveyIndex.GetSkippedLines());
+                            .arg(surveyIndex.GetSkippedLines())
+                            .arg(QLatin1String(surveyIndex.GetSkippedLines() == 1 ? "was" : "were"));
             notifier.ShowMessageOfKind(KMessageKind::Warning, text);
         }
 

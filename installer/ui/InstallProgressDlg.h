@@ -49,10 +49,11 @@ public:
     // The whole text of the status line (which shows it cut to its width).
     QString GetStatusText() const;
 
-    // The bar's position, in units of its range, after that many bytes of the total. Bytes that
-    // join the total once copying has begun (the files of a disc that was not in the drive)
-    // share the part of the bar still to go from where it stood then, fromValue after
-    // fromBytes, so that the bar never steps back.
+    // The bar's position, in units of its range, after that many bytes of the total. When the
+    // total changes once copying has begun (the files of a disc that was not in the drive
+    // take the place of the share kept for its surveys), the bytes still to copy share the
+    // part of the bar still to go from where it stood then, fromValue after fromBytes, so that
+    // the bar never steps back.
     static int BarValue(qint64 copiedBytes, qint64 totalBytes, int fromValue = 0, qint64 fromBytes = 0);
 
 protected:

@@ -125,8 +125,8 @@ TEST_F(CFakeDistribution, UnreadableSurveyIndexIsToldAndEndsTheInstallation)
     EXPECT_FALSE(index.ReadSurveyIndex(Dist() + QStringLiteral("surveys.idx"), m_notifier));
     EXPECT_TRUE(index.isEmpty());
     EXPECT_EQ(m_notifier.messages,
-              QStringList{QStringLiteral("Error opening ") + Dist()
-                          + QStringLiteral("surveys.idx (No such file or directory)\n"
+              QStringList{QStringLiteral("Error opening\n") + Dist()
+                          + QStringLiteral("surveys.idx\n(No such file or directory)\n"
                                            "Installation will be aborted.\n"
                                            "Please contact technical support for assistance.")});
     EXPECT_EQ(m_notifier.kinds, QList<KMessageKind>{KMessageKind::Critical});
@@ -167,7 +167,7 @@ TEST_F(CFakeDistribution, SourceFolderComesFromTheInstallersFolder)
     const Bad bad[] = {
         {"", empty},
         {"   \r\n/elsewhere\n", empty},
-        {nullptr, QStringLiteral("Error opening %1 (No such file or directory).").arg(cdPath) + purpose},
+        {nullptr, QStringLiteral("Error opening\n%1\n(No such file or directory)").arg(cdPath) + purpose},
         {"../gone\n",
          QStringLiteral("The distribution folder\n%1\ncannot be read (No such file or directory). "
                         "It is named in\n%2\nPut the distribution disc in, or correct the first "

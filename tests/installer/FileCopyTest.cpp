@@ -91,25 +91,31 @@ TEST_F(CFakeDistribution, CopyThatCannotCompleteKeepsTheOldTargetAndLeavesNoTemp
     ASSERT_TRUE(QDir().mkpath(Install() + QStringLiteral("abc0302.kelvo/inner")));
 
     // Missing sources, a folder, a link to a folder or to nothing, or a pipe (which must not
-    // block) as the source, a missing target folder: each fails with the system's reason.
+    // block) as the source, a missing target folder: each fails with the system's reason, and
+    // says whether it was the source that could not be read.
     ASSERT_EQ(::mkfifo(QFile::encodeName(Dist() + QStringLiteral("abcpipe")).constData(), 0644), 0);
     ASSERT_TRUE(QFile::link(Dist() + QStringLiteral("abcdir"), Dist() + QStringLiteral("abcdirlink")));
     ASSERT_TRUE(QFile::link(Dist() + QStringLiteral("none"), Dist() + QStringLiteral("abcdangling")));
-    struct Case { const char *source; QString target; const char *reason; };
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), Dist() + QStringLiteral("abcmem")));
+    struct Case { const char *source; QString target; const char *reason; bool unreadable; };
     const Case cases[] = {
-        {"abcdirlink", target, "Is a directory"},
-        {"abcdangling", target, "No such file or directory"},
-        {"abcpipe", target, "not a regular file"},
-        {"none", target, "No such file or directory"},
-        {"abcdir", target, "Is a directory"},
-        {"abcmap", Path("nowhere/abcmap"), "No such file or directory"},
-        {"abc0302.kelvo", Install() + QStringLiteral("abc0302.kelvo"), "Is a directory"},
+        {"abcdirlink", target, "Is a directory", true},
+        {"abcdangling", target, "No such file or directory", true},
+        {"abcpipe", target, "not a regular file", true},
+        {"none", target, "No such file or directory", true},
+        {"abcdir", target, "Is a directory", true},
+        {"abcmem", target, "Input/output error", true},
+        {"abcmap", Path("nowhere/abcmap"), "No such file or directory", false},
+        {"abc0302.kelvo", Install() + QStringLiteral("abc0302.kelvo"), "Is a directory", false},
     };
     for (const Case &c : cases) {
         QString reason;
-        EXPECT_FALSE(CopyWholeFile(Dist() + QLatin1String(c.source), c.target, false, {}, &reason))
+        bool unreadable = !c.unreadable;
+        EXPECT_FALSE(CopyWholeFile(Dist() + QLatin1String(c.source), c.target, false, {}, &reason,
+                                   &unreadable))
             << c.source;
         EXPECT_EQ(reason, QLatin1String(c.reason)) << c.source;
+        EXPECT_EQ(unreadable, c.unreadable) << c.source;
     }
 
     EXPECT_EQ(Content(target), QByteArray("old survey"));

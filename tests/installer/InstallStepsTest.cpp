@@ -3,7 +3,9 @@
 #include "installer/WholeFile.h"
 #include "tests/installer/FakeDistribution.h"
 
+#include <functional>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -267,9 +269,114 @@ TEST_F(CInstallSteps, CancelDropsTheFileBeingCopiedAndSaysWhatStays)
     ASSERT_EQ(m_notifier.messages.size(), 1);
     EXPECT_TRUE(m_notifier.messages.first().endsWith(
         QStringLiteral("qdrl32.exe\nthe survey\nABC TOWN SPRING (abc0301)\n"
-                       "5 other files of their markets\nNo desktop launcher was made.")))
+                       "5 other files of the market ABC\nNo desktop launcher was made.")))
         << qPrintable(m_notifier.messages.first());
     EXPECT_FALSE(QFileInfo::exists(Install() + QStringLiteral("xyz.dat")));
+}
+
+TEST_F(CInstallSteps, CancelThatCopiedNothingTakesBackOnlyTheFoldersItMade)
+{
+    // The cancel comes as the first program begins: nothing is copied. The folders the run
+    // made, empty, go; those that were there before, and whatever they hold, stay.
+    struct Case {
+        const char *what;
+        const char *installFolder;
+        QStringList madeBefore;
+        const char *looked;       // the folder whose entries are checked afterwards
+        std::optional<QStringList> entries; // none: the folder is gone
+    };
+    const Case cases[] = {
+        {"every level new", "made/deeper/kelvo", {}, "made", std::nullopt},
+        {"into a folder that was there", "install", {}, "install", QStringList{"abc0301.kelvo"}},
+        {"its help folder there before", "install", {"install/help"}, "install",
+         QStringList({"abc0301.kelvo", "help"})},
+        {"below a folder that holds another", "made/kelvo", {"made/keep"}, "made", QStringList{"keep"}},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(QDir(m_root.path()).removeRecursively());
+        SetUp();
+        for (const QString &folder : c.madeBefore)
+            ASSERT_TRUE(QDir(m_root.path()).mkpath(folder)) << c.what;
+        m_installation.SetInstallFolder(Path(c.installFolder));
+        m_notifier.messages.clear();
+        m_progress = {};
+        m_progress.cancelAtFile = QStringLiteral("kelvo32.exe");
+        EXPECT_EQ(Run({"abc0301"}), KInstallEnd::Cancelled) << c.what;
+        ASSERT_EQ(m_notifier.messages.size(), 1) << c.what;
+        EXPECT_TRUE(m_notifier.messages.first().contains(QLatin1String("Nothing was copied")))
+            << qPrintable(m_notifier.messages.first());
+        if (c.entries)
+            EXPECT_EQ(Entries(Path(c.looked)), *c.entries) << c.what;
+        else
+            EXPECT_FALSE(QFileInfo::exists(Path(c.looked))) << c.what;
+        EXPECT_TRUE(QFileInfo::exists(m_root.path())) << c.what;
+    }
+
+    // A cancel after a file was copied keeps the folder, and its empty help folder.
+    m_installation.SetInstallFolder(Path("made/kelvo"));
+    m_progress = {};
+    m_progress.cancelAtFile = QStringLiteral("kelvo32_sr.exe");
+    EXPECT_EQ(Run({"abc0301"}), KInstallEnd::Cancelled);
+    EXPECT_EQ(Entries(Path("made/kelvo")), QStringList({"help", "kelvo32.exe"}));
+}
+
+TEST_F(CInstallSteps, OneThingIsNamedInTheSingular)
+{
+    // Each last message names one file, survey, market or launcher in the singular, and
+    // several in the plural.
+    struct Case {
+        const char *what;
+        std::function<void()> spoil;
+        QStringList surveys;
+        const char *desktop;
+        QString cancelAtFile;
+        QString text;
+    };
+    const auto remove = [this](const QStringList &files) {
+        for (const QString &file : files)
+            ASSERT_TRUE(QFile::remove(Dist() + file)) << qPrintable(file);
+    };
+    const auto block = [this](const char *file) {
+        ASSERT_TRUE(QDir().mkpath(Path(file) + QStringLiteral("/x")));
+    };
+    const QString notMade = QStringLiteral(", as the desktop folder could not be made (Not a directory):\n")
+                            + Path("blocker/Desktop");
+    const Case cases[] = {
+        {"one file not written", [&] { block("install/qdrl32.exe"); }, {}, "desktop", {},
+         QStringLiteral("\n\nThis file could not be written (Is a directory):\n%1qdrl32.exe\n\n").arg(Install())},
+        {"two files not written", [&] { block("install/qdrl32.exe"); block("install/kelvo32_sr.exe"); },
+         {}, "desktop", {},
+         QStringLiteral("\n\nThese files could not be written (Is a directory):\n%1kelvo32_sr.exe\n"
+                        "%1qdrl32.exe\n\n").arg(Install())},
+        {"one survey not found", [&] { remove({"abc0302.kelvo"}); }, {"abc0302"}, "desktop", {},
+         QStringLiteral("\n\nThis was not found:\nABC TOWN FALL (abc0302)\nIt was looked for in")},
+        {"a survey and the program not found", [&] { remove({"abc0302.kelvo", "kelvo32.exe"}); },
+         {"abc0302"}, "desktop", {},
+         QStringLiteral("\n\nThese were not found:\nkelvo32.exe\nABC TOWN FALL (abc0302)\n"
+                        "They were looked for in")},
+        {"one launcher not made", [&] { remove({"qdrl32.exe"}); }, {}, "blocker/Desktop", {},
+         QStringLiteral("\n\nThe desktop launcher was not made") + notMade},
+        {"two launchers not made", [] {}, {}, "blocker/Desktop", {},
+         QStringLiteral("\n\nThe desktop launchers were not made") + notMade},
+        {"one other file of one market", [] {}, {"abc0301"}, "desktop", QStringLiteral("abc0301.arb"),
+         QStringLiteral("qdrl32.exe\n1 other file of the market ABC\nNo desktop")},
+        {"other files of two markets", [] {}, {"abc0301", "xyz0401 extra"}, "desktop",
+         QStringLiteral("xyz0401 extra.kelvo"),
+         QStringLiteral("qdrl32.exe\nthe survey\nABC TOWN SPRING (abc0301)\n"
+                        "6 other files of the markets ABC, XYZ\nNo desktop")},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(QDir(m_root.path()).removeRecursively());
+        SetUp();
+        Write("blocker", "a file");
+        c.spoil();
+        m_notifier.messages.clear();
+        m_progress = {};
+        m_progress.cancelAtFile = c.cancelAtFile;
+        m_installation.RunInstallSteps(Surveys(c.surveys), m_progress, Path(c.desktop));
+        ASSERT_EQ(m_notifier.messages.size(), 1) << c.what;
+        EXPECT_TRUE(m_notifier.messages.first().contains(c.text)) << qPrintable(m_notifier.messages.first());
+    }
 }
 
 TEST_F(CInstallSteps, FolderThatCannotBeMadeOrWrittenIsToldOnceAndNothingIsCopied)
@@ -311,27 +418,38 @@ TEST_F(CInstallSteps, FolderThatCannotBeMadeOrWrittenIsToldOnceAndNothingIsCopie
     EXPECT_EQ(ExitCodeOf(KInstallEnd::FolderNotUsable), kExitFailed);
 }
 
-TEST_F(CInstallSteps, FilesAndLaunchersThatCouldNotBeWrittenAreListedOnceAtTheEnd)
+TEST_F(CInstallSteps, FilesAndLaunchersThatCouldNotBeCopiedAreListedOnceAtTheEnd)
 {
     // Targets that cannot be replaced: folders holding a file, for a program, a market file
-    // that a chosen survey's pattern names again, and a launcher. The footer picture is
-    // missing from the distribution: that stays silent.
+    // that a chosen survey's pattern names again, and a launcher. Sources of the market that
+    // cannot be read, whoever runs the test: one that refuses to be opened for reading (a
+    // write-only setting of the system) and one whose reading fails (the process's memory at
+    // address 0). The footer picture is missing from the distribution: that stays silent.
     for (const char *blocked : {"install/qdrl32.exe/x", "install/abc0302.kelvo/x",
                                 "desktop/Corvane.desktop/x"})
         ASSERT_TRUE(QDir().mkpath(Path(blocked)));
     QFile::remove(Dist() + QStringLiteral("footer.bmp"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/sys/vm/drop_caches"), Dist() + QStringLiteral("abcdrop")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), Dist() + QStringLiteral("abcmem")));
 
     EXPECT_EQ(Run({"abc0301", "abc0302"}), KInstallEnd::Incomplete);
-    // Each with the system's reason.
+    // Sources named as not read, targets as not written, each path on a line of its own
+    // under the system's reason.
     EXPECT_EQ(m_notifier.messages,
               QStringList{QStringLiteral("The installation is not complete.\n\n"
-                                         "These files could not be written:\n"
-                                         "%1qdrl32.exe (Is a directory)\n"
-                                         "%1abc0302.kelvo (Is a directory)\n"
-                                         "%2Corvane.desktop (Is a directory)\n\n"
+                                         "These files could not be written (Is a directory):\n"
+                                         "%1qdrl32.exe\n"
+                                         "%1abc0302.kelvo\n"
+                                         "%2Corvane.desktop\n\n"
+                                         "This file could not be read (Permission denied):\n"
+                                         "%3abcdrop\n\n"
+                                         "This file could not be read (Input/output error):\n"
+                                         "%3abcmem\n\n"
                                          "The launcher \"Quadrell\" was not made, as its program "
                                          "could not be installed.")
-                              .arg(Install(), Path("desktop/"))});
+                              .arg(Install(), Path("desktop/"), Dist())});
+    for (const char *unread : {"abcdrop", "abcmem"})
+        EXPECT_FALSE(QFileInfo::exists(Install() + QLatin1String(unread))) << unread;
     EXPECT_EQ(m_notifier.kinds, QList<KMessageKind>{KMessageKind::Warning});
     EXPECT_TRUE(QFileInfo::exists(Install() + QStringLiteral("abc0301.arb")));
     // The sibling program was not installed: no launcher for it, and its old copy stays.
@@ -374,8 +492,8 @@ TEST_F(CInstallSteps, WhatTheDistributionLacks)
             EXPECT_EQ(m_notifier.messages.first(), KTest::CompleteMessage(Install())) << c.what;
         else
             EXPECT_EQ(m_notifier.messages.first(),
-                      QStringLiteral("The installation is not complete.\n\nThese were not found:\n%2\n"
-                                     "They were looked for in the distribution folder\n%1")
+                      QStringLiteral("The installation is not complete.\n\nThis was not found:\n%2\n"
+                                     "It was looked for in the distribution folder\n%1")
                           .arg(Path("dist"), c.notFound.join(QLatin1Char('\n'))))
                 << c.what;
         QStringList launchers = Entries(Path("desktop"));
@@ -547,8 +665,9 @@ TEST_F(CTwoDiscs, ASurveyFoundOnAnotherDiscStillGetsTheFilesOfItsOwnDisc)
             EXPECT_EQ(m_notifier.messages.first(), KTest::CompleteMessage(Install())) << c.what;
         else
             EXPECT_TRUE(m_notifier.messages.first().endsWith(
-                QStringLiteral("only their own disc holds were not installed:\n"
-                               "XYZ CITY (xyz0401 extra), disc 2")))
+                QStringLiteral("This survey was copied from another disc than its own, which was "
+                               "not there; files of its market that only its own disc holds were "
+                               "not installed:\nXYZ CITY (xyz0401 extra), disc 2")))
                 << qPrintable(m_notifier.messages.first());
     }
 }

@@ -2,6 +2,7 @@
 #include "installer/ui/InstallOptions.h"
 #include "installer/ui/InstallProgressDlg.h"
 #include "common/ui/FolderBrowser.h"
+#include "common/ui/QtUserNotifier.h"
 #include "tests/installer/FakeDistribution.h"
 #include "tests/support/FakeShell.h"
 
@@ -9,6 +10,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -103,10 +106,10 @@ protected:
 
     // Runs the installer with the fake distribution's "bin" as its folder and drives the
     // wizard once it is up; returns the exit code.
-    int RunWindow(std::function<void(QWizard &)> drive)
+    int RunWindow(std::function<void(QWizard &)> drive, IUserNotifier *notifier = nullptr)
     {
-        CInstallProgressDlg window({m_notifier, m_waiter, m_shell, m_browser, Path("bin"),
-                                    [this] { return m_waiter.volumes; }});
+        CInstallProgressDlg window({notifier ? *notifier : m_notifier, m_waiter, m_shell, m_browser,
+                                    Path("bin"), [this] { return m_waiter.volumes; }});
         m_window = &window;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, &poll, [&poll, &window, drive] {
@@ -136,6 +139,17 @@ protected:
         Write("disc2/cd.id", "2\n");
         for (const char *file : {"xyz0401 extra.kelvo", "XYZ.dat"})
             ASSERT_TRUE(QFile::rename(Dist() + QLatin1String(file), Path("disc2/") + QLatin1String(file)));
+    }
+
+    // Records, once the run is under way, the status line and the bar at each moment the run
+    // lets the window handle its events (at least after every file).
+    void WatchBar(QTimer &watch, QList<QPair<QString, int>> &seen)
+    {
+        QObject::connect(&watch, &QTimer::timeout, &watch, [this, &seen] {
+            if (m_window && m_window->isVisible())
+                seen.append({m_window->GetStatusText(), Child<QProgressBar>(*m_window, "progressBar")->value()});
+        });
+        watch.start(0);
     }
 
     // Next on the first two pages with the folder set, then Finish.
@@ -216,6 +230,117 @@ TEST_F(CInstallerWindow, WizardThenEverySurveyWithTheSecondDiscWaitedFor)
     EXPECT_EQ(Entries(m_desktop), QStringList({"Corvane.desktop", "Quadrell.desktop"}));
 }
 
+TEST_F(CInstallerWindow, TheBarKeepsRoomForTheSurveysOfALaterDisc)
+{
+    // The one survey chosen, "xyz0401 extra", and its market are on disc 2 alone. Disc 1
+    // brings 500000 bytes (the program and the footer picture), and until disc 2 is read the
+    // survey counts as much: the bar stands at half at the wait. Disc 2's 2000000 bytes share
+    // the other half: "xyz.dat" (500000) takes it to five eighths, the survey to the end.
+    MoveXyzToSecondDisc();
+    for (const char *sibling : {"kelvo32_sr.exe", "qdrl32.exe"})
+        ASSERT_TRUE(QFile::remove(Dist() + QLatin1String(sibling)));
+    Write("dist/kelvo32.exe", QByteArray(300000, 'p'), 0555, KTest::kProgramTime);
+    Write("dist/footer.bmp", QByteArray(200000, 'f'));
+    Write("disc2/XYZ.dat", QByteArray(500000, 'x'));
+    Write("disc2/xyz0401 extra.kelvo", QByteArray(1500000, 's'));
+    int atWait = -1;
+    m_waiter.act = [this, &atWait] {
+        atWait = Child<QProgressBar>(*m_window, "progressBar")->value();
+        m_waiter.volumes = {Path("disc2")};
+        return KDiscWait::DiscFound;
+    };
+    QList<QPair<QString, int>> seen;
+    QTimer watch;
+    WatchBar(watch, seen);
+    const int code = RunWindow(Through(Install(), [](QWizard &wizard) {
+        Child<QPushButton>(wizard, "clearAllButton")->click();
+        Child<QTreeWidget>(wizard, "surveyList")->topLevelItem(2)->setSelected(true);
+    }));
+    EXPECT_EQ(code, kExitCompleted);
+    EXPECT_TRUE(QFileInfo::exists(Install() + QStringLiteral("xyz0401 extra.kelvo")));
+    EXPECT_EQ(atWait, m_barMaximum / 2);
+    int afterXyzDat = -1;
+    std::string shown;
+    for (const auto &[status, value] : seen) {
+        shown += status.toStdString() + ' ' + std::to_string(value) + '\n';
+        if (status == QLatin1String("Installing Surveys: xyz.dat"))
+            afterXyzDat = value;
+    }
+    EXPECT_EQ(afterXyzDat, m_barMaximum * 5 / 8) << shown;
+    QList<int> bar;
+    for (const auto &entry : seen)
+        bar.append(entry.second);
+    EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end())) << shown;
+    EXPECT_EQ(m_barValue, m_barMaximum);
+}
+
+TEST_F(CInstallerWindow, TheCopyingGoesOnUnderALateNotice)
+{
+    // The desktop's late refusal to open the tips comes while the programs copy: its box
+    // stands unanswered while the bar moves on, and the run ends with it still up.
+    struct CNoticeBoxes : CQtUserNotifier {
+        explicit CNoticeBoxes(IUserNotifier &recorder) : recorder(recorder) {}
+        void ShowMessage(const QString &text, const QString &caption) override
+        {
+            recorder.ShowMessage(text, caption);
+        }
+        void ShowMessageOfKind(KMessageKind kind, const QString &text) override
+        {
+            noticeUpAtEnd = notice && notice->isVisible();
+            recorder.ShowMessageOfKind(kind, text);
+        }
+        bool AskYesNo(const QString &text, const QString &caption) override
+        {
+            return recorder.AskYesNo(text, caption);
+        }
+        IUserNotifier &recorder;
+        QPointer<QMessageBox> notice;
+        bool noticeUpAtEnd = false;
+    } notifier(m_notifier);
+    const QString late = COptionsPage::TipsNotOpenedMessage(Dist() + QStringLiteral("NetTips.htm"));
+    bool showing = false;
+    int barAtNotice = -1;
+    QList<int> barUnderNotice;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
+        if (!m_window || !m_window->isVisible())
+            return;
+        const int bar = Child<QProgressBar>(*m_window, "progressBar")->value();
+        if (!notifier.notice && m_window->GetStatusText().startsWith(QLatin1String("Installing Application Files"))) {
+            notifier.SetParent(m_window);
+            // Events handled while the call has not returned: it waits for OK.
+            QTimer::singleShot(0, m_window, [&showing] {
+                if (!showing)
+                    return;
+                ADD_FAILURE() << "the notice stops the run until OK";
+                if (QWidget *box = QApplication::activeModalWidget())
+                    box->close();
+            });
+            showing = true;
+            notifier.ShowNotice(late);
+            showing = false;
+            for (QMessageBox *box : m_window->findChildren<QMessageBox *>()) {
+                if (box->text() == late)
+                    notifier.notice = box;
+            }
+            barAtNotice = bar;
+        } else if (notifier.notice && notifier.notice->isVisible()) {
+            barUnderNotice.append(bar);
+        }
+    });
+    watch.start(0);
+    const auto firstSurvey = [](QWizard &wizard) {
+        Child<QPushButton>(wizard, "clearAllButton")->click();
+        Child<QTreeWidget>(wizard, "surveyList")->topLevelItem(0)->setSelected(true);
+    };
+    EXPECT_EQ(RunWindow(Through(Install(), firstSurvey), &notifier), kExitCompleted);
+    ASSERT_GE(barAtNotice, 0);
+    ASSERT_FALSE(barUnderNotice.isEmpty());
+    EXPECT_GT(barUnderNotice.last(), barAtNotice);
+    EXPECT_TRUE(notifier.noticeUpAtEnd);
+    EXPECT_EQ(m_notifier.messages, QStringList{KTest::CompleteMessage(Install())});
+}
+
 TEST(InstallProgressDlg, TheBarStandsAtTheShareOfTheBytesCopied)
 {
     // Out of ten thousand, whatever the size of the files, surveys past 2 GB among them.
@@ -290,11 +415,11 @@ TEST_F(CInstallerWindow, UnreadableDistributionFilesEndBeforeTheWizard)
     };
     const Case cases[] = {
         {"no index", [this] { QFile::remove(Path("dist/surveys.idx")); }, kExitBadSurveyIndex,
-         QStringLiteral("Error opening ") + Dist() + QStringLiteral("surveys.idx (No such file")},
+         QStringLiteral("Error opening\n") + Dist() + QStringLiteral("surveys.idx\n(No such file")},
         {"no distribution folder", [this] { QDir(Dist()).removeRecursively(); }, kExitFailed,
          QStringLiteral("The distribution folder\n") + Path("dist") + QStringLiteral("\ncannot be read (No such file")},
         {"no CDPath.dat", [this] { QFile::remove(Path("bin/CDPath.dat")); }, kExitFailed,
-         QStringLiteral("Error opening ") + Path("bin/CDPath.dat") + QStringLiteral(" (No such file")},
+         QStringLiteral("Error opening\n") + Path("bin/CDPath.dat") + QStringLiteral("\n(No such file")},
     };
     for (const Case &c : cases) {
         c.spoil();
@@ -602,27 +727,36 @@ TEST_F(CFakeDistribution, FinishedPageSaysTheInstallationStartsOnFinish)
 
 TEST_F(CFakeDistribution, EmptySurveyIndexIsToldBeforeTheWizard)
 {
-    Write("dist/surveys.idx", "garbage\n1|c|X\n\n");
-    KTest::CFakeShell shell;
-    CScriptedFolderBrowser browser;
-    KTest::CNoDiscWaiter waiter;
-    CInstallProgressDlg window({m_notifier, waiter, shell, browser, Path("bin"), Volumes()});
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &poll, [&poll] {
-        if (auto *wizard = qobject_cast<QWizard *>(QApplication::activeModalWidget())) {
-            poll.stop();
-            EXPECT_EQ(Child<QTreeWidget>(*wizard, "surveyList")->topLevelItemCount(), 0);
-            wizard->reject();
-        }
-    });
-    poll.start(5);
-    EXPECT_EQ(window.RunInstallation(), kExitCancelled);
-    ASSERT_EQ(m_notifier.messages.size(), 1);
-    EXPECT_TRUE(m_notifier.messages.first().startsWith(
-        QStringLiteral("The survey index\n%1surveys.idx\nholds no survey.\n2 of its lines were skipped")
-            .arg(Dist())))
-        << qPrintable(m_notifier.messages.first());
-    EXPECT_EQ(m_notifier.kinds, QList<KMessageKind>{KMessageKind::Warning});
+    struct Case { const char *content; const char *skipped; };
+    const Case cases[] = {
+        {"garbage\n1|c|X\n\n", "2 of its lines were skipped"},
+        {"garbage\n", "1 of its lines was skipped"},
+    };
+    for (const Case &c : cases) {
+        Write("dist/surveys.idx", c.content);
+        m_notifier.messages.clear();
+        m_notifier.kinds.clear();
+        KTest::CFakeShell shell;
+        CScriptedFolderBrowser browser;
+        KTest::CNoDiscWaiter waiter;
+        CInstallProgressDlg window({m_notifier, waiter, shell, browser, Path("bin"), Volumes()});
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &poll, [&poll] {
+            if (auto *wizard = qobject_cast<QWizard *>(QApplication::activeModalWidget())) {
+                poll.stop();
+                EXPECT_EQ(Child<QTreeWidget>(*wizard, "surveyList")->topLevelItemCount(), 0);
+                wizard->reject();
+            }
+        });
+        poll.start(5);
+        EXPECT_EQ(window.RunInstallation(), kExitCancelled);
+        ASSERT_EQ(m_notifier.messages.size(), 1);
+        EXPECT_TRUE(m_notifier.messages.first().startsWith(
+            QStringLiteral("The survey index\n%1surveys.idx\nholds no survey.\n%2")
+                .arg(Dist(), QLatin1String(c.skipped))))
+            << qPrintable(m_notifier.messages.first());
+        EXPECT_EQ(m_notifier.kinds, QList<KMessageKind>{KMessageKind::Warning});
+    }
 }
 
 TEST(CdWaitDlg, SaysWhatItWaitsForAndEndsWhenTheDiscIsThere)
