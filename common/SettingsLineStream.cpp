@@ -4,6 +4,9 @@
 #include "common/Numbers.h"
 #include "common/ItemList.h"
 
+#include <climits>
+#include <cmath>
+
 void CSettingsLineStream::PutDouble(double value)
 {
     append(KNum::Format("%f", value));
@@ -119,16 +122,89 @@ void CSettingsLineStream::GetItemList(CItemList &items)
 
 int CSettingsLineStream::GetInt()
 {
-    return KNum::Atoi(GetString());
+    const QString line = GetString();
+    if (!m_strictNumbers)
+        return KNum::Atoi(line);
+    int value = 0;
+    if (!ReadWholeInt(line, value))
+        throw CKelvoError(KNum::Format("The settings file holds no whole number at line %lld",
+                                       static_cast<long long>(m_cursor)));
+    return value;
 }
 
 double CSettingsLineStream::GetDouble()
 {
-    return KNum::Atof(GetString());
+    const QString line = GetString();
+    if (!m_strictNumbers)
+        return KNum::Atof(line);
+    double value = 0.0;
+    if (!ReadWholeNumber(line, value))
+        throw CKelvoError(KNum::Format("The settings file holds no number at line %lld",
+                                       static_cast<long long>(m_cursor)));
+    return value;
 }
 
 QString CSettingsLineStream::GetString()
 {
     Require(1);
     return at(m_cursor++);
+}
+
+bool CSettingsLineStream::ReadWholeInt(const QString &line, int &value)
+{
+    qsizetype i = 0;
+    if (i < line.size() && (line.at(i) == QLatin1Char('+') || line.at(i) == QLatin1Char('-')))
+        ++i;
+    const qsizetype digits = i;
+    long long number = 0;
+    for (; i < line.size() && line.at(i) >= QLatin1Char('0') && line.at(i) <= QLatin1Char('9'); ++i) {
+        number = number * 10 + (line.at(i).unicode() - '0');
+        if (number > static_cast<long long>(INT_MAX) + 1)
+            return false;
+    }
+    if (i == digits || i != line.size())
+        return false;
+    if (line.at(0) == QLatin1Char('-'))
+        number = -number;
+    if (number > INT_MAX || number < INT_MIN)
+        return false;
+    value = static_cast<int>(number);
+    return true;
+}
+
+bool CSettingsLineStream::ReadWholeNumber(const QString &line, double &value)
+{
+    const auto digitsFrom = [&line](qsizetype i) {
+        while (i < line.size() && line.at(i) >= QLatin1Char('0') && line.at(i) <= QLatin1Char('9'))
+            ++i;
+        return i;
+    };
+    qsizetype i = 0;
+    if (i < line.size() && (line.at(i) == QLatin1Char('+') || line.at(i) == QLatin1Char('-')))
+        ++i;
+    const qsizetype whole = digitsFrom(i);
+    bool any = whole > i;
+    i = whole;
+    if (i < line.size() && line.at(i) == QLatin1Char('.')) {
+        const qsizetype fraction = digitsFrom(i + 1);
+        any = any || fraction > i + 1;
+        i = fraction;
+    }
+    if (!any)
+        return false;
+    if (i < line.size() && (line.at(i) == QLatin1Char('e') || line.at(i) == QLatin1Char('E'))) {
+        qsizetype exponent = i + 1;
+        if (exponent < line.size() && (line.at(exponent) == QLatin1Char('+') || line.at(exponent) == QLatin1Char('-')))
+            ++exponent;
+        i = digitsFrom(exponent);
+        if (i == exponent)
+            return false;
+    }
+    if (i != line.size())
+        return false;
+    const double number = KNum::Atof(line);
+    if (!std::isfinite(number))
+        return false;
+    value = number;
+    return true;
 }

@@ -38,6 +38,22 @@ public:
 
     // The index of the next line to take.
     qsizetype GetPosition() const { return m_cursor; }
+    // Whether every line has been taken.
+    bool AtEnd() const { return m_cursor >= size(); }
+
+    // With strict numbers on, GetInt, GetDouble and the counts raise an error for a line that
+    // is not wholly a number (ReadWholeInt, ReadWholeNumber), where atoi and atof read what
+    // they can: for files that are damaged unless they read exactly as they were written.
+    void SetStrictNumbers(bool strict) { m_strictNumbers = strict; }
+
+    // Whether the whole line is one whole number as "%d" writes it: an optional sign, then
+    // decimal digits, with nothing before or after, within the int range; the number goes to
+    // value (which is left alone otherwise).
+    static bool ReadWholeInt(const QString &line, int &value);
+    // Whether the whole line is one finite decimal number (what "%f" and "%d" write): an
+    // optional sign, digits with at most one decimal point among them, an optional exponent,
+    // with nothing before or after; the number goes to value (left alone otherwise).
+    static bool ReadWholeNumber(const QString &line, double &value);
 
 private:
     // Raises an error unless at least the given number of lines remain.
@@ -46,4 +62,5 @@ private:
     qsizetype GetCount(qsizetype linesPerElement);
 
     qsizetype m_cursor = 0;
+    bool m_strictNumbers = false;
 };

@@ -42,6 +42,7 @@ bool CTextList::ReadLinesIfPresent(const QString &path, int caseMode, bool clear
 
     if (clear)
         this->clear();
+    m_endedInLineBreak = data.isEmpty() || data.endsWith('\n');
     qsizetype start = 0;
     while (start < data.size()) {
         qsizetype end = data.indexOf('\n', start);

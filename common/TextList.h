@@ -36,6 +36,11 @@ public:
 
     void SetSortedLoad(bool sorted) { m_sortedLoad = sorted; }
 
+    // Whether the file last read ended in a line break, as every file WriteLines writes does
+    // (an empty file counts as ended): one that ends inside a line was cut short.
+    bool EndedInLineBreak() const { return m_endedInLineBreak; }
+
 private:
     bool m_sortedLoad = false;
+    bool m_endedInLineBreak = true;
 };

@@ -2,6 +2,7 @@
 
 #include "common/KelvoError.h"
 #include "common/Numbers.h"
+#include "common/SettingsLineStream.h"
 #include "common/TextList.h"
 
 
@@ -47,17 +48,24 @@ void CZarnParams::SetData(const QStringList &names, const QList<double> &rates, 
 void CZarnParams::ParseLines(const QStringList &lines, QStringList &names, QList<double> &rates,
                              QList<double> &ratings) const
 {
-    const int n = lines.isEmpty() ? -1 : KNum::Atoi(lines.first());
-    if (n < 0 || (static_cast<qint64>(n) * 3 + 1) > lines.size())
+    int n = -1;
+    if (lines.isEmpty() || !CSettingsLineStream::ReadWholeInt(lines.first(), n) || n < 0
+        || static_cast<qint64>(n) * 3 + 1 != lines.size())
         throw CKelvoError(QStringLiteral("The rate parameters hold a bad count"));
-    names.clear();
-    rates.clear();
-    ratings.clear();
+    QStringList readNames;
+    QList<double> readRates, readRatings;
     for (int i = 1; i <= n; ++i) {
-        names.append(lines.at(i));
-        rates.append(KNum::Atof(lines.at(RateLine(i, n))));
-        ratings.append(KNum::Atof(lines.at(RatingLine(i, n))));
+        double rate = 0.0, rating = 0.0;
+        if (!CSettingsLineStream::ReadWholeNumber(lines.at(RateLine(i, n)), rate)
+            || !CSettingsLineStream::ReadWholeNumber(lines.at(RatingLine(i, n)), rating))
+            throw CKelvoError(QStringLiteral("The rate parameters hold a line that is no number"));
+        readNames.append(lines.at(i));
+        readRates.append(rate);
+        readRatings.append(rating);
     }
+    names = readNames;
+    rates = readRates;
+    ratings = readRatings;
 }
 
 void CZarnParams::FormatLines(const QStringList &names, const QList<double> &rates,
@@ -78,18 +86,21 @@ void CZarnParams::FormatLines(const QStringList &names, const QList<double> &rat
 bool CZarnParams::Load()
 {
     CTextList lines;
-    if (!lines.ReadLinesIfPresent(m_path, CTextList::KeepCase, true)) {
-        m_names.clear();
-        m_rates.clear();
-        m_ratings.clear();
-        return false;
-    }
     QStringList names;
     QList<double> rates, ratings;
     try {
+        if (!lines.ReadLinesIfPresent(m_path, CTextList::KeepCase, true)) {
+            m_names.clear();
+            m_rates.clear();
+            m_ratings.clear();
+            return false;
+        }
+        if (!lines.EndedInLineBreak())
+            throw CKelvoError(QStringLiteral("The rate parameters end inside a line"));
         ParseLines(lines, names, rates, ratings);
     } catch (const CKelvoError &) {
-        throw CKelvoError(QStringLiteral("This is not a valid rate parameters file: ") + m_path);
+        throw CKelvoError(QStringLiteral("The saved spot rates and ratings ") + m_path
+                          + QStringLiteral(" could not be read.\nThe report will run with the default settings"));
     }
     SetData(names, rates, ratings);
     return true;

@@ -25,8 +25,9 @@ public:
                       QString *error = nullptr) const;
     // Copies the three lists into the object.
     virtual void SetData(const QStringList &names, const QList<double> &rates, const QList<double> &ratings);
-    // Reads the lines written by FormatLines. Raises an error when the count is negative or
-    // the lines are fewer than it needs.
+    // Reads the lines written by FormatLines. Raises an error, leaving the lists as they were,
+    // unless they are laid out as FormatLines lays them out: a whole count of at least 0, then
+    // exactly the lines it needs, every rate and rating wholly a finite number.
     virtual void ParseLines(const QStringList &lines, QStringList &names, QList<double> &rates,
                             QList<double> &ratings) const;
     virtual void FormatLines(const QStringList &names, const QList<double> &rates,
@@ -34,10 +35,11 @@ public:
     // The lines of medium i (counting from 1) of n: its rating and its rate.
     virtual int RatingLine(int i, int n) const { return i + 2 * n; }
     virtual int RateLine(int i, int n) const { return i + n; }
-    // Reads the file into the object. False, with the lists emptied, when there is no file;
-    // raises "This is not a valid rate parameters file: " with the path for a damaged one, and
-    // "Error opening " with the path for one that cannot be read (not a regular file, or far
-    // too large), which leave the object unchanged.
+    // Reads the file into the object. False, with the lists emptied, when there is no file.
+    // A file that is there but cannot be read (not a regular file, far too large), that ends
+    // inside a line or whose lines are not as FormatLines writes them raises "The saved spot
+    // rates and ratings <path> could not be read." (with the report's defaults), leaving the
+    // object and the file unchanged.
     virtual bool Load();
     // The position of the name among the names, -1 when it is not there.
     virtual int IndexOf(const QString &name) const;

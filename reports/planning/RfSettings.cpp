@@ -1,7 +1,6 @@
 #include "reports/planning/RfSettings.h"
 
 #include "common/KelvoError.h"
-#include "common/Numbers.h"
 #include "common/SettingsLineStream.h"
 #include "report/ReportHost.h"
 #include "reports/planning/RfMediaItemList.h"
@@ -63,10 +62,12 @@ void CRfSettings::Read(CRfMediaItemList &items, CCostPointObjective &costPoint, 
         return;
     }
     try {
-        // A first line that is no number reads as version 0.
-        const double version = KNum::Atof(lines.Pop());
-        if (!std::isfinite(version))
-            throw CKelvoError(QStringLiteral("bad version"));
+        // Every line is as Write writes it, or the file is damaged: each number line wholly a
+        // number, each count followed by its lines, and the last line ended.
+        if (!lines.EndedInLineBreak())
+            throw CKelvoError(QStringLiteral("The schedule ends inside a line"));
+        lines.SetStrictNumbers(true);
+        const double version = lines.GetDouble();
         if (version > GetVersion()) {
             host.ShowMessage(QStringLiteral("Newer settings file found.\nPlease upgrade Kelvo; for now, this report "
                                             "will run with the default settings"));
@@ -99,6 +100,8 @@ void CRfSettings::Apply(CSettingsLineStream &lines, CRfMediaItemList &items, CCo
     const qsizetype count = names.size();
     if (ads.size() != count || costs.size() != count || exposures.size() != count)
         throw CKelvoError(QStringLiteral("The lists of the schedule differ in length"));
+    if (!lines.AtEnd())
+        throw CKelvoError(QStringLiteral("The schedule goes on after its lists"));
     if (!std::isfinite(objective) || !AllFinite(costs))
         throw CKelvoError(QStringLiteral("The schedule holds a number that is not finite"));
 

@@ -28,15 +28,19 @@ public:
     void Write(const CRfMediaItemList &items, const CCostPointObjective &costPoint) const;
     // Applies the file to the rows and the objective, if there is a file. A newer file, or one
     // that cannot be opened or read as a schedule, is named to the user through the host and
-    // changes nothing; a missing file is passed over in silence. The file itself is only ever
-    // replaced by Write, which runs after the user changed the schedule.
+    // changes nothing; a missing file is passed over in silence. A file reads as a schedule
+    // only when it is laid out as Write lays it out: every number line wholly a number, every
+    // count followed by its lines and nothing after the last list, the last line ended by its
+    // line break. The file itself is only ever replaced by Write, which runs after the user
+    // changed the schedule.
     void Read(CRfMediaItemList &items, CCostPointObjective &costPoint, IReportHost &host) const;
     // Applies the lines after the version line: the objective (enabled flag and value, set so
     // that its ratio is 1), then each row named in the file, matched by its exact name (of two
     // rows of one name, the later). Values are bounded as the row edit bounds them: ads 1 .. the
     // kind's bound, cost per ad at least 1, exposure index 1 .. 100 for the kinds that use one;
     // the objective at least 0. Raises, changing nothing, when the lines end before their counts
-    // do, a count is negative, the four counts differ or a number is not finite.
+    // do, a count is negative, the four counts differ, lines follow the last list or a number
+    // is not finite.
     void Apply(CSettingsLineStream &lines, CRfMediaItemList &items, CCostPointObjective &costPoint) const;
 
 private:

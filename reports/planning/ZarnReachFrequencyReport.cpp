@@ -4,6 +4,7 @@
 #include "common/NumericHelpers.h"
 #include "common/Numbers.h"
 #include "common/PathName.h"
+#include "common/SettingsLineStream.h"
 #include "common/TextList.h"
 #include "report/ReportHost.h"
 #include "reports/planning/RfScheduleEdit.h"
@@ -175,22 +176,30 @@ void CZarnReachFrequencyReport::LoadSchedule()
     const QString path = GetSchedulePath();
     m_unreadSchedule.clear();
     CTextList lines;
+    bool laidOut = false;
     try {
         if (!lines.ReadLinesIfPresent(path, CTextList::KeepCase, true))
             return;
+        // As SaveSchedule writes it: the version, then a name and a whole number of ads for
+        // each row, the last line ended. Anything else (a file cut short, say) changes nothing.
+        laidOut = lines.EndedInLineBreak() && !lines.isEmpty() && lines.first() == QLatin1String(kScheduleVersion)
+                  && lines.size() % 2 == 1;
     } catch (const CKelvoError &) {
+        // There, but not readable as a file: told below as a damaged one.
+    }
+    QList<int> ads;
+    for (qsizetype k = 2; laidOut && k < lines.size(); k += 2) {
+        int count = 0;
+        laidOut = CSettingsLineStream::ReadWholeInt(lines.at(k), count);
+        ads.append(count);
+    }
+    if (!laidOut) {
         m_unreadSchedule = path;
         GetHost().ShowMessage(UnreadableScheduleText(path));
         return;
     }
-    if (lines.isEmpty() || lines.first() != QLatin1String(kScheduleVersion)) {
-        m_unreadSchedule = path;
-        GetHost().ShowMessage(UnreadableScheduleText(path));
-        return;
-    }
-    // Name and ads lines in pairs; a last name without its ads line is passed over.
-    for (qsizetype k = 1; k + 1 < lines.size(); k += 2)
-        SetAdsByName(lines.at(k), KNum::Atoi(lines.at(k + 1)));
+    for (qsizetype k = 1; k < lines.size(); k += 2)
+        SetAdsByName(lines.at(k), ads.at(k / 2));
 }
 
 void CZarnReachFrequencyReport::SetAdsByName(const QString &name, int ads)

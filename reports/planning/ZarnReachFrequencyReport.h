@@ -65,7 +65,8 @@ public:
     // row.
     virtual void SaveSchedule();
     // Applies the ads of the schedule file to the rows of the names it lists. A missing file
-    // changes nothing; a file that cannot be read or whose first line is not "1.0" changes
+    // changes nothing; a file that cannot be read, or is not laid out as SaveSchedule writes it
+    // ("1.0", then a name and a whole number line for each row, the last line ended), changes
     // nothing and is named to the user.
     virtual void LoadSchedule();
     // The survey's folder, the project name and ".zfr"; without a project, "schedule.zarn"

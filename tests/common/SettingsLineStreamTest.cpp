@@ -85,6 +85,65 @@ TEST(SettingsLineStream, NonNumbersReadAsZeroAndInheritedPopsStillWork)
     EXPECT_EQ(in.size(), 2);
 }
 
+// A line of a file the program wrote reads as a number only when it is wholly the number: what
+// atoi and atof would make of the rest of a line is no number here. With strict numbers on, such
+// a line raises; the value is left alone when it does not read.
+TEST(SettingsLineStream, StrictNumbersAreTheWholeLine)
+{
+    const struct
+    {
+        const char *line;
+        bool isInt;
+        int whole;
+        bool isNumber;
+        double number;
+    } cases[] = {
+        {"42", true, 42, true, 42.0},
+        {"-17", true, -17, true, -17.0},
+        {"+8", true, 8, true, 8.0},
+        {"2147483647", true, 2147483647, true, 2147483647.0},
+        {"-2147483648", true, -2147483647 - 1, true, -2147483648.0},
+        {"2147483648", false, 7, true, 2147483648.0},
+        {"100.000000", false, 7, true, 100.0},
+        {".5", false, 7, true, 0.5},
+        {"5.", false, 7, true, 5.0},
+        {"-1.5e2", false, 7, true, -150.0},
+        {"", false, 7, false, 7.0},
+        {"-", false, 7, false, 7.0},
+        {".", false, 7, false, 7.0},
+        {" 42", false, 7, false, 7.0},
+        {"42 ", false, 7, false, 7.0},
+        {"12ads", false, 7, false, 7.0},
+        {"1e", false, 7, false, 7.0},
+        {"1.2.3", false, 7, false, 7.0},
+        {"3,5", false, 7, false, 7.0},
+        {"1e999", false, 7, false, 7.0},
+        {"nan", false, 7, false, 7.0},
+        {"inf", false, 7, false, 7.0},
+    };
+    KTest::CCommaLocale comma;
+    for (const auto &c : cases) {
+        int whole = 7;
+        EXPECT_EQ(CSettingsLineStream::ReadWholeInt(QLatin1String(c.line), whole), c.isInt) << c.line;
+        EXPECT_EQ(whole, c.whole) << c.line;
+        double number = 7.0;
+        EXPECT_EQ(CSettingsLineStream::ReadWholeNumber(QLatin1String(c.line), number), c.isNumber) << c.line;
+        EXPECT_DOUBLE_EQ(number, c.number) << c.line;
+
+        CSettingsLineStream in = Lines({QLatin1String(c.line), QLatin1String(c.line)});
+        in.SetStrictNumbers(true);
+        if (c.isInt)
+            EXPECT_EQ(in.GetInt(), c.whole) << c.line;
+        else
+            EXPECT_THROW(in.GetInt(), CKelvoError) << c.line;
+        if (c.isNumber)
+            EXPECT_DOUBLE_EQ(in.GetDouble(), c.number) << c.line;
+        else
+            EXPECT_THROW(in.GetDouble(), CKelvoError) << c.line;
+        EXPECT_TRUE(in.AtEnd());
+    }
+}
+
 TEST(SettingsLineStream, TruncatedOrHostileFilesRaiseInsteadOfReadingPastTheEnd)
 {
     struct Case { QStringList lines; int what; };

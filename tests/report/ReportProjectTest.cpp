@@ -64,14 +64,25 @@ TEST(ZarnParams, FileRoundTripAndDamagedFiles)
     EXPECT_EQ(params.IndexOf("KTV"), 1);
     EXPECT_EQ(params.IndexOf("ktv"), -1);
 
-    const QByteArray damaged[] = {"", "-1\n", "3\nA\nB\nC\n1\n2\n3\n1\n2\n", "99999999999\nA\n"};
+    // Only the lines FormatLines writes read: a whole count, exactly its 3n + 1 lines, each rate
+    // and rating wholly a number, the last line ended.
+    const QByteArray damaged[] = {"",
+                                  "-1\n",
+                                  "3\nA\nB\nC\n1\n2\n3\n1\n2\n",
+                                  "99999999999\nA\n",
+                                  "WAAA\n",
+                                  "0\nWAAA\n",
+                                  "1\nWAAA\n1500 a week\n2.5\n",
+                                  "1\nWAAA\n1500\nnan\n",
+                                  "1\nWAAA\n1500\n2.5"};
     for (const QByteArray &bytes : damaged) {
         SurveyFixture::WriteFile(params.GetPath(), bytes);
         try {
             params.Load();
             ADD_FAILURE() << bytes.constData();
         } catch (const CKelvoError &e) {
-            EXPECT_EQ(e.text(), "This is not a valid rate parameters file: " + params.GetPath());
+            EXPECT_EQ(e.text(), "The saved spot rates and ratings " + params.GetPath()
+                                    + " could not be read.\nThe report will run with the default settings");
         }
         EXPECT_EQ(params.Names(), QStringList({"WAAA", "KTV"})) << bytes.constData(); // unchanged
     }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <fcntl.h>
@@ -35,6 +36,35 @@ bool MakeHostileFile(const QString &path, EHostileFile kind)
     }
     }
     return false;
+}
+
+bool DamageFile(const QString &path, EDamage kind)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray saved = file.readAll();
+    file.close();
+    if (!file.remove())
+        return false;
+    QByteArray damaged;
+    switch (kind) {
+    case EDamage::RandomBytes: {
+        QRandomGenerator random(4096);
+        damaged.resize(4096);
+        for (char &byte : damaged)
+            byte = static_cast<char>(random.bounded(256));
+        break;
+    }
+    case EDamage::FirstHalf:
+        damaged = saved.left(saved.size() / 2);
+        break;
+    case EDamage::ZeroBytes:
+        break;
+    case EDamage::OverSize:
+        return MakeHostileFile(path, EHostileFile::OverSize);
+    }
+    return file.open(QIODevice::WriteOnly) && file.write(damaged) == damaged.size() && file.flush();
 }
 
 namespace {

@@ -26,6 +26,27 @@ inline constexpr SHostileFileCase kHostileFiles[] = {
 // Makes one at the path (which must not exist yet); false when it could not be made.
 bool MakeHostileFile(const QString &path, EHostileFile kind);
 
+// The ways a file the program saved comes back damaged: replaced by 4,096 random bytes (the
+// same bytes every run), cut to its first half, emptied to no bytes, or grown past the bound
+// of the readers (sparse).
+enum class EDamage { RandomBytes, FirstHalf, ZeroBytes, OverSize };
+
+struct SDamageCase
+{
+    EDamage kind;
+    const char *name;
+};
+
+inline constexpr SDamageCase kDamages[] = {
+    {EDamage::RandomBytes, "random bytes"},
+    {EDamage::FirstHalf, "cut to half"},
+    {EDamage::ZeroBytes, "zero bytes"},
+    {EDamage::OverSize, "over the bound"},
+};
+
+// Damages the regular file at the path in that way; false when it could not.
+bool DamageFile(const QString &path, EDamage kind);
+
 // What may stand where a save would put a user's file and is no regular file: a save refuses
 // each and leaves it exactly as it was. A link that leads nowhere is refused too, since writing
 // through it would make a file wherever it points.

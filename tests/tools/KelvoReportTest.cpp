@@ -7,6 +7,7 @@
 #include "tests/reports/planning/PlannerFixture.h"
 #include "tests/reports/planning/ReachFrequencyFixture.h"
 #include "tests/reports/profile/ExposureFixture.h"
+#include "reports/planning/ZarnReachFrequencyReport.h"
 #include "tests/reports/planning/ZarnFixture.h"
 #include "tests/reports/profile/MediaDayFixture.h"
 #include "tests/reports/profile/ProfileFixture.h"
@@ -915,6 +916,74 @@ TEST(KelvoReport, SavesThatFailAreToldOnce)
                                          .arg(saved);
         EXPECT_EQ(run.err, QStringLiteral("Could not save to %1\nCould not save to %2\n%3Could not save to %4\n")
                                .arg(folder + names[1], folder + names[2], unread, saved));
+    }
+}
+
+// The remembered schedules and Zarn parameters that an earlier run saved with --remember, then
+// damaged: a later run with --remember and no edits prints the report as if the file were not
+// there, names it once on standard error and leaves its bytes as they are. Undamaged, what was
+// saved comes back (the first row's ads and cost per ad).
+TEST(KelvoReport, DamagedSchedulesAreToldOnceAndKept)
+{
+    const auto bytesOf = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    };
+    const QString unreadable = QStringLiteral(" could not be read.\nThe report will run with the default settings\n");
+    struct File
+    {
+        QString path;
+        QString saved; // "The saved <saved> <path> could not be read."
+        QString damagedRow; // the first row's first three columns with the file damaged
+    };
+    const auto check = [&](const QStringList &report, const QString &page, const QList<File> &files,
+                           const QString &savedRow) {
+        QMap<QString, QByteArray> saved;
+        for (const File &file : files)
+            saved.insert(file.path, bytesOf(file.path));
+        for (const File &file : files) {
+            std::vector<std::optional<KTest::SDamageCase>> damages{std::nullopt};
+            damages.insert(damages.end(), std::begin(KTest::kDamages), std::end(KTest::kDamages));
+            for (const std::optional<KTest::SDamageCase> &damage : damages) {
+                SCOPED_TRACE(file.path.toStdString() + " " + (damage ? damage->name : "as saved"));
+                for (auto it = saved.cbegin(); it != saved.cend(); ++it) {
+                    QFile::remove(it.key());
+                    QFile out(it.key());
+                    ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(it.value()) == it.value().size());
+                }
+                if (damage) {
+                    ASSERT_TRUE(KTest::DamageFile(file.path, damage->kind));
+                }
+                const QByteArray before = bytesOf(file.path);
+                const ToolRun run = RunTool(report + QStringList{"--remember"});
+                ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+                EXPECT_EQ(Head(Pages(run.out).value(page).value(0), 3), damage ? file.damagedRow : savedRow);
+                const QString told = QStringLiteral("The saved ") + file.saved + QLatin1Char(' ') + file.path + unreadable;
+                EXPECT_EQ(run.err, damage ? told : QString());
+                EXPECT_EQ(bytesOf(file.path), before);
+            }
+        }
+    };
+    {
+        KTestRf::ScheduleSurvey s;
+        const QStringList report{"--survey", s.path, "--report", "Reach and Frequency Report", "--targets",
+                                 Codes({s.target}), "--media", Codes({s.waaa})};
+        ASSERT_EQ(RunTool(report + QStringList{"--ads", "3", "--costs", "250", "--remember"}).exitCode, 0);
+        const QString settings = CReachFrequencyReport(s.survey.get(), s.adults, s.bases).Settings().GetPath();
+        check(report, "Reach and Frequency Report", {{settings, "schedule", "WAAA-FM\t10\t100"}}, "WAAA-FM\t3\t250");
+    }
+    {
+        KTestZarn::ZarnSurvey s;
+        const QStringList report{"--survey", s.path, "--report", "Zarn Reach and Frequency", "--targets",
+                                 Codes({s.target}), "--media", Codes({s.waaa, s.wbbb})};
+        ASSERT_EQ(RunTool(report + QStringList{"--ads", "4", "--costs", "500", "--user-ratings", "5", "--remember"})
+                      .exitCode,
+                  0);
+        const QString params = CZarnReachFrequencyReport(s.survey.get(), s.adults, s.bases).Params().GetPath();
+        const QString schedule = QFileInfo(params).path() + QStringLiteral("/schedule.zarn");
+        check(report, "Zarn Reach and Frequency",
+              {{schedule, "schedule", "WAAA\t1\t500"}, {params, "spot rates and ratings", "WAAA\t4\t*"}},
+              "WAAA\t4\t500");
     }
 }
 

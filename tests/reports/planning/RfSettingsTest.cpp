@@ -141,7 +141,6 @@ TEST(RfSettingsTest, ReadingAppliesByNameAndRefusesBadFiles)
     const std::vector<SCase> cases{
         {"version 3", file("3.000000\n1\n250.000000\n", radio), radioRead, true, 250.0, {}},
         {"version 2", file("2.0\n1\n250\n", radio), radioRead, true, 250.0, {}},
-        {"no number as version", file("abc\n1\n250\n", radio), radioRead, true, 250.0, {}},
         {"newer version", file("3.5\n1\n250\n", radio), kStart, false, 100.0,
          QStringLiteral("Newer settings file found.\nPlease upgrade Kelvo; for now, this report will run with the "
                         "default settings")},
@@ -172,6 +171,17 @@ TEST(RfSettingsTest, ReadingAppliesByNameAndRefusesBadFiles)
          kUnreadable},
         {"objective not finite", file("3\n1\ninf\n", radio), kStart, false, 100.0, kUnreadable},
         {"version not finite", file("nan\n1\n250\n", radio), kStart, false, 100.0, kUnreadable},
+        // Only what Write lays out reads: each number line wholly a number, nothing after the
+        // lists, the last line ended.
+        {"no number as version", file("abc\n1\n250\n", radio), kStart, false, 100.0, kUnreadable},
+        {"a count that is no number", file("3\n1\n250\n", "one\nWAAA-FM\n1\n20\n1\n150\n1\n-1\n"), kStart, false,
+         100.0, kUnreadable},
+        {"a number with more after it", file("3\n1\n250\n", "1\nWAAA-FM\n1\n20 ads\n1\n150\n1\n-1\n"), kStart, false,
+         100.0, kUnreadable},
+        {"ads beyond an int", file("3\n1\n250\n", "1\nWAAA-FM\n1\n2147483648\n1\n150\n1\n-1\n"), kStart, false,
+         100.0, kUnreadable},
+        {"a line after the lists", file("3\n1\n250\n", radio) + "WAAA-FM\n", kStart, false, 100.0, kUnreadable},
+        {"the last line not ended", file("3\n1\n250\n", radio).chopped(1), kStart, false, 100.0, kUnreadable},
     };
     for (const SCase &c : cases) {
         SCOPED_TRACE(c.what);
@@ -196,6 +206,39 @@ TEST(RfSettingsTest, ReadingAppliesByNameAndRefusesBadFiles)
                 EXPECT_EQ(host.messages[0], QStringLiteral("The saved schedule ") + settings.GetPath() + kUnreadable);
             }
         }
+    }
+}
+
+// A schedule Write saved and then damaged is named to the user once, and changes neither the
+// rows nor the file, which stays as it is until the next Write; as saved, it reads back.
+TEST(RfSettingsTest, ADamagedScheduleIsToldOnceAndKept)
+{
+    std::vector<SRowState> saved = kStart;
+    saved[0] = {20, 150.0, -1, 100.0};
+    std::vector<std::optional<KTest::SDamageCase>> damages{std::nullopt};
+    damages.insert(damages.end(), std::begin(KTest::kDamages), std::end(KTest::kDamages));
+    for (const std::optional<KTest::SDamageCase> &damage : damages) {
+        SCOPED_TRACE(damage ? damage->name : "as saved");
+        QTemporaryDir dir;
+        const CRfSettings settings(dir.path() + QLatin1Char('/'));
+        SSchedule written;
+        written.items.GetAt(0)->GetLine().SetAds(20);
+        written.items.GetAt(0)->GetLine().SetCostPerAd(150.0);
+        settings.Write(written.items, written.costPoint);
+        if (damage) {
+            ASSERT_TRUE(KTest::DamageFile(settings.GetPath(), damage->kind));
+        }
+        const QByteArray before = ReadAll(settings.GetPath());
+        const qint64 size = QFileInfo(settings.GetPath()).size();
+
+        SSchedule schedule;
+        KTest::CScriptedReportHost host;
+        settings.Read(schedule.items, schedule.costPoint, host);
+        EXPECT_EQ(schedule.Rows(), damage ? kStart : saved);
+        EXPECT_EQ(host.messages, damage ? QStringList{QStringLiteral("The saved schedule ") + settings.GetPath() + kUnreadable}
+                                        : QStringList());
+        EXPECT_EQ(ReadAll(settings.GetPath()), before);
+        EXPECT_EQ(QFileInfo(settings.GetPath()).size(), size);
     }
 }
 

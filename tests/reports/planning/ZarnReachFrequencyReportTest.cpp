@@ -2,6 +2,7 @@
 
 #include "reports/planning/ZarnReport.h"
 #include "tests/reports/planning/ZarnFixture.h"
+#include "tests/support/HostileFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 using KTestRanker::PageTexts;
 using KTestRanker::Pick;
@@ -74,6 +76,20 @@ protected:
         for (int row = 0; row < r.Items().GetCount(); ++row)
             ads.append(r.Items().GetAt(row)->GetLine().GetAds());
         return ads;
+    }
+    // Each row's name, ads, cost per ad and user rating.
+    static QStringList RowsOf(const CZarnReachFrequencyReport &r)
+    {
+        QStringList rows;
+        for (int row = 0; row < r.Items().GetCount(); ++row) {
+            const CRfScheduleLine &line = r.Items().GetAt(row)->GetLine();
+            rows.append(QStringLiteral("%1 %2 %3 %4")
+                            .arg(line.GetName())
+                            .arg(line.GetAds())
+                            .arg(line.GetCostPerAd())
+                            .arg(r.Ratings().value(row)));
+        }
+        return rows;
     }
     QString FolderFile(const QString &name) const { return report.Projects().GetFolder() + name; }
     static QString ReadFile(const QString &path)
@@ -193,9 +209,14 @@ TEST_F(ZarnReachFrequencyTest, ReadingTheScheduleFile)
         {"names in any order", "1.0\nWZZZ\n3\nWAAA\n4\n", {4, 1, 3}},
         {"line ends with carriage returns", "1.0\r\nWAAA\r\n4\r\n", {4, 1, 1}},
         {"an unknown name and one in other letters", "1.0\nWQQQ\n4\nwbbb\n5\nWBBB\n3\n", {1, 3, 1}},
-        {"a name without its ads", "1.0\nWAAA\n4\nWBBB\n", {4, 1, 1}},
-        {"no ads, fewer or no number", "1.0\nWAAA\n0\nWBBB\n-3\nWZZZ\nmany\n", {1, 1, 1}},
-        {"more ads than an int holds", "1.0\nWAAA\n99999999999999999999\n", {504, 1, 1}},
+        {"no ads or fewer", "1.0\nWAAA\n0\nWBBB\n-3\n", {1, 1, 1}},
+        {"more ads than a row takes", "1.0\nWAAA\n999\n", {504, 1, 1}},
+        // Only what SaveSchedule lays out reads: each name with its whole number of ads, the
+        // last line ended.
+        {"a name without its ads", "1.0\nWAAA\n4\nWBBB\n", {1, 1, 1}, true},
+        {"ads that are no number", "1.0\nWAAA\n4\nWZZZ\nmany\n", {1, 1, 1}, true},
+        {"more ads than an int holds", "1.0\nWAAA\n99999999999999999999\n", {1, 1, 1}, true},
+        {"the last line not ended", "1.0\nWAAA\n4", {1, 1, 1}, true},
     };
     for (const auto &c : cases) {
         QFile::remove(FolderFile("SPRING.zfr"));
@@ -225,6 +246,71 @@ TEST_F(ZarnReachFrequencyTest, AnUnreadableScheduleIsKeptUntilARowChanges)
 
     ASSERT_TRUE(RightClick(loaded, 0, CZarnDataReply{500, 5, 3}));
     EXPECT_EQ(ReadFile(FolderFile("SPRING.zfr")), "1.0\nWAAA\n3\n");
+}
+
+// The schedule of media not saved as a project and the Zarn parameters, as a row edit saved
+// them, then one of them damaged: a new report on the media names the damaged file once, starts
+// as if it were not there (one ad; rate and rating 0) and leaves it as it is, a Save included,
+// until the user edits a row, which saves both as they were first saved. Undamaged, both read
+// back.
+TEST_F(ZarnReachFrequencyTest, DamagedScheduleAndParametersAreToldOnceAndKept)
+{
+    const QStringList media{"WAAA", "WBBB"};
+    Choose(report, media);
+    const CZarnDataReply edit{500, 5, 4};
+    ASSERT_TRUE(RightClick(report, 0, edit));
+    const QString schedule = FolderFile("schedule.zarn");
+    const QString params = report.Params().GetPath();
+    const auto bytesOf = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    };
+    const QByteArray savedSchedule = bytesOf(schedule);
+    const QByteArray savedParams = bytesOf(params);
+    ASSERT_EQ(savedSchedule, "1.0\nWAAA\n4\nWBBB\n1\n");
+
+    const QString unreadable = " could not be read.\nThe report will run with the default settings";
+    const struct
+    {
+        QString path;
+        QString message;
+        QStringList rows; // name, ads, cost per ad and rating
+    } files[] = {
+        {schedule, "The saved schedule " + schedule + unreadable, {"WAAA 1 500 5", "WBBB 1 0 0"}},
+        {params, "The saved spot rates and ratings " + params + unreadable, {"WAAA 4 0 0", "WBBB 1 0 0"}},
+    };
+    std::vector<std::optional<KTest::SDamageCase>> damages{std::nullopt};
+    damages.insert(damages.end(), std::begin(KTest::kDamages), std::end(KTest::kDamages));
+    for (const auto &file : files) {
+        for (const std::optional<KTest::SDamageCase> &damage : damages) {
+            SCOPED_TRACE(file.path.toStdString() + " " + (damage ? damage->name : "as saved"));
+            ASSERT_TRUE(QFile::remove(schedule) && QFile::remove(params));
+            WriteFile(schedule, savedSchedule);
+            WriteFile(params, savedParams);
+            if (damage) {
+                ASSERT_TRUE(KTest::DamageFile(file.path, damage->kind));
+            }
+            const QByteArray before = bytesOf(file.path);
+            host.messages.clear();
+            CZarnReachFrequencyReport r(s.survey.get(), s.adults, s.bases);
+            Choose(r, media);
+            r.Recompute();
+            if (!damage) {
+                EXPECT_EQ(RowsOf(r), QStringList({"WAAA 4 500 5", "WBBB 1 0 0"}));
+                EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join('\n').toStdString();
+                continue;
+            }
+            EXPECT_EQ(RowsOf(r), file.rows);
+            EXPECT_EQ(host.messages, QStringList{file.message});
+            host.prompts.append(QString()); // the project name is cancelled
+            r.OnSave();
+            EXPECT_EQ(bytesOf(file.path), before);
+
+            ASSERT_TRUE(RightClick(r, 0, edit));
+            EXPECT_EQ(bytesOf(schedule), savedSchedule);
+            EXPECT_EQ(bytesOf(params), savedParams);
+        }
+    }
 }
 
 // Of two rows of one name only the first takes the file's ads. Without a project the file is
@@ -417,29 +503,17 @@ TEST_F(ZarnReachFrequencyTest, TheSameMediaChosenAgainBringBackTheirRatesAndRati
 {
     Choose(report, {"WAAA", "WBBB"});
     ASSERT_TRUE(RightClick(report, 0, CZarnDataReply{500, 5, 4}));
-    const auto rowsOf = [](const CZarnReachFrequencyReport &r) {
-        QStringList rows;
-        for (int row = 0; row < r.Items().GetCount(); ++row) {
-            const CRfScheduleLine &line = r.Items().GetAt(row)->GetLine();
-            rows.append(QStringLiteral("%1 %2 %3 %4")
-                            .arg(line.GetName())
-                            .arg(line.GetAds())
-                            .arg(line.GetCostPerAd())
-                            .arg(r.Ratings().value(row)));
-        }
-        return rows;
-    };
-
     CZarnReachFrequencyReport again(s.survey.get(), s.adults, s.bases);
     Choose(again, {"WZZZ", "WAAA"});
-    EXPECT_EQ(rowsOf(again), QStringList({"WZZZ 1 0 0", "WAAA 4 500 5"}));
+    EXPECT_EQ(RowsOf(again), QStringList({"WZZZ 1 0 0", "WAAA 4 500 5"}));
     EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join('\n').toStdString();
 
     WriteFile(report.Params().GetPath(), "7\nWAAA\n");
     CZarnReachFrequencyReport damaged(s.survey.get(), s.adults, s.bases);
     Choose(damaged, {"WAAA"});
-    EXPECT_EQ(rowsOf(damaged), QStringList{"WAAA 4 0 0"});
-    EXPECT_EQ(host.messages, QStringList{"This is not a valid rate parameters file: " + report.Params().GetPath()});
+    EXPECT_EQ(RowsOf(damaged), QStringList{"WAAA 4 0 0"});
+    EXPECT_EQ(host.messages, QStringList{"The saved spot rates and ratings " + report.Params().GetPath()
+                                         + " could not be read.\nThe report will run with the default settings"});
 }
 
 // Cost Per Point at $60 on WAAA rated 5 at $500 and WBBB without a rating. WAAA's CPP is its
