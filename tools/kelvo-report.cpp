@@ -52,9 +52,9 @@
 // the window's command does (nothing for a combo or a medium other than radio). Page 0 prints
 // the heading's information lines, pages 1 to 6 one figure a line: its label, a tab, and its
 // prefix, value and suffix.
-// The Zip Code Mappers print the zip rows they map; each computation leaves the data file and
-// the map script in the temporary folder, and the message that nothing opened them goes to
-// standard error.
+// The Zip Code Mappers print the zip rows they map; each computation of a run that succeeds
+// leaves the data file and the map script in the temporary folder, and the message that
+// nothing opened them goes to standard error. A run that fails removes them.
 // A question the command line cannot answer, or one asked again after the report refused the
 // first answer, is answered Cancel. An error prints its message on standard error and exits
 // with 1.
@@ -75,12 +75,14 @@
 #include "reports/planning/ZarnReport.h"
 #include "reports/profile/QuickProfileKind.h"
 #include "reports/profile/QuickProfileModel.h"
+#include "reports/tabulation/ZipCodeMapper.h"
 #include "selection/BaseLabelDisplay.h"
 #include "selection/CaptionArea.h"
 #include "selection/SelectionChoice.h"
 #include "survey/Survey.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -499,6 +501,38 @@ void PrintMessages(const QStringList &messages)
         std::fprintf(stderr, "%s\n", message.toUtf8().constData());
 }
 
+// The data files and scripts a Zip Code Mapper writes stay in the temporary folder only for a
+// run that succeeds, where its message names them. On every other way out they are removed:
+// at Drop, before a failed run prints its messages (the message naming them goes too), or at
+// the latest when the run ends without Keep.
+class CMapFilesOfRun
+{
+public:
+    CMapFilesOfRun(const CReportBase &report, QStringList &messages)
+        : m_mapper(dynamic_cast<const CZipCodeMapper *>(&report)), m_messages(messages)
+    {
+    }
+    ~CMapFilesOfRun() { Drop(); }
+    CMapFilesOfRun(const CMapFilesOfRun &) = delete;
+    CMapFilesOfRun &operator=(const CMapFilesOfRun &) = delete;
+
+    void Keep() { m_mapper = nullptr; }
+    void Drop()
+    {
+        if (!m_mapper)
+            return;
+        for (const QString &path : m_mapper->ExportedFiles()) {
+            QFile::remove(path);
+            m_messages.removeIf([&path](const QString &message) { return message.contains(path); });
+        }
+        m_mapper = nullptr;
+    }
+
+private:
+    const CZipCodeMapper *m_mapper;
+    QStringList &m_messages;
+};
+
 // What core code without a host has to say (a remembered choice of media or targets that
 // cannot be saved) goes to standard error at once, each text once a run; its questions are
 // answered No.
@@ -879,22 +913,29 @@ int Run(const QStringList &args)
     host.project = project;
     host.percents = percents;
     CReportController controller(std::move(made), host);
+    CMapFilesOfRun mapFiles(controller.Report(), host.messages);
+    // What a run that fails has to say, once the files it leaves for no one are gone.
+    const auto printFailure = [&] {
+        mapFiles.Drop();
+        PrintMessages(host.messages);
+    };
     if (filter && !controller.HasOptionItem(CReportController::OptionItem::FilterRows))
         throw CKelvoError(QStringLiteral("--filter: the report has no option that leaves rows out"));
     if (hideColumn && !controller.HasOptionItem(CReportController::OptionItem::HideColumn))
         throw CKelvoError(QStringLiteral("--hide-column: the report has no option that hides a column"));
     if (!controller.Open() || host.failed) {
+        mapFiles.Drop();
         if (host.messages.isEmpty())
             host.messages.append(QStringLiteral("The report was not opened"));
         PrintMessages(host.messages);
         return 1;
     }
     if (!combos.isEmpty() && !host.combosChosen) {
-        PrintMessages(host.messages);
+        printFailure();
         throw CKelvoError(QStringLiteral("The report's media choice offers no combos"));
     }
     if (host.groupsUsed < groups.size()) {
-        PrintMessages(host.messages);
+        printFailure();
         throw CKelvoError(QStringLiteral("--group: the report asks for no further group of media"));
     }
     if (!rowEdits.IsEmpty() && dynamic_cast<CZarnReport *>(&controller.Report()))
@@ -927,7 +968,7 @@ int Run(const QStringList &args)
     };
     auto stop = [&] {
         std::fwrite(out.data(), 1, out.size(), stdout);
-        PrintMessages(host.messages);
+        printFailure();
         return 1;
     };
     // Opening the report computed its current page: when that is the first page and nothing
@@ -955,9 +996,14 @@ int Run(const QStringList &args)
         printPage(pageTitle);
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
+    if (std::fflush(stdout) != 0) {
+        printFailure();
+        return 1;
+    }
+    mapFiles.Keep();
     // Messages that did not stop the computation still reach the user.
     PrintMessages(host.messages);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return 0;
 }
 
 } // namespace

@@ -77,8 +77,14 @@ void CZipCodeMapper::WriteMapScript(const QString &csvPath)
     script.Script().SetOpenedFile(csvPath);
     script.Script().SetQuiet(true);
     script.Finish();
-    // A script that could not be written has told why.
-    if (!script.RanOk() && !script.Script().FileName().isEmpty()) {
+    // A script that could not be written has told why, and its data file, named nowhere,
+    // goes with it.
+    if (script.Script().FileName().isEmpty()) {
+        QFile::remove(csvPath);
+        return;
+    }
+    m_exportedFiles << csvPath << script.Script().FileName();
+    if (!script.RanOk()) {
         GetHost().ShowMessage(QStringLiteral("Nothing opened the map data file\n") + csvPath
                               + QStringLiteral("\n\nIts map script is\n") + script.Script().FileName());
     }

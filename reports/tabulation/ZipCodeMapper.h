@@ -3,6 +3,7 @@
 #include "reports/tabulation/ZipCodeReport.h"
 
 #include <QString>
+#include <QStringList>
 
 class IExportOpener;
 
@@ -31,7 +32,10 @@ public:
     // ".csv" file; returns its path. Raises "Could not save to " and the path when it cannot.
     virtual QString WriteZipCsv();
     // Writes the map script that imports the data file, and hands the data file to the desktop.
+    // When the script cannot be written the data file is removed.
     virtual void WriteMapScript(const QString &csvPath);
+    // The data files and scripts the computations wrote, each data file before its script.
+    const QStringList &ExportedFiles() const { return m_exportedFiles; }
 
     // The opener the data file goes to; null (the default) is the program's.
     void SetExportOpener(IExportOpener *opener) { m_opener = opener; }
@@ -41,6 +45,7 @@ public:
 
 private:
     IExportOpener *m_opener = nullptr;
+    QStringList m_exportedFiles;
 };
 
 // Persons of the first target among the base respondents in the audience of the chosen medium,

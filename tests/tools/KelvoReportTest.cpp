@@ -1604,9 +1604,12 @@ TEST(KelvoReport, PrintsTheZipCodeReportAndTheMappers)
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, "== Quadrell Zip Code Report\n" + rows);
     EXPECT_TRUE(run.err.startsWith("Nothing opened the map data file\n" + temp.path())) << run.err.toStdString();
-    // The first page is computed once, as in the window: one data file and one script.
+    // The first page is computed once, as in the window: one data file and one script, both
+    // named.
     EXPECT_EQ(run.err.count("Nothing opened the map data file"), 1) << run.err.toStdString();
     EXPECT_EQ(temp.Files().size(), 2) << temp.Files().join(' ').toStdString();
+    for (const QString &file : temp.Files())
+        EXPECT_TRUE(run.err.contains(temp.path() + QLatin1Char('/') + file)) << file.toStdString();
 
     // WAAA and T: r2 alone.
     run = RunTool({"--survey", s.path, "--report", "Media Zip Code Mapper", "--media", Codes({s.waaa}), "--targets",
@@ -1635,6 +1638,35 @@ TEST(KelvoReport, PrintsTheZipCodeReportAndTheMappers)
     run = RunTool({"--survey", s.path, "--report", "Target Zip Code Mapper"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("give them with --targets")) << run.err.toStdString();
+}
+
+// A mapper run that fails once the map is computed (an option the report has no use for, a
+// combo it does not offer, a group it does not ask for) leaves nothing in the temporary folder
+// and names no file there.
+TEST(KelvoReport, AMapperRunThatFailsLeavesNoFiles)
+{
+    KTestZip::ZipSurvey s;
+    const QStringList target{"--report", "Target Zip Code Mapper", "--targets", Codes({s.t})};
+    const QStringList media{"--report", "Media Zip Code Mapper", "--media", Codes({s.waaa}), "--targets", Codes({s.t})};
+    const struct
+    {
+        QStringList args;
+        const char *message;
+    } failures[] = {
+        {target + QStringList{"--user-ratings", "5"}, "--user-ratings: the report has no user ratings"},
+        {media + QStringList{"--ads", "3"}, "the report has no schedule row to edit"},
+        {target + QStringList{"--combo", "FIRST=" + Codes({s.wbbb})}, "The report's media choice offers no combos"},
+        {media + QStringList{"--group", Codes({s.wbbb})}, "--group: the report asks for no further group of media"},
+    };
+    for (const auto &failure : failures) {
+        SCOPED_TRACE(failure.args.join(' ').toStdString());
+        KTest::CScopedTempFolder temp;
+        const ToolRun run = RunTool(QStringList{"--survey", s.path} + failure.args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(QLatin1String(failure.message))) << run.err.toStdString();
+        EXPECT_EQ(temp.Files(), QStringList());
+        EXPECT_FALSE(run.err.contains(temp.path())) << run.err.toStdString();
+    }
 }
 
 // The buying-power rankers over the builder survey of their own tests (the numbers are worked

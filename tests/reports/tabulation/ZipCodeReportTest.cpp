@@ -11,6 +11,8 @@
 
 #include <QFileInfo>
 
+#include <optional>
+
 using KTestComposition::CNamedPickHost;
 using KTestRanker::Heads;
 using KTestRanker::PageTexts;
@@ -328,8 +330,28 @@ TEST(ZipCodeMapperTest, MediaMapperMapsTheTargetWithinTheAudience)
     }
 }
 
+namespace {
+
+// The mapper, with the temporary folder gone once its data file is written, so that its script
+// cannot be.
+class CScriptlessMapper : public CTargetZipCodeMapper
+{
+public:
+    using CTargetZipCodeMapper::CTargetZipCodeMapper;
+    QString WriteZipCsv() override
+    {
+        const QString written = CTargetZipCodeMapper::WriteZipCsv();
+        gone.emplace(QFileInfo(written).path() + "/gone");
+        return written;
+    }
+    std::optional<KTest::CScopedTempFolder> gone;
+};
+
+} // namespace
+
 // Nothing opens the data file: a message names it and the script. A temporary folder that
-// cannot take the data file stops the export with its message, before any script.
+// cannot take the data file stops the export with its message, before any script; one that
+// cannot take the script tells why, and the data file, named nowhere, goes.
 TEST(ZipCodeMapperTest, FailuresAreTold)
 {
     {
@@ -341,6 +363,19 @@ TEST(ZipCodeMapperTest, FailuresAreTold)
         ASSERT_EQ(run.host.messages.size(), 1);
         EXPECT_EQ(run.host.messages[0], "Nothing opened the map data file\n" + run.DataFile()
                                             + "\n\nIts map script is\n" + run.ScriptFile());
+        EXPECT_EQ(mapper.ExportedFiles(), QStringList({run.DataFile(), run.ScriptFile()}));
+    }
+    {
+        ZipSurvey s;
+        MapperRun run;
+        CScriptlessMapper mapper(s.survey.get(), s.adults, s.bases);
+        run.Run(mapper, {}, {"T"});
+        ASSERT_EQ(run.host.messages.size(), 1);
+        EXPECT_TRUE(run.host.messages[0].startsWith("Could not save to " + run.temp.path() + "/gone"))
+            << run.host.messages[0].toStdString();
+        EXPECT_TRUE(run.opener.opened.isEmpty());
+        EXPECT_EQ(run.temp.Files(), QStringList());
+        EXPECT_TRUE(mapper.ExportedFiles().isEmpty());
     }
     {
         ZipSurvey s;
