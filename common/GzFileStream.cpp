@@ -10,23 +10,49 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <vector>
 
 namespace {
 
 gzFile Handle(void *file) { return static_cast<gzFile>(file); }
 
-// zlib's text of a read error, which it begins with the path it was opened with and ": ";
-// the message this stream raises names the file itself, so only the reason is kept.
-QString ZlibReason(const char *message, const QString &path)
-{
-    if (!message || !*message)
-        return QStringLiteral("damaged data");
-    const QByteArray text(message);
-    const QByteArray prefix = QFile::encodeName(path) + ": ";
-    return QString::fromLatin1(text.startsWith(prefix) ? text.mid(prefix.size()) : text);
-}
+constexpr qint64 kInputBytes = qint64(256) << 10;
 
 } // namespace
+
+// The file being read and the inflater over it. Members are inflated one after the other, each
+// to its end, where zlib checks its checksum and length.
+struct CGzFileStream::Reader
+{
+    QFile file;
+    z_stream stream{};
+    std::vector<Bytef> input = std::vector<Bytef>(static_cast<size_t>(kInputBytes));
+    bool initialised = false; // the first member was begun
+    bool between = true;      // at the start of the file or after a member's end
+    bool ended = false;       // the data ended: the file's end, or zero bytes to it
+
+    ~Reader()
+    {
+        if (initialised)
+            inflateEnd(&stream);
+    }
+
+    // Reads more of the file after what is left; false at its end.
+    bool Refill()
+    {
+        if (stream.avail_in > 0 && stream.next_in != input.data())
+            std::memmove(input.data(), stream.next_in, stream.avail_in);
+        stream.next_in = input.data();
+        const qint64 got = file.read(reinterpret_cast<char *>(input.data()) + stream.avail_in,
+                                     kInputBytes - static_cast<qint64>(stream.avail_in));
+        if (got <= 0)
+            return false;
+        stream.avail_in += static_cast<uInt>(got);
+        return true;
+    }
+};
+
+CGzFileStream::CGzFileStream() = default;
 
 CGzFileStream::~CGzFileStream()
 {
@@ -40,17 +66,30 @@ void CGzFileStream::Open(const QString &path, const char *mode)
         gzclose(Handle(m_file));
         m_file = nullptr;
     }
+    m_reader.reset();
     m_path = path;
-    m_writing = std::strchr(mode, 'w') != nullptr || std::strchr(mode, 'a') != nullptr;
-    m_checkedDirect = false;
-    gzFile file = path.isEmpty() ? nullptr : gzopen(QFile::encodeName(path).constData(), mode);
-    if (!file) {
+    const bool writing = std::strchr(mode, 'w') != nullptr || std::strchr(mode, 'a') != nullptr;
+    bool opened = false;
+    if (writing) {
+        gzFile file = path.isEmpty() ? nullptr : gzopen(QFile::encodeName(path).constData(), mode);
+        if (file) {
+            gzbuffer(file, 256 * 1024);
+            m_file = file;
+            opened = true;
+        }
+    } else if (!path.isEmpty()) {
+        auto reader = std::make_unique<Reader>();
+        reader->file.setFileName(path);
+        if (reader->file.open(QIODevice::ReadOnly)) {
+            m_reader = std::move(reader);
+            opened = true;
+        }
+    }
+    if (!opened) {
         if (QFileInfo::exists(path))
             throw CKelvoError(QStringLiteral("Found %1 but could not open it!").arg(path));
         throw CKelvoError(QStringLiteral("%1 not found!").arg(path));
     }
-    gzbuffer(file, 256 * 1024);
-    m_file = file;
 }
 
 void CGzFileStream::OpenRead(const QString &path) { Open(path, "rb"); }
@@ -59,11 +98,12 @@ void CGzFileStream::OpenWrite(const QString &path) { Open(path, "wb"); }
 
 void CGzFileStream::Close()
 {
+    m_reader.reset();
     if (!m_file)
         return;
     int rc = gzclose(Handle(m_file));
     m_file = nullptr;
-    if (m_writing && rc != Z_OK)
+    if (rc != Z_OK)
         throw CKelvoError(QStringLiteral("Could not save to %1").arg(m_path));
 }
 
@@ -72,37 +112,81 @@ void CGzFileStream::Fail(const QString &reason) const
     throw CKelvoError(QStringLiteral("Could not read %1: %2").arg(m_path, reason));
 }
 
-void CGzFileStream::CheckDirect()
+bool CGzFileStream::StartMember()
 {
-    if (m_checkedDirect)
-        return;
-    m_checkedDirect = true;
-    // zlib reads a file without a gzip header as plain bytes; survey files are always
-    // compressed, so such a file is not one of ours.
-    if (gzdirect(Handle(m_file)))
-        Fail(QStringLiteral("it is not a gzip file"));
+    Reader &r = *m_reader;
+    while (r.stream.avail_in < 2 && r.Refill()) {
+    }
+    const Bytef *p = r.stream.next_in;
+    const bool member = r.stream.avail_in >= 2 && p[0] == 0x1f && p[1] == 0x8b;
+    if (!r.initialised) {
+        // Survey files are always compressed: a file that does not begin as gzip is not ours.
+        if (!member)
+            Fail(QStringLiteral("it is not a gzip file"));
+        const int rc = inflateInit2(&r.stream, 15 + 16);
+        if (rc == Z_MEM_ERROR)
+            throw std::bad_alloc();
+        if (rc != Z_OK)
+            Fail(QStringLiteral("damaged data"));
+        r.initialised = true;
+    } else if (member) {
+        inflateReset(&r.stream);
+    } else {
+        // gzip itself lets zero bytes pad a file after its last member; anything else there
+        // is not part of the data.
+        do {
+            if (std::any_of(r.stream.next_in, r.stream.next_in + r.stream.avail_in, [](Bytef b) { return b != 0; }))
+                Fail(QStringLiteral("there are bytes after the end of its compressed data"));
+            r.stream.avail_in = 0;
+        } while (r.Refill());
+        r.ended = true;
+        return false;
+    }
+    r.between = false;
+    return true;
+}
+
+size_t CGzFileStream::Inflate(char *buffer, size_t count)
+{
+    if (!m_reader)
+        Fail(QStringLiteral("the file is not open"));
+    Reader &r = *m_reader;
+    Bytef dropped[16384];
+    size_t done = 0;
+    while ((done < count || !buffer) && !r.ended) {
+        if (r.between && !StartMember())
+            break;
+        if (r.stream.avail_in == 0 && !r.Refill())
+            Fail(QStringLiteral("the file ends early"));
+        const size_t room = buffer ? std::min<size_t>(count - done, uInt(1) << 30) : sizeof dropped;
+        r.stream.next_out = buffer ? reinterpret_cast<Bytef *>(buffer + done) : dropped;
+        r.stream.avail_out = static_cast<uInt>(room);
+        const int rc = inflate(&r.stream, Z_NO_FLUSH);
+        if (buffer)
+            done += room - r.stream.avail_out;
+        if (rc == Z_STREAM_END) {
+            r.between = true;
+        } else if (rc == Z_MEM_ERROR) {
+            // Lack of memory is the reader's to tell, as it tells it however the file is read.
+            throw std::bad_alloc();
+        } else if (rc != Z_OK) {
+            // zlib's own words for a damaged stream ("incorrect data check", "invalid block
+            // type" ...); it never stops for want of room or input here, as both are given.
+            Fail(r.stream.msg ? QString::fromLatin1(r.stream.msg) : QStringLiteral("damaged data"));
+        }
+    }
+    return done;
 }
 
 void CGzFileStream::ReadExactly(void *buffer, unsigned count)
 {
-    if (!m_file)
-        Fail(QStringLiteral("the file is not open"));
-    CheckDirect();
-    int got = count == 0 ? 0 : gzread(Handle(m_file), buffer, count);
-    int errnum = Z_OK;
-    const char *message = gzerror(Handle(m_file), &errnum);
-    // A truncated or damaged stream shows only through the error call: a short read may
-    // look like a clean end of file otherwise.
-    if (errnum != Z_OK && errnum != Z_STREAM_END) {
-        if (errnum == Z_BUF_ERROR)
-            Fail(QStringLiteral("the file ends early"));
-        // Lack of memory is the reader's to tell, as it tells it however the file is read.
-        if (errnum == Z_MEM_ERROR)
-            throw std::bad_alloc();
-        Fail(ZlibReason(message, m_path));
-    }
-    if (got < 0 || static_cast<unsigned>(got) != count)
+    if (count > 0 && Inflate(static_cast<char *>(buffer), count) != count)
         Fail(QStringLiteral("the file ends early"));
+}
+
+void CGzFileStream::ReadToEnd()
+{
+    Inflate(nullptr, 0);
 }
 
 int CGzFileStream::ReadInt(int *value)

@@ -12,6 +12,7 @@
 #include <isa-l/igzip_lib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -39,9 +40,12 @@ class CSurveyInflater
 public:
     CSurveyInflater() : m_state(std::make_unique<inflate_state>()) {}
 
-    // False when the file cannot be opened or does not begin as gzip with no reserved flags.
+    // False when the file cannot be opened or does not begin as gzip with no reserved flags, and
+    // while inflating as read is turned off.
     bool Open(const QString &path)
     {
+        if (s_off.load(std::memory_order_relaxed))
+            return false;
         m_file.setFileName(path);
         if (!m_file.open(QIODevice::ReadOnly))
             return false;
@@ -88,6 +92,10 @@ public:
             throw CUnread();
     }
 
+    // For tests: while off, every file is left to the gzip stream, so that both ways of reading
+    // can be shown to end alike.
+    static void TurnOff(bool off) { s_off.store(off, std::memory_order_relaxed); }
+
 private:
     static constexpr size_t kInputBytes = size_t(256) << 10;
 
@@ -105,6 +113,7 @@ private:
     std::vector<uint8_t> m_input;
     std::unique_ptr<inflate_state> m_state;
     bool m_ended = false;
+    static inline std::atomic<bool> s_off{false};
 };
 
 // The head of a survey file (numbers, texts, the definition lines and the block length) read

@@ -124,6 +124,9 @@ void CSurvey::LoadFull(CGzFileStream &stream)
     ReadHeader(stream, m_path);
     QStringList lines = ReadDefinitionLines(stream);
     ReadRespondentBlock(stream);
+    // The file's own faults come first, wherever they lie: a member cut short or damaged after
+    // the block's last byte is found only by reading on to the file's end.
+    stream.ReadToEnd();
     ScanMarketCodes();
     const int zipLine = PrepareItems(lines);
     FindRespondents();

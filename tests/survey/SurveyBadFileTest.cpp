@@ -2,12 +2,15 @@
 #include "common/KelvoError.h"
 #include "survey/ReaderMemory.h"
 #include "survey/Survey.h"
+#include "survey/SurveyInflater.h"
 #include "tests/support/SurveyBuilder.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <zlib.h>
 
 namespace {
 
@@ -24,28 +27,43 @@ QString LoadError(const QString &path)
     return QStringLiteral("(loaded)");
 }
 
-// The gzip member that, appended to a survey file, leaves it to the gzip stream: the file is then
-// not read as it is inflated. Every fault must end alike on both paths.
-const QByteArray kEmptyMember = QByteArray::fromHex("1f8b08000000000000030300000000000000000000");
+// One gzip member holding raw; members one after the other make a file of several, as
+// "gzip -c a; gzip -c b" does.
+QByteArray Gzip(const QByteArray &raw)
+{
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return {};
+    QByteArray out(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(raw.size()))), '\0');
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(raw.constData()));
+    stream.avail_in = static_cast<uInt>(raw.size());
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    const bool done = deflate(&stream, Z_FINISH) == Z_STREAM_END;
+    out.resize(static_cast<qsizetype>(stream.total_out));
+    deflateEnd(&stream);
+    return done ? out : QByteArray();
+}
 
+// The two ways a survey file is read: as it is inflated, and (for a file that does not suit that,
+// or holds a fault) through the gzip stream. Every fault must end alike on both.
 struct ReadPath
 {
     const char *name;
-    QByteArray appended;
+    bool throughStream;
 };
-const ReadPath kReadPaths[] = {{"read as inflated", {}}, {"read through the stream", kEmptyMember}};
+const ReadPath kReadPaths[] = {{"read as inflated", false}, {"read through the stream", true}};
 
-// Writes the survey's file with the path's bytes after it.
-void WriteForPath(const QString &path, const Parts &parts, const ReadPath &readPath)
+// While it lives, surveys are read the path's way.
+class CReadingBy
 {
-    CSurveyBuilder::WriteParts(path, parts);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray bytes = file.readAll();
-    file.close();
-    CSurveyBuilder::WriteRaw(path, bytes + readPath.appended);
-}
+public:
+    explicit CReadingBy(const ReadPath &readPath) { CSurveyInflater::TurnOff(readPath.throughStream); }
+    ~CReadingBy() { CSurveyInflater::TurnOff(false); }
+    CReadingBy(const CReadingBy &) = delete;
+    CReadingBy &operator=(const CReadingBy &) = delete;
+};
+
 
 // A file of few bytes that describes many item values: 200,000 definition lines alike (with
 // the adults line, 200,001 items) over the respondents' card 11.
@@ -146,10 +164,11 @@ TEST(SurveyBadFile, EachDamageEndsInAnErrorNamingTheFile)
     };
     for (const BadCase &c : cases) {
         for (const ReadPath &readPath : kReadPaths) {
+            const CReadingBy reading(readPath);
             Parts parts = TwoCardSurvey().MakeParts();
             c.damage(parts);
             const QString path = dir.filePath(QStringLiteral("bad.kelvo"));
-            WriteForPath(path, parts, readPath);
+            CSurveyBuilder::WriteParts(path, parts);
             EXPECT_EQ(LoadError(path), QStringLiteral("Could not read %1: %2").arg(path, QString::fromLatin1(c.reason)))
                 << c.name << ", " << readPath.name;
         }
@@ -204,6 +223,7 @@ TEST(SurveyBadFile, HostileValuesEndAlikeOnBothReadPaths)
     for (const Case &c : cases) {
         const Parts parts = c.make();
         for (const ReadPath &readPath : kReadPaths) {
+            const CReadingBy reading(readPath);
             const QString path = dir.filePath(QStringLiteral("hostile.kelvo"));
             CSurveyBuilder::WriteParts(path, parts);
             QFile file(path);
@@ -211,7 +231,7 @@ TEST(SurveyBadFile, HostileValuesEndAlikeOnBothReadPaths)
             QByteArray gz = file.readAll();
             file.close();
             c.damage(gz);
-            CSurveyBuilder::WriteRaw(path, gz + readPath.appended);
+            CSurveyBuilder::WriteRaw(path, gz);
             EXPECT_EQ(LoadError(path), QStringLiteral("Could not read %1: %2").arg(path, c.reason))
                 << c.name << ", " << readPath.name;
         }
@@ -247,8 +267,9 @@ TEST(SurveyBadFile, WeightsWhoseTotalACountCannotHoldAreRefused)
             b.AddRespondent(weight);
         const Parts parts = b.MakeParts();
         for (const ReadPath &readPath : kReadPaths) {
+            const CReadingBy reading(readPath);
             const QString path = dir.filePath(QStringLiteral("weights.kelvo"));
-            WriteForPath(path, parts, readPath);
+            CSurveyBuilder::WriteParts(path, parts);
             if (c.refused > 0) {
                 EXPECT_EQ(LoadError(path),
                           QStringLiteral("Could not read %1: respondent %2 takes the weights' total past "
@@ -317,6 +338,97 @@ TEST(SurveyBadFile, DamagedStreamsEndInAnError)
     EXPECT_EQ(LoadError(dir.filePath(QStringLiteral("none.kelvo"))), dir.filePath(QStringLiteral("none.kelvo")) + " not found!");
 }
 
+// Every gzip member is read to its end and its checksum and length checked, on both read paths,
+// in a file of one member or of two: 20,000 respondents of two cards make a block of 3,240,000
+// bytes, well past what either path inflates ahead of what it reads. A member's last 1 to 8
+// bytes cut is refused as the file ending early; the last weight changed from 2.39 to 9999.0
+// (the data no longer what the checksum was taken of) is refused by the checksum while its 4
+// bytes are there, and as ending early where they are cut too. Bytes after the last member are
+// refused, as gzip -t refuses them; an empty member after it, or zero bytes padding the file,
+// are not faults.
+TEST(SurveyBadFile, EveryMemberIsCheckedToItsEnd)
+{
+    QTemporaryDir dir;
+    CSurveyBuilder one = TwoCardSurvey();
+    Parts parts = one.MakeParts();
+    parts.block = parts.block.left(2 * 81).repeated(20000);
+    const qsizetype lastWeight = parts.block.size() - 2 * 81 + 11; // columns 12 to 19 of card 11
+    ASSERT_EQ(parts.block.mid(lastWeight, 8), QByteArray("       1"));
+    parts.block.replace(lastWeight, 8, "    2.39");
+    const QByteArray intact = CSurveyBuilder::StreamBytes(parts);
+    parts.block.replace(lastWeight, 8, "  9999.0");
+    const QByteArray changed = CSurveyBuilder::StreamBytes(parts);
+    ASSERT_EQ(intact.size(), changed.size());
+
+    // The file of the stream in members, the second from the middle of the block; with the
+    // data changed, the members are those of the changed text but for the last one's trailer,
+    // which is the intact text's.
+    const auto members = [&](const QByteArray &text, int count) {
+        const qsizetype split = count == 1 ? text.size() : text.size() - parts.block.size() / 2;
+        QByteArray file = Gzip(text.left(split));
+        if (count == 2)
+            file += Gzip(text.mid(split));
+        return file;
+    };
+    const auto damaged = [&](int count) {
+        QByteArray file = members(changed, count);
+        const QByteArray right = members(intact, count);
+        return file.replace(file.size() - 8, 8, right.right(8));
+    };
+    const QByteArray emptyMember = QByteArray::fromHex("1f8b08000000000000030300000000000000000000");
+
+    struct Case
+    {
+        QString name;
+        std::function<QByteArray(int)> file; // of the given number of members
+        const char *reason;                  // nullptr where the survey loads
+    };
+    std::vector<Case> cases = {
+        {"intact", [&](int count) { return members(intact, count); }, nullptr},
+        {"an empty member after", [&](int count) { return members(intact, count) + emptyMember; }, nullptr},
+        {"zero bytes after", [&](int count) { return members(intact, count) + QByteArray(100, '\0'); }, nullptr},
+        {"the data changed", damaged, "incorrect data check"},
+        {"the length changed",
+         [&](int count) {
+             QByteArray file = members(intact, count);
+             file[file.size() - 1] = static_cast<char>(file[file.size() - 1] ^ 1);
+             return file;
+         },
+         "incorrect length check"},
+        {"bytes after the last member", [&](int count) { return members(intact, count) + "trailing"; },
+         "there are bytes after the end of its compressed data"},
+        {"half a member's header after", [&](int count) { return members(intact, count) + QByteArray("\x1f\x8b", 2); },
+         "the file ends early"},
+    };
+    for (int cut = 1; cut <= 8; ++cut) {
+        cases.push_back({QStringLiteral("last %1 bytes cut").arg(cut),
+                         [&, cut](int count) { return members(intact, count).chopped(cut); }, "the file ends early"});
+        // The checksum is the trailer's first 4 bytes, the length its last 4.
+        cases.push_back({QStringLiteral("the data changed and the last %1 bytes cut").arg(cut),
+                         [&, cut](int count) { return damaged(count).chopped(cut); },
+                         cut <= 4 ? "incorrect data check" : "the file ends early"});
+    }
+    const QString path = dir.filePath(QStringLiteral("end.kelvo"));
+    for (int count : {1, 2}) {
+        for (const Case &c : cases) {
+            CSurveyBuilder::WriteRaw(path, c.file(count));
+            for (const ReadPath &readPath : kReadPaths) {
+                const CReadingBy reading(readPath);
+                const std::string where =
+                    QStringLiteral("%1, %2 member(s), %3").arg(c.name).arg(count).arg(readPath.name).toStdString();
+                if (!c.reason) {
+                    const CSurvey s(path, true);
+                    EXPECT_EQ(s.RespondentCount(), 20000) << where;
+                    EXPECT_EQ(s.Weight(19999), 239.0) << where;
+                    continue;
+                }
+                EXPECT_EQ(LoadError(path), QStringLiteral("Could not read %1: %2").arg(path, QString::fromLatin1(c.reason)))
+                    << where;
+            }
+        }
+    }
+}
+
 // A small file may describe more match bits than any survey needs: 200,000 definitions (with
 // the adults line, 200,001 items) of 11,000 respondents take 200,001 x 172 words of 8 bytes,
 // about 275 MB, past the 256 MB bound; they are refused before anything is decoded.
@@ -325,8 +437,9 @@ TEST(SurveyBadFile, TooManyMatchBitsAreRefusedBeforeTheyAreAllocated)
     QTemporaryDir dir;
     const Parts parts = ManyItemsSurvey(11000, QStringLiteral("0 11 20:1 X"));
     for (const ReadPath &readPath : kReadPaths) {
+        const CReadingBy reading(readPath);
         const QString path = dir.filePath(QStringLiteral("huge.kelvo"));
-        WriteForPath(path, parts, readPath);
+        CSurveyBuilder::WriteParts(path, parts);
         EXPECT_EQ(LoadError(path),
                   QStringLiteral("Could not read %1: 200001 items for 11000 respondents need more than 256 MB of memory")
                       .arg(path))
@@ -363,8 +476,9 @@ TEST(SurveyBadFile, FewRespondentsOnManyCardsTakeTheBlockOnce)
     const size_t block = 65 * 2000 * 81;
     ASSERT_EQ(static_cast<size_t>(parts.block.size()), block);
     for (const ReadPath &readPath : kReadPaths) {
+        const CReadingBy reading(readPath);
         const QString path = dir.filePath(QStringLiteral("cards.kelvo"));
-        WriteForPath(path, parts, readPath);
+        CSurveyBuilder::WriteParts(path, parts);
         QString error;
         EXPECT_LE(LoadPeak(path, &error), block + (size_t(1) << 20)) << readPath.name;
         EXPECT_EQ(error, QStringLiteral("(loaded)")) << readPath.name;
@@ -388,14 +502,16 @@ TEST(SurveyBadFile, AWrongCardFoundEarlyIsNamedWithoutReadingTheBlockWhole)
     SetCardNumber(parts.block, 5 * 2 + 1, "13"); // the sixth respondent's second card
     const size_t block = static_cast<size_t>(parts.block.size());
     for (const ReadPath &readPath : kReadPaths) {
+        const CReadingBy reading(readPath);
         const QString path = dir.filePath(QStringLiteral("wrong.kelvo"));
-        WriteForPath(path, parts, readPath);
+        CSurveyBuilder::WriteParts(path, parts);
         QString error;
         const size_t peak = LoadPeak(path, &error);
         EXPECT_EQ(error, QStringLiteral("Could not read %1: respondent 6 has card 13 where card 12 belongs").arg(path))
             << readPath.name;
-        if (readPath.appended.isEmpty())
+        if (!readPath.throughStream) {
             EXPECT_LT(peak, block / 2);
+        }
     }
 }
 
@@ -415,8 +531,9 @@ TEST(SurveyBadFile, AFailedAllocationIsToldAsLackOfMemoryAndNotCharged)
     b.SetValue(1, count, 5); // a value other than 0 and 1 needs a column of values
     const Parts parts = b.MakeParts();
     for (const ReadPath &readPath : kReadPaths) {
+        const CReadingBy reading(readPath);
         const QString path = dir.filePath(QStringLiteral("memory.kelvo"));
-        WriteForPath(path, parts, readPath);
+        CSurveyBuilder::WriteParts(path, parts);
         {
             const CFailValueColumns failing;
             EXPECT_EQ(LoadError(path), QStringLiteral("Could not read %1: there is not enough memory to load it").arg(path))
