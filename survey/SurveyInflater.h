@@ -33,8 +33,10 @@ struct CFinalFault
 
 // A survey file inflated as it is read, a piece at a time: the inflater keeps the history the
 // stream refers back to, so the text never stands in memory whole and the buffers it passes
-// through are used again and again. It serves only files that inflate cleanly as one gzip
-// member, checksum and size right, with nothing after it; anything else throws CUnread.
+// through are used again and again. It serves files that inflate cleanly as one gzip member or
+// several one after the other, each read to its end and its checksum and size checked, with
+// nothing after the last but zero bytes padding the file, as gzip allows; anything else throws
+// CUnread.
 class CSurveyInflater
 {
 public:
@@ -52,20 +54,16 @@ public:
         m_input.resize(kInputBytes);
         isal_inflate_init(m_state.get());
         m_state->crc_flag = ISAL_GZIP;
-        // Flag bits that the gzip format reserves are refused by the stream reader, which names
-        // them; such a file is left to it.
-        if (!Refill() || m_state->avail_in < 4 || m_input[0] != 0x1f || m_input[1] != 0x8b || (m_input[3] & 0xE0) != 0)
-            return false;
-        return true;
+        return AtMember();
     }
 
-    // Inflates count bytes to out; fewer only where the stream ends before them.
+    // Inflates count bytes to out; fewer only where the file's data ends before them.
     size_t Read(char *out, size_t count)
     {
         size_t done = 0;
         while (done < count && !m_ended) {
             if (m_state->avail_in == 0 && !Refill())
-                throw CUnread(); // the file ends inside the stream
+                throw CUnread(); // the file ends inside a member
             const uint32_t room = static_cast<uint32_t>(std::min<size_t>(count - done, uint32_t(1) << 30));
             const uint32_t before = m_state->avail_in;
             m_state->next_out = reinterpret_cast<uint8_t *>(out + done);
@@ -75,21 +73,19 @@ public:
             const uint32_t made = room - m_state->avail_out;
             done += made;
             if (m_state->block_state == ISAL_BLOCK_FINISH)
-                m_ended = true;
+                NextMember();
             else if (made == 0 && m_state->avail_in == before)
                 throw CUnread();
         }
         return done;
     }
 
-    // Inflates what follows, which nothing reads, and checks that the member ends the file.
+    // Inflates what follows, which nothing reads, to the end of the file.
     void Finish()
     {
         std::vector<char> rest(kInputBytes);
         while (!m_ended)
             Read(rest.data(), rest.size());
-        if (m_state->avail_in != 0 || Refill())
-            throw CUnread();
     }
 
     // For tests: while off, every file is left to the gzip stream, so that both ways of reading
@@ -99,14 +95,46 @@ public:
 private:
     static constexpr size_t kInputBytes = size_t(256) << 10;
 
+    // Reads more of the file after the input not yet inflated; false at the file's end.
     bool Refill()
     {
-        const qint64 got = m_file.read(reinterpret_cast<char *>(m_input.data()), static_cast<qint64>(m_input.size()));
+        const uint32_t kept = m_state->avail_in;
+        if (kept > 0 && m_state->next_in != m_input.data())
+            std::memmove(m_input.data(), m_state->next_in, kept);
+        m_state->next_in = m_input.data();
+        const qint64 got = m_file.read(reinterpret_cast<char *>(m_input.data()) + kept, static_cast<qint64>(m_input.size() - kept));
         if (got <= 0)
             return false;
-        m_state->next_in = m_input.data();
-        m_state->avail_in = static_cast<uint32_t>(got);
+        m_state->avail_in = kept + static_cast<uint32_t>(got);
         return true;
+    }
+
+    // Whether a gzip member with no reserved flags begins here. Flag bits that the format
+    // reserves are refused by the stream reader, which names them; such a file is left to it.
+    bool AtMember()
+    {
+        while (m_state->avail_in < 4 && Refill()) {
+        }
+        const uint8_t *p = m_state->next_in;
+        return m_state->avail_in >= 4 && p[0] == 0x1f && p[1] == 0x8b && (p[3] & 0xE0) == 0;
+    }
+
+    // After a member, whose checksum and size the inflater checked at its end: the next member,
+    // or the end of the file (zero bytes to it as well). Anything else is left to the stream
+    // reader, which names it.
+    void NextMember()
+    {
+        if (AtMember()) {
+            isal_inflate_reset(m_state.get());
+            m_state->crc_flag = ISAL_GZIP;
+            return;
+        }
+        do {
+            if (std::any_of(m_state->next_in, m_state->next_in + m_state->avail_in, [](uint8_t b) { return b != 0; }))
+                throw CUnread();
+            m_state->avail_in = 0;
+        } while (Refill());
+        m_ended = true;
     }
 
     QFile m_file;

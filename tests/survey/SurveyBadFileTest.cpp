@@ -489,28 +489,56 @@ TEST(SurveyBadFile, FewRespondentsOnManyCardsTakeTheBlockOnce)
     }
 }
 
-// A wrong card near the start of a large block is named from what the file read as it is
-// inflated found, as the stream names it, without reading the block whole: 300,000 respondents
-// of two cards make a block of 48,600,000 bytes, and the load takes less than half that.
-TEST(SurveyBadFile, AWrongCardFoundEarlyIsNamedWithoutReadingTheBlockWhole)
+// A wrong card near the start of a large block, and values that pass their memory bound, are
+// named from what the file read as it is inflated found, as the stream names them, whether the
+// file is one gzip member or two, and the reader's buffers never hold half the block: 300,000
+// respondents of two cards make a block of 48,600,000 bytes. The faults are a wrong card in
+// respondent 6, and 120 items reading a ".5" of every respondent, each a column of 300,000
+// values of 8 bytes (2.4 MB), beyond the 256 MB that the values may take.
+TEST(SurveyBadFile, AFaultInALargeBlockCostsAlikeHoweverTheFileIsFramed)
 {
     QTemporaryDir dir;
-    CSurveyBuilder one = TwoCardSurvey();
-    Parts parts = one.MakeParts();
-    const QByteArray respondent = parts.block.left(2 * 81);
-    parts.block = respondent.repeated(300000);
-    SetCardNumber(parts.block, 5 * 2 + 1, "13"); // the sixth respondent's second card
-    const size_t block = static_cast<size_t>(parts.block.size());
-    for (const ReadPath &readPath : kReadPaths) {
-        const CReadingBy reading(readPath);
-        const QString path = dir.filePath(QStringLiteral("wrong.kelvo"));
-        CSurveyBuilder::WriteParts(path, parts);
-        QString error;
-        const size_t peak = LoadPeak(path, &error);
-        EXPECT_EQ(error, QStringLiteral("Could not read %1: respondent 6 has card 13 where card 12 belongs").arg(path))
-            << readPath.name;
-        if (!readPath.throughStream) {
-            EXPECT_LT(peak, block / 2);
+    const Parts two = TwoCardSurvey().MakeParts();
+    const QByteArray respondent = two.block.left(2 * 81);
+    const size_t block = static_cast<size_t>(respondent.size()) * 300000;
+    struct Case
+    {
+        const char *name;
+        std::function<void(Parts &)> damage;
+        const char *reason; // after "Could not read PATH: "
+    };
+    const Case cases[] = {
+        {"a wrong card", [](Parts &p) { SetCardNumber(p.block, 5 * 2 + 1, "13"); }, // the sixth respondent's second card
+         "respondent 6 has card 13 where card 12 belongs"},
+        {"every value .5",
+         [](Parts &p) {
+             for (qsizetype r = 0; r < 300000; ++r)
+                 p.block.replace(r * 2 * 81 + 81 + 39, 2, ".5"); // columns 40 and 41 of card 12
+             for (int i = 0; i < 120; ++i)
+                 p.lines.append(QStringLiteral("0 12 40:2 HALF"));
+         },
+         "123 items for 300000 respondents need more than 256 MB of memory"},
+    };
+    const QString path = dir.filePath(QStringLiteral("large.kelvo"));
+    for (const Case &c : cases) {
+        Parts parts = two;
+        parts.block = respondent.repeated(300000);
+        c.damage(parts);
+        const QByteArray text = CSurveyBuilder::StreamBytes(parts);
+        const qsizetype split = text.size() - parts.block.size() / 2;
+        for (int count : {1, 2}) {
+            CSurveyBuilder::WriteRaw(path, count == 1 ? Gzip(text)
+                                                      : Gzip(text.left(split)) + Gzip(text.mid(split)));
+            for (const ReadPath &readPath : kReadPaths) {
+                const CReadingBy reading(readPath);
+                QString error;
+                const size_t peak = LoadPeak(path, &error);
+                EXPECT_EQ(error, QStringLiteral("Could not read %1: %2").arg(path, QString::fromLatin1(c.reason)))
+                    << c.name << ", " << count << " member(s), " << readPath.name;
+                if (!readPath.throughStream) {
+                    EXPECT_LT(peak, block / 2) << c.name << ", " << count << " member(s)";
+                }
+            }
         }
     }
 }
