@@ -3,9 +3,11 @@
 #include "survey/ReaderMemory.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -42,6 +44,40 @@ CBigBuffer::CBigBuffer(size_t bytes)
     m_size = bytes;
     m_mapped = mapped;
     KSurveyFile::CReaderMemory::Took(m_size);
+}
+
+void CBigBuffer::Resize(size_t bytes)
+{
+    if (!m_data) {
+        *this = CBigBuffer(bytes);
+        return;
+    }
+#if KELVO_ADDRESS_SANITIZER
+    void *p = std::realloc(m_data, std::max<size_t>(bytes, 1));
+    if (!p)
+        throw std::bad_alloc();
+    if (bytes > m_size)
+        std::memset(static_cast<char *>(p) + m_size, 0, bytes - m_size);
+    const size_t mapped = 0;
+#else
+    const size_t mapped = std::max<size_t>(bytes, 1);
+    void *p = mremap(m_data, m_mapped, mapped, MREMAP_MAYMOVE);
+    if (p == MAP_FAILED)
+        throw std::bad_alloc();
+    // The rest of the last page the buffer had is kept as it is: bytes there may have been
+    // written before the buffer was made smaller.
+    if (bytes > m_size) {
+        const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+        const size_t kept = std::min(bytes, (m_size + page - 1) / page * page);
+        if (kept > m_size)
+            std::memset(static_cast<char *>(p) + m_size, 0, kept - m_size);
+    }
+#endif
+    KSurveyFile::CReaderMemory::Gave(m_size);
+    KSurveyFile::CReaderMemory::Took(bytes);
+    m_data = static_cast<char *>(p);
+    m_size = bytes;
+    m_mapped = mapped;
 }
 
 CBigBuffer::~CBigBuffer()

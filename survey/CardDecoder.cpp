@@ -139,7 +139,7 @@ QString KSurveyFile::ValuesOverBudget(size_t items, size_t respondents)
     return QStringLiteral("%1 items for %2 respondents need more than %3 MB of memory")
         .arg(items)
         .arg(respondents)
-        .arg(kMaxValueBytes >> 20);
+        .arg(CReaderMemory::ValueBudget() >> 20);
 }
 
 namespace {
@@ -257,8 +257,9 @@ CSurvey::CDecoder::CDecoder(CSurvey &survey, size_t threads)
       m_weights(std::max<size_t>(1, m_n * sizeof(double)))
 {
     CReaderMemory::SetCharged(0);
-    // The match bits were allowed for before the decoder was made.
-    m_budget = kMaxValueBytes - std::min(kMaxValueBytes, m_items * m_words * sizeof(uint64_t));
+    // The items' names and match bits were allowed for before the decoder was made.
+    const size_t budget = CReaderMemory::ValueBudget();
+    m_budget = budget - std::min(budget, survey.m_textUsed + m_items * m_words * sizeof(uint64_t));
     for (Slot &slot : m_slots)
         slot.counts.assign(m_items, 0);
     for (size_t k = 0; k < m_items; ++k) {

@@ -24,8 +24,8 @@ bool ParseField(const char *p, int width, int32_t &whole, double &real);
 double ParseWeight100(const char *p, int width);
 // Market codes (columns 8 to 10) compared as the records show them or upper-cased.
 bool SameMarket(const char *a, const char *b);
-// Why a survey of this many items and respondents is refused: their values would take more
-// than kMaxValueBytes.
+// Why a survey of this many items and respondents is refused: their names and values would take
+// more than their budget (CReaderMemory::ValueBudget).
 QString ValuesOverBudget(size_t items, size_t respondents);
 
 } // namespace KSurveyFile
@@ -51,11 +51,11 @@ public:
         size_t otherMarket = KSurveyFile::kNowhere; // the first record with another market code
         size_t firstZero = KSurveyFile::kNowhere;   // the first zero byte of the block
         bool outOfMemory = false;
-        bool overBudget = false; // a value column would have passed kMaxValueBytes
+        bool overBudget = false; // a value column would have passed the budget
     };
 
-    // The value columns made while decoding may take what the match bits leave of
-    // kMaxValueBytes.
+    // The value columns made while decoding may take what the items' names and match bits
+    // leave of the budget.
     CDecoder(CSurvey &survey, size_t threads);
 
     Slot &operator[](size_t s) { return m_slots[s]; }

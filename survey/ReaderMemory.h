@@ -3,7 +3,10 @@
 // What the survey reader asks of memory, seen from outside, so that tests and benchmarks can
 // check how much a load takes and how it ends when memory runs out: the bytes its large buffers
 // hold (now, and the most at once since the peak was last reset), the bytes the last load's
-// value columns charged to their budget, and value columns that fail to get memory on purpose.
+// value columns charged to their budget, value columns that fail to get memory on purpose, and
+// a smaller budget, so that a test reaches it with a small file.
+
+#include "survey/SurveyRecords.h"
 
 #include <atomic>
 #include <cstddef>
@@ -22,6 +25,14 @@ public:
     static size_t Charged() { return s_charged.load(std::memory_order_relaxed); }
     // While set, every value column fails to get its memory, as though the system had none.
     static void FailValueColumns(bool fail) { s_failValues.store(fail, std::memory_order_relaxed); }
+    // What the items' names and values of a survey may take together: kMaxValueBytes, or less
+    // while a test sets less (0 sets kMaxValueBytes again).
+    static size_t ValueBudget()
+    {
+        const size_t budget = s_budget.load(std::memory_order_relaxed);
+        return budget ? budget : kMaxValueBytes;
+    }
+    static void SetValueBudget(size_t bytes) { s_budget.store(bytes, std::memory_order_relaxed); }
 
     // --- For the reader ---
     static void Took(size_t bytes)
@@ -36,7 +47,7 @@ public:
     static bool ValueColumnsFail() { return s_failValues.load(std::memory_order_relaxed); }
 
 private:
-    static inline std::atomic<size_t> s_held{0}, s_peak{0}, s_charged{0};
+    static inline std::atomic<size_t> s_held{0}, s_peak{0}, s_charged{0}, s_budget{0};
     static inline std::atomic<bool> s_failValues{false};
 };
 

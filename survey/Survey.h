@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class CGzFileStream;
@@ -22,6 +23,10 @@ public:
     CBigBuffer() = default;
     explicit CBigBuffer(size_t bytes);
     ~CBigBuffer();
+    // Makes the buffer this many bytes, keeping those it had up to the smaller size; bytes
+    // beyond the old size are zero. The pages move rather than their bytes, so the buffer may
+    // be somewhere else afterwards. No memory throws std::bad_alloc and leaves it as it was.
+    void Resize(size_t bytes);
     CBigBuffer(CBigBuffer &&other) noexcept;
     CBigBuffer &operator=(CBigBuffer &&other) noexcept;
     CBigBuffer(const CBigBuffer &) = delete;
@@ -135,10 +140,12 @@ public:
     const CSurveyHeader &Header() const { return m_header; }
 
 private:
-    // One entry of an item list kept by the survey (definitions and zip codes).
+    // One entry of an item list kept by the survey (definitions and zip codes). Its name is
+    // nameLength Latin-1 bytes of m_text from nameAt on.
     struct Item
     {
-        QString name;
+        size_t nameAt = 0;
+        uint nameLength = 0;
         uint code = 0;
         uint count = 0;
         uint width = 0;
@@ -171,16 +178,25 @@ private:
     void FinishLoad(CDecoder &decoder, int zipLine, const char *tail, size_t tailRecords);
     void ReadHeader(CGzFileStream &stream, const QString &path);
     int ReadNumber(CGzFileStream &stream);
-    QStringList ReadDefinitionLines(CGzFileStream &stream);
+    // Reads the definition lines into m_text, the adults line in front where it belongs
+    // there; returns where each line ends in it.
+    std::vector<uint32_t> ReadDefinitionLines(CGzFileStream &stream);
     int ReadBlockLength(CGzFileStream &stream);
     void ReadRespondentBlock(CGzFileStream &stream);
     void ScanMarketCodes();
-    // The definitions, media numbers and zip field from the lines; returns the zip line or -1.
-    int PrepareItems(QStringList &lines);
-    void MediaBlocks(QStringList &lines);
-    static void InsertSuffix(const QString &suffix, QString &line);
-    int ParseDefinitions(const QStringList &lines);
-    void ReadMediaFields(const QStringList &lines);
+    // The definitions, media numbers and zip field from the lines in m_text, whose names take
+    // their place there; returns the zip line or -1.
+    int PrepareItems(const std::vector<uint32_t> &ends);
+    // The number of paired media lines (with "|" and without "[DAYPART]"), which must be even.
+    int CountPairedMedia(const std::vector<uint32_t> &ends) const;
+    int ParseDefinitions(const std::vector<uint32_t> &ends);
+    // The media numbers of line i, a media line, from its upper-cased text; false where it has
+    // fewer than five.
+    bool ReadMediaFields(size_t i, std::string_view upper);
+    // Appends bytes to m_text.
+    void AppendText(const char *bytes, size_t count);
+    QString NameOf(const Item &item) const;
+    void AddItem(CItemList &list, const Item &item) const;
     void FindRespondents();
     // Respondent 1 must hold card 11 and every card an item reads.
     void CheckCardRange() const;
@@ -246,6 +262,11 @@ private:
     bool m_multiMarket = false;
     bool m_pdFlag = false;
     std::vector<Column> m_columns;  // by item code
+    // The definition lines' bytes while they are read, then in their place the items' names,
+    // then the zip codes' names; m_textUsed bytes of it are used. The names count against the
+    // memory that the values may take.
+    CBigBuffer m_text;
+    size_t m_textUsed = 0;
     std::vector<int> m_zipNumbers;  // atoi of each respondent's zip field
 };
 

@@ -27,6 +27,11 @@ int CSurvey::ComboPart1(int code) const { return At(m_comboPart1, code, -1); }
 int CSurvey::ComboPart2(int code) const { return At(m_comboPart2, code, -1); }
 int CSurvey::MediaType(int code) const { return At(m_mediaType, code, -99); }
 
+void CSurvey::AddItem(CItemList &list, const Item &item) const
+{
+    list.Add(NameOf(item), item.code, item.count, item.width, item.kind);
+}
+
 bool CSurvey::IsDemographicKind(int kind) const
 {
     return kind == 0 || kind == 4 || kind == 9 || kind == 10 || kind == 12;
@@ -74,7 +79,7 @@ void CSurvey::DemographicItems(CItemList &list) const
     list.RemoveAll();
     for (const Item &item : m_items) {
         if (IsDemographicKind(static_cast<int>(item.kind)))
-            list.Add(item.name, item.code, item.count, item.width, item.kind);
+            AddItem(list, item);
     }
 }
 
@@ -82,7 +87,7 @@ void CSurvey::AllItems(CItemList &list, int clean) const
 {
     list.RemoveAll();
     for (const Item &item : m_items)
-        list.Add(item.name, item.code, item.count, item.width, item.kind);
+        AddItem(list, item);
     if (clean == 1)
         MediaNames(list);
 }
@@ -92,8 +97,8 @@ void CSurvey::ItemsByName(const QString &name, CItemList &list) const
     list.RemoveAll();
     const QString wanted = UpperLatin1(name);
     for (const Item &item : m_items) {
-        if (UpperLatin1(item.name) == wanted)
-            list.Add(item.name, item.code, item.count, item.width, item.kind);
+        if (UpperLatin1(NameOf(item)) == wanted)
+            AddItem(list, item);
     }
 }
 
@@ -102,7 +107,7 @@ void CSurvey::ItemsOfKind(int kind, CItemList &list) const
     list.RemoveAll();
     if (kind == 8) {
         for (const Item &zip : m_zips)
-            list.Add(zip.name, zip.code, zip.count, zip.width, zip.kind);
+            AddItem(list, zip);
         return;
     }
     if (kind == 0) {
@@ -111,7 +116,7 @@ void CSurvey::ItemsOfKind(int kind, CItemList &list) const
     }
     for (const Item &item : m_items) {
         if (static_cast<int>(item.kind) == kind)
-            list.Add(item.name, item.code, item.count, item.width, item.kind);
+            AddItem(list, item);
     }
     if (kind == 11)
         MediaNames(list);
@@ -124,7 +129,7 @@ void CSurvey::Kind15to38Items(CItemList &list) const
     list.RemoveAll();
     for (const Item &item : m_items) {
         if (IsKind15to38(static_cast<int>(item.kind)))
-            list.Add(item.name, item.code, item.count, item.width, item.kind);
+            AddItem(list, item);
     }
 }
 
@@ -160,7 +165,7 @@ void CSurvey::AddInternetItem(CItemList &list) const
         }
     }
     if (count == 1)
-        list.Add(found->name, found->code, found->count, found->width, found->kind);
+        AddItem(list, *found);
 }
 
 bool CSurvey::HasInternetMedia() const

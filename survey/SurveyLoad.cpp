@@ -5,6 +5,7 @@
 #include "common/Numbers.h"
 #include "survey/CardDecoder.h"
 #include "survey/ChunkPipeline.h"
+#include "survey/ReaderMemory.h"
 #include "survey/SurveyInflater.h"
 #include "survey/SurveyPath.h"
 #include "survey/SurveyRecords.h"
@@ -111,6 +112,8 @@ void CSurvey::ClearLoaded()
     m_pdFlag = false;
     m_columns.clear();
     m_zipNumbers.clear();
+    m_text = CBigBuffer();
+    m_textUsed = 0;
 }
 
 void CSurvey::Fail(const QString &reason) const
@@ -122,13 +125,13 @@ void CSurvey::Fail(const QString &reason) const
 void CSurvey::LoadFull(CGzFileStream &stream)
 {
     ReadHeader(stream, m_path);
-    QStringList lines = ReadDefinitionLines(stream);
+    const std::vector<uint32_t> lineEnds = ReadDefinitionLines(stream);
     ReadRespondentBlock(stream);
     // The file's own faults come first, wherever they lie: a member cut short or damaged after
     // the block's last byte is found only by reading on to the file's end.
     stream.ReadToEnd();
     ScanMarketCodes();
-    const int zipLine = PrepareItems(lines);
+    const int zipLine = PrepareItems(lineEnds);
     FindRespondents();
     PrepareColumns();
     const size_t n = static_cast<size_t>(m_respondentCount);
@@ -155,7 +158,7 @@ void CSurvey::LoadInflating(CSurveyInflater &inflater)
 {
     CInflatedHead head(inflater);
     ReadHeader(head, m_path);
-    QStringList lines = ReadDefinitionLines(head);
+    const std::vector<uint32_t> lineEnds = ReadDefinitionLines(head);
     const size_t size = static_cast<size_t>(ReadBlockLength(head));
     m_blockSize = size + 1;
     m_recordCount = static_cast<int>(m_blockSize / kRecordLength);
@@ -167,7 +170,7 @@ void CSurvey::LoadInflating(CSurveyInflater &inflater)
     std::vector<char> lead(leadBytes + 1 + kReadPast, '\0');
     feed.Read(lead.data(), leadBytes);
     m_records = lead.data();
-    const int zipLine = PrepareItems(lines);
+    const int zipLine = PrepareItems(lineEnds);
     int r = 1;
     while (r < m_recordCount && static_cast<size_t>(r) * kRecordLength + kCardColumns <= leadBytes
            && CardNumber(Record(r)) != m_firstCard)
@@ -403,9 +406,12 @@ void CSurvey::PrepareColumns()
     const size_t items = m_fields.size();
     const size_t n = static_cast<size_t>(m_respondentCount);
     const size_t words = (n + 63) / 64;
-    // The match bits first; the value columns take what they leave, as they are made.
+    // The items' names and match bits first; the value columns take what they leave, as they
+    // are made.
+    const size_t budget = CReaderMemory::ValueBudget();
     size_t bitBytes = 0;
-    if (__builtin_mul_overflow(items, words * sizeof(uint64_t), &bitBytes) || bitBytes > kMaxValueBytes)
+    if (__builtin_mul_overflow(items, words * sizeof(uint64_t), &bitBytes)
+        || bitBytes > budget - std::min(budget, m_textUsed))
         Fail(ValuesOverBudget(items, n));
     m_columns.assign(items, Column());
     m_bitWords = CBigBuffer(std::max<size_t>(1, items * words * sizeof(uint64_t)));
@@ -452,7 +458,9 @@ void CSurvey::BuildZipList(int zipLine, const CDecoder &decoder)
                     seen.zip = m_zips.size();
                     zips.insert(text, m_zips.size());
                     Item zip;
-                    zip.name = text;
+                    zip.nameAt = m_textUsed;
+                    zip.nameLength = static_cast<uint>(text.size());
+                    AppendText(text.toLatin1().constData(), static_cast<size_t>(text.size()));
                     zip.code = definitions + static_cast<uint>(m_zips.size());
                     zip.width = 5;
                     zip.kind = 8;
@@ -475,6 +483,8 @@ void CSurvey::BuildZipList(int zipLine, const CDecoder &decoder)
     for (size_t i : order)
         sorted.push_back(std::move(m_zips[i]));
     m_zips = std::move(sorted);
+    if (m_text.size() != m_textUsed)
+        m_text.Resize(m_textUsed);
 }
 
 void CSurvey::ReadWeights(const CDecoder &decoder, const char *tail, size_t tailRecords)

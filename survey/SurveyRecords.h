@@ -17,9 +17,9 @@ constexpr int kRecordLength = 81; // 80 card columns and a separator byte
 constexpr int kCardColumns = 80;
 constexpr int kWeightCard = 11;
 
-// What the items' values of one survey may take in memory, their match bits included: far above
-// any real survey (a large one needs some tens of MB), so that a small hostile file is refused
-// before it makes the loader take more memory than the machine has, or long to fill it.
+// What the items' names and values of one survey may take in memory, their match bits included:
+// far above any real survey (a large one needs some tens of MB), so that a small hostile file is
+// refused before it makes the loader take more memory than the machine has, or long to fill it.
 constexpr size_t kMaxValueBytes = size_t(256) << 20;
 
 // The most that the weights of all respondents may add up to (weights as loaded, in persons):

@@ -1,4 +1,5 @@
 #include "common/GzFileStream.h"
+#include "common/ItemList.h"
 #include "common/KelvoError.h"
 #include "survey/ReaderMemory.h"
 #include "survey/Survey.h"
@@ -122,6 +123,13 @@ TEST(SurveyBadFile, EachDamageEndsInAnErrorNamingTheFile)
              p.lines.append(QStringLiteral("11 11 22:1 X |1 2 3 four 5"));
          },
          "the media line \"11 11 22:1 X (MST)|1 2 3 four 5\" has fewer than five numbers"},
+        {"media line with four numbers before a line with three fields",
+         [](Parts &p) {
+             p.lines.append(QStringLiteral("11 11 21:1 X |1 2 3 4"));
+             p.lines.append(QStringLiteral("11 11 22:1 X |1 2 3 4 5"));
+             p.lines.append(QStringLiteral("4 11 21"));
+         },
+         "the definition line \"4 11 21\" has fewer than four fields"},
         {"second zip line",
          [](Parts &p) {
              p.lines.append(QStringLiteral("8 11 21:5 ZIP"));
@@ -571,6 +579,96 @@ TEST(SurveyBadFile, AFailedAllocationIsToldAsLackOfMemoryAndNotCharged)
         const CSurvey s(path, true);
         EXPECT_EQ(s.Value(1, count), 5.0);
         EXPECT_EQ(KSurveyFile::CReaderMemory::Charged(), 3u) << "a column of a byte for each of 3 respondents";
+    }
+}
+
+// Sets the budget of the items' names and values while it lives.
+class CValueBudget
+{
+public:
+    explicit CValueBudget(size_t bytes) { KSurveyFile::CReaderMemory::SetValueBudget(bytes); }
+    ~CValueBudget() { KSurveyFile::CReaderMemory::SetValueBudget(0); }
+    CValueBudget(const CValueBudget &) = delete;
+    CValueBudget &operator=(const CValueBudget &) = delete;
+};
+
+// A head of long definition lines is held as the bytes it is, once, and its names count against
+// the budget of the values, on both read paths. Under a budget of 4 MB (4,194,304 bytes), each
+// line is "0 11 40:2 line NNNNN   xx...x" (1,012 bytes) and its name "LINE NNNNN XX...X" 1,000:
+// with the adults line's 14, L lines have names of L x 1,000 + 14 bytes and L + 1 items of match
+// bits, a word each for up to 64 respondents. Every respondent's ".5" in columns 40 and 41 gives
+// each line's item a column of 64 doubles and a word of where they stand: 520 bytes.
+//   3,000 lines:                3,000,014 + 24,008                     = 3,024,022: loads
+//   4,500 lines:                4,500,014 + 36,008                     = 4,536,022: refused
+//   2,000 lines and values:     2,000,014 + 16,008 + 2,000 x 520       = 3,056,022: loads
+//   3,000 lines and values:     3,000,014 + 24,008 + 3,000 x 520       = 4,584,022: refused
+// (the values of the last would fit if the names were not counted).
+TEST(SurveyBadFile, ALongHeadIsHeldOnceAndCountsAgainstTheValuesBudget)
+{
+    namespace M = KSurveyFile;
+    const CValueBudget budget(size_t(4) << 20);
+    struct Case
+    {
+        const char *name;
+        int lines;
+        int respondents;
+        bool halves; // ".5" for every respondent in every line's field
+        bool loads;
+    };
+    const Case cases[] = {
+        {"names within the budget", 3000, 3, false, true},
+        {"names past the budget", 4500, 3, false, false},
+        {"names and values within it", 2000, 64, true, true},
+        {"names and values past it together", 3000, 64, true, false},
+    };
+    const auto name = [](int i) { return QStringLiteral("LINE %1 ").arg(i, 5, 10, QLatin1Char('0')) + QString(989, 'X'); };
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        CSurveyBuilder b;
+        for (int r = 0; r < c.respondents; ++r)
+            b.AddRespondent();
+        Parts parts = b.MakeParts();
+        parts.lines.clear();
+        size_t head = 24; // the adults line "0 11 30:1 ADULTS AGE 18+"
+        for (int i = 0; i < c.lines; ++i) {
+            parts.lines.append(QStringLiteral("0 11 40:2 line %1   ").arg(i, 5, 10, QLatin1Char('0')) + QString(989, 'x'));
+            head += static_cast<size_t>(parts.lines.last().size());
+        }
+        ASSERT_EQ(head, 24 + size_t(1012) * c.lines);
+        for (int r = 0; c.halves && r < c.respondents; ++r)
+            parts.block.replace(r * 81 + 39, 2, ".5");
+        const size_t names = size_t(1000) * c.lines + 14;
+        const size_t bits = size_t(c.lines + 1) * 8;
+        for (const ReadPath &readPath : kReadPaths) {
+            const QString path = dir.filePath(QStringLiteral("head.kelvo"));
+            WriteForPath(path, parts, readPath);
+            const size_t before = M::CReaderMemory::Held();
+            M::CReaderMemory::ResetPeak();
+            // The lines once, with the eighth their buffer grows by at a time, and less than
+            // 256 KB for all else the reader's buffers hold: the match bits, the weights and the
+            // block of at most 64 respondents.
+            const size_t most = head + head / 8 + (size_t(256) << 10);
+            if (!c.loads) {
+                EXPECT_EQ(LoadError(path), QStringLiteral("Could not read %1: %2 items for %3 respondents need more "
+                                                          "than 4 MB of memory")
+                                               .arg(path).arg(c.lines + 1).arg(c.respondents))
+                    << c.name << ", " << readPath.name;
+                EXPECT_LE(M::CReaderMemory::Peak() - before, most) << c.name << ", " << readPath.name;
+                continue;
+            }
+            const CSurvey s(path, true);
+            EXPECT_LE(M::CReaderMemory::Peak() - before, most) << c.name << ", " << readPath.name;
+            // What the survey keeps: the names as their bytes, and the match bits.
+            EXPECT_EQ(M::CReaderMemory::Held() - before, names + bits) << c.name << ", " << readPath.name;
+            EXPECT_EQ(M::CReaderMemory::Charged(), c.halves ? size_t(520) * c.lines : 0) << c.name;
+            CItemList all;
+            s.AllItems(all, 0);
+            ASSERT_EQ(all.GetCount(), c.lines + 1) << c.name;
+            EXPECT_EQ(all.GetName(0), QStringLiteral("ADULTS AGE 18+"));
+            EXPECT_EQ(all.GetName(1), name(0)) << c.name;
+            EXPECT_EQ(all.GetName(c.lines), name(c.lines - 1)) << c.name;
+            EXPECT_EQ(s.Value(c.respondents - 1, c.lines), c.halves ? 0.5 : 0.0) << c.name;
+        }
     }
 }
 
