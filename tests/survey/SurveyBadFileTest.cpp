@@ -640,8 +640,9 @@ TEST(SurveyBadFile, ALongHeadIsHeldOnceAndCountsAgainstTheValuesBudget)
         const size_t names = size_t(1000) * c.lines + 14;
         const size_t bits = size_t(c.lines + 1) * 8;
         for (const ReadPath &readPath : kReadPaths) {
+            const CReadingBy reading(readPath);
             const QString path = dir.filePath(QStringLiteral("head.kelvo"));
-            WriteForPath(path, parts, readPath);
+            CSurveyBuilder::WriteParts(path, parts);
             const size_t before = M::CReaderMemory::Held();
             M::CReaderMemory::ResetPeak();
             // The lines once, with the eighth their buffer grows by at a time, and less than
