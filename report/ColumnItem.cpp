@@ -37,7 +37,7 @@ void CColumnItem::SetAlignment(int alignment)
 
 int CColumnItem::GetPixelWidth(int totalWidth) const
 {
-    return static_cast<int>(m_widthFraction * totalWidth);
+    return IsShown() ? static_cast<int>(m_widthFraction * totalWidth) : 0;
 }
 
 QString CColumnItem::GetTrimmedLabel() const
@@ -65,4 +65,32 @@ int CColumnArray::GetHeadingLineCount() const
     for (const CColumnItem &column : *this)
         lines = std::max(lines, static_cast<int>(column.GetLabel(true).count(QLatin1Char('\n'))) + 1);
     return lines;
+}
+
+QList<int> CColumnArray::GetTextColumns() const
+{
+    QList<int> out;
+    for (qsizetype i = 0; i < size(); ++i) {
+        if (at(i).IsShown() && !at(i).IsBarColumn())
+            out.append(static_cast<int>(i));
+    }
+    return out;
+}
+
+int CColumnArray::GetTextColumnPosition(int column) const
+{
+    const QList<int> shown = GetTextColumns();
+    int position = -1;
+    for (int i = 0; i < shown.size() && shown[i] <= column; ++i)
+        position = i;
+    return position;
+}
+
+bool CColumnArray::HasHeads() const
+{
+    for (const CColumnItem &column : *this) {
+        if (column.IsShown() && !column.GetLabel(true).trimmed().isEmpty())
+            return true;
+    }
+    return false;
 }

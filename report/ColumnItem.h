@@ -28,6 +28,10 @@ public:
     bool IsAscending() const { return m_ascending; }
     bool IsDefined() const { return m_defined; }
     double GetWidthFraction() const { return m_widthFraction; }
+    // Whether the grid shows the column: a column the report gives no width (the respondent
+    // column while "Show Respondent Based Column" is off, a column the user hid) is not shown.
+    bool IsShown() const { return m_widthFraction > 0.0; }
+    // The column's share of the width; 0 for a column that is not shown.
     int GetPixelWidth(int totalWidth) const;
     // The display label upper-cased.
     QString GetTrimmedLabel() const;
@@ -54,4 +58,15 @@ public:
     int GetLabelColumn() const;
     // The most heading lines any column label needs; 0 without columns.
     int GetHeadingLineCount() const;
+    // The columns whose cell texts the grid shows, in order: the shown columns that draw no
+    // bars. The copied text and the workbook hold these columns, and the workbook's charts
+    // point into them.
+    QList<int> GetTextColumns() const;
+    // Where a column stands among GetTextColumns. A column not among them stands where the
+    // text column before it does: for a bar column that is the column of the values its bars
+    // draw. -1 when no text column stands at or before the column.
+    int GetTextColumnPosition(int column) const;
+    // Whether the grid shows a head row: some column it shows has a head. A list of lines
+    // without heads (a calculator's) shows none, and its copies write none.
+    bool HasHeads() const;
 };

@@ -36,7 +36,6 @@ CExportReportSource CExportReportWriter::SourceOf(CReportBase &report)
         source.graphValueColumns.append(report.GetValueColumn(graph));
 
     source.columns = report.Columns();
-    source.showsRespondentColumn = report.ShowsRespondentColumn();
     source.table = &report.Cells();
     const CCellRow &top = report.Options().TopRow();
     if (top.IsShownAsLine())
@@ -86,10 +85,13 @@ QString CExportReportWriter::ExportHeader(const CExportReportSource &source, CEx
     target.AddSheet(kSheetName);
     target.AddTitleBlock(TitleBlock(source));
 
-    QStringList headings;
-    for (int column : ExportColumnList(source.columns, source.showsRespondentColumn))
-        headings.append(source.columns.at(column).GetDisplayLabel(true));
-    target.AddTextRow(headings);
+    // The heads as the grid shows them: none when it shows no head row.
+    if (source.columns.HasHeads()) {
+        QStringList headings;
+        for (int column : source.columns.GetTextColumns())
+            headings.append(source.columns.at(column).GetDisplayLabel(true));
+        target.AddTextRow(headings);
+    }
     return UpperLatin1(source.pageTitle);
 }
 
@@ -118,8 +120,7 @@ void CExportReportWriter::ExportChart(const QString &title, const CExportReportS
     auto valueColumn = [&](int graph) {
         const int column = graph >= 0 && graph < source.graphValueColumns.size()
                                ? source.graphValueColumns.at(graph) : 0;
-        return static_cast<uint>(
-            MapVisibleColumn(source.columns, column, source.showsRespondentColumn));
+        return static_cast<uint>(std::max(0, source.columns.GetTextColumnPosition(column)));
     };
     CExportSheet request;
     QList<uint> values{valueColumn(0)};
@@ -128,13 +129,13 @@ void CExportReportWriter::ExportChart(const QString &title, const CExportReportS
     request.SetValueColumns(values);
     request.append(source.graphCount < 2 ? 1u : 6u);
     request.SetTitle(title);
-    request.SetLabelColumn(source.columns.GetLabelColumn());
+    request.SetLabelColumn(std::max(0, source.columns.GetTextColumnPosition(source.columns.GetLabelColumn())));
     target.MarkChartRow(request);
 }
 
 bool CExportReportWriter::ExportGridRows(const CExportReportSource &source, CExportTarget &target)
 {
-    const QList<int> columns = ExportColumnList(source.columns, source.showsRespondentColumn);
+    const QList<int> columns = source.columns.GetTextColumns();
     bool chartPlaced = false;
     if (!source.topRow.isEmpty() && !source.selectedOnly) {
         CExportRow exportRow;
@@ -164,30 +165,4 @@ bool CExportReportWriter::ExportGridRows(const CExportReportSource &source, CExp
     if (source.selectedOnly)
         target.AddRow(CExportRow());
     return chartPlaced;
-}
-
-QList<int> CExportReportWriter::ExportColumnList(const CColumnArray &columns,
-                                                 bool showsRespondentColumn)
-{
-    const int respondentColumn = columns.GetLabelColumn() + 1;
-    QList<int> out;
-    for (int i = 0; i < columns.size(); ++i) {
-        if (columns.at(i).IsBarColumn())
-            continue;
-        if (i == respondentColumn && !showsRespondentColumn)
-            continue;
-        out.append(i);
-    }
-    return out;
-}
-
-int CExportReportWriter::MapVisibleColumn(const CColumnArray &columns, int valueColumn,
-                                          bool showsRespondentColumn)
-{
-    int result = valueColumn;
-    if (!showsRespondentColumn)
-        --result;
-    if (valueColumn >= 0 && valueColumn < columns.size() && columns.at(valueColumn).IsBarColumn())
-        --result;
-    return result;
 }

@@ -30,8 +30,9 @@ struct CExportReportSource
     int graphCount = 0;           // the number of graphs the report draws
     QList<int> graphValueColumns; // the value column of each graph
 
+    // The report's columns: the export holds those whose texts the grid shows
+    // (CColumnArray::GetTextColumns), under the heads the grid shows.
     CColumnArray columns;
-    bool showsRespondentColumn = true;
     const CGridTable *table = nullptr;
     // The line the grid shows above the table's rows (such as the market's own line of an
     // index report); empty for none. It leads an export of every row.
@@ -64,19 +65,13 @@ public:
     // what the report describes (its selection lines and the names its window lists, three to
     // a line), the base and the heading lines.
     static QStringList TitleBlock(const CExportReportSource &source);
-    // Marks the next row as the first row of a chart with the given title.
+    // Marks the next row as the first row of a chart with the given title, whose label and
+    // value columns are where the label column and the graphed columns stand in the export.
     static void ExportChart(const QString &title, const CExportReportSource &source,
                             CExportTarget &target);
     // Writes the rows (the top line first, unless only selected rows go out); returns whether a
     // chart was placed among them (after the first table row whose first cell is not sortable).
     static bool ExportGridRows(const CExportReportSource &source, CExportTarget &target);
-
-    // The columns that are exported, in order: every column that draws no bars, leaving out the
-    // respondent column (the one after the label column) when it is not shown.
-    static QList<int> ExportColumnList(const CColumnArray &columns, bool showsRespondentColumn);
-    // Where a graph's value column stands among the exported columns.
-    static int MapVisibleColumn(const CColumnArray &columns, int valueColumn,
-                                bool showsRespondentColumn);
 
 private:
     // The header, the chart request the function adds, the rows and the footnote.

@@ -134,10 +134,7 @@ void CReportGrid::SetupColumns()
         m_header->resizeSection(i, widths[i]);
     m_header->setFixedHeight(m_header->sizeHint().height());
     // Columns without a single head (a calculator's lines) show no empty grey row above them.
-    bool headed = false;
-    for (int i = 0; i < count && !headed; ++i)
-        headed = !m_source->Columns().at(i).GetLabel(true).trimmed().isEmpty();
-    m_header->setVisible(headed);
+    m_header->setVisible(m_source && m_source->Columns().HasHeads());
 }
 
 QList<int> CReportGrid::MeasureColumnNeeds() const

@@ -4,7 +4,8 @@
 #include "common/KelvoError.h"
 #include "common/NumericHelpers.h"
 #include "common/PathName.h"
-#include "report/ExportReportWriter.h"
+#include "report/ExportSheet.h"
+#include "report/ExportTarget.h"
 #include "reports/tabulation/TrendPeriods.h"
 #include "survey/Survey.h"
 #include "survey/SurveyHeader.h"
@@ -174,12 +175,10 @@ void CTrendReport::SetOption(int option)
 void CTrendReport::AddExportChart(const QString &title, CExportTarget &target)
 {
     target.SetChartHeaderRows(0);
-    const CExportReportSource source = CExportReportWriter::SourceOf(*this);
     CExportSheet request;
     request.SetTitle(title);
-    request.SetLabelColumn(CExportReportWriter::MapVisibleColumn(m_columns, 0, source.showsRespondentColumn));
-    request.SetValueColumns({static_cast<uint>(
-        CExportReportWriter::MapVisibleColumn(m_columns, 1, source.showsRespondentColumn))});
+    request.SetLabelColumn(std::max(0, m_columns.GetTextColumnPosition(0)));
+    request.SetValueColumns({static_cast<uint>(std::max(0, m_columns.GetTextColumnPosition(1)))});
     request.append(1u);
     request.append(7u);
     target.MarkChartRow(request);

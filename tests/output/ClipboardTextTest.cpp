@@ -24,9 +24,7 @@ protected:
         source.graphCount = 1;
         source.graphValueColumns = {3};
         // Heads of a two-line head row; a one-line head starts on the second line.
-        source.columns << CColumnItem(0.4, "\nStation", 0, true) << CColumnItem(0.1, "Resp", 2, false)
-                       << CColumnItem(0.2, "Rating\nAQH", 2, false) << CColumnItem(0.3, 2);
-        source.showsRespondentColumn = false;
+        ShowRespondents(false);
         table.SetSize(3, 4);
         const char *cells[3][3] = {{"WAAA", "120", "1.5"}, {"WBBB", "80", "0.0"}, {"Total", "200", "1.5"}};
         for (int r = 0; r < 3; ++r)
@@ -35,6 +33,15 @@ protected:
         table.Cell(2, 0).SetSortable(false);
         source.table = &table;
         source.rows = {0, 1, 2};
+    }
+
+    // The respondents' column is shown or, as the report does with the option off, given no
+    // width.
+    void ShowRespondents(bool show)
+    {
+        source.columns.clear();
+        source.columns << CColumnItem(0.4, "\nStation", 0, true) << CColumnItem(show ? 0.1 : 0.0, "Resp", 2, false)
+                       << CColumnItem(0.2, "Rating\nAQH", 2, false) << CColumnItem(0.3, 2);
     }
 
     CGridTable table;
@@ -127,7 +134,7 @@ TEST_F(ExportFixture, ChartPlacementSelectedRowsAndColumnChoice)
         table.Cell(2, 0).SetSortable(c.totalSortable);
         source.rows = c.rows;
         source.selectedOnly = c.selectedOnly;
-        source.showsRespondentColumn = c.showRespondents;
+        ShowRespondents(c.showRespondents);
         source.graphCount = c.graphs;
         source.graphValueColumns = {3, 3};
         CRecordingTarget target;

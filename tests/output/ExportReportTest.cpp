@@ -19,7 +19,8 @@ public:
     CExportTestReport() : CReportBase(nullptr, CRespondentSet(), CBaseLabelDisplay())
     {
         m_title = "Station Ranker";
-        m_columns << CColumnItem(0.4, "Station", 0, true) << CColumnItem(0.1, "Resp", 2, false)
+        // The respondent column is hidden as reports hide it: it gets no width.
+        m_columns << CColumnItem(0.4, "Station", 0, true) << CColumnItem(0.0, "Resp", 2, false)
                   << CColumnItem(0.2, "Rating", 2, false) << CColumnItem(0.3, 2);
         m_pages.AddPage("Cume Ratings", 1, 0);
         m_pages.SetCurrentPage(0);

@@ -24,9 +24,11 @@ namespace KTestRanker {
 // adults as the base.
 struct LoadedSurvey
 {
-    void Load(const KTest::CSurveyBuilder &b)
+    void Load(const KTest::CSurveyBuilder &b) { Open(b.WriteTo(dir.path(), QStringLiteral("ABC105"))); }
+    // Loads a survey file already written.
+    void Open(const QString &file)
     {
-        path = b.WriteTo(dir.path(), QStringLiteral("ABC105"));
+        path = file;
         survey = std::make_unique<CSurvey>(path, true);
         survey->AllAdults(adults);
         bases.SetNames({QStringLiteral("ADULTS AGE 18+")});

@@ -247,16 +247,15 @@ TEST_F(RankerTest, OptionsSetColumnWidthsAndTheExportedColumns)
     report.Recompute();
     EXPECT_DOUBLE_EQ(report.Columns()[0].GetWidthFraction(), 0.0);
     EXPECT_DOUBLE_EQ(report.Columns()[2].GetWidthFraction(), 0.0);
-    // The ranks are still there, and exported; the respondent column is not.
+    // The ranks are still computed, but hidden like the respondent column: neither is copied
+    // or exported, as the grid shows neither.
     EXPECT_EQ(Column(PageTexts(report), 0), QStringList({"1", "2"}));
-    EXPECT_EQ(CExportReportWriter::ExportColumnList(report.Columns(), report.ShowsRespondentColumn()),
-              QList<int>({0, 1, 3, 4}));
+    EXPECT_EQ(report.Columns().GetTextColumns(), QList<int>({1, 3, 4}));
 
     // The plan page has no respondent column: its column 2 (cume persons) is exported.
     ShowPage(report, 4);
     EXPECT_TRUE(report.ShowsRespondentColumn());
-    EXPECT_EQ(CExportReportWriter::ExportColumnList(report.Columns(), report.ShowsRespondentColumn()),
-              QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(report.Columns().GetTextColumns(), QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
 
 // The chart's title takes the graphed value's word in place of the page title's last word when
