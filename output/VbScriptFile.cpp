@@ -113,11 +113,16 @@ QString WriteTempFile(const QString &extension, const QByteArray &bytes)
 {
     auto file = CreateTempFile(extension);
     const QString name = file->fileName();
-    if (file->write(bytes) != bytes.size() || !file->flush()) {
-        file->remove();
+    const bool written = file->write(bytes) == bytes.size() && file->flush();
+    // Closing writes what is still buffered once more, and a failing close (a full disk found
+    // only then) counts as a failed write too.
+    file->close();
+    if (!written || file->error() != QFileDevice::NoError) {
+        // Removed by its name: the file object would try its failed write again while closing
+        // and keep the file when that failed.
+        QFile::remove(name);
         throw CKelvoError(QStringLiteral("Could not save to ") + name);
     }
-    file->close();
     return name;
 }
 

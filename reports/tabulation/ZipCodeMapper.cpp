@@ -39,7 +39,15 @@ void CZipCodeMapper::FillCells()
 
 void CZipCodeMapper::ExportZipMap()
 {
-    WriteMapScript(WriteZipCsv());
+    const QString csvPath = WriteZipCsv();
+    try {
+        WriteMapScript(csvPath);
+    } catch (...) {
+        // A run that fails leaves no data file behind, whatever stopped it.
+        if (!m_exportedFiles.contains(csvPath))
+            QFile::remove(csvPath);
+        throw;
+    }
 }
 
 QString CZipCodeMapper::WriteZipCsv()

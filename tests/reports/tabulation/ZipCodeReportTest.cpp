@@ -6,6 +6,7 @@
 #include "tests/output/ExportTestSupport.h"
 #include "tests/reports/audience/CompositionFixture.h"
 #include "tests/reports/tabulation/ZipCodeFixture.h"
+#include "tests/support/FullDisk.h"
 
 #include <gtest/gtest.h>
 
@@ -395,5 +396,73 @@ TEST(ZipCodeMapperTest, FailuresAreTold)
         }
         EXPECT_TRUE(run.opener.opened.isEmpty());
         EXPECT_TRUE(run.temp.Files().isEmpty());
+    }
+}
+
+namespace {
+
+// The mapper, with the disk filled once its data file is written, so that writing its script
+// fails.
+class CFillingMapper : public CTargetZipCodeMapper
+{
+public:
+    CFillingMapper(KTest::CFullDisk &disk, const ZipSurvey &s)
+        : CTargetZipCodeMapper(s.survey.get(), s.adults, s.bases), m_disk(disk)
+    {
+    }
+    QString WriteZipCsv() override
+    {
+        const QString written = CTargetZipCodeMapper::WriteZipCsv();
+        filled = m_disk.Fill();
+        return written;
+    }
+    bool filled = false;
+
+private:
+    KTest::CFullDisk &m_disk;
+};
+
+} // namespace
+
+// The disk fills before the data file is written or between it and the script: the run stops
+// with its message and leaves neither file in the temporary folder.
+TEST(ZipCodeMapperTest, AWriteThatFailsLeavesNoFile)
+{
+    for (const bool beforeTheDataFile : {true, false}) {
+        SCOPED_TRACE(beforeTheDataFile ? "data file" : "script");
+        ZipSurvey s;
+        MapperRun run;
+        const QString folder = run.temp.path() + "/disk";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        KTest::CFullDisk disk(folder);
+        KTest::CScopedTempFolder inner(folder);
+        CFillingMapper mapper(disk, s);
+        mapper.SetHost(&run.host);
+        mapper.SetExportOpener(&run.opener);
+        run.host.picks.append({{"T"}, {}});
+        ASSERT_TRUE(mapper.ChooseTargets());
+        if (beforeTheDataFile) {
+            if (!disk.Fill())
+                GTEST_SKIP() << disk.SkipReason().toStdString();
+            try {
+                mapper.Recompute();
+                ADD_FAILURE() << "no error";
+            } catch (const CKelvoError &error) {
+                EXPECT_TRUE(error.text().startsWith("Could not save to " + folder + "/kelvo")) << error.text().toStdString();
+                EXPECT_TRUE(error.text().endsWith(".csv")) << error.text().toStdString();
+            }
+        } else {
+            mapper.Recompute();
+            if (!mapper.filled)
+                GTEST_SKIP() << disk.SkipReason().toStdString();
+            ASSERT_EQ(run.host.messages.size(), 1);
+            EXPECT_TRUE(run.host.messages[0].startsWith("Could not save to " + folder + "\n"))
+                << run.host.messages[0].toStdString();
+        }
+        QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        left.removeAll("filler");
+        EXPECT_EQ(left, QStringList());
+        EXPECT_TRUE(run.opener.opened.isEmpty());
+        EXPECT_TRUE(mapper.ExportedFiles().isEmpty());
     }
 }
