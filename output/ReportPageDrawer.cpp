@@ -20,15 +20,6 @@ const QStringList CReportPageDrawer::PpmNoticeLines = {
     QString(),
 };
 
-namespace {
-
-QString DoubleAmpersands(QString text)
-{
-    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
-
-} // namespace
-
 CReportPageDrawer::CReportPageDrawer(CReportPrinter &printer, const CReportHeading &heading, IPrintLogo *logo)
     : m_printer(printer), m_heading(heading), m_logo(logo)
 {
@@ -69,7 +60,7 @@ void CReportPageDrawer::PrintPageHeader()
 
     m_printer.SelectFont(CReportPrinter::LabelFont);
     m_printer.DrawTextLines(TitleBlock(m_heading, m_printer.GetPageCount()),
-                            CReportPrinter::AlignCentre | CReportPrinter::NoPrefix, 1);
+                            CReportPrinter::AlignCentre, 1);
 
     if (m_logo && !m_logo->IsDisabled()) {
         const int w = page.right - page.left;
@@ -159,10 +150,9 @@ void CReportPageDrawer::PrintBaseLinesPage(const QStringList &names, const std::
 
 QString CReportPageDrawer::BuildNoticeFooter(const CReportHeading &heading, const QString &prefix, int year)
 {
-    const QString brand = DoubleAmpersands(heading.GetBrandTitle(QStringLiteral(" ")));
+    const QString brand = heading.GetBrandTitle(QStringLiteral(" "));
     return QStringLiteral("%1\n%2 %3 %4 %5\n%6 [ %7 ]\n%8%9")
         .arg(SubjectNotice, brand, RightsNotice)
         .arg(year)
-        .arg(CompanyLine, AddressLine, QString(KConst::ReleaseDate), DoubleAmpersands(prefix),
-             DoubleAmpersands(heading.GetSurveyName()));
+        .arg(CompanyLine, AddressLine, QString(KConst::ReleaseDate), prefix, heading.GetSurveyName());
 }

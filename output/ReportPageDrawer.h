@@ -54,8 +54,7 @@ public:
                                     const QStringList &footerLines);
 
     // Four lines: the survey notice; brand, rights notice, year and company; address and the
-    // release date; the prefix and the survey's name. An "&" of the heading's texts is
-    // doubled, since the footer is drawn with "&" treatment.
+    // release date; the prefix and the survey's name.
     static QString BuildNoticeFooter(const CReportHeading &heading, const QString &prefix, int year);
 
     // The title block under the brand lines: title, page title, the outside ratings note's

@@ -136,8 +136,8 @@ int CReportPrinter::QtFlags(int format)
     flags |= (format & VCentre) ? Qt::AlignVCenter : Qt::AlignTop;
     if (format & SingleLine)
         flags |= Qt::TextSingleLine;
-    if (!(format & NoPrefix))
-        flags |= Qt::TextShowMnemonic;
+    // Texts are drawn as they stand: an "&" in a survey's, a combo's or a user's name is a
+    // letter of the name, never the mark of a shortcut.
     return flags;
 }
 
@@ -198,7 +198,7 @@ void CReportPrinter::PrintLabelValue(const QString &label, const QString &value)
     rect.left = 40 * QFontMetrics(m_fonts[LabelFont], &m_device).averageCharWidth();
     SelectFont(BodyFont);
     if (rect.right > rect.left)
-        m_painter.drawText(rect.ToRect(), QtFlags(AlignLeft | VCentre | SingleLine | NoPrefix), PadText(value));
+        m_painter.drawText(rect.ToRect(), QtFlags(AlignLeft | VCentre | SingleLine), PadText(value));
     AdvanceLines(1.0);
 }
 

@@ -33,11 +33,11 @@ struct KPageMetrics
 
 // Draws report pages: a 7.5 by 10 inch text area centred in the printable area, a current line
 // that moves down the page, four bold Arial fonts sized in twips (0 body, 1 labels and titles,
-// 2 page title, 3 footers), text lines aligned left, centred or right, rules, label/value
-// lines, and footer lines stacked up from the bottom of the page. The same object draws on a
-// printer or PDF file (several pages) and on a picture (one page); in the scaled mode, used
-// for pictures, the area's right and bottom edges lie 1.25 times farther from the origin and
-// the fonts are 1.25 times taller.
+// 2 page title, 3 footers), text lines aligned left, centred or right (every "&" drawn as
+// it stands), rules, label/value lines, and footer lines stacked up from the bottom of the
+// page. The same object draws on a printer or PDF file (several pages) and on a picture (one
+// page); in the scaled mode, used for pictures, the area's right and bottom edges lie 1.25
+// times farther from the origin and the fonts are 1.25 times taller.
 //
 // The printer paints through its own QPainter, begun on the device at construction and ended
 // at destruction, which finishes the last page and the document.
@@ -51,9 +51,6 @@ public:
         AlignRight = 0x2,
         VCentre = 0x4,
         SingleLine = 0x20,
-        // "&" is drawn as it stands; without this flag "&&" draws one "&" and a single "&"
-        // marks the next letter.
-        NoPrefix = 0x800,
     };
     enum { BodyFont = 0, LabelFont = 1, TitleFont = 2, FooterFont = 3 };
 

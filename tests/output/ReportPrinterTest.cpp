@@ -598,7 +598,47 @@ TEST(ReportPrinterTest, TitleBlockAndNoticeFooterTexts)
     EXPECT_TRUE(lines[1].startsWith(QLatin1String("CORVANE ")));
     EXPECT_TRUE(lines[1].contains(QLatin1String(" 2026 ")));
     EXPECT_TRUE(lines[2].endsWith(QLatin1String("[ 4/5/2013 ]")));
-    EXPECT_EQ(lines[3], QStringLiteral("P&&"));
+    EXPECT_EQ(lines[3], QStringLiteral("P&"));
+}
+
+// A name holding "&" keeps it wherever a page draws it, on paper and in the copied picture:
+// in the title block, a label/value line (label and value), a heading line, a grid row and
+// a footer line. Drawn as a shortcut mark, the "&" would vanish and underline the blank after it.
+TEST(ReportPrinterTest, NamesKeepTheirAmpersandOnPaperAndInPictures)
+{
+    PrintFixture f(2);
+    f.report.rows[0] = QStringLiteral("HOME & GARDEN CHANNEL");
+    f.report.headingLines = {QStringLiteral("AT&T HEADING")};
+    f.report.footnote = QStringLiteral("Footnote of R&D");
+    f.report.Recompute();
+    CReportHeading heading = f.Heading();
+    heading.SetPageTitle(QStringLiteral("Page of B&B"));
+    heading.AddSelectionLine(QStringLiteral("Combo A&B:\tHOME & GARDEN CHANNEL + WAAA"));
+    const QStringList names = {QStringLiteral("HOME & GARDEN CHANNEL"), QStringLiteral("AT&T HEADING"),
+                               QStringLiteral("FOOTNOTE OF R&D"), QStringLiteral("Page of B&B"),
+                               QStringLiteral("COMBO A&B:"), QStringLiteral("HOME & GARDEN CHANNEL + WAAA")};
+    CPrintedGrid grid = CPrintedGrid::FromReport(f.report);
+
+    const QString path = f.dir.filePath(QStringLiteral("names.pdf"));
+    {
+        auto writer = MakePdfWriter(path);
+        CReportPageRenderer renderer(f.report, heading, grid, CMediaRef());
+        CReportPrinter printer(*writer, false);
+        renderer.RenderPage(printer, true, false);
+    }
+    CReportPicture picture;
+    CReportPageRenderer renderer(f.report, heading, grid, CMediaRef());
+    picture.Render(CReportPicture::Reference(KPageMetrics()),
+                   [&](CReportPrinter &printer) { renderer.RenderPage(printer, false, false); });
+
+    const QString paper = PdfText(path, 1);
+    QString svg = QString::fromUtf8(picture.Svg());
+    svg.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(paper.contains(name)) << paper.toStdString();
+        EXPECT_TRUE(svg.contains(name));
+    }
 }
 
 TEST(ReportPrinterTest, BitmapFileHasItsHeadersAndRowsBottomUp)
