@@ -165,6 +165,21 @@ QString FolderReadProblem(const QString &folder)
 
 } // namespace
 
+bool IsDistributionOwnFile(const QString &name)
+{
+    static const QStringList ownFiles = [] {
+        QStringList files;
+        for (const char *program : kProgramNames)
+            files.append(QLatin1String(program) + QLatin1String(".exe"));
+        files += {QLatin1String(kFooterPicture), QLatin1String(kProgramIconFile),
+                  QLatin1String(kSurveyIndexFile), QLatin1String(kCdNumberFile),
+                  QLatin1String(kNetworkTipsFile), QLatin1String(kSourceFolderFile),
+                  QStringLiteral("Kelvosetup")};
+        return files + kChartingLibraryFiles;
+    }();
+    return ownFiles.contains(name, Qt::CaseInsensitive);
+}
+
 QString ShownFolder(const QString &folder)
 {
     QString shown = folder;
@@ -451,8 +466,18 @@ bool CInstallation::FolderIsUsable(IInstallProgress &progress)
         problem = QStringLiteral("could not be created (%1)").arg(reason);
     else
         problem = InstallFolderProblem(m_installFolder);
-    if (problem.isEmpty())
-        return true;
+    if (problem.isEmpty()) {
+        switch (m_folderLock.Take(m_installFolder, &reason)) {
+        case CFolderLock::KTake::Taken:
+            return true;
+        case CFolderLock::KTake::InUse:
+            problem = QStringLiteral("is being used by another installation, which is still running");
+            break;
+        case CFolderLock::KTake::Failed:
+            problem = QStringLiteral("cannot be written (%1)").arg(reason);
+            break;
+        }
+    }
     progress.SetStatusText(QStringLiteral("Installation failed"));
     m_notifier.ShowMessageOfKind(KMessageKind::Critical,
                                  QStringLiteral("The installation failed: %1.\nNothing was installed.")
@@ -499,7 +524,7 @@ QSet<QString> CInstallation::MarketSkip(const CFileCopyList &list) const
 {
     QSet<QString> skip = m_triedFiles;
     for (const QString &name : list) {
-        if (IsUnchosenSurveyFile(name))
+        if (IsUnchosenSurveyFile(name) || IsDistributionOwnFile(name))
             skip.insert(name);
     }
     return skip;
@@ -708,6 +733,10 @@ QStringList CInstallation::CopiedBeforeCancel(const CSurveyRecordArray &surveys)
     if (!m_installedPrograms.isEmpty())
         copied.append(OneOrMany(m_installedPrograms.size(), "the program ", "the programs ")
                       + m_installedPrograms.join(QStringLiteral(", ")));
+    if (!m_iconPath.isEmpty())
+        copied.append(QStringLiteral("the program's icon ") + QLatin1String(kProgramIconFile));
+    if (m_footerCopied)
+        copied.append(QStringLiteral("the footer picture ") + QLatin1String(kFooterPicture));
     QStringList surveysIn;
     QSet<QString> surveyFiles;
     for (const CSurveyRecord &survey : surveys) {
@@ -743,6 +772,7 @@ QStringList CInstallation::CopiedBeforeCancel(const CSurveyRecordArray &surveys)
 KInstallEnd CInstallation::EndCancelled(const CSurveyRecordArray &surveys, KInstallEnd end)
 {
     const QStringList copied = CopiedBeforeCancel(surveys);
+    m_folderLock.Release();
     // A run that copied nothing takes back the folders it made, as far as they are empty.
     if (copied.isEmpty())
         RemoveEmptyFolders(m_madeFolders);
@@ -768,6 +798,7 @@ KInstallEnd CInstallation::RunInstallSteps(const CSurveyRecordArray &surveys,
     m_notFound.clear();
     m_installedPrograms.clear();
     m_iconPath.clear();
+    m_footerCopied = false;
     m_copiedFiles.clear();
     m_triedFiles.clear();
     m_marketDiscs.clear();
@@ -801,16 +832,20 @@ KInstallEnd CInstallation::RunInstallSteps(const CSurveyRecordArray &surveys,
                 m_notFound.append(KConst::ProgramFileName);
             BetweenFiles(progress);
         }
-        progress.ShowCopying(QLatin1String(kProgramIconFile), 0);
-        InstallProgramIcon();
+        // The icon is for the launchers, which only the programs of this run get.
+        if (!m_installedPrograms.isEmpty()) {
+            progress.ShowCopying(QLatin1String(kProgramIconFile), 0);
+            InstallProgramIcon();
+        }
         const QString footer = SourcePath(QLatin1String(kFooterPicture));
         const QString footerTarget = m_installFolder + QLatin1String(kFooterPicture);
         bool unreadable = false;
-        if (QFileInfo::exists(footer)
-            && !CopyShowingProgress(footer, footerTarget, false, QLatin1String(kFooterPicture),
-                                    &progress, &reason, &unreadable)
-            && !progress.CancelRequested())
-            AddFailure({footerTarget, reason, unreadable ? footer : QString()});
+        if (QFileInfo::exists(footer)) {
+            m_footerCopied = CopyShowingProgress(footer, footerTarget, false, QLatin1String(kFooterPicture),
+                                                 &progress, &reason, &unreadable);
+            if (!m_footerCopied && !progress.CancelRequested())
+                AddFailure({footerTarget, reason, unreadable ? footer : QString()});
+        }
         BetweenFiles(progress);
 
         InstallMarketFiles(progress);
@@ -822,6 +857,7 @@ KInstallEnd CInstallation::RunInstallSteps(const CSurveyRecordArray &surveys,
     } catch (const CRunCancelled &) {
         return EndCancelled(surveys, KInstallEnd::Cancelled);
     }
+    m_folderLock.Release();
     progress.SetFull();
     const bool complete = Complete();
     m_notifier.ShowMessageOfKind(complete ? KMessageKind::Information : KMessageKind::Warning,

@@ -2,6 +2,7 @@
 
 #include "installer/DiscWaiter.h"
 #include "installer/FileCopyList.h"
+#include "installer/FolderLock.h"
 #include "installer/SurveyRecord.h"
 
 #include <QSet>
@@ -20,6 +21,17 @@ inline const QStringList kChartingLibraryFiles = {
     QStringLiteral("gsjpg32.dll"), QStringLiteral("gspng32.dll"), QStringLiteral("gsprop32.dll"),
     QStringLiteral("gsw32.exe"),   QStringLiteral("gswag32.dll"), QStringLiteral("gswdll32.dll"),
 };
+
+// Files of the distribution folder that the wizard reads.
+inline constexpr char kSurveyIndexFile[] = "surveys.idx";
+inline constexpr char kNetworkTipsFile[] = "NetTips.htm";
+
+// Whether the file of the distribution is one of its own, not of a market, whatever its
+// letter case: the programs, the footer picture, the program's icon, the index and disc
+// files, the network installation tips, the installer and its "CDPath.dat", and the charting
+// library's files. A market whose code begins such a name ("kel" and "kelvo32.exe") never
+// takes it among its files: each is installed as what it is, or not at all.
+bool IsDistributionOwnFile(const QString &name);
 
 // The question asked before an older program replaces the installed one.
 inline constexpr char kNewerInstallationQuestion[] =
@@ -158,12 +170,13 @@ public:
     void CreateShortcuts(const QString &desktopFolder = QString());
 
     // The installation steps for the chosen surveys, in order: the installation folder (with
-    // its parents, and refused with one message when it cannot be written) and its empty
-    // "help" folder, where the temporary files that an earlier run's copies left behind
-    // (when it was ended mid-way) are removed; the programs, the program's icon and the
-    // footer picture; the files of
-    // each distinct market on the disc in the drive (the disc "cd.id" of the source folder
-    // gives, disc 1 without one), less the surveys of the index not chosen; then, for each
+    // its parents, and refused with one message when it cannot be written or another
+    // installation holds it), held for this run until it ends, and its empty "help" folder,
+    // where the temporary files that an earlier run's copies left behind (when it was ended
+    // mid-way) are removed; the programs, the program's icon (when a program was installed)
+    // and the footer picture; the files of each distinct market on the disc in the drive (the
+    // disc "cd.id" of the source folder gives, disc 1 without one), less the surveys of the
+    // index not chosen and the distribution's own files; then, for each
     // survey, the files of its market on its own disc: asked for when the survey's files are
     // not in yet, looked for without asking when they came from another disc (and named at
     // the end when it is not there); the desktop launchers. Each file is copied once. The bar
@@ -192,11 +205,13 @@ private:
     QString SourcePath(const QString &name) const;
     void AddFailure(const CCopyFailure &failure);
     void AddFailures(const QList<CCopyFailure> &failures);
+    // Makes the installation folder and holds it for the run; false, after telling the user,
+    // when it cannot be made or written or another run holds it.
     bool FolderIsUsable(IInstallProgress &progress);
     // Whether the run writes a file of this name into the installation folder.
     bool IsOwnFile(const QString &name) const;
-    // The files of the market on the current disc that the run copies: not in yet, and none
-    // of a survey not chosen.
+    // The names of the market's pattern on the current disc that the run leaves out: those in
+    // already, those of a survey not chosen and the distribution's own files.
     QSet<QString> MarketSkip(const CFileCopyList &list) const;
     // Counts the file's bytes into the run's total, once for each name.
     void PlanBytes(const QString &name, qint64 bytes);
@@ -235,7 +250,8 @@ private:
     }
     QString CompletionMessage() const;
     // What the installation folder keeps of the run after a cancel, one line for the programs,
-    // one for the surveys and one for the other files; empty when nothing was copied.
+    // the program's icon, the footer picture, the surveys and the other files; empty when
+    // nothing was written.
     QStringList CopiedBeforeCancel(const CSurveyRecordArray &surveys) const;
     // Says what the cancelled run leaves, and removes the folders it made when it copied
     // nothing; returns the end given.
@@ -255,11 +271,13 @@ private:
     QSet<QString> m_marketDiscs;     // "CODE|disc" of the markets whose files were copied
     QStringList m_ownDiscMissing;    // surveys copied from another disc whose own was not there
     QStringList m_madeFolders;       // the folders the run made, the top one first
+    CFolderLock m_folderLock;        // the installation folder, held while the run writes into it
     QList<CCopyFailure> m_failures;
     QStringList m_problems;          // what else kept the installation from being complete
     QStringList m_notFound;
     QStringList m_installedPrograms; // file names, as the distribution spells them
     QString m_iconPath;              // the program's icon in the installation folder, once there
+    bool m_footerCopied = false;     // the footer picture was put in place
     QSet<QString> m_copiedFiles;     // the data files copied in this run, lower-cased
     QSet<QString> m_triedFiles;      // those and the ones whose copy failed
     QSet<QString> m_plannedFiles;    // the names whose bytes the total counts

@@ -24,7 +24,6 @@
 
 namespace {
 
-const char kNetworkTipsFile[] = "NetTips.htm";
 const char kDefaultFolderName[] = "kelvo";
 
 QLabel *WrappedLabel(const QString &text)

@@ -1,5 +1,6 @@
 #include "installer/ui/InstallProgressDlg.h"
 
+#include "installer/Installation.h"
 #include "installer/SurveyRecord.h"
 #include "installer/ui/InstallOptions.h"
 
@@ -18,7 +19,6 @@
 
 namespace {
 
-const char kSurveyIndexFile[] = "surveys.idx";
 const char kCompleteStatus[] = "Installation Complete";
 // Units of the bar's range: fine enough for it to move with every step a window can show.
 constexpr int kBarUnits = 10000;

@@ -2,13 +2,18 @@
 
 #include "installer/DiscWaiter.h"
 #include "installer/Installation.h"
+#include "tests/support/EventWait.h"
 #include "tests/support/RecordingNotifier.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -156,6 +161,33 @@ protected:
         return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
                                           | QDir::NoDotAndDotDot,
                                       QDir::Name | QDir::IgnoreCase);
+    }
+
+    // A program for a launcher to start: it writes the folder it runs in into the file that
+    // KELVO_TEST_OUT names.
+    static constexpr char kWhereItRuns[] = "#!/bin/sh\npwd > \"$KELVO_TEST_OUT\"\n";
+    static bool CanLaunch() { return !QStandardPaths::findExecutable(QStringLiteral("gio")).isEmpty(); }
+    // Starts the launcher as desktops do (gio reads it, expands its field codes and runs its
+    // program, a kWhereItRuns script): the folder the program ran in, or what went wrong.
+    QByteArray FolderLaunchedIn(const QString &launcher)
+    {
+        const QString out = Path("ran");
+        QFile::remove(out);
+        QProcess launch;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("KELVO_TEST_OUT"), out);
+        launch.setProcessEnvironment(environment);
+        launch.start(QStringLiteral("gio"), {QStringLiteral("launch"), launcher});
+        if (!launch.waitForFinished(KTest::kHangGuardMs))
+            return "gio did not end";
+        if (launch.exitCode() != 0)
+            return "gio failed: " + launch.readAllStandardError();
+        // The program runs detached: its line is waited for.
+        QElapsedTimer guard;
+        guard.start();
+        while ((!QFileInfo::exists(out) || Content(out).trimmed().isEmpty()) && guard.elapsed() < KTest::kHangGuardMs)
+            QThread::msleep(50);
+        return Content(out).trimmed();
     }
 
     QTemporaryDir m_root;

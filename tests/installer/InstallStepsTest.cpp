@@ -3,9 +3,14 @@
 #include "installer/WholeFile.h"
 #include "tests/installer/FakeDistribution.h"
 
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -242,8 +247,8 @@ TEST_F(CInstallSteps, TemporaryFilesThatAnEndedRunLeftAreRemovedAndLookAlikesKep
 TEST_F(CInstallSteps, CancelDropsTheFileBeingCopiedAndSaysWhatStays)
 {
     // The cancel arrives as the market files begin: the first of them ("abc.mkt", first in
-    // name order) is cut short and leaves nothing; the programs copied before stay, and the
-    // last message says so.
+    // name order) is cut short and leaves nothing; the programs, their icon and the footer
+    // picture written before stay, and the last message names each.
     m_progress.cancelAtStatus = QStringLiteral("Installing Market Files");
     EXPECT_EQ(Run({"abc0302"}), KInstallEnd::Cancelled);
     EXPECT_EQ(m_notifier.messages,
@@ -251,6 +256,8 @@ TEST_F(CInstallSteps, CancelDropsTheFileBeingCopiedAndSaysWhatStays)
                                          "The installation folder\n%1\n"
                                          "keeps what was copied before the cancel:\n"
                                          "the programs kelvo32.exe, kelvo32_sr.exe, qdrl32.exe\n"
+                                         "the program's icon kelvo.svg\n"
+                                         "the footer picture footer.bmp\n"
                                          "No desktop launcher was made.")
                               .arg(Path("install"))});
     EXPECT_EQ(m_progress.events.last(), QStringLiteral("Installing Market Files"));
@@ -268,7 +275,7 @@ TEST_F(CInstallSteps, CancelDropsTheFileBeingCopiedAndSaysWhatStays)
     EXPECT_EQ(Run({"abc0301", "xyz0401 extra"}), KInstallEnd::Cancelled);
     ASSERT_EQ(m_notifier.messages.size(), 1);
     EXPECT_TRUE(m_notifier.messages.first().endsWith(
-        QStringLiteral("qdrl32.exe\nthe survey\nABC TOWN SPRING (abc0301)\n"
+        QStringLiteral("footer.bmp\nthe survey\nABC TOWN SPRING (abc0301)\n"
                        "5 other files of the market ABC\nNo desktop launcher was made.")))
         << qPrintable(m_notifier.messages.first());
     EXPECT_FALSE(QFileInfo::exists(Install() + QStringLiteral("xyz.dat")));
@@ -320,6 +327,185 @@ TEST_F(CInstallSteps, CancelThatCopiedNothingTakesBackOnlyTheFoldersItMade)
     EXPECT_EQ(Entries(Path("made/kelvo")), QStringList({"help", "kelvo32.exe"}));
 }
 
+TEST_F(CInstallSteps, ACancelNamesEveryFileItLeaves)
+{
+    // The survey lies on disc 2, which never comes, and the user gives up the wait. What the
+    // run wrote into its new folder before stays and the last message names each file; a run
+    // that wrote nothing takes the folders it made back.
+    struct : IDiscWaiter {
+        KDiscWait WaitForDisc(const CDiscRequest &) override { return KDiscWait::CancelPressed; }
+    } givingUp;
+    const QString cancelled = QStringLiteral("Installation Cancelled\n\n");
+    const QString keeps = cancelled + QStringLiteral("The installation folder\n%1\nkeeps what was copied before "
+                                                     "the cancel:\n").arg(Path("made/kelvo"));
+    const QString noLauncher = QStringLiteral("\nNo desktop launcher was made.");
+    const QStringList programs = {"kelvo32.exe", "kelvo32_sr.exe", "qdrl32.exe"};
+    struct Case {
+        const char *what;
+        QStringList removed;
+        QString message;
+        std::optional<QStringList> entries; // none: the folder "made" is gone
+    };
+    const Case cases[] = {
+        {"the footer picture alone", programs,
+         keeps + QStringLiteral("the footer picture footer.bmp") + noLauncher, QStringList({"footer.bmp", "help"})},
+        {"nothing", programs + QStringList{"footer.bmp"},
+         cancelled + QStringLiteral("Nothing was copied into the installation folder\n%1").arg(Path("made/kelvo"))
+             + noLauncher,
+         std::nullopt},
+        {"a program, its icon and the footer picture", {"kelvo32_sr.exe", "qdrl32.exe"},
+         keeps + QStringLiteral("the program kelvo32.exe\nthe program's icon kelvo.svg\n"
+                                "the footer picture footer.bmp") + noLauncher,
+         QStringList({"footer.bmp", "help", "kelvo.svg", "kelvo32.exe"})},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(QDir(m_root.path()).removeRecursively());
+        SetUp();
+        for (const QString &file : c.removed + QStringList({"XYZ.dat", "xyz0401 extra.kelvo"}))
+            ASSERT_TRUE(QFile::remove(Dist() + file)) << qPrintable(file);
+        m_notifier.messages.clear();
+        m_notifier.answers = {true};
+        CInstallation installation(m_notifier, givingUp);
+        installation.SetSourceFolder(Dist());
+        installation.SetInstallFolder(Path("made/kelvo"));
+        installation.SetVolumeLister(Volumes());
+        EXPECT_EQ(installation.RunInstallSteps(Surveys({"xyz0401 extra"}), m_progress, Path("desktop")),
+                  KInstallEnd::DiscWaitAborted) << c.what;
+        EXPECT_EQ(m_notifier.messages, QStringList{c.message}) << c.what;
+        if (c.entries)
+            EXPECT_EQ(Entries(Path("made/kelvo")), *c.entries) << c.what;
+        else
+            EXPECT_FALSE(QFileInfo::exists(Path("made"))) << c.what;
+    }
+}
+
+TEST_F(CInstallSteps, ASecondRunWhileTheFirstCopiesIsRefusedAndTakesNothing)
+{
+    // As the first run writes its first program (its temporary file in the folder), a second
+    // run into the same folder begins: it is told another installation uses the folder and
+    // touches nothing there, and the first run completes.
+    struct CSecondRunDuringCopy : CRecordingProgress {
+        bool CancelRequested() const override
+        {
+            if (second)
+                std::exchange(second, nullptr)();
+            return CRecordingProgress::CancelRequested();
+        }
+        mutable std::function<void()> second;
+    } first;
+    KTest::CKindRecordingNotifier secondNotifier;
+    CRecordingProgress secondProgress;
+    std::optional<KInstallEnd> secondEnd;
+    QStringList entriesAfterSecond;
+    first.second = [&] {
+        CInstallation second(secondNotifier, m_noWaiter);
+        second.SetSourceFolder(Dist());
+        second.SetInstallFolder(Install());
+        second.SetVolumeLister(Volumes());
+        secondEnd = second.RunInstallSteps(Surveys({"abc0302"}), secondProgress, Path("desktop"));
+        entriesAfterSecond = Entries(Install());
+    };
+    EXPECT_EQ(m_installation.RunInstallSteps(Surveys({"abc0301"}), first, Path("desktop")),
+              KInstallEnd::Completed);
+
+    EXPECT_EQ(secondEnd, KInstallEnd::FolderNotUsable);
+    EXPECT_EQ(secondNotifier.messages,
+              QStringList{QStringLiteral("The installation failed: the installation folder\n%1\n"
+                                         "is being used by another installation, which is still "
+                                         "running.\nNothing was installed.")
+                              .arg(Path("install"))});
+    EXPECT_EQ(secondNotifier.kinds, QList<KMessageKind>{KMessageKind::Critical});
+    EXPECT_TRUE(secondProgress.files.isEmpty());
+    EXPECT_TRUE(std::any_of(entriesAfterSecond.begin(), entriesAfterSecond.end(), [](const QString &entry) {
+        return entry.startsWith(QLatin1String(".kelvo32.exe."));
+    })) << qPrintable(entriesAfterSecond.join(QLatin1Char(' ')));
+
+    EXPECT_EQ(m_notifier.messages, QStringList{KTest::CompleteMessage(Install())});
+    EXPECT_EQ(Content(Install() + QStringLiteral("kelvo32.exe")), QByteArray("program kelvo32.exe"));
+    for (const QString &entry : Entries(Install()))
+        EXPECT_FALSE(entry.startsWith(QLatin1Char('.'))) << qPrintable(entry);
+}
+
+TEST_F(CInstallSteps, AFolderHeldByARunThatWasKilledIsFreeAgain)
+{
+    // Another process holds the folder, as a run does, until it is killed: a run meanwhile is
+    // refused, and one after it installs and takes the lock file it left away with it.
+    if (QStandardPaths::findExecutable(QStringLiteral("flock")).isEmpty())
+        GTEST_SKIP() << "flock is not installed";
+    QProcess holder;
+    holder.start(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                        QStringLiteral("exec 9>\"$1\" && flock -x 9 && echo held && exec sleep 600"),
+                                        QStringLiteral("sh"), Install() + QStringLiteral(".kelvosetup.lock")});
+    ASSERT_TRUE(holder.waitForReadyRead(KTest::kHangGuardMs));
+    ASSERT_EQ(holder.readAllStandardOutput(), QByteArray("held\n"));
+    EXPECT_EQ(Run({"abc0301"}), KInstallEnd::FolderNotUsable);
+    EXPECT_FALSE(QFileInfo::exists(Install() + QStringLiteral("kelvo32.exe")));
+
+    holder.kill();
+    ASSERT_TRUE(holder.waitForFinished(KTest::kHangGuardMs));
+    m_notifier.messages.clear();
+    EXPECT_EQ(Run({"abc0301"}), KInstallEnd::Completed);
+    EXPECT_EQ(m_notifier.messages, QStringList{KTest::CompleteMessage(Install())});
+    for (const QString &entry : Entries(Install()))
+        EXPECT_FALSE(entry.startsWith(QLatin1Char('.'))) << qPrintable(entry);
+}
+
+TEST_F(CInstallSteps, AMarketNeverTakesTheDistributionsOwnFiles)
+{
+    // Markets whose codes begin the names of the distribution's own files. The programs come
+    // without execute permission, as from a disc: installed as programs they get it, which a
+    // second copy as a market's file would take away. The footer picture and the icon stay
+    // what the run made of them, and the tips, index and installer files stay out. Each file
+    // is copied once, and the launchers start their programs.
+    const char *const codes[] = {
+        "kel", // kelvo32.exe, kelvo32_sr.exe, kelvo.svg, Kelvosetup
+        "qdr", // qdrl32.exe
+        "foo", // footer.bmp
+        "net", // NetTips.htm
+        "sur", // surveys.idx
+        "cdp", // CDPath.dat
+        "gsw", // the charting library's gsw32.exe, gswag32.dll and gswdll32.dll
+    };
+    for (const char *code : codes) {
+        ASSERT_TRUE(QDir(m_root.path()).removeRecursively());
+        SetUp();
+        for (const char *program : {"kelvo32.exe", "kelvo32_sr.exe", "qdrl32.exe"})
+            Write((QByteArray("dist/") + program).constData(), kWhereItRuns, 0644, KTest::kProgramTime);
+        Write("dist/kelvo.svg", "not the icon");
+        Write("dist/Kelvosetup", "installer", 0755);
+        Write("dist/CDPath.dat", ".");
+        const QString survey = QLatin1String(code) + QStringLiteral("124.kelvo");
+        const QString facts = QLatin1String(code) + QStringLiteral("124.pdf");
+        Write(("dist/" + survey).toUtf8().constData(), "survey");
+        Write(("dist/" + facts.toUpper()).toUtf8().constData(), "facts");
+        m_notifier.messages.clear();
+        m_progress = {};
+        EXPECT_EQ(m_installation.RunInstallSteps({CSurveyRecord(QStringLiteral("OWN"), survey, false, 1)},
+                                                 m_progress, Path("desktop")),
+                  KInstallEnd::Completed) << code;
+        EXPECT_EQ(m_notifier.messages, QStringList{KTest::CompleteMessage(Install())}) << code;
+
+        QStringList expected = {"abc0301.kelvo", "footer.bmp", "help", "kelvo.svg", "kelvo32.exe",
+                                "kelvo32_sr.exe", "qdrl32.exe", survey, facts};
+        expected.sort(Qt::CaseInsensitive);
+        EXPECT_EQ(Entries(Install()), expected) << code;
+        for (const char *program : {"kelvo32.exe", "kelvo32_sr.exe", "qdrl32.exe"})
+            EXPECT_EQ(Mode(Install() + QLatin1String(program)), 0755u) << code << " " << program;
+        EXPECT_TRUE(Content(Install() + QStringLiteral("kelvo.svg")).startsWith("<svg")) << code;
+        EXPECT_EQ(Content(Install() + QStringLiteral("footer.bmp")), QByteArray("new footer.bmp")) << code;
+        QStringList once = m_progress.files;
+        once.removeDuplicates();
+        EXPECT_EQ(m_progress.files, once) << code;
+
+        if (!CanLaunch())
+            continue;
+        for (const char *launcher : {"desktop/Corvane.desktop", "desktop/Quadrell.desktop"})
+            EXPECT_EQ(FolderLaunchedIn(Path(launcher)), QFile::encodeName(Path("install"))) << code << " " << launcher;
+    }
+    if (!CanLaunch())
+        GTEST_SKIP() << "gio is not installed: the launchers were not started";
+}
+
 TEST_F(CInstallSteps, OneThingIsNamedInTheSingular)
 {
     // Each last message names one file, survey, market or launcher in the singular, and
@@ -359,10 +545,10 @@ TEST_F(CInstallSteps, OneThingIsNamedInTheSingular)
         {"two launchers not made", [] {}, {}, "blocker/Desktop", {},
          QStringLiteral("\n\nThe desktop launchers were not made") + notMade},
         {"one other file of one market", [] {}, {"abc0301"}, "desktop", QStringLiteral("abc0301.arb"),
-         QStringLiteral("qdrl32.exe\n1 other file of the market ABC\nNo desktop")},
+         QStringLiteral("footer.bmp\n1 other file of the market ABC\nNo desktop")},
         {"other files of two markets", [] {}, {"abc0301", "xyz0401 extra"}, "desktop",
          QStringLiteral("xyz0401 extra.kelvo"),
-         QStringLiteral("qdrl32.exe\nthe survey\nABC TOWN SPRING (abc0301)\n"
+         QStringLiteral("footer.bmp\nthe survey\nABC TOWN SPRING (abc0301)\n"
                         "6 other files of the markets ABC, XYZ\nNo desktop")},
     };
     for (const Case &c : cases) {

@@ -3,10 +3,7 @@
 #include "tests/installer/FakeDistribution.h"
 #include "tests/support/EventWait.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
-#include <QStandardPaths>
-#include <QThread>
 
 namespace {
 
@@ -103,7 +100,7 @@ TEST_F(CFakeDistribution, LauncherStartsTheProgramInItsFolderWithTheIcon)
     {
         QFile script(program);
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\npwd > \"$KELVO_TEST_OUT\"\n");
+        script.write(kWhereItRuns);
     }
     ASSERT_EQ(::chmod(QFile::encodeName(program).constData(), 0755), 0);
     const QString icon = folder + QStringLiteral("/kelvo.svg");
@@ -112,23 +109,9 @@ TEST_F(CFakeDistribution, LauncherStartsTheProgramInItsFolderWithTheIcon)
     EXPECT_TRUE(text.endsWith(QStringLiteral("Icon=") + icon + QLatin1Char('\n'))) << qPrintable(text);
     EXPECT_EQ(ValidatorComplaints(Path("desktop/Corvane.desktop")), QString());
 
-    // gio reads the launcher as desktops do, expands its field codes and runs it.
-    if (QStandardPaths::findExecutable(QStringLiteral("gio")).isEmpty())
+    if (!CanLaunch())
         GTEST_SKIP() << "gio is not installed";
-    const QString out = Path("ran");
-    QProcess launch;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("KELVO_TEST_OUT"), out);
-    launch.setProcessEnvironment(environment);
-    launch.start(QStringLiteral("gio"), {QStringLiteral("launch"), Path("desktop/Corvane.desktop")});
-    ASSERT_TRUE(launch.waitForFinished(KTest::kHangGuardMs));
-    EXPECT_EQ(launch.exitCode(), 0) << launch.readAllStandardError().constData();
-    // The program runs detached: its line is waited for.
-    QElapsedTimer guard;
-    guard.start();
-    while ((!QFileInfo::exists(out) || Content(out).trimmed().isEmpty()) && guard.elapsed() < KTest::kHangGuardMs)
-        QThread::msleep(50);
-    EXPECT_EQ(Content(out).trimmed(), QFile::encodeName(folder));
+    EXPECT_EQ(FolderLaunchedIn(Path("desktop/Corvane.desktop")), QFile::encodeName(folder));
 }
 
 TEST_F(CFakeDistribution, LauncherOfAMissingTargetIsToldAndNotMade)
