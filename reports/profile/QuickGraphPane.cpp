@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 // Properties the panes set besides the named ones: the borders of the chart's elements
@@ -140,11 +142,34 @@ void CQuickGraphPane::LoadSeries(const QString &title, const CQuickSeriesList &f
     m_table.Prop(AxisMaximum).SetDoubleForAll(axisMax);
 }
 
+double CQuickGraphPane::PrintScale(const QPaintDevice &device, const QSize &cell) const
+{
+    const CChartModel *chart = Chart();
+    if (!chart || cell.isEmpty())
+        return 1.0;
+    // The cell in chart units (1/96 inch).
+    const double across = cell.width() * 96.0 / std::max(1, device.logicalDpiX());
+    const double down = cell.height() * 96.0 / std::max(1, device.logicalDpiY());
+    const QSizeF window = chart->WindowSize();
+    return std::max({1.0, window.width() / across, window.height() / down});
+}
+
 void CQuickGraphPane::PrintInto(QPainter &painter, const QRect &rect)
 {
     ApplyFonts(90);
     ApplyBackground(nullptr, 0);
-    m_table.DrawInto(painter, rect);
+    // A printed cell is much smaller, in the chart's units, than the pane the window shows,
+    // while the fonts keep their size: drawn at the cell's own size the labels that stand
+    // apart in the window would run into each other and past the cell. The chart is laid out
+    // in the cell's shape at no less than the window's size, and drawn scaled down onto the
+    // cell.
+    const double scale = painter.device() ? PrintScale(*painter.device(), rect.size()) : 1.0;
+    painter.save();
+    painter.scale(1.0 / scale, 1.0 / scale);
+    const auto scaled = [scale](int v) { return static_cast<int>(v * scale); };
+    m_table.DrawInto(painter,
+                     QRect(scaled(rect.left()), scaled(rect.top()), scaled(rect.width()), scaled(rect.height())));
+    painter.restore();
     ApplyFonts(100);
     // Setting the fonts resets every element colour: the stored background goes back onto
     // the axis, so that a text panel shown after printing still hides its axis.

@@ -12,6 +12,7 @@
 
 class CQuickProfileKind;
 class QObject;
+class QPaintDevice;
 class QPainter;
 
 // One chart of the Quick Profile: a figure list drawn through its own chart property table
@@ -54,6 +55,11 @@ public:
     bool IsSmall() const { return m_small; }
 
 private:
+    // How many times larger than a printed cell of this size, on this device, the chart is
+    // laid out before it is drawn scaled down onto the cell: enough for the size its window
+    // shows it at, and at least 1.
+    double PrintScale(const QPaintDevice &device, const QSize &cell) const;
+
     CChartPropertyTable m_table;
     int m_background = 0;
     int m_fontScale = 1;
@@ -81,6 +87,7 @@ public:
     void PrintInto(QPainter &painter, const QRect &rect);
     int GetCount() const { return static_cast<int>(m_panes.size()); }
     CQuickGraphPane &GetAt(int i) { return *m_panes.at(static_cast<size_t>(i)); }
+    const CQuickGraphPane &GetAt(int i) const { return *m_panes.at(static_cast<size_t>(i)); }
     void Clear() { m_panes.clear(); }
 
 private:

@@ -2,11 +2,16 @@
 
 #include "chartlib/ChartModel.h"
 #include "reports/profile/QuickProfileKind.h"
+#include "tests/output/PdfWords.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 
 using namespace KChartProp;
 
@@ -273,7 +278,7 @@ TEST(QuickGraphTest, LightBackgroundIsCream)
             QPainter painter(&image);
             pane.pane.PrintInto(painter, QRect(0, 0, 400, 300));
         }
-        EXPECT_EQ(image.pixelColor(396, 8), c.shown) << c.background;
+        EXPECT_EQ(image.pixelColor(390, 8), c.shown) << c.background;
         QImage screen(400, 300, QImage::Format_RGB32);
         screen.fill(Qt::black);
         {
@@ -285,16 +290,17 @@ TEST(QuickGraphTest, LightBackgroundIsCream)
 }
 
 // Printing draws with the fonts at 90 and sets them back to 100; the text panel keeps its
-// axis in the background colour.
+// axis in the background colour. The rectangle is larger than the pane's window (400 by 300),
+// so the chart is laid out at the rectangle's own size.
 TEST(QuickGraphTest, PrintingDrawsWithSmallerFonts)
 {
     CQuickSeriesList summary;
     summary.Add("Total Income:", 1234567, "$", "");
     summary.Add("Median Age:", 42.3, "", "");
     Pane text(summary, TextPanelLayout());
-    const QRect rect(0, 0, 1000, 800);
+    const QRect rect(0, 0, 1200, 900);
 
-    QImage printed = FineImage(1000, 800);
+    QImage printed = FineImage(1200, 900);
     {
         QPainter painter(&printed);
         text.pane.PrintInto(painter, rect);
@@ -304,7 +310,7 @@ TEST(QuickGraphTest, PrintingDrawsWithSmallerFonts)
     EXPECT_EQ(text.Chart().Int(ElementColorIndex, 4), 126);
 
     auto drawAt = [&](int size) {
-        QImage image = FineImage(1000, 800);
+        QImage image = FineImage(1200, 900);
         QPainter painter(&image);
         text.pane.ApplyFonts(size);
         text.pane.ApplyBackground(nullptr, 0);
@@ -316,6 +322,7 @@ TEST(QuickGraphTest, PrintingDrawsWithSmallerFonts)
 }
 
 // One pane prints into the whole rectangle, six into a 3 by 2 grid cut in integer division.
+// The panes' windows are smaller than the cells, so each chart is laid out at its cell's size.
 TEST(QuickGraphTest, PaneSetPrintsIntoAGrid)
 {
     CQuickSeriesList lists[CQuickProfileKind::kPageCount];
@@ -323,7 +330,7 @@ TEST(QuickGraphTest, PaneSetPrintsIntoAGrid)
         lists[page] = Percentages({10.0 * page});
     CQuickMediaKind kind;
     CQuickGraphPaneSet set;
-    set.ShowAll(nullptr, QuickPaneGrid(QRect(0, 0, 600, 400)), kind, lists, 126, QuickStyleLayouts(KQuickStyleC));
+    set.ShowAll(nullptr, QuickPaneGrid(QRect(0, 0, 600, 300)), kind, lists, 126, QuickStyleLayouts(KQuickStyleC));
     ASSERT_EQ(set.GetCount(), 6);
     EXPECT_EQ(set.GetAt(0).Chart()->Text(TopTitle), "Audience Profile (Cume)");
     EXPECT_EQ(set.GetAt(2).Chart()->Int(ChartType), 1); // page 3 of style C: the pie
@@ -343,7 +350,7 @@ TEST(QuickGraphTest, PaneSetPrintsIntoAGrid)
             EXPECT_EQ(set.GetAt(i).Chart()->Int(Device, k + 1), expected[i][k]) << i << " " << k;
     }
 
-    set.ShowOne(nullptr, QRect(0, 0, 600, 400), "ONE", lists[4], 15, ColumnLayout());
+    set.ShowOne(nullptr, QRect(0, 0, 600, 300), "ONE", lists[4], 15, ColumnLayout());
     ASSERT_EQ(set.GetCount(), 1);
     EXPECT_FALSE(set.GetAt(0).IsSmall());
     {
@@ -354,4 +361,76 @@ TEST(QuickGraphTest, PaneSetPrintsIntoAGrid)
     EXPECT_EQ(set.GetAt(0).Chart()->Int(Device, 4), 101);
     set.Clear();
     EXPECT_EQ(set.GetCount(), 0);
+}
+
+// Printed three across a portrait page, a cell is half as wide as a pane of the window on a
+// screen 1600 pixels wide. Every label and value that pane shows is on paper whole, inside
+// the cell and apart from the others, in each layout of the overview: figures as a survey gives
+// them, with the text panel's long sums and the eight income brackets.
+TEST(QuickGraphTest, PrintedCellHoldsEveryLabelWholeAndApart)
+{
+    struct Figure
+    {
+        const char *label;
+        double value;
+        const char *prefix = "";
+        const char *suffix = "";
+    };
+    const QList<Figure> summary = {{"Total Income:", 12188530000.0, "$"}, {"Median Income:", 59965, "$"},
+                                   {"Median Age:", 44.2},                 {"Home Owners:", 61, "", "%"},
+                                   {"Median Home Value:", 436058, "$"},   {"Median Miles Past Week:", 46}};
+    const QList<Figure> ages = {{"18-24", 12.8}, {"25-34", 20.1}, {"35-44", 17.2},
+                                {"45-54", 18.2}, {"55-64", 14.6}, {"65+", 17.1}};
+    const QList<Figure> genders = {{"MALE", 39.5}, {"FEMALE", 60.5}};
+    const QList<Figure> income = {{"< 15K", 7.8},     {"15K-25K", 10.9},  {"25K-35K", 11.9},   {"35K-50K", 12.6},
+                                  {"50K-75K", 17.0},  {"75K-100K", 13.1}, {"100K-150K", 14.7}, {"150K+", 11.9}};
+    const QList<Figure> education = {{"H.S. OR LESS", 10.6},   {"H.S. GRADUATE", 27.5}, {"SOME COLLEGE", 29.4},
+                                     {"COLLEGE DEGREE", 20.6}, {"ADVANCED DEGREE", 12.0}};
+    const QStringList ageAxis = {"18-24", "25-34", "35-44", "45-54", "55-64", "65+"};
+    const struct
+    {
+        const char *title;
+        const CQuickGraphLayout &layout;
+        QList<Figure> figures;
+        QStringList texts; // besides the title
+    } cases[] = {
+        {"Audience Profile (Cume)", TextPanelLayout(), summary,
+         {"Total Income: $12,188,530,000", "Median Income: $59,965", "Median Age: 44", "Home Owners: 61%",
+          "Median Home Value: $436,058", "Median Miles Past Week: 46"}},
+        {"Age Analysis (Cume)", ColumnLayout(), ages,
+         QStringList{"12.8%", "20.1%", "17.2%", "18.2%", "14.6%", "17.1%"} + ageAxis},
+        {"Age Analysis (Cume)", StackedBarLayout(), ages,
+         {"18-24: 12.8%", "25-34: 20.1%", "35-44: 17.2%", "45-54: 18.2%", "55-64: 14.6%", "65+: 17.1%"}},
+        {"Gender Profile (Cume)", GenderColumnLayout(), genders, {"39.5%", "60.5%", "MALE", "FEMALE"}},
+        {"Gender Profile (Cume)", PieLayout(), genders, {"Male: 39.5%", "Female: 60.5%"}},
+        {"Annual Income (Cume)", ColumnLayout(), income,
+         {"7.8%", "10.9%", "11.9%", "12.6%", "17.0%", "13.1%", "14.7%", "11.9%", "< 15K", "15K-25K", "25K-35K",
+          "35K-50K", "50K-75K", "75K-100K", "100K-150K", "150K+"}},
+        {"Education Profile (Cume)", ColumnLayout(), education,
+         {"10.6%", "27.5%", "29.4%", "20.6%", "12.0%", "H.S. OR LESS", "H.S. GRADUATE", "SOME COLLEGE",
+          "COLLEGE DEGREE", "ADVANCED DEGREE"}},
+    };
+    QTemporaryDir dir;
+    int n = 0;
+    for (const auto &c : cases) {
+        CQuickSeriesList figures;
+        for (const Figure &figure : c.figures)
+            figures.Add(figure.label, figure.value, figure.prefix, figure.suffix);
+        CQuickGraphPane pane(nullptr, QRect(0, 0, 527, 370), c.title, figures, 126, c.layout, true);
+
+        // A cell of 2.5 by 3.4 inches, an inch from the page's corner, at 300 dots per inch.
+        const QString path = dir.filePath(QStringLiteral("cell%1.pdf").arg(n++));
+        {
+            QPdfWriter writer(path);
+            writer.setResolution(300);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
+            QPainter painter(&writer);
+            pane.PrintInto(painter, QRect(300, 300, 750, 1020));
+        }
+        const QRectF cell(72, 72, 180, 244.8); // in points
+        const QStringList faults =
+            KTestPrint::CellTextFaults(KTestPrint::PdfWords(path, 1), cell, QStringList(c.title) + c.texts);
+        EXPECT_TRUE(faults.isEmpty()) << c.title << " " << LayoutName(&c.layout).toStdString() << ":\n"
+                                      << faults.join('\n').toStdString();
+    }
 }

@@ -10,6 +10,7 @@
 #include "window/ui/ReportDlgOutput.h"
 #include "tests/output/ExportTestSupport.h"
 #include "tests/support/PopupCloser.h"
+#include "tests/output/PdfWords.h"
 #include "tests/output/PrintFixture.h"
 #include "tests/reports/profile/QuickProfileFixture.h"
 
@@ -76,7 +77,7 @@ struct WindowFixture
             kind = std::make_unique<CQuickTargetKind>();
         window = std::make_unique<ScriptedQuickProfileDlg>(*s.survey, s.adults, bases, CLogoImage(), std::move(kind),
                                                            &host);
-        window->resize(900, 700);
+        window->resize(size);
         if (code >= 0)
             host.selections.append(s.Choose(window->Model(), code));
         return window->Open();
@@ -88,6 +89,7 @@ struct WindowFixture
     KTest::CRecordingOpener workbooks;
     KTest::CScopedTempFolder temp;
     QString pdfPath;
+    QSize size{900, 700};
     bool kindIsMedia = true;
     std::unique_ptr<ScriptedQuickProfileDlg> window;
 };
@@ -341,6 +343,51 @@ TEST(QuickProfileDlgTest, PrintsTheProfileTheBasesAndTheRatingsPage)
     w.RunCommand(CQuickProfileDlg::PrintButton);
     ASSERT_EQ(KTestPrint::PdfPageCount(f.pdfPath), 3);
     EXPECT_TRUE(KTestPrint::PdfText(f.pdfPath, 1).contains("TEST MARKET FALL"));
+}
+
+// The printed overview holds what the window's panes show. Printed three across a portrait
+// page, each cell is about half as wide as a pane of a window on a screen 1600 pixels wide;
+// still every title, label and value of a pane is on paper as whole words inside the cell its
+// pane prints into (the cells split the cream area three by two), none lying on another.
+TEST(QuickProfileDlgTest, PrintedPanesHoldTheWindowsTextsWholeAndApart)
+{
+    WindowFixture f;
+    f.size = QSize(1580, 960);
+    ASSERT_TRUE(f.Open(f.s.waaa));
+    CQuickProfileDlg &w = *f.window;
+    ASSERT_EQ(w.Panes().GetCount(), 6);
+    w.RunCommand(CQuickProfileDlg::PrintButton);
+
+    // The cream area, found on the page drawn a pixel to the point.
+    const QImage page = KTestPrint::PdfPageInPoints(f.pdfPath, 1);
+    ASSERT_FALSE(page.isNull());
+    QRect cream;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (page.pixel(x, y) == qRgb(255, 254, 223))
+                cream |= QRect(x, y, 1, 1);
+        }
+    }
+    ASSERT_GT(cream.width(), 300);
+    const QRectF area = QRectF(cream).adjusted(-1, -1, 1, 1);
+    const double across = area.width() / 3, down = area.height() / 2;
+
+    const QList<KTestPrint::SPdfWord> words = KTestPrint::PdfWords(f.pdfPath, 1);
+    for (int i = 0; i < w.Panes().GetCount(); ++i) {
+        const CChartModel &chart = *w.Panes().GetAt(i).Chart();
+        QStringList texts{chart.Text(KChartProp::TopTitle)};
+        for (int s = 0; s < chart.Int(KChartProp::SetCount); ++s) {
+            for (int p = 0; p < chart.Int(KChartProp::PointCount); ++p)
+                texts << chart.Text(KChartProp::DataLabel, s, p);
+        }
+        for (int k = 0; k < std::max(chart.Int(KChartProp::SetCount), chart.Int(KChartProp::PointCount)); ++k)
+            texts << chart.Text(KChartProp::AxisLabel, k) << chart.Text(KChartProp::LegendText, k);
+        texts.removeAll(QString());
+        ASSERT_GE(texts.size(), 3) << i;
+        const QRectF cell(area.left() + (i % 3) * across, area.top() + (i / 3) * down, across, down);
+        const QStringList faults = KTestPrint::CellTextFaults(words, cell, texts);
+        EXPECT_TRUE(faults.isEmpty()) << "pane " << i << ":\n" << faults.join('\n').toStdString();
+    }
 }
 
 // The light fill of the printed chart area: there under background 126, not under 15.
