@@ -85,11 +85,20 @@ double WeightedMedian(const QList<double> &values, const QList<double> &weights)
     return median;
 }
 
+int TruncateToInt(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    constexpr double least = std::numeric_limits<int>::min(), most = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(value, least, most));
+}
+
 int PointDistance(int x1, int y1, int x2, int y2)
 {
-    const long long dx = static_cast<long long>(x1) - x2;
-    const long long dy = static_cast<long long>(y1) - y2;
-    return static_cast<int>(std::sqrt(static_cast<double>(dy * dy + dx * dx)));
+    // In doubles: the squares of points far apart pass a 64-bit integer.
+    const double dx = static_cast<double>(x1) - x2;
+    const double dy = static_cast<double>(y1) - y2;
+    return TruncateToInt(std::sqrt(dy * dy + dx * dx));
 }
 
 bool SameComputed(double a, double b)
@@ -100,9 +109,7 @@ bool SameComputed(double a, double b)
 int TruncateComputed(double value)
 {
     const double nearest = std::round(value);
-    if (SameComputed(value, nearest))
-        return static_cast<int>(nearest);
-    return static_cast<int>(std::trunc(value));
+    return TruncateToInt(SameComputed(value, nearest) ? nearest : value);
 }
 
 bool IsRoundStep(double step)

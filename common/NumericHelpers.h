@@ -17,7 +17,11 @@ double GroupedMedian(const QList<double> &lower, const QList<double> &upper,
 // total weight that nothing passes.
 double WeightedMedian(const QList<double> &values, const QList<double> &weights);
 
-// The distance between two points, truncated to a whole number.
+// The value truncated toward zero to an int. Where no int holds it, a value past either end of
+// the range gives that end, and one that is not a number gives 0.
+int TruncateToInt(double value);
+
+// The distance between two points, truncated to a whole number (at most the largest int).
 int PointDistance(int x1, int y1, int x2, int y2);
 
 // Whether two computed values are the same number to nine significant digits: values that
@@ -28,11 +32,12 @@ bool SameComputed(double a, double b);
 
 // The value truncated toward zero to a whole number. A value that misses a whole number only by
 // the rounding of the arithmetic that made it (0.3 / 0.2 x 100 gives 149.99999999999997)
-// counts as that whole number.
+// counts as that whole number. Past the int range, and for a value that is not a number, as
+// TruncateToInt.
 int TruncateComputed(double value);
 
 // The index of every report: part as a percentage of whole, made a whole number by
-// TruncateComputed; 0 when whole is 0.
+// TruncateComputed; 0 when whole is 0 (or either is not a number).
 int WholeIndex(double part, double whole);
 
 // Axis steps are round: 1, 2, 2.5 or 5 times a power of ten. Whether a step is one.

@@ -3,6 +3,7 @@
 #include "common/Constants.h"
 #include "common/KelvoError.h"
 #include "common/Numbers.h"
+#include "common/NumericHelpers.h"
 #include "common/SaveFile.h"
 #include "common/TextHelpers.h"
 #include "common/UserNotifier.h"
@@ -403,15 +404,6 @@ namespace {
 // The number of stations a binary set holds: one half of its records per measure.
 int BinaryStationCount(const QStringList &keyNames) { return int(keyNames.size() / 2); }
 
-int ClampToInt(double value)
-{
-    if (!(value < double(INT_MAX)))
-        return std::isnan(value) ? 0 : INT_MAX;
-    if (!(value > double(INT_MIN)))
-        return INT_MIN;
-    return int(value); // truncation toward zero
-}
-
 } // namespace
 
 void CThirdPartyData::LoadForSurvey(const CSurvey &survey)
@@ -502,7 +494,7 @@ void CThirdPartyData::AdjustSurveyRow(CAdjustedRowQuery &query) const
             station = m_keyNames.at(position);
         measure = cumeRow ? 1 : 0;
     }
-    const int outside = known ? ClampToInt(double(GetValue(station, measure, daypart)) * 100.0) : 0;
+    const int outside = known ? TruncateToInt(double(GetValue(station, measure, daypart)) * 100.0) : 0;
 
     CRespondentSet adults;
     CRespondentSet users;
@@ -510,7 +502,7 @@ void CThirdPartyData::AdjustSurveyRow(CAdjustedRowQuery &query) const
     survey.SelectOne(query.MediaCode, false, adults, users);
     const double listeners = std::trunc(survey.WeightedCount(users));
     const double share = listeners == 0 ? 0.0 : double(query.Persons) / listeners;
-    int adjusted = ClampToInt(share * double(outside));
+    int adjusted = TruncateToInt(share * double(outside));
     if (adjusted >= query.Population)
         adjusted = query.Population;
     query.AdjustedPersons = adjusted;

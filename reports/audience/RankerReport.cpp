@@ -21,11 +21,6 @@ const QString kCountFormat = QStringLiteral("%3.0f");
 const char *const kDaypartTitles[] = {"Mon-Sun 6am-Midnight", "Mon-Fri 6am-10am", "Mon-Fri 10am-3pm",
                                       "Mon-Fri 3pm-7pm",      "Mon-Fri 6am-7pm",  "Mon-Fri Combined Drive Times"};
 
-int Truncated(double value)
-{
-    return static_cast<int>(std::trunc(value));
-}
-
 } // namespace
 
 CRankerReport::CRankerReport(const CSurveyBase *survey, const CRespondentSet &base, const CBaseLabelDisplay &bases)
@@ -396,7 +391,7 @@ void CRankerReport::CountRowMeasures(const CRespondentSet &target, const QList<u
     // Cume audience within the target, and the medium's audience in the base.
     int cumeRespondents = 0;
     ItemAudienceOf(audienceIn(codes, target, &cumeRespondents, audience), &row.cume.persons, &row.cume.rating);
-    const int cumeBase = Truncated(audienceIn(codes, m_base, nullptr, inBase));
+    const int cumeBase = TruncateToInt(audienceIn(codes, m_base, nullptr, inBase));
     int cumeComboRespondents = 0;
     if (codes.size() > 1) {
         m_survey->SelectAny(m_targets.Codes(), false, inBase, audience);
@@ -409,7 +404,7 @@ void CRankerReport::CountRowMeasures(const CRespondentSet &target, const QList<u
     int mostOftenRespondents = 0;
     ItemAudienceOf(audienceIn(mostOften, target, &mostOftenRespondents, audience), &row.mostOften.persons,
                    &row.mostOften.rating);
-    const int mostOftenBase = Truncated(audienceIn(mostOften, m_base, nullptr, inBase));
+    const int mostOftenBase = TruncateToInt(audienceIn(mostOften, m_base, nullptr, inBase));
     int mostOftenComboRespondents = 0;
     if (codes.size() > 1) {
         m_survey->SelectAny(m_targets.Codes(), false, inBase, audience);
@@ -446,7 +441,7 @@ void CRankerReport::AdjustRowMeasures(int position, const QString &name, int cod
         query.RowCode = rowCode;
         query.RadioCodes = m_mediaCandidates.Codes();
         query.Persons = row.cume.persons;
-        query.Population = Truncated(m_targetPersons);
+        query.Population = TruncateToInt(m_targetPersons);
         query.AdjustedPersons = row.cume.persons;
         query.AdjustedRating = row.cume.rating;
         m_thirdParty.AdjustSurveyRow(query);
@@ -474,9 +469,9 @@ void CRankerReport::CombineGroupStation(int rowCode, const QString &name, int *p
         const double stationPersons = GetNamedItemPersons(station);
         const double adjusted = GetAdjustedPersonsByName(rowCode, station);
         const double ratio = Quotient(group, stationPersons);
-        result = Truncated(std::min(ratio * adjusted, adjusted));
+        result = TruncateToInt(std::min(ratio * adjusted, adjusted));
     } else {
-        result = Truncated(GetNamedItemPersons(name));
+        result = TruncateToInt(GetNamedItemPersons(name));
     }
     *persons = result;
     *rating = Quotient(result, m_targetPersons) * 100.0;
@@ -491,8 +486,8 @@ double CRankerReport::GetAdjustedPersonsByName(int rowCode, const QString &name)
     query.MediaName = name;
     query.RowCode = rowCode;
     query.RadioCodes = m_mediaCandidates.Codes();
-    query.Persons = Truncated(GetNamedItemPersons(name));
-    query.Population = Truncated(m_targetPersons);
+    query.Persons = TruncateToInt(GetNamedItemPersons(name));
+    query.Population = TruncateToInt(m_targetPersons);
     query.AdjustedRating = Quotient(query.Persons, m_targetPersons) * 100.0;
     m_thirdParty.AdjustSurveyRow(query);
     return query.AdjustedPersons;
@@ -515,7 +510,7 @@ void CRankerReport::ComputeAdjustedComboMeasures(int combo, CRankerRow &row)
         AdjustRowMeasures(k, k < names.size() ? names[k] : QString(), static_cast<int>(codes[k]), member);
         adjusted += member.cume.persons;
     }
-    const int persons = Truncated(std::min(Quotient(unduplicated, summed) * adjusted, m_targetPersons));
+    const int persons = TruncateToInt(std::min(Quotient(unduplicated, summed) * adjusted, m_targetPersons));
     row.cume.persons = persons;
     row.cume.rating = Quotient(persons, m_targetPersons) * 100.0;
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 TEST(Range, OpenAndClosedEnds)
@@ -83,9 +85,33 @@ TEST(NumericHelpers, TruncateComputed)
         {149.9999, 149},
         {-2.5, -2},
         {0.0, 0},
+        // No int holds these: the nearest end of the range, 0 for no number.
+        {2147483647.6, 2147483647}, // counts as 2147483648, one past an int
+        {2147483648.0, 2147483647},
+        {-2147483649.5, -2147483647 - 1},
+        {1e300, 2147483647},
+        {-HUGE_VAL, -2147483647 - 1},
+        {std::nan(""), 0},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TruncateComputed(c.value), c.whole) << c.value;
+}
+
+// Any double becomes an int: truncated toward zero where one holds it, else the nearest end of
+// the range, and 0 for a value that is not a number.
+TEST(NumericHelpers, TruncateToInt)
+{
+    const struct
+    {
+        double value;
+        int whole;
+    } cases[] = {
+        {149.99999999999997, 149}, {-2.9, -2}, {2147483647.0, 2147483647}, {2147483647.9, 2147483647},
+        {-2147483648.9, -2147483647 - 1}, {HUGE_VAL, 2147483647}, {-1e19, -2147483647 - 1},
+        {std::nan(""), 0}, {-std::nan(""), 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TruncateToInt(c.value), c.whole) << c.value;
 }
 
 // Every report's index: the quotient times 100, truncated, a whole quotient kept whole; 0 for
@@ -103,6 +129,10 @@ TEST(NumericHelpers, WholeIndexAndSameComputed)
         {9.99, 10.0, 99},
         {5.0, 0.0, 0},
         {0.0, 40.0, 0},
+        {HUGE_VAL, HUGE_VAL, 0}, // no number
+        {std::nan(""), 50.0, 0},
+        {1e300, 1e-300, 2147483647},
+        {-1e300, 1e-300, -2147483647 - 1},
     };
     for (const auto &c : cases)
         EXPECT_EQ(WholeIndex(c.part, c.whole), c.index) << c.part << " / " << c.whole;
@@ -118,6 +148,8 @@ TEST(NumericHelpers, PointDistanceAndScale)
     EXPECT_EQ(PointDistance(0, 0, 3, 4), 5);
     EXPECT_EQ(PointDistance(0, 0, 1, 1), 1);
     EXPECT_EQ(PointDistance(-3, 10, 0, 6), 5);
+    EXPECT_EQ(PointDistance(-2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647), 2147483647);
+    EXPECT_EQ(PointDistance(-2147483647 - 1, 0, 0, 0), 2147483647); // 2147483648 is one past an int
 
     CLinearScale scale;
     EXPECT_DOUBLE_EQ(scale.ScaleX(2), -2.0);
