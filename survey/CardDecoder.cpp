@@ -8,6 +8,7 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -218,6 +219,27 @@ __attribute__((target("avx2"))) uint64_t ClassifyColumns256(const char *p, size_
 }
 #endif
 
+// 10 to the power of each width a field may have, in doubles.
+constexpr std::array<double, kCardColumns + 1> kPowersOfTen = [] {
+    std::array<double, kCardColumns + 1> powers{};
+    double power = 1;
+    for (double &p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// Whether a value read from a field of width columns is a finite number that the columns could
+// hold written as digits: up to width nines, or a minus and width - 1 nines. Reports add and
+// multiply the values, so one like "1e99" in a five-column field, which no survey means, would
+// spoil every figure it enters.
+inline bool FitsColumns(double value, int width)
+{
+    return value <= kPowersOfTen[static_cast<size_t>(width)] - 1
+        && value >= 1 - kPowersOfTen[static_cast<size_t>(width - 1)];
+}
+
 // The usual wide field read at a glance: blanks, a minus perhaps, then up to nine digits to its
 // end. False for anything else (a "-0" among them), which ParseField reads.
 inline bool PlainNumber(const char *p, int width, int32_t &whole)
@@ -337,6 +359,30 @@ void CSurvey::CDecoder::Finish()
         if (slot.outOfMemory)
             throw std::bad_alloc();
     }
+    const Slot *unusable = &m_slots[0];
+    for (const Slot &slot : m_slots) {
+        if (slot.unusableRespondent < unusable->unusableRespondent
+            || (slot.unusableRespondent == unusable->unusableRespondent && slot.unusableItem < unusable->unusableItem))
+            unusable = &slot;
+    }
+    if (unusable->unusableRespondent != kNowhere) {
+        const size_t k = unusable->unusableItem;
+        const int width = m_survey.m_columns[k].width;
+        QString name;
+        for (const Item &item : m_survey.m_items) {
+            if (item.code == k)
+                name = m_survey.NameOf(item);
+        }
+        const QString value = QStringLiteral("respondent %1 has a value of item %2 (%3)")
+                                  .arg(unusable->unusableRespondent + 1)
+                                  .arg(k)
+                                  .arg(name);
+        if (!std::isfinite(unusable->unusable))
+            m_survey.Fail(value + QStringLiteral(" that is not a finite number"));
+        if (unusable->unusable > 0)
+            m_survey.Fail(value + QStringLiteral(" past %1, the most its %2 columns hold").arg(QString(width, u'9')).arg(width));
+        m_survey.Fail(value + QStringLiteral(" past -%1, the least its %2 columns hold").arg(QString(width - 1, u'9')).arg(width));
+    }
     for (Item &item : m_survey.m_items) {
         for (const Slot &slot : m_slots)
             item.count += slot.counts[item.code];
@@ -428,10 +474,16 @@ void CSurvey::CDecoder::DecodeItem(Slot &slot, size_t k, const char *text, size_
         double real = 0;
         const unsigned digit = static_cast<unsigned char>(*p) - unsigned('0');
         bool isWhole = true;
-        if (width == 1 && digit <= 9u)
+        if (width == 1 && digit <= 9u) {
             whole = static_cast<int32_t>(digit);
-        else if (width != 1 || *p != ' ')
-            isWhole = PlainNumber(p, width, whole) || ParseField(p, width, whole, real);
+        } else if ((width != 1 || *p != ' ') && !PlainNumber(p, width, whole)) {
+            isWhole = ParseField(p, width, whole, real);
+            if (!FitsColumns(isWhole ? whole : real, width)) {
+                Unusable(slot, first + i, k, isWhole ? whole : real);
+                isWhole = true;
+                whole = 0;
+            }
+        }
         if (isWhole) {
             wholes[i] = whole;
             count += whole > 0;
@@ -465,6 +517,15 @@ void CSurvey::CDecoder::DecodeItem(Slot &slot, size_t k, const char *text, size_
                 real[first + i] = reals[i];
         }
         m_realAt[k][first / 64] = realBits;
+    }
+}
+
+void CSurvey::CDecoder::Unusable(Slot &slot, size_t r, size_t k, double value)
+{
+    if (r < slot.unusableRespondent || (r == slot.unusableRespondent && k < slot.unusableItem)) {
+        slot.unusableRespondent = r;
+        slot.unusableItem = k;
+        slot.unusable = value;
     }
 }
 

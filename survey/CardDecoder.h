@@ -52,6 +52,11 @@ public:
         size_t firstZero = KSurveyFile::kNowhere;   // the first zero byte of the block
         bool outOfMemory = false;
         bool overBudget = false; // a value column would have passed the budget
+        // The first value (by respondent, then item) that is not a finite number or is larger
+        // than its columns hold written as digits, and that value.
+        size_t unusableRespondent = KSurveyFile::kNowhere;
+        size_t unusableItem = 0;
+        double unusable = 0;
     };
 
     // The value columns made while decoding may take what the items' names and match bits
@@ -80,7 +85,8 @@ public:
     const char *ZipField(size_t r) const { return m_zips.data() + r * m_zipWidth; }
 
     // After every run: the counts, and each item's values in the column of their kind. Values
-    // over their bound fail the load; no memory throws std::bad_alloc.
+    // over their bound, and a value that is no usable number, fail the load; no memory throws
+    // std::bad_alloc.
     void Finish();
 
 private:
@@ -93,6 +99,9 @@ private:
     void DecodeRun(Slot &slot, const char *text, size_t first, size_t run);
     // Item k's values for run respondents from first on, one at a time.
     void DecodeItem(Slot &slot, size_t k, const char *text, size_t first, size_t run);
+    // Keeps respondent r's value of item k as the slot's first unusable one where it comes
+    // before the one it has.
+    static void Unusable(Slot &slot, size_t r, size_t k, double value);
     // The column of item k that made[k] points to, made by make() under the lock by the first
     // thread that asks for it.
     template <class T, class Make>

@@ -209,6 +209,8 @@ private:
     // respondent, which may hold a stray card 11 each.
     void BuildZipList(int zipLine, const CDecoder &decoder);
     void ReadWeights(const CDecoder &decoder, const char *tail, size_t tailRecords);
+    // Refuses records after the last whole respondent, and bytes after the last record.
+    void CheckTail(const char *tail, size_t tailRecords) const;
     // Record index of the respondent block while it is read.
     const char *Record(int index) const { return m_records + qsizetype(81) * index; }
     int CardNumber(const char *record) const;

@@ -273,6 +273,29 @@ void CSurvey::FinishLoad(CDecoder &decoder, int zipLine, const char *tail, size_
     decoder.Finish();
     BuildZipList(zipLine, decoder);
     ReadWeights(decoder, tail, tailRecords);
+    CheckTail(tail, tailRecords);
+}
+
+void CSurvey::CheckTail(const char *tail, size_t tailRecords) const
+{
+    // Records after the last whole respondent begin one more, which lacks card 11 (a card 11
+    // there was told as a weight too many): named as a respondent whose cards are wrong is.
+    const size_t wholeRecords = static_cast<size_t>(m_recordCount) - tailRecords;
+    for (size_t i = 0; i < tailRecords; ++i) {
+        const int card = CardNumber(tail + i * kRecordLength);
+        if (card != m_firstCard + static_cast<int>(i))
+            FailWrongCard(wholeRecords + i, card);
+    }
+    if (tailRecords > 0)
+        Fail(QStringLiteral("respondent %1 has no card 11").arg(m_respondentCount + 1));
+    // Bytes after the last record that are too few for another (the last record's separator
+    // may be missing: the block's terminator stands in for it).
+    const size_t records = static_cast<size_t>(m_recordCount) * kRecordLength;
+    if (m_blockSize > records + 1) {
+        const size_t bytes = m_blockSize - 1 - records;
+        Fail(bytes == 1 ? QStringLiteral("its respondent records end in 1 byte that makes no whole record")
+                        : QStringLiteral("its respondent records end in %1 bytes that make no whole record").arg(bytes));
+    }
 }
 
 void CSurvey::ReadRespondentBlock(CGzFileStream &stream)

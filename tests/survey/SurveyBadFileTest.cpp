@@ -246,6 +246,98 @@ TEST(SurveyBadFile, HostileValuesEndAlikeOnBothReadPaths)
     }
 }
 
+// An item value that no report can use is refused at load, on both read paths, naming the
+// respondent and the item: one that is not a finite number, and one larger than its columns hold
+// written as digits (99999 to -9999 in five columns, 999 to -99 in three). Written any other way,
+// a value those columns could hold loads as the number it is. Where there are several, the first
+// respondent's is named, and of its values the first item's: 20,000 respondents are decoded in
+// chunks and ranges side by side, and the one named is not the first found.
+TEST(SurveyBadFile, ItemValuesThatAreNoUsableNumberAreRefused)
+{
+    QTemporaryDir dir;
+    CSurveyBuilder b;
+    b.SetCards(11, 12);
+    const int autos = b.AddItemAt(15, 12, 44, 5, QStringLiteral("NEW & USED AUTOS"));
+    const int minutes = b.AddItemAt(13, 12, 50, 3, QStringLiteral("MINUTES"));
+    b.AddRespondent();
+    const QByteArray respondent = b.MakeParts().block; // cards 11 and 12, both fields blank
+    ASSERT_EQ(respondent.size(), 2 * 81);
+
+    struct Value
+    {
+        int respondent; // from 0
+        int code;
+        const char *text;
+        double loaded; // where the survey loads
+    };
+    struct Case
+    {
+        const char *name;
+        int respondents;
+        std::vector<Value> values;
+        QString reason; // after "Could not read PATH: ", empty where the survey loads
+    };
+    const auto named = [](int r, int code, const char *name, const char *what) {
+        return QStringLiteral("respondent %1 has a value of item %2 (%3) %4").arg(r).arg(code).arg(name, what);
+    };
+    const char *const autosName = "NEW & USED AUTOS";
+    const std::vector<Value> good = {
+        {0, autos, " 1400", 1400},  {0, minutes, "999", 999},   {1, autos, "99999", 99999}, {1, minutes, "-99", -99},
+        {2, autos, "-9999", -9999}, {2, minutes, "1e2", 100},   {3, autos, "  1e4", 10000}, {3, minutes, "1.5", 1.5},
+        {4, autos, "9.9e4", 99000}, {4, minutes, "abc", 0},     {5, autos, "  -.5", -0.5},  {5, minutes, "   ", 0},
+        {6, autos, "1e-99", 1e-99}, {6, minutes, " -0", 0},
+    };
+    const auto withGood = [&good](Value bad) {
+        std::vector<Value> values = good;
+        values.push_back(bad);
+        return values;
+    };
+    const Case cases[] = {
+        {"values the columns hold", 7, good, QString()},
+        {"inf", 7, withGood({2, autos, "  inf", 0}), named(3, autos, autosName, "that is not a finite number")},
+        {"nan", 7, withGood({2, autos, "  nan", 0}), named(3, autos, autosName, "that is not a finite number")},
+        {"-inf", 7, withGood({6, autos, " -inf", 0}), named(7, autos, autosName, "that is not a finite number")},
+        {"inf in three columns", 7, withGood({5, minutes, "inf", 0}), named(6, minutes, "MINUTES", "that is not a finite number")},
+        {"past a double's range", 7, withGood({2, autos, "1e999", 0}), named(3, autos, autosName, "that is not a finite number")},
+        {"1e99", 7, withGood({2, autos, " 1e99", 0}),
+         named(3, autos, autosName, "past 99999, the most its 5 columns hold")},
+        {"a whole number past its columns", 7, withGood({2, autos, "  1e5", 0}),
+         named(3, autos, autosName, "past 99999, the most its 5 columns hold")},
+        {"a fraction past its columns", 7, withGood({2, autos, "1.5e5", 0}),
+         named(3, autos, autosName, "past 99999, the most its 5 columns hold")},
+        {"a negative value past its columns", 7, withGood({2, autos, " -1e4", 0}),
+         named(3, autos, autosName, "past -9999, the least its 5 columns hold")},
+        {"past three columns", 7, withGood({0, minutes, "1e3", 0}),
+         named(1, minutes, "MINUTES", "past 999, the most its 3 columns hold")},
+        {"the first of several", 20000,
+         {{19000, autos, "  inf", 0}, {15000, minutes, "nan", 0}, {15000, autos, " 1e99", 0}, {16000, autos, "  nan", 0}},
+         named(15001, autos, autosName, "past 99999, the most its 5 columns hold")},
+    };
+    for (const Case &c : cases) {
+        Parts parts = b.MakeParts();
+        parts.block = respondent.repeated(c.respondents);
+        for (const Value &v : c.values) {
+            const CSurveyBuilder::Field field = b.FieldOf(v.code);
+            const QByteArray text(v.text);
+            ASSERT_EQ(text.size(), field.width) << c.name << ": " << v.text;
+            parts.block.replace(v.respondent * 2 * 81 + (field.card - 11) * 81 + field.column - 1, field.width, text);
+        }
+        for (const ReadPath &readPath : kReadPaths) {
+            const CReadingBy reading(readPath);
+            const QString path = dir.filePath(QStringLiteral("values.kelvo"));
+            CSurveyBuilder::WriteParts(path, parts);
+            if (!c.reason.isEmpty()) {
+                EXPECT_EQ(LoadError(path), QStringLiteral("Could not read %1: %2").arg(path, c.reason))
+                    << c.name << ", " << readPath.name;
+                continue;
+            }
+            const CSurvey s(path, true);
+            for (const Value &v : c.values)
+                EXPECT_EQ(s.Value(v.respondent, v.code), v.loaded) << c.name << ": " << v.text << ", " << readPath.name;
+        }
+    }
+}
+
 // Reports hold a count of persons in an int: a survey whose weights (times 100, as loaded) add
 // up past 2,147,483,647 is refused, naming the respondent whose weight takes the total past it,
 // on both read paths; a total of exactly that loads and counts it whole. The weight field is
@@ -684,22 +776,69 @@ TEST(SurveyBadFile, UnevenMediaBlock)
     EXPECT_EQ(LoadError(path), QStringLiteral("Could not read %1: FATAL ERROR: Uneven Media Block").arg(path));
 }
 
-// The loader reads whole records only: the last separator may be missing, and a partial record
-// after the last whole one is ignored.
+// The loader reads whole records: the last separator may be missing. (Bytes after the last
+// record are refused: RecordsAfterTheLastWholeRespondentAreRefused.)
 TEST(SurveyBadFile, RecordCountFromTheBlockLength)
 {
     QTemporaryDir dir;
-    for (int trim : {0, 1, -40}) {
+    for (int trim : {0, 1}) {
         Parts parts = TwoCardSurvey().MakeParts();
-        if (trim > 0)
-            parts.block.chop(trim);
-        else
-            parts.block += QByteArray(-trim, 'x');
+        parts.block.chop(trim);
         const QString path = dir.filePath(QStringLiteral("n.kelvo"));
         CSurveyBuilder::WriteParts(path, parts);
         CSurvey s(path, true);
         EXPECT_EQ(s.RecordCount(), 6) << trim;
         EXPECT_EQ(s.RespondentCount(), 3) << trim;
+    }
+}
+
+// Records after the last whole respondent begin one more, which has no card 11 (a card 11 among
+// them is a weight too many: EachDamageEndsInAnErrorNamingTheFile), and bytes after the last record that are too few for
+// another are no record at all: both are refused on both read paths, as a respondent whose cards
+// are wrong is. Three respondents of cards 11 and 12, or of cards 10 to 12.
+TEST(SurveyBadFile, RecordsAfterTheLastWholeRespondentAreRefused)
+{
+    QTemporaryDir dir;
+    struct Case
+    {
+        const char *name;
+        int firstCard;
+        std::function<QByteArray(const QByteArray &)> after; // of the intact block
+        const char *reason;                                  // after "Could not read PATH: "
+    };
+    const Case cases[] = {
+        {"a lone card-12 record", 11, [](const QByteArray &block) { return block.mid(81, 81); },
+         "respondent 4 has no card 11"},
+        {"a card-12 record and 40 bytes", 11,
+         [](const QByteArray &block) { return block.mid(81, 81) + QByteArray(40, ' ').replace(7, 3, "ABC"); },
+         "respondent 4 has no card 11"},
+        {"a card-12 record without its separator", 11, [](const QByteArray &block) { return block.mid(81, 80); },
+         "respondent 4 has no card 11"},
+        {"40 bytes", 11, [](const QByteArray &) { return QByteArray(40, 'x'); },
+         "its respondent records end in 40 bytes that make no whole record"},
+        {"a line feed", 11, [](const QByteArray &) { return QByteArray("\n"); },
+         "its respondent records end in 1 byte that makes no whole record"},
+        {"a card-10 record", 10, [](const QByteArray &block) { return block.left(81); },
+         "respondent 4 has no card 11"},
+        {"a card-12 record where card 10 begins a respondent", 10,
+         [](const QByteArray &block) { return block.mid(2 * 81, 81); }, "respondent 4 has card 12 where card 10 belongs"},
+    };
+    for (const Case &c : cases) {
+        CSurveyBuilder b;
+        b.SetCards(c.firstCard, 12);
+        b.AddItemAt(0, 12, 20, 1, QStringLiteral("ON CARD 12"));
+        for (int r = 0; r < 3; ++r)
+            b.AddRespondent();
+        Parts parts = b.MakeParts();
+        ASSERT_EQ(parts.block.size(), 3 * (13 - c.firstCard) * 81) << c.name;
+        parts.block += c.after(parts.block);
+        for (const ReadPath &readPath : kReadPaths) {
+            const CReadingBy reading(readPath);
+            const QString path = dir.filePath(QStringLiteral("tail.kelvo"));
+            CSurveyBuilder::WriteParts(path, parts);
+            EXPECT_EQ(LoadError(path), QStringLiteral("Could not read %1: %2").arg(path, QString::fromLatin1(c.reason)))
+                << c.name << ", " << readPath.name;
+        }
     }
 }
 

@@ -257,22 +257,17 @@ TEST_F(SurveyFileTest, ReadAlikeWhileInflatingAndThroughTheStream)
     {
         const char *name;
         std::function<void(CSurveyBuilder &)> change;
-        QByteArray appended; // to the respondent block
         bool multi;
     };
     const Case cases[] = {
-        {"values of every kind", [](CSurveyBuilder &) {}, {}, false},
-        {"a second market late", [](CSurveyBuilder &b) { b.SetMarket(1900, QStringLiteral("XYZ")); }, {}, true},
+        {"values of every kind", [](CSurveyBuilder &) {}, false},
+        {"a second market late", [](CSurveyBuilder &b) { b.SetMarket(1900, QStringLiteral("XYZ")); }, true},
         {"a second market after a zero byte",
          [](CSurveyBuilder &b) {
              b.SetMarket(1900, QStringLiteral("XYZ"));
              b.SetCardText(700, 12, 70, QString(QChar(0)));
          },
-         {}, false},
-        {"records after the last respondent", [](CSurveyBuilder &) {},
-         QByteArray(80, ' ').replace(7, 3, "ABC").replace(78, 2, "12") + '\n' + QByteArray(40, ' ').replace(7, 3, "ABC"),
          false},
-        {"part of a record with another code at the end", [](CSurveyBuilder &) {}, QByteArray(40, ' '), true},
     };
     for (const Case &c : cases) {
         CSurveyBuilder b;
@@ -280,7 +275,7 @@ TEST_F(SurveyFileTest, ReadAlikeWhileInflatingAndThroughTheStream)
         const int one = b.AddItemAt(0, 12, 20, 1, QStringLiteral("FLAG"));
         const int flags = b.AddItemAt(0, 17, 5, 1, QStringLiteral("ZERO OR ONE"));
         const int pair = b.AddItemAt(0, 13, 40, 2, QStringLiteral("PAIR"));
-        const int wide = b.AddItemAt(0, 18, 70, 5, QStringLiteral("WIDE"));
+        const int wide = b.AddItemAt(0, 18, 66, 11, QStringLiteral("WIDE")); // holds 9e9 written as digits
         b.AddZipLine();
         for (int r = 0; r < n; ++r) {
             b.AddRespondent(QString::number(1 + r % 7));
@@ -291,8 +286,7 @@ TEST_F(SurveyFileTest, ReadAlikeWhileInflatingAndThroughTheStream)
             b.SetZip(r, zips[r % zips.size()]);
         }
         c.change(b);
-        CSurveyBuilder::Parts parts = b.MakeParts();
-        parts.block += c.appended;
+        const CSurveyBuilder::Parts parts = b.MakeParts();
         const QString inflating = dir.filePath(QStringLiteral("ABC201.kelvo"));
         const QString streamed = dir.filePath(QStringLiteral("ABC202.kelvo"));
         CSurveyBuilder::WriteParts(inflating, parts);
