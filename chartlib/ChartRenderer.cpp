@@ -27,6 +27,7 @@ constexpr int kMaxDivisions = 50;
 constexpr double kPad = 6.0;
 constexpr double kCategoryLabelGap = 4.0; // least space between two category labels on a row
 constexpr double kValueLabelFloor = 0.75;  // value labels shrink to this share before they alternate
+constexpr double kGroupedValueLabelFloor = 0.5; // the same for the labels of bars grouped side by side
 constexpr double kCategoryLabelFloor = 0.5; // alternating category labels shrink to this share at most
 constexpr double kPieLabelFloor = 0.6;     // the smallest share of their size two-line pie labels take
 constexpr double kPieLabelFloorCrowded = 0.4; // one-line labels of a pie of many slices go down to this
@@ -931,7 +932,17 @@ void CChartRenderer::PaintBars(QPainter &p)
     p.save();
     const double base = ValuePos(std::clamp(0.0, l.axisMin, l.axisMax));
     const double gap = std::clamp(m_model.Int(BarGap), 0, 95) / 100.0;
-    QList<std::pair<QPointF, std::pair<QString, int>>> labels; // anchor, text, alignment
+    // A value label: where it is anchored, its text, its alignment and the bar it belongs to
+    // (its place in bars; -1 for the segments of a stack).
+    struct SBarLabel
+    {
+        QPointF anchor;
+        QString text;
+        int align;
+        int bar;
+    };
+    QList<SBarLabel> labels;
+    QList<QRectF> bars; // every bar side by side, with its depth
     if (l.stacked) {
         const double slot = l.categoryLength / std::max(1, l.points);
         for (int j = 0; j < l.points; ++j) {
@@ -957,10 +968,12 @@ void CChartRenderer::PaintBars(QPainter &p)
             for (const auto &[rect, s] : segments) {
                 const QString text = DataLabelText(s, j);
                 if (!text.isEmpty() && rect.height() >= KChartFont::LineHeight(ChartFont(3)))
-                    labels.append({rect.center(), {text, SeriesPattern(s, j) == KChartColor::PatternSolid &&
-                                                                 (SeriesColor(s, j).red() + SeriesColor(s, j).green() + SeriesColor(s, j).blue()) / 3 < 100
-                                                             ? 4
-                                                             : 0}});
+                    labels.append({rect.center(), text,
+                                   SeriesPattern(s, j) == KChartColor::PatternSolid &&
+                                           (SeriesColor(s, j).red() + SeriesColor(s, j).green() + SeriesColor(s, j).blue()) / 3 < 100
+                                       ? 4
+                                       : 0,
+                                   -1});
             }
         }
     } else {
@@ -982,21 +995,24 @@ void CChartRenderer::PaintBars(QPainter &p)
                                        : QRectF(QPointF(start, std::min(base, end)), QPointF(start + bar, std::max(base, end)));
             if (rect.width() > 0 && rect.height() > 0)
                 PaintBox3D(p, rect, SeriesColor(s, j), SeriesPattern(s, j), s, j);
+            // A bar of no length is not drawn and stands in no label's way; its front keeps its width.
+            bars.append(rect.height() > 0 && rect.width() > 0 ? rect.united(rect.translated(l.depth)) : rect);
             const QString text = DataLabelText(s, j);
             if (text.isEmpty())
                 continue;
+            const int index = static_cast<int>(bars.size()) - 1;
             if (l.horizontal)
-                labels.append({QPointF(std::max(base, end) + 3 + std::max(0.0, l.depth.x()), rect.center().y() + l.depth.y() / 2), {text, 1}});
+                labels.append({QPointF(std::max(base, end) + 3 + std::max(0.0, l.depth.x()), rect.center().y() + l.depth.y() / 2), text, 1, index});
             else if (v >= 0)
-                labels.append({QPointF(rect.center().x() + l.depth.x() / 2, rect.top() + std::min(0.0, l.depth.y()) - 2), {text, 2}});
+                labels.append({QPointF(rect.center().x() + l.depth.x() / 2, rect.top() + std::min(0.0, l.depth.y()) - 2), text, 2, index});
             else
-                labels.append({QPointF(rect.center().x(), rect.bottom() + 2), {text, 3}});
+                labels.append({QPointF(rect.center().x(), rect.bottom() + 2), text, 3, index});
         }
     }
     p.restore();
     QList<QRectF> boxes;
-    for (const auto &[anchor, t] : labels)
-        boxes.append(DataLabelBox(t.first, anchor, t.second));
+    for (const SBarLabel &label : labels)
+        boxes.append(DataLabelBox(label.text, label.anchor, label.align));
     if (!l.stacked) {
         // A label beyond a bar that ends just short of the plot's frame (its back wall in
         // 3D) would lie across the frame's line: it moves out past the line, into the room
@@ -1004,59 +1020,87 @@ void CChartRenderer::PaintBars(QPainter &p)
         const QRectF frame = l.plot.united(l.plot.translated(l.depth));
         for (int i = 0; i < boxes.size(); ++i) {
             QRectF &box = boxes[i];
-            const int align = labels[i].second.second;
+            const int align = labels[i].align;
             if (align == 1 && box.left() <= frame.right() + 1 && box.right() > frame.right())
                 box.moveLeft(frame.right() + 2);
             else if (align == 2 && box.top() < frame.top() && box.bottom() >= frame.top() - 1)
                 box.moveBottom(frame.top() - 2);
         }
     }
-    if (l.valueLabelsStaggered && !l.stacked && !l.horizontal) {
-        // Along the axis, every other label steps away from its bar until it clears the labels
-        // beside it; labels of the same row are two bars apart and fit the room between.
-        QList<int> along(labels.size());
-        std::iota(along.begin(), along.end(), 0);
-        std::stable_sort(along.begin(), along.end(),
-                         [&](int a, int b) { return labels[a].first.x() < labels[b].first.x(); });
-        // The first and last labels, wider than their bars' slots, would reach over the value
-        // axis or past the chart's edge: they move in, as far as the next label of their row
-        // leaves room.
-        if (!along.isEmpty()) {
-            QRectF &first = boxes[along.first()];
-            if (first.left() < l.plot.left() + 1) {
-                double shift = l.plot.left() + 1 - first.left();
-                if (along.size() > 2 && first.translated(shift, 0).intersects(boxes[along[2]]))
-                    shift = std::max(0.0, boxes[along[2]].left() - 1 - first.right());
-                first.translate(shift, 0);
-            }
-            QRectF &last = boxes[along.last()];
-            if (last.right() > l.chart.right() - 1) {
-                double shift = last.right() - (l.chart.right() - 1);
-                const int before = static_cast<int>(along.size()) - 3;
-                if (before >= 0 && last.translated(-shift, 0).intersects(boxes[along[before]]))
-                    shift = std::max(0.0, last.left() - boxes[along[before]].right() - 1);
-                last.translate(-shift, 0);
-            }
+    // The labels along the category axis.
+    QList<int> along(labels.size());
+    std::iota(along.begin(), along.end(), 0);
+    std::stable_sort(along.begin(), along.end(), [&](int a, int b) {
+        return l.horizontal ? labels[a].anchor.y() < labels[b].anchor.y() : labels[a].anchor.x() < labels[b].anchor.x();
+    });
+    if (l.valueLabelsStaggered && !l.stacked && !l.horizontal && !along.isEmpty()) {
+        // Labels alternate on two rows, two bars apart in a row. The first and last labels,
+        // wider than their bars' slots, would reach over the value axis or past the chart's
+        // edge: they move in, as far as the next label of their row leaves room.
+        QRectF &first = boxes[along.first()];
+        if (first.left() < l.plot.left() + 1) {
+            double shift = l.plot.left() + 1 - first.left();
+            if (along.size() > 2 && first.translated(shift, 0).intersects(boxes[along[2]]))
+                shift = std::max(0.0, boxes[along[2]].left() - 1 - first.right());
+            first.translate(shift, 0);
         }
-        for (int k = 1; k < along.size(); k += 2) {
-            QRectF &box = boxes[along[k]];
-            const bool up = labels[along[k]].second.second != 3;
-            for (int n : {k - 1, k + 1}) {
-                if (n >= along.size())
-                    continue;
-                const QRectF &next = boxes[along[n]];
-                if (!box.intersects(next))
-                    continue;
-                if (up)
-                    box.moveBottom(next.top() - 1);
+        QRectF &last = boxes[along.last()];
+        if (last.right() > l.chart.right() - 1) {
+            double shift = last.right() - (l.chart.right() - 1);
+            const int before = static_cast<int>(along.size()) - 3;
+            if (before >= 0 && last.translated(-shift, 0).intersects(boxes[along[before]]))
+                shift = std::max(0.0, last.left() - boxes[along[before]].right() - 1);
+            last.translate(-shift, 0);
+        }
+    }
+    if (!l.stacked) {
+        // Every label stands by its own bar and apart from the others: each is placed, the
+        // first row of alternating labels before the second, as near its bar as it stands
+        // clear of the other bars, the titles, the legend and the labels placed before it.
+        // One that finds no such place inside the chart is left out.
+        QList<int> placing;
+        for (int pass = 0; pass < (l.valueLabelsStaggered ? 2 : 1); ++pass)
+            for (int k = pass; k < along.size(); k += l.valueLabelsStaggered ? 2 : 1)
+                placing.append(along[k]);
+        QList<QRectF> fixed = {l.topTitle, l.bottomTitle, l.leftTitle, l.rightTitle, l.legend};
+        fixed.removeIf([](const QRectF &r) { return r.isEmpty(); });
+        QList<QRectF> placed;
+        QList<bool> kept(labels.size(), false);
+        for (int i : placing) {
+            const SBarLabel &label = labels[i];
+            QRectF &box = boxes[i];
+            const QRectF &own = bars[label.bar];
+            auto clash = [&]() -> const QRectF * {
+                for (const QList<QRectF> *list : {&bars, &placed, &fixed})
+                    for (const QRectF &r : *list)
+                        if (&r != &own && r.width() > 1 && r.height() > 1 &&
+                            box.intersects(r.adjusted(0.5, 0.5, -0.5, -0.5)))
+                            return &r;
+                return nullptr;
+            };
+            for (const QRectF *r = clash(); r; r = clash()) {
+                if (label.align == 1)
+                    box.moveLeft(r->right() + 1);
+                else if (label.align == 3)
+                    box.moveTop(r->bottom() + 1);
                 else
-                    box.moveTop(next.bottom() + 1);
+                    box.moveBottom(r->top() - 1);
+            }
+            if (!l.chart.contains(box))
+                continue;
+            kept[i] = true;
+            placed.append(box);
+        }
+        for (int i = static_cast<int>(labels.size()) - 1; i >= 0; --i) {
+            if (!kept[i]) {
+                labels.removeAt(i);
+                boxes.removeAt(i);
             }
         }
     }
     // Labels go over every bar and trend line, outside the plot clip (Paint draws them last).
     for (int i = 0; i < labels.size(); ++i)
-        m_pendingLabels.append({labels[i].second.first, boxes[i], labels[i].second.second});
+        m_pendingLabels.append({labels[i].text, boxes[i], labels[i].align});
 }
 
 bool CChartRenderer::HasTrendLines() const
@@ -1118,7 +1162,11 @@ void CChartRenderer::FitValueLabels()
     };
     auto sizeFor = [&](double room) { return SizeThatFits(full, 1, room, need); };
     int size = sizeFor(pitch - kCategoryLabelGap);
-    if (!l.horizontal && size < full * kValueLabelFloor) {
+    // The bars of a group stand side by side, so an alternating label, wider than its bar,
+    // lies over the next bars: their labels first get smaller than those of bars standing
+    // apart.
+    const double floor = l.sets > 1 ? kGroupedValueLabelFloor : kValueLabelFloor;
+    if (!l.horizontal && size < full * floor) {
         l.valueLabelsStaggered = true;
         size = sizeFor(2 * pitch - kCategoryLabelGap);
     }

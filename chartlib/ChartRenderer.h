@@ -142,8 +142,8 @@ private:
     QRectF DataLabelBox(const QString &text, const QPointF &anchor, int align) const;
     void PaintDataLabel(QPainter &p, const QString &text, const QRectF &box, int align);
     // Value labels that would run into each other over narrow bars get a smaller font, down
-    // to a floor; beyond it they alternate on two rows (bars standing up) at the size that
-    // fits there.
+    // to a floor (a lower one for bars grouped side by side); beyond it they alternate on two
+    // rows (bars standing up) at the size that fits there.
     void FitValueLabels();
     QPointF CategoryCentre(int set, int point) const; // where a set's value of a point sits
     double PieThickness() const; // the height of a tilted pie's wall; 0 for a flat one

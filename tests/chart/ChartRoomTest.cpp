@@ -1,7 +1,8 @@
 // What a chart draws stays in its room: a stack taller than the fixed axis, and the value
-// labels of many narrow bars on a printed page.
+// labels of narrow bars on a printed page.
 #include "tests/chart/ChartFixture.h"
 #include "tests/support/EventWait.h"
+#include "tests/support/RecordingPaintDevice.h"
 
 #include "chartlib/ChartModel.h"
 #include "chartlib/ChartRenderer.h"
@@ -14,6 +15,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace KTestChart;
 using namespace KChartProp;
@@ -113,6 +117,96 @@ TEST(ReportChartPrinting, ValueLabelsOfNarrowBarsDoNotOverlapOnPaper)
         for (int b = a + 1; b < boxes.size(); ++b) {
             const QRectF shared = boxes[a].intersected(boxes[b]);
             EXPECT_TRUE(shared.width() < 0.3 || shared.height() < 0.3) << "labels " << a << " and " << b;
+        }
+    }
+}
+
+// Value labels printed on paper stand each above its own bar, on no other bar and apart from
+// one another: the Male/Female/Total chart of six stations (three bars side by side in each
+// group, with the values of the Ranker page whose printed labels ran onto the next bar), flat
+// and in 3D, drawn at a printer's 1200 dots per inch across a page's 7.5 by 5 inches.
+TEST(ReportChartPrinting, ValueLabelsStandAboveTheirOwnBarsOnPaper)
+{
+    // Male, female and total; every value a different text.
+    const QList<QList<double>> values = {
+        {47.3, 21.2, 16.6, 12.0, 9.5, 8.1}, {50.2, 23.6, 20.2, 14.0, 10.5, 7.1}, {48.7, 22.4, 18.4, 13.0, 10.0, 7.6}};
+    const int sets = 3, points = 6;
+    for (const bool threeD : {false, true}) {
+        SCOPED_TRACE(threeD ? "3D" : "flat");
+        ChartFixture f;
+        f.report.valueFormat = QStringLiteral("%.1f");
+        // Report genders: 1 male, 2 female, 0 total.
+        const int genders[] = {1, 2, 0};
+        for (int s = 0; s < sets; ++s) {
+            QList<Row> rows;
+            for (int j = 0; j < points; ++j)
+                rows.append({QStringLiteral("STATION %1").arg(j), values[s][j]});
+            f.report.SetRows(rows, genders[s]);
+        }
+        CReportChart &chart = f.Make();
+        chart.SetBarType(threeD);
+        f.graphTemplate.genderFlag = true;
+        chart.ApplyTemplate(f.graphTemplate);
+        ASSERT_EQ(f.Int(SetCount), sets);
+        ASSERT_EQ(f.Int(PointCount), points);
+
+        KTest::CRecordingPaintDevice page(1200, QSize(9000, 6000));
+        {
+            QPainter painter(&page);
+            chart.Draw(painter, QRect(0, 0, 9000, 6000));
+        }
+        // The bars: front faces filled in a data set's colour standing on the axis, left to
+        // right: station by station, male, female and total.
+        const CChartRenderer colours(f.Model(), QRectF(0, 0, 600, 400));
+        QList<QColor> setColours;
+        for (int s = 0; s < sets; ++s)
+            setColours.append(colours.SeriesColor(s, 0));
+        double base = 0;
+        for (const KTest::SDrawnFill &fill : page.Fills())
+            if (setColours.contains(fill.color))
+                base = std::max(base, fill.box.bottom());
+        QList<QRectF> bars;
+        for (const KTest::SDrawnFill &fill : page.Fills())
+            if (setColours.contains(fill.color) && std::abs(fill.box.bottom() - base) < 2)
+                bars.append(fill.box);
+        std::sort(bars.begin(), bars.end(), [](const QRectF &a, const QRectF &b) { return a.left() < b.left(); });
+        ASSERT_EQ(bars.size(), sets * points);
+
+        QList<QRectF> labels;
+        QList<int> ownBar;
+        for (int j = 0; j < points; ++j) {
+            for (int s = 0; s < sets; ++s) {
+                const QString text = QString::number(values[s][j], 'f', 1);
+                int found = 0;
+                for (const KTest::SDrawnText &drawn : page.Texts()) {
+                    if (drawn.text == text) {
+                        labels.append(drawn.box);
+                        ownBar.append(j * sets + s);
+                        ++found;
+                    }
+                }
+                EXPECT_EQ(found, 1) << text.toStdString();
+            }
+        }
+        // A sixth of a chart unit (1/96 inch, 12.5 dots) of slack for rounding.
+        const double slack = 2.0;
+        for (int a = 0; a < labels.size(); ++a) {
+            const QRectF &label = labels[a];
+            const QRectF &own = bars[ownBar[a]];
+            // In 3D a label sits over its bar's top face, which reaches right of the front by
+            // the depth (less than a bar's width here).
+            const double depth = threeD ? own.width() : 0.0;
+            EXPECT_GE(label.center().x(), own.left()) << "label " << a << " beside its bar";
+            EXPECT_LE(label.center().x(), own.right() + depth) << "label " << a << " beside its bar";
+            EXPECT_LE(label.bottom(), own.top() + slack) << "label " << a << " below its bar's top";
+            for (int b = 0; b < bars.size(); ++b) {
+                if (b != ownBar[a]) {
+                    EXPECT_FALSE(label.intersects(bars[b].adjusted(slack, slack, -slack, -slack)))
+                        << "label " << a << " on bar " << b;
+                }
+            }
+            for (int b = a + 1; b < labels.size(); ++b)
+                EXPECT_FALSE(label.intersects(labels[b])) << "labels " << a << " and " << b;
         }
     }
 }

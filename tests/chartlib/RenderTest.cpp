@@ -754,10 +754,11 @@ TEST(ChartDrawing, HostileCountsStayBounded)
     EXPECT_LE(d.layout.divisions, 50);
 }
 
-// Value labels over bars never run into each other: with room they keep their size; over
-// narrower bars they shrink, but below three quarters of their size they alternate on two
-// rows instead. Bars standing up and lying down, one data set and three. Four bars of 340
-// pixels have room for "1370.5"; twenty, at most 17 pixels apart, have not.
+// Value labels over bars never run into each other nor onto a bar other than their own: with
+// room they keep their size; over narrower bars they shrink, but below three quarters of
+// their size (half for bars grouped side by side) they alternate on two rows instead. Bars
+// standing up and lying down, one data set and three. Four bars of 340 pixels have room for
+// "1370.5"; twenty, at most 17 pixels apart, have not.
 TEST(ChartLabelFitting, ValueLabelsOfNarrowBarsNeverOverlap)
 {
     struct Case
@@ -796,6 +797,19 @@ TEST(ChartLabelFitting, ValueLabelsOfNarrowBarsNeverOverlap)
         for (int a = 0; a < boxes.size(); ++a)
             for (int b = a + 1; b < boxes.size(); ++b)
                 EXPECT_FALSE(boxes[a].intersects(boxes[b])) << name << ": labels " << a << " and " << b;
+        // A label's own bar is the one its middle stands over (beyond, for bars lying down).
+        for (int a = 0; a < boxes.size(); ++a) {
+            const QPointF middle = boxes[a].center();
+            for (const CChartRenderer::SHit &hit : renderer.Hits()) {
+                const QRectF bar = hit.shape.boundingRect();
+                const bool own = c.horizontal ? middle.y() > bar.top() && middle.y() < bar.bottom()
+                                              : middle.x() > bar.left() && middle.x() < bar.right();
+                if (!own) {
+                    EXPECT_FALSE(boxes[a].intersects(bar.adjusted(0.5, 0.5, -0.5, -0.5)))
+                        << name << ": label " << a << " on the bar of point " << hit.point << " set " << hit.set;
+                }
+            }
+        }
         for (const QRectF &box : boxes) {
             EXPECT_TRUE(layout.chart.adjusted(-1, -1, 1, 1).contains(box)) << name;
             if (!c.horizontal) {
@@ -810,7 +824,7 @@ TEST(ChartLabelFitting, ValueLabelsOfNarrowBarsNeverOverlap)
             EXPECT_EQ(layout.valueLabelsStaggered, c.staggered == 1) << name;
         }
         if (!layout.valueLabelsStaggered && !c.horizontal) {
-            EXPECT_GE(layout.valueLabelSize, full * 0.75) << name << ": shrunk no further than the floor";
+            EXPECT_GE(layout.valueLabelSize, full * (c.sets > 1 ? 0.5 : 0.75)) << name << ": shrunk no further than the floor";
         }
     }
 }
