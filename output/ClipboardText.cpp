@@ -6,9 +6,22 @@ CClipboardText::CClipboardText(int sizeHint)
         m_text.reserve(sizeHint);
 }
 
+namespace {
+
+// Lines end as the clipboard's other lines do, with a line feed alone, whatever line ends a
+// report's text carries.
+QString WithLineEnds(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), CClipboardText::LineEnd());
+    text.replace(QLatin1Char('\r'), CClipboardText::LineEnd());
+    return text;
+}
+
+} // namespace
+
 void CClipboardText::AppendLine(const QString &text)
 {
-    m_text += text;
+    m_text += WithLineEnds(text);
     m_text += LineEnd();
 }
 
@@ -27,6 +40,7 @@ void CClipboardText::AddTitleBlock(const QStringList &lines)
         if (i + 1 < lines.size() && !lines.at(i).endsWith(LineEnd()))
             block += LineEnd();
     }
+    block = WithLineEnds(block);
     if (block.endsWith(LineEnd()))
         m_text += block;
     else
@@ -35,7 +49,12 @@ void CClipboardText::AddTitleBlock(const QStringList &lines)
 
 void CClipboardText::AddTextRow(const QStringList &texts)
 {
-    AppendLine(texts.join(QLatin1Char('\t')));
+    // A cell holds its text without the blanks that pad it for the printed columns, as the
+    // workbook's cells do.
+    QStringList cells;
+    for (const QString &text : texts)
+        cells.append(text.trimmed());
+    AppendLine(cells.join(QLatin1Char('\t')));
 }
 
 void CClipboardText::AddRow(const CExportRow &row)

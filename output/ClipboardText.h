@@ -3,7 +3,8 @@
 #include "report/ExportTarget.h"
 
 // The export of a report page as tab-separated text for the clipboard: title lines, heading
-// rows and rows of cell texts, each line ending in a line feed, then the footnotes. The window
+// rows and rows of cell texts as the workbook's cells hold them (without padding blanks), each
+// line ending in a line feed alone, then the footnotes. The window
 // puts Text() on the clipboard as plain text; the text grows as needed.
 class CClipboardText : public CExportTarget
 {

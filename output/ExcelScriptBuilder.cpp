@@ -167,8 +167,13 @@ void CExcelScriptBuilder::SelectSheet(int index)
 
 void CExcelScriptBuilder::SetStartRow(int row)
 {
-    if (m_layout.IsEnabled())
-        m_startRow = row;
+    if (!m_layout.IsEnabled())
+        return;
+    m_startRow = row;
+    // Set before anything is written, the start row is where the sheet's first row goes, below
+    // the charts, whether or not a title block or a sheet selection follows.
+    if (m_row == 0)
+        m_row = row - 1;
 }
 
 void CExcelScriptBuilder::EnableCharts(bool enable)

@@ -8,7 +8,6 @@
 
 namespace {
 const QString kSheetName = QStringLiteral("Corvane");
-constexpr int kTableStartRow = 17;
 }
 
 CExportReportSource CExportReportWriter::SourceOf(CReportBase &report)
@@ -34,6 +33,7 @@ CExportReportSource CExportReportWriter::SourceOf(CReportBase &report)
     const int graphs = std::max(source.graphCount, 1);
     for (int graph = 0; graph < graphs; ++graph)
         source.graphValueColumns.append(report.GetValueColumn(graph));
+    source.chartFirstRow = std::max(0, report.GetGraphRow(0));
 
     source.columns = report.Columns();
     source.table = &report.Cells();
@@ -65,14 +65,7 @@ void CExportReportWriter::WriteExport(const CExportReportSource &source, CExport
                                       const std::function<void(const QString &)> &addChart)
 {
     const QString title = ExportHeader(source, target);
-    addChart(title);
-    if (!ExportGridRows(source, target)) {
-        // No total row closed the chart's data: it ends on the last row written, a data row
-        // unless the empty row after selected rows follows.
-        if (!source.selectedOnly)
-            target.SetChartHeaderRows(0);
-        target.AddChart();
-    }
+    ExportGridRows(source, target, [&] { addChart(title); });
     target.AddFootnoteLines({source.extraFootnote});
 }
 
@@ -133,10 +126,35 @@ void CExportReportWriter::ExportChart(const QString &title, const CExportReportS
     target.MarkChartRow(request);
 }
 
-bool CExportReportWriter::ExportGridRows(const CExportReportSource &source, CExportTarget &target)
+void CExportReportWriter::ExportGridRows(const CExportReportSource &source, CExportTarget &target,
+                                         const std::function<void()> &markChart)
 {
     const QList<int> columns = source.columns.GetTextColumns();
+    const CGridTable *table = source.table;
+    const int graphed = source.graphValueColumns.isEmpty() ? -1 : source.graphValueColumns.first();
+    auto hasFigure = [&](int row) {
+        return table->HasCell(row, graphed) && !table->Cell(row, graphed).CellDisplayText().trimmed().isEmpty();
+    };
+    // Whether the chart's data may start on the row: from the graph's first item on, and with
+    // figures only, on a row that holds one.
+    auto chartMayStart = [&](int row) {
+        return row >= source.chartFirstRow && (!source.chartOverFigures || hasFigure(row));
+    };
+    qsizetype lastFigure = -1; // the place among the rows of the last one with a figure
+    if (source.chartOverFigures && table) {
+        for (qsizetype i = 0; i < source.rows.size(); ++i) {
+            const int row = source.rows.at(i);
+            if (row >= source.chartFirstRow && row < table->GetRowCount() && hasFigure(row))
+                lastFigure = i;
+        }
+    }
+
+    bool marked = false;
     bool chartPlaced = false;
+    if (source.chartFirstRow <= 0 && !source.chartOverFigures) {
+        markChart();
+        marked = true;
+    }
     if (!source.topRow.isEmpty() && !source.selectedOnly) {
         CExportRow exportRow;
         for (int column : columns)
@@ -144,19 +162,29 @@ bool CExportReportWriter::ExportGridRows(const CExportReportSource &source, CExp
                                                             : CExportCell());
         target.AddRow(exportRow);
     }
-    if (source.table) {
-        const CGridTable &table = *source.table;
-        for (int row : source.rows) {
-            if (row < 0 || row >= table.GetRowCount())
+    if (table) {
+        for (qsizetype i = 0; i < source.rows.size(); ++i) {
+            const int row = source.rows.at(i);
+            if (row < 0 || row >= table->GetRowCount())
                 continue;
+            if (!marked && !chartPlaced && chartMayStart(row)) {
+                markChart();
+                marked = true;
+            }
             CExportRow exportRow;
             for (int column : columns) {
-                exportRow.AddCell(table.HasCell(row, column)
-                                      ? CExportCell(table.Cell(row, column).CellDisplayText())
+                exportRow.AddCell(table->HasCell(row, column)
+                                      ? CExportCell(table->Cell(row, column).CellDisplayText())
                                       : CExportCell());
             }
             target.AddRow(exportRow);
-            if (!chartPlaced && table.HasCell(row, 0) && !table.Cell(row, 0).IsSortable()) {
+            if (!marked || chartPlaced)
+                continue;
+            const bool last = source.chartOverFigures ? i == lastFigure
+                                                      : table->HasCell(row, 0) && !table->Cell(row, 0).IsSortable();
+            if (last) {
+                if (source.chartOverFigures)
+                    target.SetChartHeaderRows(0);
                 target.AddChart();
                 chartPlaced = true;
             }
@@ -164,5 +192,11 @@ bool CExportReportWriter::ExportGridRows(const CExportReportSource &source, CExp
     }
     if (source.selectedOnly)
         target.AddRow(CExportRow());
-    return chartPlaced;
+    if (marked && !chartPlaced) {
+        // No total row closed the chart's data: it ends on the last row written, a data row
+        // unless the empty row after selected rows follows.
+        if (!source.selectedOnly)
+            target.SetChartHeaderRows(0);
+        target.AddChart();
+    }
 }

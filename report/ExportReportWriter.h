@@ -29,6 +29,13 @@ struct CExportReportSource
     bool graphsAllowed = false;   // the report offers graphs
     int graphCount = 0;           // the number of graphs the report draws
     QList<int> graphValueColumns; // the value column of each graph
+    // The table row of the graph's first item: the chart's data starts there (0: with the
+    // first line written, the top line included).
+    int chartFirstRow = 0;
+    // The chart runs from the first to the last row that holds a figure in the graphed column
+    // (figures that stand between label and blank rows), instead of ending before the first
+    // row that is not sortable (a total).
+    bool chartOverFigures = false;
 
     // The report's columns: the export holds those whose texts the grid shows
     // (CColumnArray::GetTextColumns), under the heads the grid shows.
@@ -69,9 +76,16 @@ public:
     // value columns are where the label column and the graphed columns stand in the export.
     static void ExportChart(const QString &title, const CExportReportSource &source,
                             CExportTarget &target);
-    // Writes the rows (the top line first, unless only selected rows go out); returns whether a
-    // chart was placed among them (after the first table row whose first cell is not sortable).
-    static bool ExportGridRows(const CExportReportSource &source, CExportTarget &target);
+    // Writes the rows (the top line first, unless only selected rows go out) and the chart over
+    // them: `markChart` marks the next row as the chart's first, before the row of the graph's
+    // first item, and the chart is added after its last row: the first table row whose first
+    // cell is not sortable, else the last row written.
+    static void ExportGridRows(const CExportReportSource &source, CExportTarget &target,
+                               const std::function<void()> &markChart);
+
+    // The first row of the table on the sheet when the export holds charts: below the first
+    // band of charts.
+    static constexpr int kTableStartRow = 17;
 
 private:
     // The header, the chart request the function adds, the rows and the footnote.

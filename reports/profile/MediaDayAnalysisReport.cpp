@@ -3,6 +3,7 @@
 #include "common/Constants.h"
 #include "common/NumericHelpers.h"
 #include "common/TextHelpers.h"
+#include "report/ExportReportWriter.h"
 #include "report/ExportTarget.h"
 #include "survey/SurveyBase.h"
 
@@ -28,6 +29,8 @@ constexpr int kSingleBarPage = 5;
 constexpr int kFirstDoublePage = 6;
 constexpr int kDoubleBarPage = 8;
 constexpr int kGridRowsPerMedium = 4;
+// The column of the minutes indexed to the market on the table pages.
+constexpr int kIndexColumn = 5;
 
 constexpr int kOptionFlags = CReportOptions::GraphsAllowed | CReportOptions::PrintWithoutGraphTables
                            | CReportOptions::OverviewPage;
@@ -165,8 +168,8 @@ void CMediaDayAnalysisReport::FillTablePage(const CMediaDayTable &table)
         SetNumberCell(i, 2, kMinutesFormat, row.targetMinutes);
         SetNumberCell(i, 3, kPercentFormat, row.totalPercent);
         SetNumberCell(i, 4, kPercentFormat, row.targetPercent);
-        SetNumberCell(i, 5, kIndexFormat, row.index);
-        SetNumberCell(i, 6, kIndexFormat, row.index);
+        SetNumberCell(i, kIndexColumn, kIndexFormat, row.index);
+        SetNumberCell(i, kIndexColumn + 1, kIndexFormat, row.index);
     }
     m_cells.SetBlankRow(n);
     SetLabelCell(n + 1, 0, QStringLiteral("Total"), -(n + 1));
@@ -366,6 +369,15 @@ void CMediaDayAnalysisReport::PrepareCompute()
 
 void CMediaDayAnalysisReport::ExportReport(CExportTarget &target)
 {
+    // The charts take the first band of the sheet, the table starts below them.
     target.EnableCharts(true);
-    CProfileReportBase::ExportReport(target);
+    target.SetStartRow(CExportReportWriter::kTableStartRow);
+    CExportReportSource source = CExportReportWriter::SourceOf(*this);
+    // The grid pages chart what their bars draw: the minutes of every medium's market and
+    // target lines, which stand between the media's label and blank rows; the index.
+    if (m_pages.GetCurrentPage() == kMinutesPage)
+        source.chartOverFigures = true;
+    else if (m_pages.GetCurrentPage() == kPercentPage)
+        source.graphValueColumns = {kIndexColumn};
+    CExportReportWriter::ExportReport(source, target);
 }

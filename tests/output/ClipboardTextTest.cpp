@@ -93,6 +93,18 @@ TEST(ClipboardText, RowsLinesAndTitleBlock)
     EXPECT_EQ(text.Text(), "A\tB\tC\nX\nY\n\nH1\tH2\nOne\nTwo\nThree\n");
 }
 
+// A copy's cells are the workbook's: the blanks that pad a report's texts for its printed
+// columns go, and a footnote's carriage returns end its lines as the others end.
+TEST(ClipboardText, CellsWithoutPaddingAndEveryLineEndingInALineFeed)
+{
+    CClipboardText text;
+    text.AddTextRow({" Media ", "Rank"});
+    text.AddRow(CExportRow{CExportCell("2 "), CExportCell(" MARKET INDEX = 100"), CExportCell("Television ")});
+    text.AddFootnoteLines({"MEDIA 1 AUDIENCE\r\nMEDIA 2 AUDIENCE\r\n", "LAST\rLINE"});
+    EXPECT_EQ(text.Text(), "Media\tRank\n2\tMARKET INDEX = 100\tTelevision\n"
+                           "MEDIA 1 AUDIENCE\nMEDIA 2 AUDIENCE\n\nLAST\nLINE\n\n");
+}
+
 TEST_F(ExportFixture, ExportCallsAndChartRequest)
 {
     CRecordingTarget target;
@@ -118,6 +130,9 @@ TEST_F(ExportFixture, ChartPlacementSelectedRowsAndColumnChoice)
         bool showRespondents;
         int graphs;
         QStringList tail; // the calls from the chart request on
+        int chartFirstRow = 0;
+        bool overFigures = false;
+        QList<int> figureRows = {}; // the rows whose graphed column shows a figure
     };
     const Case cases[] = {
         {"chart after the first unsortable row", false, {2, 0}, true, false, 1,
@@ -129,6 +144,17 @@ TEST_F(ExportFixture, ChartPlacementSelectedRowsAndColumnChoice)
         {"respondents shown, two graphs", true, {0}, false, true, 2,
          {"headings Station|Resp|Rating AQH", "mark kinds 6 values 2,2 label 0 CUME RATINGS",
           "row WAAA|120|1.5", "header rows 0", "chart", "footnotes "}},
+        {"chart from the graph's first item", false, {0, 1, 2}, false, false, 1,
+         {"headings Station|Rating AQH", "row WAAA|1.5", "mark kinds 1 values 1 label 0 CUME RATINGS",
+          "row WBBB|*", "row Total|1.5", "chart", "footnotes "}, 1},
+        {"chart over the figures, past the unsortable row", false, {0, 2, 1}, false, false, 1,
+         {"headings Station|Rating AQH", "mark kinds 1 values 1 label 0 CUME RATINGS", "row WAAA|1.5",
+          "row Total|1.5", "row WBBB|*", "header rows 0", "chart", "footnotes "}, 0, true, {0, 1}},
+        {"chart from the first to the last figure", false, {2, 0, 1}, false, false, 1,
+         {"headings Station|Rating AQH", "row Total|1.5", "mark kinds 1 values 1 label 0 CUME RATINGS",
+          "row WAAA|1.5", "header rows 0", "chart", "row WBBB|*", "footnotes "}, 0, true, {0}},
+        {"no chart where no row holds a figure", false, {0, 1, 2}, false, false, 1,
+         {"headings Station|Rating AQH", "row WAAA|1.5", "row WBBB|*", "row Total|1.5", "footnotes "}, 0, true},
     };
     for (const Case &c : cases) {
         table.Cell(2, 0).SetSortable(c.totalSortable);
@@ -137,6 +163,10 @@ TEST_F(ExportFixture, ChartPlacementSelectedRowsAndColumnChoice)
         ShowRespondents(c.showRespondents);
         source.graphCount = c.graphs;
         source.graphValueColumns = {3, 3};
+        source.chartFirstRow = c.chartFirstRow;
+        source.chartOverFigures = c.overFigures;
+        for (int r = 0; r < 3; ++r)
+            table.Cell(r, 3).SetValue(c.figureRows.contains(r) ? "0.8" : "", 0, false);
         CRecordingTarget target;
         target.requested = true; // charts already settled: no request, no start row
         CExportReportWriter::ExportReport(source, target);

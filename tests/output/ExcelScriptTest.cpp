@@ -222,6 +222,38 @@ TEST_F(ExcelScript, TwoSheetsKeepTheSecondAndChartTheirOwnSheet)
     EXPECT_EQ(Finish(builder).toStdString(), ScriptText(kOpening + body + kClosing).toStdString());
 }
 
+// An export that names its sheet and writes its heads straight away, with no title block and
+// no sheet selection, still starts at its start row, below the band of charts.
+TEST_F(ExcelScript, TheStartRowHoldsWithoutATitleBlock)
+{
+    CExcelScriptBuilder builder(&opener, &notifier);
+    builder.SetChartHeaderRows(0);
+    builder.SetStartRow(17);
+    builder.AddSheet("Reach");
+    builder.AddTextRow({"Medium", "Reach"});
+    CExportSheet request;
+    request.append({3, 0, 4});
+    request.SetValueColumns({1});
+    builder.MarkChartRow(request);
+    for (const char *name : {"A", "B", "A+B"})
+        builder.AddRow(Row({name, "10"}));
+    builder.AddChart();
+    builder.Finish();
+    QList<CExcelChartStep> charts;
+    int firstCellRow = 0;
+    for (const CExcelStep &step : builder.Record().Steps()) {
+        if (step.kind == CExcelStep::CellValue && firstCellRow == 0)
+            firstCellRow = step.row;
+        if (step.kind == CExcelStep::Chart)
+            charts.append(step.chart);
+    }
+    EXPECT_EQ(firstCellRow, 17);
+    ASSERT_EQ(charts.size(), 3);
+    for (const CExcelChartStep &chart : charts)
+        EXPECT_EQ(CExcelScriptRecord::SeriesRange(chart), "A18:A20,B18:B20");
+    EXPECT_EQ(CExcelScriptRecord::PlacementRange(charts.last()), "K1:O15");
+}
+
 TEST_F(ExcelScript, DisabledChartsIgnoreStartRowMarksAndCharts)
 {
     CExcelScriptBuilder builder(&opener, &notifier);

@@ -1,8 +1,10 @@
 // What the grid of a report window shows is what its copies hold: over every report of the
 // catalogue and every page, with the respondent column shown and hidden, Clip as Text and the
 // workbook hold the columns the grid shows, in its order and under its heads (none where the
-// grid shows no head row), and each chart of the workbook draws the column its graph draws.
+// grid shows no head row), and each chart of the workbook draws the column its graph draws, on
+// the rows of its figures, and stands clear of the cells the sheet writes.
 #include "output/ExcelScriptBuilder.h"
+#include "output/ExcelScriptRecord.h"
 #include "report/ReportBase.h"
 #include "report/ui/LogoImage.h"
 #include "report/ui/ReportGrid.h"
@@ -27,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -157,6 +160,17 @@ struct SWorkbook
     std::map<int, std::map<int, QString>> cells; // one-based row, one-based column
     std::set<int> headRows; // the rows written as column heads (grey)
     QList<CExcelChartStep> charts;
+    // Every sheet's cells that show something, by sheet number, and each chart's data sheet and
+    // the sheet it stands on.
+    std::map<int, std::map<std::pair<int, int>, QString>> written;
+    std::map<int, std::set<int>> headRowsOf;
+    QList<int> chartDataSheets;
+    QList<int> chartPlaceSheets;
+
+    std::map<std::pair<int, int>, QString> WrittenOn(int sheet) const
+    {
+        return written.count(sheet) ? written.at(sheet) : std::map<std::pair<int, int>, QString>();
+    }
 
     // Each row's texts from column A on, as many as the wider of the row and `columns`.
     QStringList Lines(int columns, QList<int> *rows = nullptr) const
@@ -184,19 +198,36 @@ SWorkbook ExportWorkbook(CReportBase &report, const QString &folder)
     builder.Finish();
     SWorkbook book;
     int sheet = 1;
+    QStringList sheetNames;
+    const int grey = CExcelScriptBuilder::ColourIndex(QStringLiteral("gray"));
     for (const CExcelStep &step : builder.Record().Steps()) {
-        if (step.kind == CExcelStep::SelectSheet)
+        if (step.kind == CExcelStep::NameSheet) {
+            sheetNames.resize(std::max<qsizetype>(sheetNames.size(), step.sheet));
+            sheetNames[step.sheet - 1] = step.text;
+        } else if (step.kind == CExcelStep::SelectSheet) {
             sheet = step.sheet;
-        else if (step.kind == CExcelStep::CellValue && sheet == 1)
-            book.cells[step.row][step.column] = step.text;
-        else if (step.kind == CExcelStep::CellColour && sheet == 1
-                 && step.colourIndex == CExcelScriptBuilder::ColourIndex(QStringLiteral("gray")))
-            book.headRows.insert(step.row);
-        else if (step.kind == CExcelStep::Chart)
+        } else if (step.kind == CExcelStep::CellValue) {
+            if (sheet == 1)
+                book.cells[step.row][step.column] = step.text;
+            if (step.text.trimmed().isEmpty())
+                book.written[sheet].erase({step.row, step.column});
+            else
+                book.written[sheet][{step.row, step.column}] = step.text.trimmed();
+        } else if (step.kind == CExcelStep::CellColour && step.colourIndex == grey) {
+            if (sheet == 1)
+                book.headRows.insert(step.row);
+            book.headRowsOf[sheet].insert(step.row);
+        } else if (step.kind == CExcelStep::Chart) {
             book.charts.append(step.chart);
+            book.chartDataSheets.append(sheet);
+            const qsizetype place = sheetNames.indexOf(step.chart.locationName);
+            book.chartPlaceSheets.append(place >= 0 ? static_cast<int>(place) + 1 : sheet);
+        }
     }
     return book;
 }
+
+bool BarsShown(CReportDlg &window);
 
 // Checks the copies of the page the window shows against its grid.
 void CheckPage(CReportDlg &window, const QString &folder)
@@ -209,8 +240,18 @@ void CheckPage(CReportDlg &window, const QString &folder)
     const QString emptyHeads = QStringList(columns, QString()).join(QLatin1Char('\t'));
 
     window.RunCommand(33060); // Clip as Text
-    const QStringList clipped = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
-    const qsizetype clipAt = FindLines(clipped, expected);
+    const QString clip = QGuiApplication::clipboard()->text();
+    EXPECT_FALSE(clip.contains(QLatin1Char('\r'))) << "a line of the copy ends otherwise than the others";
+    const QStringList clipped = clip.split(QLatin1Char('\n'));
+    // The copy holds the cells' texts as the workbook does, without the blanks that pad them.
+    QList<QStringList> trimmedLines;
+    for (const QStringList &line : shown.lines) {
+        QStringList texts;
+        for (const QString &text : line)
+            texts.append(text.trimmed());
+        trimmedLines.append(texts);
+    }
+    const qsizetype clipAt = FindLines(clipped, LinesOf(trimmedLines));
     EXPECT_GE(clipAt, 0) << "copied:\n" << clipped.join('\n').toStdString() << "\ngrid:\n"
                          << expected.join('\n').toStdString();
     if (clipAt > 0 && !shown.heads.isEmpty())
@@ -236,10 +277,11 @@ void CheckPage(CReportDlg &window, const QString &folder)
     if (!report.Options().HasFlag(CReportOptions::GraphsAllowed))
         return;
 
-    // The graphed column of each chart series: the first graph's, and with two graphs or more
-    // the last one's as well.
+    // The graphed column of each chart series: the bars of a grid that shows them, else the
+    // first graph's, and with two graphs or more the last one's as well.
     const int graphs = std::max(report.Options().GetValue(3), 1);
-    const QList<int> graphed = graphs >= 2 ? QList<int>{report.GetValueColumn(0), report.GetValueColumn(graphs - 1)}
+    const QList<int> graphed = BarsShown(window) ? QList<int>{report.Columns().GetFirstBarColumn()}
+                             : graphs >= 2 ? QList<int>{report.GetValueColumn(0), report.GetValueColumn(graphs - 1)}
                                            : QList<int>{report.GetValueColumn(0)};
     const CReportGridModel &model = *window.Grid()->GridModel();
     for (const CExcelChartStep &chart : book.charts) {
@@ -275,9 +317,159 @@ void CheckPage(CReportDlg &window, const QString &folder)
     }
 }
 
-} // namespace
+// The figure a sheet cell shows ("$1,234", "12.5%", "100", "*" for none), and how far from the
+// value it stands for it may be: half a unit of its last digit. False for a text or an empty
+// cell.
+bool SheetFigure(const QString &text, double *figure, double *slack)
+{
+    if (text == QLatin1String("*")) {
+        *figure = 0.0;
+        *slack = 0.5;
+        return true;
+    }
+    QString digits = text;
+    digits.remove(QRegularExpression(QStringLiteral("[$,%\\s]")));
+    bool number = false;
+    *figure = digits.toDouble(&number);
+    const qsizetype point = digits.indexOf(QLatin1Char('.'));
+    *slack = 0.5 * std::pow(10.0, -(point < 0 ? 0 : digits.size() - point - 1)) + 1e-9;
+    return number;
+}
 
-TEST(ReportCopies, EveryReportsCopiesHoldTheColumnsItsGridShows)
+// Whether the page is shown as its grid with bars: then they are its one graph.
+bool BarsShown(CReportDlg &window)
+{
+    const CColumnArray &columns = window.Report().Columns();
+    const int barColumn = columns.GetFirstBarColumn();
+    return !window.Grid()->isHidden() && barColumn >= 0 && columns.at(barColumn).IsBarColumn()
+        && window.Grid()->columnWidth(barColumn) > 0
+        && window.Report().Options().GetValue(3) < 2;
+}
+
+// The figures the window draws for the graph: on a page shown as its grid, the bars of its bar
+// column, line by line; else the items of the graph, at most as many as it draws. Figures of 0
+// or less draw nothing. `bars` says which of the two it is.
+QList<double> ScreenFigures(CReportDlg &window, int graph, bool *bars)
+{
+    CReportBase &report = window.Report();
+    const CReportGridModel &model = *window.Grid()->GridModel();
+    const int barColumn = report.Columns().GetFirstBarColumn();
+    QList<double> figures;
+    *bars = BarsShown(window);
+    if (*bars) {
+        for (int item = 0; item < model.rowCount(); ++item) {
+            const CReportCell cell = model.Cell(item, barColumn);
+            if (cell.GetSeparatorKind() == 0 && !cell.IsExcluded() && cell.GetValue() > 0)
+                figures.append(cell.GetValue());
+        }
+        return figures;
+    }
+    const int column = report.GetValueColumn(graph);
+    for (int i = 0; i < report.GetGraphSeriesCount(); ++i) {
+        const int row = report.GetGraphRow(i);
+        const double value = row >= 0 && row < model.rowCount() ? model.Cell(row, column).GetValue() : 0.0;
+        if (value > 0)
+            figures.append(value);
+    }
+    return figures;
+}
+
+// Checks the charts of the page's workbook: each stands clear of every cell its sheet writes;
+// its series run from a row of figures to a row of figures, below the heads; and where the
+// workbook charts one range, as the window charts the page, its figures are those the window
+// draws, in order.
+void CheckCharts(CReportDlg &window, const QString &folder)
+{
+    CReportBase &report = window.Report();
+    const SWorkbook book = ExportWorkbook(report, folder);
+    bool oneRange = true;
+    for (qsizetype k = 0; k < book.charts.size(); ++k) {
+        const CExcelChartStep &chart = book.charts[k];
+        SCOPED_TRACE("chart " + std::to_string(k) + " " + chart.title.toStdString());
+        const CExcelChartStep &first = book.charts.first();
+        oneRange = oneRange && chart.firstRow == first.firstRow && chart.lastRow == first.lastRow
+                && chart.valueColumns == first.valueColumns && book.chartDataSheets[k] == book.chartDataSheets[0];
+
+        // Five columns by fifteen rows from its top left cell.
+        const int left = chart.slotColumn + 1;
+        const int top = chart.slotRow;
+        for (const auto &[cell, text] : book.WrittenOn(book.chartPlaceSheets[k])) {
+            const bool under = cell.first >= top && cell.first < top + 15 && cell.second >= left && cell.second < left + 5;
+            EXPECT_FALSE(under) << "the chart at " << CExcelScriptRecord::PlacementRange(chart).toStdString()
+                                << " covers " << CExcelScriptRecord::ColumnName(cell.second - 1).toStdString()
+                                << cell.first << " (\"" << text.toStdString() << "\")";
+        }
+
+        // The rows the workbook draws: a range marked on its heads row starts below it.
+        const auto cells = book.WrittenOn(book.chartDataSheets[k]);
+        const int firstRow = chart.headingRow == chart.firstRow ? chart.firstRow + 1 : chart.firstRow;
+        ASSERT_GE(chart.firstRow, 1);
+        ASSERT_LE(firstRow, chart.lastRow) << "rows " << chart.firstRow << " to " << chart.lastRow;
+        const std::set<int> &heads = book.headRowsOf.count(book.chartDataSheets[k])
+                                         ? book.headRowsOf.at(book.chartDataSheets[k]) : std::set<int>();
+        for (int row = firstRow; row <= chart.lastRow; ++row)
+            EXPECT_FALSE(heads.count(row)) << "the heads row " << row << " among the chart's rows";
+        for (int column : chart.valueColumns) {
+            for (int row : {firstRow, chart.lastRow}) {
+                const auto at = cells.find({row, column + 1});
+                double figure = 0.0, slack = 0.0;
+                EXPECT_TRUE(at != cells.end() && SheetFigure(at->second, &figure, &slack))
+                    << "no figure in " << CExcelScriptRecord::ColumnName(column).toStdString() << row
+                    << ", an end of the chart's range";
+            }
+        }
+    }
+    if (book.charts.isEmpty() || !oneRange)
+        return;
+
+    // The graphed column of each series: the first graph's, and with two graphs or more the
+    // last one's as well.
+    const CExcelChartStep &chart = book.charts.first();
+    const auto cells = book.WrittenOn(book.chartDataSheets[0]);
+    const int graphs = std::max(report.Options().GetValue(3), 1);
+    const QList<int> graphed = graphs >= 2 ? QList<int>{0, graphs - 1} : QList<int>{0};
+    ASSERT_EQ(chart.valueColumns.size(), graphed.size());
+    const int firstRow = chart.headingRow == chart.firstRow ? chart.firstRow + 1 : chart.firstRow;
+    for (qsizetype s = 0; s < graphed.size(); ++s) {
+        bool bars = false;
+        const QList<double> screen = ScreenFigures(window, graphed[s], &bars);
+        QList<std::pair<double, double>> sheet; // figure, slack
+        QStringList shown;
+        for (int row = firstRow; row <= chart.lastRow; ++row) {
+            const auto at = cells.find({row, chart.valueColumns[s] + 1});
+            double figure = 0.0, slack = 0.0;
+            if (at != cells.end() && SheetFigure(at->second, &figure, &slack) && figure > 0) {
+                sheet.append({figure, slack});
+                shown.append(at->second);
+            }
+        }
+        const std::string drawn = [&] {
+            QStringList texts;
+            for (double value : screen)
+                texts.append(QString::number(value));
+            return texts.join(QLatin1Char(' ')).toStdString();
+        }();
+        // The bars stand on every line of the range; the window's graph draws the first items
+        // of it (at most eight, and a report may add a line of its own, such as an average).
+        if (bars)
+            EXPECT_EQ(sheet.size(), screen.size()) << "the chart: " << shown.join(' ').toStdString()
+                                                   << "; the bars: " << drawn;
+        else
+            EXPECT_FALSE(sheet.isEmpty()) << "the chart draws no figure; the graph: " << drawn;
+        for (qsizetype i = 0; i < std::min(sheet.size(), screen.size()); ++i) {
+            // The bars draw whole figures beside a column that may show tenths.
+            const double slack = bars ? std::max(sheet[i].second, 1.0) : sheet[i].second;
+            EXPECT_LE(std::abs(sheet[i].first - screen[i]), slack)
+                << "series " << s << " point " << i << ": the chart draws " << shown[i].toStdString()
+                << " where the window draws " << screen[i];
+        }
+    }
+}
+
+// Opens every report of the catalogue on the sample market in a window, as a user trying each
+// would, and calls `check` on every page of each, with the respondent column shown and hidden
+// when `bothColumns`; the page shown as graphs only is passed over unless `graphPages`.
+void ForEveryPage(bool bothColumns, bool graphPages, const std::function<void(CReportDlg &, const QString &)> &check)
 {
     SampleMarket market;
     ASSERT_TRUE(market.survey);
@@ -297,20 +489,34 @@ TEST(ReportCopies, EveryReportsCopiesHoldTheColumnsItsGridShows)
             unopened.append(entry.title + QStringLiteral(": ") + host.messages.join(QLatin1Char('|')));
             continue;
         }
-        for (bool respondents : {true, false}) {
-            SCOPED_TRACE(respondents ? "respondent column on" : "respondent column off");
+        // The report's own setting, or the respondent column shown and hidden in turn.
+        for (int respondents : bothColumns ? QList<int>{1, 0} : QList<int>{-1}) {
+            SCOPED_TRACE(respondents < 0 ? "" : respondents ? "respondent column on" : "respondent column off");
             // As the option of the report's options dialog does.
-            window.Report().SetShowRespondentColumn(respondents);
+            if (respondents >= 0)
+                window.Report().SetShowRespondentColumn(respondents != 0);
             for (int page = 0; page < window.Controller().PageCount(); ++page) {
                 window.Controller().ChangePage(page);
                 SCOPED_TRACE(window.Report().Pages().GetPage(-1).text.toStdString());
-                if (window.Grid()->isHidden())
-                    continue; // a page shown as graphs only
-                CheckPage(window, workbooks.path());
+                if (window.Grid()->isHidden() && !graphPages)
+                    continue;
+                check(window, workbooks.path());
             }
         }
         window.hide();
     }
     // The sample market has what every report needs: none is left unchecked.
     EXPECT_TRUE(unopened.isEmpty()) << unopened.join('\n').toStdString();
+}
+
+} // namespace
+
+TEST(ReportCopies, EveryReportsCopiesHoldTheColumnsItsGridShows)
+{
+    ForEveryPage(true, false, CheckPage);
+}
+
+TEST(ReportCopies, EveryWorkbookChartDrawsWhatItsGraphDrawsClearOfTheCells)
+{
+    ForEveryPage(false, true, CheckCharts);
 }

@@ -77,9 +77,10 @@ TEST(MarketIndexGridTest, ClipAsTextHoldsTheGridsLinesWithTheHeadingsFields)
         SCOPED_TRACE(i);
         const QStringList fields = lines[heads + 1 + i].split(QLatin1Char('\t'));
         ASSERT_EQ(fields.size(), columns.size());
+        // Each cell as the workbook's holds it, without the blanks that pad it.
         for (int k = 0; k < columns.size(); ++k)
-            EXPECT_EQ(fields[k], grid.GetCell(i, columns[k]).CellDisplayText()) << columns[k];
+            EXPECT_EQ(fields[k], grid.GetCell(i, columns[k]).CellDisplayText().trimmed()) << columns[k];
     }
-    EXPECT_EQ(lines[heads + 1], "\t MARKET INDEX = 100\t100.0\t100");
-    EXPECT_EQ(lines[heads + shown], "\t    WBBB\t\t");
+    EXPECT_EQ(lines[heads + 1], "\tMARKET INDEX = 100\t100.0\t100");
+    EXPECT_EQ(lines[heads + shown], "\tWBBB\t\t");
 }
