@@ -464,10 +464,10 @@ TEST_F(ComboStoreTest, CombosFilesThatAreNoPlainFilesAreRefusedAtOnce)
 
 // Long combo lists read in time that grows with their length, not faster: n combos, half of
 // them of a medium the survey lacks, with choice and remembered lists naming every one, read
-// at n and at 8n. Their timings are in the benchmarks.
+// at n and at 16n. Their timings are in the benchmarks.
 TEST_F(ComboStoreTest, LongListsReadInLinearTime)
 {
-    const double growth = KTest::GrowthFromNTo8N(1000, [this](int count) -> KTest::SizedWork {
+    const double growth = KTest::GrowthFromN(1000, [this](int count) -> KTest::SizedWork {
         const KTest::SLongComboFiles files = KTest::LongComboFiles(count);
         const QByteArray definitions = files.definitions, choice = files.choice, remembered = files.remembered;
         // The files of both sizes take turns in the survey's folder.

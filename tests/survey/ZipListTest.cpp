@@ -14,12 +14,12 @@ namespace {
 
 // n respondents, each of a zip of its own given in descending order: the list comes out
 // ascending, each zip with the code of its first appearance and a count of one, and loading
-// grows with the number of zips, not faster (n and 8n, 100,000 zips). The timing is in the
+// grows with the number of zips, not faster (n and 16n, 100,000 zips). The timing is in the
 // benchmarks.
 TEST(ZipList, DistinctZipsLoadInLinearTime)
 {
     std::vector<std::unique_ptr<QTemporaryDir>> dirs;
-    const double growth = KTest::GrowthFromNTo8N(12500, [&dirs](int count) -> KTest::SizedWork {
+    const double growth = KTest::GrowthFromN(6250, [&dirs](int count) -> KTest::SizedWork {
         dirs.push_back(std::make_unique<QTemporaryDir>());
         const QString path = KTest::WriteDistinctZipSurvey(dirs.back()->path(), count);
         return [path, count](KTest::CWorkClock &clock) {
