@@ -3,6 +3,7 @@
 #include "tests/chart/ui/GraphWindowFixture.h"
 
 #include "chart/ui/DrawnGraphWidget.h"
+#include "tests/support/EventWait.h"
 #include "tests/support/ScriptedReportHost.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ TEST(DrawnGraphWidget, PaintsTheGraphAndTellsOfATitleThatDoesNotFit)
     KTest::CScriptedReportHost host;
     CGraphWindow window(MakeDrawnReport(survey, 2), host);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, KTest::kHangGuardMs));
     ASSERT_TRUE(window.controller.Recompute());
     window.view->RunGraphCommand(CmdVerticalBar);
     const QList<CDrawnGraphWidget *> widgets = window.view->findChildren<CDrawnGraphWidget *>();

@@ -2,6 +2,7 @@
 // rows shown, the entire-graph choice, and the drawn graphs' colour list.
 #include "tests/chart/DrawnTestGraph.h"
 #include "tests/chart/ui/DialogFixture.h"
+#include "tests/support/EventWait.h"
 
 #include "chart/ui/GraphColorsDlg.h"
 #include "chartlib/ChartColors.h"
@@ -95,7 +96,7 @@ TEST(GraphColorsDlg, ColourListEntriesAndTheClosedBox)
         }
         CGraphColorsDlg again(f.Graphs(), f.Template());
         again.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&again, KTest::kHangGuardMs));
         EXPECT_EQ(again.ColorCombo(0)->currentIndex(), -1);
         EXPECT_EQ(CentreOf(again.ColorCombo(0)), c.shown) << c.entry;
         EXPECT_EQ(CentreOf(again.findChild<QWidget *>(QStringLiteral("entireColor"))), c.shown) << "row 0's colour";

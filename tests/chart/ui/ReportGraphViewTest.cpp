@@ -4,6 +4,7 @@
 
 #include "chartlib/ui/ChartWidget.h"
 #include "common/Constants.h"
+#include "tests/support/EventWait.h"
 #include "tests/support/ScriptedReportHost.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ TEST(ReportGraphView, SwitchesToGraphsAndBack)
     KTest::CScriptedReportHost host;
     CGraphWindow window(MakeReport(survey, 2, 2, 0), host);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, KTest::kHangGuardMs));
     ASSERT_TRUE(window.controller.Recompute());
     EXPECT_TRUE(window.grid->isVisible());
     EXPECT_FALSE(window.view->isVisible());
@@ -111,7 +112,7 @@ TEST(ReportGraphView, OverviewChartClickOpensItsPage)
     KTest::CScriptedReportHost host;
     CGraphWindow window(MakeReport(survey, 3, 3, CReportOptions::OverviewPage), host);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, KTest::kHangGuardMs));
     ASSERT_TRUE(window.controller.Recompute());
     window.view->RunGraphCommand(CmdPieLegend);
     ASSERT_TRUE(window.view->isVisible());
@@ -151,7 +152,7 @@ TEST(ReportGraphView, FiveGraphsPaintTheEmptyCell)
         CGraphWindow window(std::move(report), host);
         window.setStyleSheet(QStringLiteral("CReportGraphView { background: #a5c9ef; }"));
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, KTest::kHangGuardMs));
         ASSERT_TRUE(window.controller.Recompute());
         window.view->RunGraphCommand(CmdVerticalBar);
         ASSERT_EQ(window.Charts().size(), 5);

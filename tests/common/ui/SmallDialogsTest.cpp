@@ -6,10 +6,12 @@
 #include "common/ui/ProgressDlg.h"
 #include "common/ui/QtUserNotifier.h"
 #include "common/ui/TextPromptDlg.h"
+#include "tests/support/EventWait.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,18 +49,20 @@ struct OtherWindow
     int clicks = 0;
 };
 
-// Stands for a report computing on the user-interface thread: it only pulses, at least 5 ms
-// apart, so that each run of ten pulses spans a whole interval of the busy window's ticks
-// however busy the machine is (a pulse sooner than that after the last tick is passed over).
-void Work(int pulses, const std::function<void()> &meanwhile = {})
+// Stands for a report computing on the user-interface thread: it only pulses, 5 ms apart, until
+// what the test waits for has happened, however long the busy window's ticks take to come on a
+// busy machine. False when the hang guard ran out first.
+bool WorkUntil(const std::function<bool()> &done)
 {
-    static_assert(CBusyGuard::Interval <= 10 * 5);
-    for (int i = 0; i < pulses; ++i) {
-        if (meanwhile && i == pulses / 3)
-            meanwhile();
+    QElapsedTimer guard;
+    guard.start();
+    while (!done()) {
+        if (guard.elapsed() > KTest::kHangGuardMs)
+            return false;
         QThread::msleep(5);
         KBusy::Pulse();
     }
+    return true;
 }
 
 class ScriptedBrowser : public CFolderBrowser
@@ -88,11 +92,19 @@ TEST(BusyAnimationDlg, PaintsWhileWorkRunsAndKeepsInputFromOtherWindows)
         ASSERT_NE(QApplication::overrideCursor(), nullptr);
         EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
 
-        const int paintsBefore = busy.Indicator()->PaintCount();
-        const int frameBefore = busy.Indicator()->Frame();
-        Work(80, [&] { other.PostUserInput(); });
-        EXPECT_GT(busy.Indicator()->PaintCount(), paintsBefore + 2) << "the picture repaints during the work";
-        EXPECT_NE(busy.Indicator()->Frame(), frameBefore);
+        // The user clicks and types once the picture has been repainted, and the work goes on
+        // until it has been repainted twice more and has turned.
+        const CBusyIndicator *picture = busy.Indicator();
+        const int paintsBefore = picture->PaintCount();
+        const int frameBefore = picture->Frame();
+        bool inputGiven = false;
+        EXPECT_TRUE(WorkUntil([&] {
+            if (!inputGiven && picture->PaintCount() > paintsBefore) {
+                other.PostUserInput();
+                inputGiven = true;
+            }
+            return inputGiven && picture->PaintCount() > paintsBefore + 2 && picture->Frame() != frameBefore;
+        })) << "the picture repaints during the work";
         EXPECT_EQ(other.clicks, 0);
 
         busy.close();
@@ -139,7 +151,7 @@ TEST(BusyAnimationDlg, WindowOpenedDuringTheWorkStaysUsable)
         });
         answer = question.exec();
     });
-    Work(30);
+    EXPECT_TRUE(WorkUntil([&answer] { return answer != -1; }));
     EXPECT_EQ(answer, QDialog::Accepted);
 }
 
@@ -148,11 +160,11 @@ TEST(BusyAnimationDlg, NestedBusyWindowsGiveThePulseBack)
     CBusyAnimationDlg outer(QStringLiteral("Loading Data..."), CBusyAnimationDlg::LoadingAnimation);
     {
         CBusyAnimationDlg inner(QStringLiteral("Computing..."), CBusyAnimationDlg::ComputingAnimation);
-        Work(24);
+        const int innerFrame = inner.Indicator()->Frame();
+        EXPECT_TRUE(WorkUntil([&] { return inner.Indicator()->Frame() != innerFrame; }));
     }
     const int frame = outer.Indicator()->Frame();
-    Work(24);
-    EXPECT_NE(outer.Indicator()->Frame(), frame) << "the outer window animates again";
+    EXPECT_TRUE(WorkUntil([&] { return outer.Indicator()->Frame() != frame; })) << "the outer window animates again";
 }
 
 TEST(ProgressDlg, StepsThroughItsRange)

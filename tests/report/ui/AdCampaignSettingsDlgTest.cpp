@@ -4,6 +4,7 @@
 
 #include "common/Constants.h"
 #include "tests/report/CalculatorExample.h"
+#include "tests/support/EventWait.h"
 #include "tests/support/FakeShell.h"
 #include "tests/support/RecordingNotifier.h"
 
@@ -39,7 +40,7 @@ struct AdCampaignSettingsDlgTest : ::testing::Test
         dialog = std::make_unique<CAdCampaignSettingsDlg>(values, shell, nullptr, &notifier);
         dialog->show();
         dialog->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get(), KTest::kHangGuardMs));
     }
     QLineEdit *Edit(int row) const { return dialog->ValueEdit(row); }
     // Types into the edit as the user does: its text replaced key by key.

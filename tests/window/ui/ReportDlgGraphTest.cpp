@@ -12,6 +12,7 @@
 #include "report/ui/ReportGrid.h"
 #include "tests/output/PrintFixture.h"
 #include "tests/reports/audience/RankerFixture.h"
+#include "tests/support/EventWait.h"
 #include "tests/support/ScriptedReportHost.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ TEST(ReportDlgGraph, SwitchesToTheGraphViewAndBack)
     report->SetRows({{"waaa", 10}, {"wbbb", 20}, {"wccc", 30}});
     CReportDlg window(std::move(report), survey.bases, CLogoImage(), false, &host);
     ASSERT_TRUE(window.Open());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, KTest::kHangGuardMs));
     CReportGraphView *view = window.GraphView();
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(window.findChild<QPushButton *>(QStringLiteral("graphButton"))->isHidden());
@@ -200,7 +201,7 @@ TEST(ReportDlgGraph, APageWithoutAChartShowsItsGridAndTheNextPageItsOwnChart)
     const KPageMetrics reference = KPageMetrics::Fallback(100);
     KReportDlgOutput::SetPictureReference(&reference);
     ASSERT_TRUE(window.Open());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, KTest::kHangGuardMs));
     ASSERT_EQ(window.Controller().PageCount(), 17);
     const QString service = window.Report().Pages().GetPage(5).text.section(QLatin1Char(' '), 0, 0);
     constexpr int plan = 4;

@@ -13,6 +13,7 @@
 #include "reports/planning/DuplicateReachReport.h"
 #include "reports/planning/DuplicationGraph.h"
 #include "tests/output/PrintFixture.h"
+#include "tests/support/EventWait.h"
 #include "window/ui/ReportDlg.h"
 #include "window/ui/ReportDlgOutput.h"
 
@@ -55,7 +56,7 @@ TEST(NetReachWindow, DuplicateReachShowsAViewPerPage)
 {
     WindowFixture<CDuplicateReachReport> f({"A", "B"});
     ASSERT_TRUE(f.window->Open());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.window.get(), KTest::kHangGuardMs));
     EXPECT_TRUE(f.window->Controller().IsGraphView());
     CReportGraphView *view = f.window->GraphView();
     ASSERT_NE(view, nullptr);
