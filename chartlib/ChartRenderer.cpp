@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <cmath>
 #include <numbers>
 #include <numeric>
@@ -942,7 +943,7 @@ void CChartRenderer::PaintBars(QPainter &p)
         int bar;
     };
     QList<SBarLabel> labels;
-    QList<QRectF> bars; // every bar side by side, with its depth
+    QList<QPainterPath> bars; // the shape of every bar side by side, its top and side faces in 3D
     if (l.stacked) {
         const double slot = l.categoryLength / std::max(1, l.points);
         for (int j = 0; j < l.points; ++j) {
@@ -993,10 +994,13 @@ void CChartRenderer::PaintBars(QPainter &p)
             const double end = ValuePos(v);
             QRectF rect = l.horizontal ? QRectF(QPointF(std::min(base, end), start), QPointF(std::max(base, end), start + bar))
                                        : QRectF(QPointF(start, std::min(base, end)), QPointF(start + bar, std::max(base, end)));
-            if (rect.width() > 0 && rect.height() > 0)
+            // A bar of no length is not drawn and stands in no label's way.
+            if (rect.width() > 0 && rect.height() > 0) {
                 PaintBox3D(p, rect, SeriesColor(s, j), SeriesPattern(s, j), s, j);
-            // A bar of no length is not drawn and stands in no label's way; its front keeps its width.
-            bars.append(rect.height() > 0 && rect.width() > 0 ? rect.united(rect.translated(l.depth)) : rect);
+                bars.append(m_hits.last().shape);
+            } else {
+                bars.append(QPainterPath());
+            }
             const QString text = DataLabelText(s, j);
             if (text.isEmpty())
                 continue;
@@ -1069,16 +1073,19 @@ void CChartRenderer::PaintBars(QPainter &p)
         for (int i : placing) {
             const SBarLabel &label = labels[i];
             QRectF &box = boxes[i];
-            const QRectF &own = bars[label.bar];
-            auto clash = [&]() -> const QRectF * {
-                for (const QList<QRectF> *list : {&bars, &placed, &fixed})
+            // The extent of the first bar, title, legend or label the box lies on, if any.
+            auto clash = [&]() -> std::optional<QRectF> {
+                const QRectF inner = box.adjusted(0.5, 0.5, -0.5, -0.5);
+                for (int b = 0; b < bars.size(); ++b)
+                    if (b != label.bar && bars[b].intersects(inner))
+                        return bars[b].boundingRect();
+                for (const QList<QRectF> *list : {&placed, &fixed})
                     for (const QRectF &r : *list)
-                        if (&r != &own && r.width() > 1 && r.height() > 1 &&
-                            box.intersects(r.adjusted(0.5, 0.5, -0.5, -0.5)))
-                            return &r;
-                return nullptr;
+                        if (inner.intersects(r))
+                            return r;
+                return std::nullopt;
             };
-            for (const QRectF *r = clash(); r; r = clash()) {
+            for (std::optional<QRectF> r = clash(); r; r = clash()) {
                 if (label.align == 1)
                     box.moveLeft(r->right() + 1);
                 else if (label.align == 3)

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QTextItem>
 
+#include <climits>
 #include <memory>
 
 // A page that keeps what is drawn on it instead of pixels, at a printer's resolution: every
