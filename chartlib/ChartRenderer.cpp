@@ -309,7 +309,7 @@ void CChartRenderer::ComputeAxis()
                 l.divisions = pinned;
             } else {
                 const double step = RoundStepAbove(span / 5.0);
-                l.divisions = std::clamp(static_cast<int>(std::ceil(span / step - 1e-9)), 1, kMaxDivisions);
+                l.divisions = std::clamp(TruncateToInt(std::ceil(span / step - 1e-9)), 1, kMaxDivisions);
                 l.axisMax = fmin + l.divisions * step;
             }
         }
@@ -322,7 +322,7 @@ void CChartRenderer::ComputeAxis()
     l.axisMin = std::floor(lo / step + 1e-9) * step;
     if (l.axisMax <= l.axisMin)
         l.axisMax = l.axisMin + step;
-    l.divisions = std::clamp(static_cast<int>(std::lround((l.axisMax - l.axisMin) / step)), 1, kMaxDivisions);
+    l.divisions = std::clamp(TruncateToInt(std::round((l.axisMax - l.axisMin) / step)), 1, kMaxDivisions);
 }
 
 void CChartRenderer::ComputeLayout(const QRectF &rect)

@@ -359,27 +359,22 @@ void CSurvey::CDecoder::Finish()
         if (slot.outOfMemory)
             throw std::bad_alloc();
     }
-    const Slot *unusable = &m_slots[0];
-    for (const Slot &slot : m_slots) {
-        if (slot.unusableRespondent < unusable->unusableRespondent
-            || (slot.unusableRespondent == unusable->unusableRespondent && slot.unusableItem < unusable->unusableItem))
-            unusable = &slot;
-    }
-    if (unusable->unusableRespondent != kNowhere) {
-        const size_t k = unusable->unusableItem;
+    Slot first;
+    for (const Slot &slot : m_slots)
+        Unusable(first, slot.unusableRespondent, slot.unusableItem, slot.unusable);
+    if (first.unusableRespondent != kNowhere) {
+        const size_t k = first.unusableItem;
         const int width = m_survey.m_columns[k].width;
         QString name;
         for (const Item &item : m_survey.m_items) {
             if (item.code == k)
                 name = m_survey.NameOf(item);
         }
-        const QString value = QStringLiteral("respondent %1 has a value of item %2 (%3)")
-                                  .arg(unusable->unusableRespondent + 1)
-                                  .arg(k)
-                                  .arg(name);
-        if (!std::isfinite(unusable->unusable))
+        const QString value =
+            QStringLiteral("respondent %1 has a value of item %2 (%3)").arg(first.unusableRespondent + 1).arg(k).arg(name);
+        if (!std::isfinite(first.unusable))
             m_survey.Fail(value + QStringLiteral(" that is not a finite number"));
-        if (unusable->unusable > 0)
+        if (first.unusable > 0)
             m_survey.Fail(value + QStringLiteral(" past %1, the most its %2 columns hold").arg(QString(width, u'9')).arg(width));
         m_survey.Fail(value + QStringLiteral(" past -%1, the least its %2 columns hold").arg(QString(width - 1, u'9')).arg(width));
     }
