@@ -184,6 +184,12 @@ void CGzFileStream::ReadExactly(void *buffer, unsigned count)
         Fail(QStringLiteral("the file ends early"));
 }
 
+void CGzFileStream::StartAt(qint64 offset)
+{
+    if (!m_reader || m_reader->initialised || !m_reader->file.seek(offset))
+        Fail(QStringLiteral("the file could not be read"));
+}
+
 void CGzFileStream::ReadToEnd()
 {
     Inflate(nullptr, 0);

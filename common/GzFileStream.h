@@ -40,6 +40,10 @@ public:
     // the reader allocate more than the file really holds.
     QByteArray ReadBlock(qint64 count);
 
+    // Before anything is read: reads the file from offset on, as though it began there (where a
+    // gzip member begins after members already read and checked).
+    void StartAt(qint64 offset);
+
     // Reads on to the end of the file, dropping what is left of the data, so that every
     // member's checksum and length are checked: a member cut short or damaged anywhere, even in
     // its last 8 bytes, raises, as do bytes after the last member that are not one (zero bytes

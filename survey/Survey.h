@@ -11,9 +11,12 @@
 #include <string_view>
 #include <vector>
 
+class CBlockFeed;
 class CGzFileStream;
+class CKelvoError;
 class CSurveyInflater;
 class CSurveyPath;
+struct CInflateFault;
 
 // A zero-filled buffer for the large arrays of a loaded survey, mapped from the system when
 // it is made, so that only the pages written are ever touched.
@@ -175,6 +178,17 @@ private:
     void ClearLoaded();
     void LoadFull(CGzFileStream &stream);
     void LoadInflating(CSurveyInflater &inflater);
+    // The respondent block of size bytes, rest its first bytes, and the file after it.
+    void LoadBlockInflating(CSurveyInflater &inflater, std::vector<char> rest, const std::vector<uint32_t> &lineEnds,
+                            size_t size);
+    // Tells fault, found before the block was read whole, as the stream tells it: the block
+    // is read on from byte taken, and the file to its end, so that any fault of the file itself
+    // comes first and, with checkCards, the first wrong card of the block (read from its start).
+    [[noreturn]] void FailAfterReadingOn(const CKelvoError &fault, CBlockFeed &feed, CSurveyInflater &inflater,
+                                         size_t taken, bool checkCards);
+    // Tells a fault of the compressed data in the gzip stream's words (CFinalFault), or throws
+    // CUnread where the stream reads the data cleanly.
+    [[noreturn]] void FailInflated(const CInflateFault &fault) const;
     void FinishLoad(CDecoder &decoder, int zipLine, const char *tail, size_t tailRecords);
     void ReadHeader(CGzFileStream &stream, const QString &path);
     int ReadNumber(CGzFileStream &stream);
@@ -201,6 +215,9 @@ private:
     // Respondent 1 must hold card 11 and every card an item reads.
     void CheckCardRange() const;
     bool HasCard(const char *record, int expected) const;
+    // The first of count records from text on (a respondent's first card) whose card is not the
+    // one its place calls for, or kNowhere.
+    size_t FirstWrongRecord(const char *text, size_t count) const;
     // Names the first record (counted in the block) whose card is not the one expected, and the
     // card it holds.
     [[noreturn]] void FailWrongCard(size_t record, int card) const;

@@ -22,9 +22,9 @@
 using namespace KSurveyFile;
 
 // Loading a survey: the file inflated as it is read and its respondents decoded a chunk at a
-// time, or, for a file that does not suit that or holds a fault, read whole through the gzip
-// stream and checked in the order that names the fault; then the records' checks, the columns,
-// the zip list and the weights.
+// time, or, for a file that does not suit that, read whole through the gzip stream and checked
+// in the order that names the fault; then the records' checks, the columns, the zip list and
+// the weights. Read as inflated, a fault is named as the stream names it, where it is found.
 
 namespace {
 
@@ -53,8 +53,9 @@ void CSurvey::Load(bool fullLoad)
     const QString &path = m_path;
     if (fullLoad) {
         // Decoding the respondents while the file is inflated, a piece at a time, is much faster
-        // than reading the stream whole first. A file that does not suit it, or that holds any
-        // fault, is read again through the stream below, which names the fault.
+        // than reading the stream whole first. A fault found so is named from there; a file
+        // that does not suit it (a head it cannot take, respondents of many cards, compressed
+        // data that only the stream reads) is read again through the stream below.
         CSurveyInflater inflater;
         if (inflater.Open(path)) {
             try {
@@ -151,18 +152,39 @@ void CSurvey::LoadFull(CGzFileStream &stream)
 }
 
 // The file read as it is inflated: the head, then the respondent block a chunk at a time, each
-// decoded as soon as it is there. A fault that the stream would name alike, found once the whole
-// file is read, is told from here (CFinalFault); any other fault, and respondents of more cards
-// than a chunk holds 64 of, throw, and the caller reads the file again.
+// decoded as soon as it is there. Any fault of the head is left to the stream (CUnread), which
+// reads no further than the head to name it, and so are respondents of more cards than a chunk
+// holds 64 of. Any fault after the head is told from here (CFinalFault) as the stream tells
+// it, which reads the file whole before anything else is checked: a fault of the file itself
+// (its compressed data, or the block ending early) as soon as it is found, any other only once
+// the file has been read to its end and found sound, within the memory a load takes.
 void CSurvey::LoadInflating(CSurveyInflater &inflater)
 {
     CInflatedHead head(inflater);
-    ReadHeader(head, m_path);
-    const std::vector<uint32_t> lineEnds = ReadDefinitionLines(head);
-    const size_t size = static_cast<size_t>(ReadBlockLength(head));
+    std::vector<uint32_t> lineEnds;
+    size_t size = 0;
+    try {
+        ReadHeader(head, m_path);
+        lineEnds = ReadDefinitionLines(head);
+        size = static_cast<size_t>(ReadBlockLength(head));
+    } catch (const CInflateFault &) {
+        throw CUnread();
+    } catch (const CKelvoError &) {
+        throw CUnread();
+    }
+    try {
+        LoadBlockInflating(inflater, head.Rest(), lineEnds, size);
+    } catch (const CInflateFault &fault) {
+        FailInflated(fault);
+    }
+}
+
+void CSurvey::LoadBlockInflating(CSurveyInflater &inflater, std::vector<char> rest, const std::vector<uint32_t> &lineEnds,
+                                 size_t size)
+{
     m_blockSize = size + 1;
     m_recordCount = static_cast<int>(m_blockSize / kRecordLength);
-    CBlockFeed feed(head.Rest(), inflater);
+    CBlockFeed feed(std::move(rest), inflater);
 
     // The block's first records, enough to find how many each respondent has where 64 of them
     // fit in a chunk.
@@ -170,17 +192,28 @@ void CSurvey::LoadInflating(CSurveyInflater &inflater)
     std::vector<char> lead(leadBytes + 1 + kReadPast, '\0');
     feed.Read(lead.data(), leadBytes);
     m_records = lead.data();
-    const int zipLine = PrepareItems(lineEnds);
+    int zipLine = -1;
     int r = 1;
-    while (r < m_recordCount && static_cast<size_t>(r) * kRecordLength + kCardColumns <= leadBytes
-           && CardNumber(Record(r)) != m_firstCard)
-        ++r;
-    if (r < m_recordCount && static_cast<size_t>(r) * kRecordLength + kCardColumns > leadBytes)
-        throw CUnread(); // respondents of more cards than a chunk holds 64 of
-    m_recordsPerRespondent = r;
-    m_respondentCount = m_recordCount / r;
-    CheckCardRange();
-    PrepareColumns();
+    try {
+        zipLine = PrepareItems(lineEnds);
+        while (r < m_recordCount && static_cast<size_t>(r) * kRecordLength + kCardColumns <= leadBytes
+               && CardNumber(Record(r)) != m_firstCard)
+            ++r;
+        if (r < m_recordCount && static_cast<size_t>(r) * kRecordLength + kCardColumns > leadBytes)
+            throw CUnread(); // respondents of more cards than a chunk holds 64 of
+        m_recordsPerRespondent = r;
+        m_respondentCount = m_recordCount / r;
+        CheckCardRange();
+    } catch (const CKelvoError &error) {
+        FailAfterReadingOn(error, feed, inflater, leadBytes, false);
+    }
+    try {
+        PrepareColumns();
+    } catch (const CKelvoError &error) {
+        // The stream names a wrong card first: every respondent's cards are checked.
+        feed.PutBack(lead.data(), leadBytes);
+        FailAfterReadingOn(error, feed, inflater, 0, true);
+    }
 
     const size_t n = static_cast<size_t>(m_respondentCount);
     const size_t words = (n + 63) / 64;
@@ -214,14 +247,9 @@ void CSurvey::LoadInflating(CSurveyInflater &inflater)
         }
         pipeline.Finish();
     }
-    // A wrong card: the stream would name the first of them, after every fault of the file
-    // itself, which the rest of it shows as it is inflated; every chunk before the one that
+    // A wrong card: the stream would name the first of them; every chunk before the one that
     // held it was checked.
     if (decoder.WrongCard()) {
-        std::vector<char> rest(std::min(kChunkBytes, size - taken));
-        for (size_t left = size - taken; left > 0; left -= std::min(left, rest.size()))
-            feed.Read(rest.data(), std::min(left, rest.size()));
-        inflater.Finish();
         size_t record = kNowhere;
         int card = 0;
         for (size_t s = 0; s < decoder.Slots(); ++s) {
@@ -233,7 +261,7 @@ void CSurvey::LoadInflating(CSurveyInflater &inflater)
         try {
             FailWrongCard(record, card);
         } catch (const CKelvoError &error) {
-            throw CFinalFault{error};
+            FailAfterReadingOn(error, feed, inflater, taken, false);
         }
     }
     // The records after the last whole respondent, and the text after the block.
@@ -266,6 +294,64 @@ void CSurvey::LoadInflating(CSurveyInflater &inflater)
     } catch (const CKelvoError &error) {
         throw CFinalFault{error};
     }
+}
+
+void CSurvey::FailAfterReadingOn(const CKelvoError &fault, CBlockFeed &feed, CSurveyInflater &inflater, size_t taken,
+                                 bool checkCards)
+{
+    const size_t size = m_blockSize - 1;
+    // With the cards checked, whole respondents at a time from the block's start: the last
+    // one's last separator may be the block's terminator, which is zero.
+    const size_t stride = checkCards ? static_cast<size_t>(m_recordsPerRespondent) * kRecordLength : 1;
+    const size_t checked = checkCards ? static_cast<size_t>(m_respondentCount) * stride : 0;
+    std::vector<char> buffer(std::min(std::max<size_t>(1, kChunkBytes / stride) * stride, size - taken + 1), '\0');
+    size_t wrong = kNowhere;
+    int card = 0;
+    while (taken < size) {
+        const size_t bytes = std::min(buffer.size(), size - taken);
+        feed.Read(buffer.data(), bytes);
+        if (wrong == kNowhere && taken < checked) {
+            std::memset(buffer.data() + bytes, 0, buffer.size() - bytes);
+            const size_t records = (std::min(checked, taken + buffer.size()) - taken) / kRecordLength;
+            const size_t at = FirstWrongRecord(buffer.data(), records);
+            if (at != kNowhere) {
+                wrong = taken / kRecordLength + at;
+                card = CardNumber(buffer.data() + at * kRecordLength);
+            }
+        }
+        taken += bytes;
+    }
+    inflater.Finish();
+    try {
+        if (wrong != kNowhere)
+            FailWrongCard(wrong, card);
+    } catch (const CKelvoError &error) {
+        throw CFinalFault{error};
+    }
+    throw CFinalFault{fault};
+}
+
+void CSurvey::FailInflated(const CInflateFault &fault) const
+{
+    if (!fault.reason.isEmpty()) {
+        try {
+            Fail(fault.reason);
+        } catch (const CKelvoError &error) {
+            throw CFinalFault{error};
+        }
+    }
+    // Only the stream has the words for it: it reads the member the fault lies in (every one
+    // before was read to its end and checked) to the file's end, dropping the data. Where it
+    // finds nothing wrong there, the file is the stream's to read whole.
+    try {
+        CGzFileStream stream;
+        stream.OpenRead(m_path);
+        stream.StartAt(fault.member);
+        stream.ReadToEnd();
+    } catch (const CKelvoError &error) {
+        throw CFinalFault{error};
+    }
+    throw CUnread();
 }
 
 void CSurvey::FinishLoad(CDecoder &decoder, int zipLine, const char *tail, size_t tailRecords)
@@ -401,17 +487,24 @@ void CSurvey::FindRespondents()
     RunShared(threads, [&](size_t t) {
         const int from = static_cast<int>(respondents * t / threads);
         const int to = static_cast<int>(respondents * (t + 1) / threads);
-        for (int i = from * r; i < to * r; ++i) {
-            if (!HasCard(Record(i), m_firstCard + i % r)) {
-                wrong[t] = i;
-                return;
-            }
-        }
+        const size_t at = FirstWrongRecord(Record(from * r), static_cast<size_t>((to - from) * r));
+        if (at != kNowhere)
+            wrong[t] = from * r + static_cast<int>(at);
     });
     for (int i : wrong) {
         if (i >= 0)
             FailWrongCard(static_cast<size_t>(i), CardNumber(Record(i)));
     }
+}
+
+size_t CSurvey::FirstWrongRecord(const char *text, size_t count) const
+{
+    const size_t r = static_cast<size_t>(m_recordsPerRespondent);
+    for (size_t i = 0; i < count; ++i) {
+        if (!HasCard(text + i * kRecordLength, m_firstCard + static_cast<int>(i % r)))
+            return i;
+    }
+    return kNowhere;
 }
 
 void CSurvey::FailWrongCard(size_t record, int card) const

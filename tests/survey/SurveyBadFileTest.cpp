@@ -29,11 +29,11 @@ QString LoadError(const QString &path)
 }
 
 // One gzip member holding raw; members one after the other make a file of several, as
-// "gzip -c a; gzip -c b" does.
+// "gzip -c a; gzip -c b" does. Compressed the quickest way: some texts are tens of MB.
 QByteArray Gzip(const QByteArray &raw)
 {
     z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         return {};
     QByteArray out(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(raw.size()))), '\0');
     stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(raw.constData()));
@@ -589,27 +589,61 @@ TEST(SurveyBadFile, FewRespondentsOnManyCardsTakeTheBlockOnce)
     }
 }
 
-// A wrong card near the start of a large block, and values that pass their memory bound, are
-// named from what the file read as it is inflated found, as the stream names them, whether the
-// file is one gzip member or two, and the reader's buffers never hold half the block: 300,000
-// respondents of two cards make a block of 48,600,000 bytes. The faults are a wrong card in
-// respondent 6, and 120 items reading a ".5" of every respondent, each a column of 300,000
-// values of 8 bytes (2.4 MB), beyond the 256 MB that the values may take.
-TEST(SurveyBadFile, AFaultInALargeBlockCostsAlikeHoweverTheFileIsFramed)
+// A fault of a file whose block is large is named where it is found, as the stream names it,
+// whether the file is one gzip member or two, and the reader's buffers never hold half the
+// block: 300,000 respondents of two cards make a block of 48,600,000 bytes. The stream reads the
+// file whole before it checks anything else, so a fault of the file itself (its end cut, its
+// checksum, bytes after it, its data damaged, a block longer than the data) comes before a wrong
+// card or a budget passed, and a wrong card before match bits past their budget. The faults: a
+// wrong card in respondent 6, or in the last one; 120 items reading a ".5" of every respondent,
+// each a column of 300,000 values of 8 bytes (2.4 MB), beyond the 256 MB that the values may
+// take; 8,000 more items, whose match bits take 8,003 x 4,688 words of 8 bytes (300,144,512
+// bytes); the first byte of the last member's data made a block of the type deflate reserves
+// (with one member, within the head).
+TEST(SurveyBadFile, AFaultInALargeBlockCostsNoMoreThanFindingIt)
 {
     QTemporaryDir dir;
     const Parts two = TwoCardSurvey().MakeParts();
     const QByteArray respondent = two.block.left(2 * 81);
     const size_t block = static_cast<size_t>(respondent.size()) * 300000;
+    const auto wrongCard = [](int respondent) {
+        return [respondent](Parts &p) { SetCardNumber(p.block, (respondent - 1) * 2 + 1, "13"); }; // its second card
+    };
+    const auto manyItems = [](Parts &p) {
+        for (int i = 0; i < 8000; ++i)
+            p.lines.append(QStringLiteral("0 11 20:1 X"));
+    };
+    using FileDamage = std::function<void(QByteArray &, qsizetype)>; // the file, where its last member begins
+    const FileDamage asWritten = [](QByteArray &, qsizetype) {};
+    const auto bytesAfter = [](const char *bytes) { return [bytes](QByteArray &file, qsizetype) { file += bytes; }; };
+    const char *const after = "there are bytes after the end of its compressed data";
+    struct Fault
+    {
+        const char *name;
+        FileDamage damage;
+        const char *reason; // after "Could not read PATH: "
+    };
     struct Case
     {
         const char *name;
-        std::function<void(Parts &)> damage;
-        const char *reason; // after "Could not read PATH: "
+        std::function<void(Parts &)> damage; // of the survey, whose file each fault then damages
+        std::vector<Fault> faults;
     };
     const Case cases[] = {
-        {"a wrong card", [](Parts &p) { SetCardNumber(p.block, 5 * 2 + 1, "13"); }, // the sixth respondent's second card
-         "respondent 6 has card 13 where card 12 belongs"},
+        {"intact",
+         [](Parts &) {},
+         {{"a byte after the last member", bytesAfter("x"), after},
+          {"the last 4 bytes cut", [](QByteArray &file, qsizetype) { file.chop(4); }, "the file ends early"},
+          {"a bit of the last checksum flipped",
+           [](QByteArray &file, qsizetype) { file[file.size() - 8] = static_cast<char>(file[file.size() - 8] ^ 4); },
+           "incorrect data check"},
+          {"the last member's data damaged",
+           [](QByteArray &file, qsizetype last) { file[last + 10] = 0x07; }, // after the 10-byte gzip header
+           "invalid block type"}}},
+        {"a wrong card in respondent 6",
+         wrongCard(6),
+         {{"as written", asWritten, "respondent 6 has card 13 where card 12 belongs"},
+          {"7 bytes after", bytesAfter("trailin"), after}}},
         {"every value .5",
          [](Parts &p) {
              for (qsizetype r = 0; r < 300000; ++r)
@@ -617,7 +651,20 @@ TEST(SurveyBadFile, AFaultInALargeBlockCostsAlikeHoweverTheFileIsFramed)
              for (int i = 0; i < 120; ++i)
                  p.lines.append(QStringLiteral("0 12 40:2 HALF"));
          },
-         "123 items for 300000 respondents need more than 256 MB of memory"},
+         {{"as written", asWritten, "123 items for 300000 respondents need more than 256 MB of memory"}}},
+        {"a block longer than the data",
+         [](Parts &p) { p.blockLength = QString::number(p.block.size() + 100); },
+         {{"as written", asWritten, "the file ends early"}}},
+        {"match bits past the budget",
+         manyItems,
+         {{"as written", asWritten, "8003 items for 300000 respondents need more than 256 MB of memory"},
+          {"a byte after", bytesAfter("x"), after}}},
+        {"match bits past the budget and a wrong card in the last respondent",
+         [&](Parts &p) {
+             manyItems(p);
+             wrongCard(300000)(p);
+         },
+         {{"as written", asWritten, "respondent 300000 has card 13 where card 12 belongs"}}},
     };
     const QString path = dir.filePath(QStringLiteral("large.kelvo"));
     for (const Case &c : cases) {
@@ -627,16 +674,23 @@ TEST(SurveyBadFile, AFaultInALargeBlockCostsAlikeHoweverTheFileIsFramed)
         const QByteArray text = CSurveyBuilder::StreamBytes(parts);
         const qsizetype split = text.size() - parts.block.size() / 2;
         for (int count : {1, 2}) {
-            CSurveyBuilder::WriteRaw(path, count == 1 ? Gzip(text)
-                                                      : Gzip(text.left(split)) + Gzip(text.mid(split)));
-            for (const ReadPath &readPath : kReadPaths) {
-                const CReadingBy reading(readPath);
-                QString error;
-                const size_t peak = LoadPeak(path, &error);
-                EXPECT_EQ(error, QStringLiteral("Could not read %1: %2").arg(path, QString::fromLatin1(c.reason)))
-                    << c.name << ", " << count << " member(s), " << readPath.name;
-                if (!readPath.throughStream) {
-                    EXPECT_LT(peak, block / 2) << c.name << ", " << count << " member(s)";
+            const QByteArray first = Gzip(count == 1 ? text : text.left(split));
+            const QByteArray written = count == 1 ? first : first + Gzip(text.mid(split));
+            for (const Fault &fault : c.faults) {
+                QByteArray file = written;
+                fault.damage(file, count == 1 ? 0 : first.size());
+                CSurveyBuilder::WriteRaw(path, file);
+                for (const ReadPath &readPath : kReadPaths) {
+                    const CReadingBy reading(readPath);
+                    const std::string where = std::string(c.name) + ", " + fault.name + ", " + std::to_string(count)
+                        + " member(s), " + readPath.name;
+                    QString error;
+                    const size_t peak = LoadPeak(path, &error);
+                    EXPECT_EQ(error, QStringLiteral("Could not read %1: %2").arg(path, QString::fromLatin1(fault.reason)))
+                        << where;
+                    if (!readPath.throughStream) {
+                        EXPECT_LT(peak, block / 2) << where;
+                    }
                 }
             }
         }
