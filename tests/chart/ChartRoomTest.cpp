@@ -1,7 +1,7 @@
 // What a chart draws stays in its room: a stack taller than the fixed axis, and the value
 // labels of narrow bars on a printed page.
 #include "tests/chart/ChartFixture.h"
-#include "tests/support/EventWait.h"
+#include "tests/support/PdfWords.h"
 #include "tests/support/RecordingPaintDevice.h"
 
 #include "chartlib/ChartModel.h"
@@ -12,8 +12,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -98,26 +96,15 @@ TEST(ReportChartPrinting, ValueLabelsOfNarrowBarsDoNotOverlapOnPaper)
         QPainter painter(&writer);
         chart.Draw(painter, QRect(0, 0, writer.width() / 3, writer.height() / 4));
     }
-    QProcess tool;
-    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
-    ASSERT_TRUE(tool.waitForFinished(KTest::kHangGuardMs));
-    const QString html = QString::fromUtf8(tool.readAllStandardOutput());
-    static const QRegularExpression word(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    QList<QRectF> boxes;
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        if (!values.contains(m.captured(5)))
-            continue;
-        boxes.append(QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                            QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())));
+    QList<KTestPrint::SPdfWord> labels;
+    for (const KTestPrint::SPdfWord &word : KTestPrint::PdfWords(path, 1)) {
+        if (values.contains(word.text))
+            labels.append(word);
     }
-    ASSERT_EQ(boxes.size(), 20) << html.toStdString();
-    for (int a = 0; a < boxes.size(); ++a) {
-        for (int b = a + 1; b < boxes.size(); ++b) {
-            const QRectF shared = boxes[a].intersected(boxes[b]);
-            EXPECT_TRUE(shared.width() < 0.3 || shared.height() < 0.3) << "labels " << a << " and " << b;
-        }
+    ASSERT_EQ(labels.size(), 20);
+    for (int a = 0; a < labels.size(); ++a) {
+        for (int b = a + 1; b < labels.size(); ++b)
+            EXPECT_FALSE(KTestPrint::WordsOverlap(labels[a], labels[b])) << "labels " << a << " and " << b;
     }
 }
 

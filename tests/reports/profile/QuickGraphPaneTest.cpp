@@ -2,7 +2,7 @@
 
 #include "chartlib/ChartModel.h"
 #include "reports/profile/QuickProfileKind.h"
-#include "tests/output/PdfWords.h"
+#include "tests/support/PdfWords.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "window/ui/ReportDlgOutput.h"
 #include "tests/output/ExportTestSupport.h"
 #include "tests/support/PopupCloser.h"
-#include "tests/output/PdfWords.h"
+#include "tests/support/PdfWords.h"
 #include "tests/output/PrintFixture.h"
 #include "tests/reports/profile/QuickProfileFixture.h"
 
