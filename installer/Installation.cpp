@@ -417,10 +417,28 @@ void CInstallation::CreateShortcuts(const QString &desktopFolder)
         {KConst::ProgramFileName, "Corvane", "Corvane audience survey reports"},
         {KConst::SiblingProgramFileName, "Quadrell", "Quadrell cross-tabulations"},
     };
-    // The launchers there are programs for, which a desktop folder that cannot be used costs.
-    const auto due = std::count_if(std::begin(launchers), std::end(launchers), [this](const Launcher &launcher) {
-        return m_installedPrograms.contains(launcher.program, Qt::CaseInsensitive);
-    });
+    // The launchers there are programs for, installed by this run or kept from before, which a
+    // desktop folder that cannot be used costs.
+    const auto isDue = [this](const Launcher &launcher) {
+        return m_installedPrograms.contains(launcher.program, Qt::CaseInsensitive)
+               || m_keptPrograms.contains(launcher.program, Qt::CaseInsensitive);
+    };
+    // A program the distribution lacks, or whose copy failed, gets no launcher; the failure
+    // is told with the launcher it cost.
+    for (const Launcher &launcher : launchers) {
+        if (isDue(launcher))
+            continue;
+        for (const CCopyFailure &failure : m_failures) {
+            if (failure.target.compare(m_installFolder + launcher.program, Qt::CaseInsensitive) == 0)
+                m_problems.append(QStringLiteral("The launcher \"%1\" was not made, as its "
+                                                 "program could not be installed.")
+                                      .arg(QLatin1String(launcher.name)));
+        }
+    }
+    const auto due = std::count_if(std::begin(launchers), std::end(launchers), isDue);
+    // With no launcher to make, the desktop folder is neither looked for nor made.
+    if (due == 0)
+        return;
     const QString notMade = OneOrMany(due, "The desktop launcher was not made", "The desktop launchers were not made");
     QString desktop = desktopFolder;
     if (desktop.isEmpty()) {
@@ -440,17 +458,8 @@ void CInstallation::CreateShortcuts(const QString &desktopFolder)
     }
     desktop = WithTrailingSeparator(desktop);
     for (const Launcher &launcher : launchers) {
-        // A program the distribution lacks, or whose copy failed, gets no launcher; the
-        // failure is told with the launcher it cost.
-        if (!m_installedPrograms.contains(launcher.program, Qt::CaseInsensitive)) {
-            for (const CCopyFailure &failure : m_failures) {
-                if (failure.target.compare(m_installFolder + launcher.program, Qt::CaseInsensitive) == 0)
-                    m_problems.append(QStringLiteral("The launcher \"%1\" was not made, as its "
-                                                     "program could not be installed.")
-                                          .arg(QLatin1String(launcher.name)));
-            }
+        if (!isDue(launcher))
             continue;
-        }
         const QString link = desktop + QLatin1String(launcher.name);
         MakeShortcut(m_installFolder + launcher.program, link,
                      QLatin1String(launcher.description));
@@ -554,24 +563,27 @@ void CInstallation::PlanRun(IInstallProgress &progress)
             PlanBytes(name, bytes);
     }
     // The chosen surveys that another disc is to bring: their bytes are known only when that
-    // disc is there. Until then each counts as much as the programs and every survey known
-    // now, one with another, so that the bar keeps room for the copies still to come.
+    // disc is there.
     m_toCome.clear();
     for (const CSurveyRecord &survey : m_chosen) {
         if (survey.GetCdNumber() != m_driveDisc && !SurveyCopied(survey, m_plannedFiles))
             m_toCome.append(survey);
     }
-    m_toComeBytes = m_totalBytes / (m_chosen.size() - m_toCome.size() + 1);
     m_shownTotal = -1;
     ShowTotal(progress);
 }
 
 void CInstallation::ShowTotal(IInstallProgress &progress)
 {
-    const qint64 total = m_totalBytes + m_toCome.size() * m_toComeBytes;
-    if (total != m_shownTotal)
-        progress.SetTotalBytes(total);
-    m_shownTotal = total;
+    if (m_totalBytes == m_shownTotal && m_toCome.size() == m_shownToCome)
+        return;
+    // Until its disc is read, each survey still to come keeps as much of the bar as the
+    // programs and every survey known at the start, one with another: a share sized then and
+    // kept however large the discs read before it turn out, so that the bar moves during
+    // every disc's copy.
+    progress.SetTotalBytes(m_totalBytes, double(m_toCome.size()) / double(m_chosen.size() + 1));
+    m_shownTotal = m_totalBytes;
+    m_shownToCome = m_toCome.size();
 }
 
 void CInstallation::DropToCome(const QString &code, int disc)
@@ -797,6 +809,7 @@ KInstallEnd CInstallation::RunInstallSteps(const CSurveyRecordArray &surveys,
     m_problems.clear();
     m_notFound.clear();
     m_installedPrograms.clear();
+    m_keptPrograms.clear();
     m_iconPath.clear();
     m_footerCopied = false;
     m_copiedFiles.clear();
@@ -827,13 +840,19 @@ KInstallEnd CInstallation::RunInstallSteps(const CSurveyRecordArray &surveys,
             const KProgramCopy copy = InstallProgram(name, &progress);
             if (copy == KProgramCopy::Cancelled)
                 throw CRunCancelled();
-            if (copy == KProgramCopy::NotInDistribution
-                && name + QLatin1String(".exe") == KConst::ProgramFileName)
-                m_notFound.append(KConst::ProgramFileName);
+            if (copy == KProgramCopy::NotInDistribution) {
+                // A distribution of surveys alone updates an installation: the programs
+                // installed before stay and count as installed.
+                const QString file = name + QLatin1String(".exe");
+                if (QFileInfo(ResolvePathCase(m_installFolder + file)).isFile())
+                    m_keptPrograms.append(file);
+                else if (file == KConst::ProgramFileName)
+                    m_notFound.append(KConst::ProgramFileName);
+            }
             BetweenFiles(progress);
         }
-        // The icon is for the launchers, which only the programs of this run get.
-        if (!m_installedPrograms.isEmpty()) {
+        // The icon is for the launchers, which the programs of this run and those kept get.
+        if (!m_installedPrograms.isEmpty() || !m_keptPrograms.isEmpty()) {
             progress.ShowCopying(QLatin1String(kProgramIconFile), 0);
             InstallProgramIcon();
         }

@@ -75,9 +75,12 @@ inline constexpr char kProgramIconFile[] = "kelvo.svg";
 class IInstallProgress : public ICopyProgress
 {
 public:
-    // The bytes the run is to copy, as far as they are known, with a share for each chosen
-    // survey still to come from another disc: the total changes when that disc is read.
-    virtual void SetTotalBytes(qint64 total) = 0;
+    // The bytes the run is to copy, as far as they are known, and the part of the bar (from 0
+    // to 1) kept for the chosen surveys still to come from discs not read yet: the bytes known
+    // fill the rest. When a disc is read, its bytes join the total and its surveys give up
+    // their share, which the bytes still to copy fill; the shares of the discs still to come
+    // stay as they were.
+    virtual void SetTotalBytes(qint64 total, double keptShare) = 0;
     virtual void SetStatusText(const QString &text) = 0;
     // The bar stands at the end of its range.
     virtual void SetFull() = 0;
@@ -164,25 +167,27 @@ public:
 
     // The launchers "Corvane" of our program and "Quadrell" of the sibling program in the
     // desktop folder (the user's desktop unless given, made when missing), for the programs
-    // this installation put in place; each one's older copy "<name> 2" goes. A desktop folder
-    // that is not known or cannot be made gets no launchers and is kept among the problems,
-    // with its reason; a launcher that cannot be written is kept among the failures.
+    // this installation put in place and those the distribution lacks that the installation
+    // folder holds from before; each one's older copy "<name> 2" goes. With no such program
+    // the desktop folder is left as it is. A desktop folder that is not known or cannot be
+    // made gets no launchers and is kept among the problems, with its reason; a launcher that
+    // cannot be written is kept among the failures.
     void CreateShortcuts(const QString &desktopFolder = QString());
 
     // The installation steps for the chosen surveys, in order: the installation folder (with
     // its parents, and refused with one message when it cannot be written or another
     // installation holds it), held for this run until it ends, and its empty "help" folder,
     // where the temporary files that an earlier run's copies left behind (when it was ended
-    // mid-way) are removed; the programs, the program's icon (when a program was installed)
-    // and the footer picture; the files of each distinct market on the disc in the drive (the
-    // disc "cd.id" of the source folder gives, disc 1 without one), less the surveys of the
-    // index not chosen and the distribution's own files; then, for each
+    // mid-way) are removed; the programs, the program's icon (when a program was installed or
+    // is kept from before) and the footer picture; the files of each distinct market on the
+    // disc in the drive (the disc "cd.id" of the source folder gives, disc 1 without one), less
+    // the surveys of the index not chosen and the distribution's own files; then, for each
     // survey, the files of its market on its own disc: asked for when the survey's files are
     // not in yet, looked for without asking when they came from another disc (and named at
     // the end when it is not there); the desktop launchers. Each file is copied once. The bar
     // moves with the bytes copied, of all the files the run copies (those another disc brings
-    // added when it is found, in place of a share kept for its surveys until then), and is full
-    // at the end.
+    // added when it is found, filling the share of the bar kept for its surveys until then,
+    // while the discs still to come keep theirs), and is full at the end.
     // Every file is copied block by block, named on the status line, with events handled
     // between blocks. A cancel is seen between two blocks of a file: the file being copied leaves
     // nothing, what was copied before stays, and the last message says what that is and that
@@ -190,7 +195,8 @@ public:
     // removes the folders it made, as far as they are empty. Otherwise the last message says
     // the installation is complete, or that it is not and why: the sources that could not be
     // read and the files that could not be written (with the system's reason), the desktop
-    // folder that could not be used, and the surveys and programs the distribution lacks.
+    // folder that could not be used, and the surveys the distribution lacks and the report
+    // program when neither it nor the installation folder holds it.
     KInstallEnd RunInstallSteps(const CSurveyRecordArray &surveys, IInstallProgress &progress,
                                 const QString &desktopFolder = QString());
 
@@ -198,7 +204,8 @@ public:
     // each once.
     const QList<CCopyFailure> &GetFailures() const { return m_failures; }
     // What the distribution lacks of what this installation needed: chosen surveys (their
-    // descriptions and file fields) and the report program.
+    // descriptions and file fields) and the report program, unless the installation folder
+    // holds it from before.
     const QStringList &GetNotFound() const { return m_notFound; }
 
 private:
@@ -219,8 +226,8 @@ private:
     // in the drive, and the chosen surveys other discs are to bring, which the progress is
     // given as its total.
     void PlanRun(IInstallProgress &progress);
-    // Gives the progress the bytes counted and those of the surveys still to come, when they
-    // changed.
+    // Gives the progress the bytes counted and the share of the bar the surveys still to come
+    // keep, when they changed.
     void ShowTotal(IInstallProgress &progress);
     // The surveys of the market on that disc are no longer to come: their files are counted
     // now, or the disc is not there.
@@ -276,6 +283,9 @@ private:
     QStringList m_problems;          // what else kept the installation from being complete
     QStringList m_notFound;
     QStringList m_installedPrograms; // file names, as the distribution spells them
+    // Programs the distribution lacks that the installation folder holds from before: they
+    // count as installed.
+    QStringList m_keptPrograms;
     QString m_iconPath;              // the program's icon in the installation folder, once there
     bool m_footerCopied = false;     // the footer picture was put in place
     QSet<QString> m_copiedFiles;     // the data files copied in this run, lower-cased
@@ -283,6 +293,6 @@ private:
     QSet<QString> m_plannedFiles;    // the names whose bytes the total counts
     qint64 m_totalBytes = 0;
     CSurveyRecordArray m_toCome;     // chosen surveys whose disc has not been read yet
-    qint64 m_toComeBytes = 0;        // what each of them counts for until then
     qint64 m_shownTotal = -1;        // the total the progress was given last
+    qsizetype m_shownToCome = -1;    // and the surveys still to come then
 };

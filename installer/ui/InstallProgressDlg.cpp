@@ -20,8 +20,6 @@
 namespace {
 
 const char kCompleteStatus[] = "Installation Complete";
-// Units of the bar's range: fine enough for it to move with every step a window can show.
-constexpr int kBarUnits = 10000;
 
 } // namespace
 
@@ -146,13 +144,14 @@ int CInstallProgressDlg::RunSteps(CInstallation &installation, const CSurveyReco
     return ExitCodeOf(end);
 }
 
-int CInstallProgressDlg::BarValue(qint64 copiedBytes, qint64 totalBytes, int fromValue, qint64 fromBytes)
+int CInstallProgressDlg::BarValue(qint64 copiedBytes, qint64 totalBytes, int fromValue, qint64 fromBytes,
+                                  int toValue)
 {
     const qint64 rest = totalBytes - fromBytes;
     if (rest <= 0)
-        return totalBytes > 0 && copiedBytes >= totalBytes ? kBarUnits : fromValue;
+        return totalBytes > 0 && copiedBytes >= totalBytes ? toValue : fromValue;
     const double share = qBound(0.0, double(copiedBytes - fromBytes) / double(rest), 1.0);
-    return fromValue + static_cast<int>(share * (kBarUnits - fromValue));
+    return fromValue + static_cast<int>(share * (toValue - fromValue));
 }
 
 void CInstallProgressDlg::ShowCopying(const QString &file, qint64 moreBytes)
@@ -164,20 +163,23 @@ void CInstallProgressDlg::ShowCopying(const QString &file, qint64 moreBytes)
     ShowBar();
 }
 
-void CInstallProgressDlg::SetTotalBytes(qint64 total)
+void CInstallProgressDlg::SetTotalBytes(qint64 total, double keptShare)
 {
     if (m_copiedBytes > 0) {
-        m_barFromValue = BarValue(m_copiedBytes, m_totalBytes, m_barFromValue, m_barFromBytes);
+        m_barFromValue = BarValue(m_copiedBytes, m_totalBytes, m_barFromValue, m_barFromBytes, m_barToValue);
         m_barFromBytes = m_copiedBytes;
     }
     m_totalBytes = total;
+    // The shares kept only ever shrink; the bar's end for the bytes known never comes before
+    // where it stands.
+    m_barToValue = qMax(m_barFromValue, kBarUnits - qRound(qBound(0.0, keptShare, 1.0) * kBarUnits));
     if (!m_cancelRequested)
         ShowBar();
 }
 
 void CInstallProgressDlg::ShowBar()
 {
-    m_progress->setValue(BarValue(m_copiedBytes, m_totalBytes, m_barFromValue, m_barFromBytes));
+    m_progress->setValue(BarValue(m_copiedBytes, m_totalBytes, m_barFromValue, m_barFromBytes, m_barToValue));
 }
 
 void CInstallProgressDlg::SetStatusText(const QString &text)

@@ -49,12 +49,16 @@ public:
     // The whole text of the status line (which shows it cut to its width).
     QString GetStatusText() const;
 
-    // The bar's position, in units of its range, after that many bytes of the total. When the
-    // total changes once copying has begun (the files of a disc that was not in the drive
-    // take the place of the share kept for its surveys), the bytes still to copy share the
-    // part of the bar still to go from where it stood then, fromValue after fromBytes, so that
-    // the bar never steps back.
-    static int BarValue(qint64 copiedBytes, qint64 totalBytes, int fromValue = 0, qint64 fromBytes = 0);
+    // Units of the bar's range: fine enough for it to move with every step a window can show.
+    static constexpr int kBarUnits = 10000;
+
+    // The bar's position, in units of its range, after that many bytes of the total: the bytes
+    // from fromBytes to the total fill the bar from fromValue to toValue. When the total
+    // changes once copying has begun (the files of a disc that was not in the drive fill the
+    // share kept for its surveys), the bytes still to copy fill the bar from where it stood
+    // then up to the shares still kept for later discs, so that the bar never steps back.
+    static int BarValue(qint64 copiedBytes, qint64 totalBytes, int fromValue = 0, qint64 fromBytes = 0,
+                        int toValue = kBarUnits);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -64,7 +68,7 @@ private:
 
     bool CancelRequested() const override { return m_cancelRequested; }
     void ShowCopying(const QString &file, qint64 moreBytes) override;
-    void SetTotalBytes(qint64 total) override;
+    void SetTotalBytes(qint64 total, double keptShare) override;
     void SetStatusText(const QString &text) override;
     void SetFull() override;
     // Shows the text on the status line; a file named after the step is cut to the line's
@@ -82,5 +86,6 @@ private:
     qint64 m_copiedBytes = 0;
     int m_barFromValue = 0;
     qint64 m_barFromBytes = 0;
+    int m_barToValue = kBarUnits;
     bool m_cancelRequested = false;
 };

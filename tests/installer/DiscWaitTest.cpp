@@ -175,7 +175,7 @@ TEST_F(CDiscWait, SurveyOnANewlyMountedDiscIsCopiedFromThere)
     installation.SetInstallFolder(Install());
     installation.SetVolumeLister(Volumes());
     struct : IInstallProgress {
-        void SetTotalBytes(qint64) override {}
+        void SetTotalBytes(qint64, double) override {}
         void SetStatusText(const QString &) override {}
         void SetFull() override {}
     } progress;

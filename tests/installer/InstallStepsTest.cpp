@@ -40,7 +40,7 @@ public:
         }
         return m_cancelled;
     }
-    void SetTotalBytes(qint64 total) override { events.append(QStringLiteral("total %1").arg(total)); }
+    void SetTotalBytes(qint64 total, double) override { events.append(QStringLiteral("total %1").arg(total)); }
     void SetStatusText(const QString &text) override
     {
         events.append(text);
@@ -685,6 +685,63 @@ TEST_F(CInstallSteps, WhatTheDistributionLacks)
         QStringList launchers = Entries(Path("desktop"));
         launchers.removeAll(QStringLiteral("Quadrell 2.desktop"));
         EXPECT_EQ(launchers, c.launchers) << c.what;
+    }
+}
+
+TEST_F(CInstallSteps, ASurveyDiscAloneUpdatesTheProgramsInstalledBefore)
+{
+    // A disc of one survey update (the survey, its facts document, cd.id and the index; no
+    // program, no footer picture) into the installation folder: a program the folder holds
+    // from before counts as installed, neither named missing nor left without its launcher;
+    // the report program that neither holds is named. No launcher due, no desktop folder.
+    struct Case {
+        const char *what;
+        QStringList before; // the programs in the installation folder before the run
+        KInstallEnd end;
+        QStringList notFound;
+        QStringList launchers; // none: the desktop folder was not made
+    };
+    const Case cases[] = {
+        {"the report program installed before", {"kelvo32.exe"}, KInstallEnd::Completed, {},
+         {"Corvane.desktop"}},
+        {"the sibling program alone installed before", {"Qdrl32.exe"}, KInstallEnd::Incomplete,
+         {"kelvo32.exe"}, {"Quadrell.desktop"}},
+        {"no program installed before", {}, KInstallEnd::Incomplete, {"kelvo32.exe"}, {}},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(QDir(m_root.path()).removeRecursively());
+        SetUp();
+        ASSERT_TRUE(QDir().mkpath(Path("update")));
+        Write("update/cd.id", "1\n");
+        Write("update/surveys.idx", "1|CDB324.kelvo|Calder Bay 3 2024\n");
+        Write("update/CDB324.kelvo", "survey");
+        Write("update/CDB324.pdf", "facts");
+        for (const QString &program : c.before)
+            Write(("install/" + program).toUtf8().constData(), "old program", 0755);
+        CSurveyRecordArray index;
+        ASSERT_TRUE(index.ReadSurveyIndex(Path("update/surveys.idx"), m_notifier));
+        m_installation.SetSourceFolder(Path("update"));
+        m_installation.SetSurveyIndex(index);
+        m_notifier.messages.clear();
+        const QString desktop = Path("no desktop");
+        EXPECT_EQ(m_installation.RunInstallSteps(index, m_progress, desktop), c.end) << c.what;
+        EXPECT_EQ(m_installation.GetNotFound(), c.notFound) << c.what;
+        if (c.notFound.isEmpty()) {
+            EXPECT_EQ(m_notifier.messages, QStringList{KTest::CompleteMessage(Install())}) << c.what;
+        }
+        EXPECT_EQ(Content(Install() + QStringLiteral("cdb324.kelvo")), QByteArray("survey")) << c.what;
+        EXPECT_EQ(Content(Install() + QStringLiteral("cdb324.pdf")), QByteArray("facts")) << c.what;
+        for (const QString &program : c.before)
+            EXPECT_EQ(Content(Install() + program), QByteArray("old program")) << c.what;
+        EXPECT_EQ(QFileInfo::exists(desktop), !c.launchers.isEmpty()) << c.what;
+        EXPECT_EQ(Entries(desktop), c.launchers) << c.what;
+        // The launchers show the program's icon, put beside the programs they start.
+        EXPECT_EQ(QFileInfo::exists(Install() + QStringLiteral("kelvo.svg")), !c.launchers.isEmpty()) << c.what;
+        if (!c.launchers.isEmpty()) {
+            EXPECT_TRUE(Content(desktop + QLatin1Char('/') + c.launchers.first())
+                            .contains(("\nIcon=" + Install() + "kelvo.svg\n").toUtf8()))
+                << c.what;
+        }
     }
 }
 

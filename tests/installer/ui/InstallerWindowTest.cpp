@@ -274,6 +274,57 @@ TEST_F(CInstallerWindow, TheBarKeepsRoomForTheSurveysOfALaterDisc)
     EXPECT_EQ(m_barValue, m_barMaximum);
 }
 
+TEST_F(CInstallerWindow, EveryLaterDiscKeepsItsShareOfTheBarHoweverLargeTheDiscsBefore)
+{
+    // One survey on each of three discs: until its disc is read, each of the surveys of discs 2
+    // and 3 keeps a quarter of the bar (as much as disc 1's programs and survey, one with
+    // another). Disc 2 brings far more than disc 1, yet fills only its own quarter: the bar
+    // stands at three quarters when disc 3 is asked for, and disc 3's files take it on to the
+    // end, its large file (300000 of its 400000 bytes, copied first) to 9375.
+    MoveXyzToSecondDisc();
+    Write("dist/surveys.idx", "1|abc0301|Abc Town Spring\n2|xyz0401 extra|Xyz City\n3|qrs0501|Qrs Village\n");
+    Write("disc2/XYZ.dat", QByteArray(1000000, 'x'));
+    ASSERT_TRUE(QDir().mkpath(Path("disc3")));
+    Write("disc3/cd.id", "3\n");
+    Write("disc3/qrs.big", QByteArray(300000, 'q'));
+    Write("disc3/qrs0501.kelvo", QByteArray(100000, 's'));
+    QList<int> atWaits;
+    m_waiter.act = [this, &atWaits] {
+        atWaits.append(Child<QProgressBar>(*m_window, "progressBar")->value());
+        m_waiter.volumes.append(atWaits.size() == 1 ? Path("disc2") : Path("disc3"));
+        return KDiscWait::DiscFound;
+    };
+    QList<QPair<QString, int>> seen;
+    QTimer watch;
+    WatchBar(watch, seen);
+    EXPECT_EQ(RunWindow(Through(Install())), kExitCompleted);
+    EXPECT_EQ(m_notifier.messages, QStringList{KTest::CompleteMessage(Install())});
+    EXPECT_EQ(atWaits, QList<int>({5000, 7500}));
+    // The bar as it stood each time the window handled its events with a file of disc 3 on
+    // the status line: it stands short of the end after the large file and reaches the end
+    // with the survey.
+    QList<int> duringDiscThree;
+    int afterLargeFile = -1;
+    std::string shown;
+    for (const auto &[status, value] : seen) {
+        shown += status.toStdString() + ' ' + std::to_string(value) + '\n';
+        if (status.startsWith(QLatin1String("Installing Surveys: qrs")))
+            duringDiscThree.append(value);
+        if (status == QLatin1String("Installing Surveys: qrs.big"))
+            afterLargeFile = value;
+    }
+    EXPECT_EQ(afterLargeFile, 9375) << shown;
+    ASSERT_FALSE(duringDiscThree.isEmpty()) << shown;
+    EXPECT_EQ(duringDiscThree.last(), m_barMaximum) << shown;
+    QList<int> bar;
+    for (const auto &entry : seen)
+        bar.append(entry.second);
+    EXPECT_TRUE(std::is_sorted(bar.begin(), bar.end())) << shown;
+    EXPECT_EQ(m_barValue, m_barMaximum);
+    for (const char *file : {"abc0301.kelvo", "xyz.dat", "xyz0401 extra.kelvo", "qrs.big", "qrs0501.kelvo"})
+        EXPECT_TRUE(QFileInfo::exists(Install() + QLatin1String(file))) << file;
+}
+
 TEST_F(CInstallerWindow, TheCopyingGoesOnUnderALateNotice)
 {
     // The desktop's late refusal to open the tips comes while the programs copy: its box
@@ -355,9 +406,14 @@ TEST(InstallProgressDlg, TheBarStandsAtTheShareOfTheBytesCopied)
 
     // The bar stood at half after 100 of 200 bytes when another disc's 200 joined the total:
     // the 300 still to copy share the half still to go, so the bar stays and then moves on.
-    const struct { qint64 copied; int bar; } grown[] = {{100, 5000}, {250, 7500}, {400, 10000}};
+    // With a quarter still kept for a later disc, they share the quarter before it.
+    const struct { qint64 copied; int toValue; int bar; } grown[] = {
+        {100, 10000, 5000}, {250, 10000, 7500}, {400, 10000, 10000},
+        {100, 7500, 5000},  {250, 7500, 6250},  {400, 7500, 7500},
+    };
     for (const auto &c : grown)
-        EXPECT_EQ(CInstallProgressDlg::BarValue(c.copied, 400, 5000, 100), c.bar) << c.copied << " of 400";
+        EXPECT_EQ(CInstallProgressDlg::BarValue(c.copied, 400, 5000, 100, c.toValue), c.bar)
+            << c.copied << " of 400 up to " << c.toValue;
 }
 
 TEST_F(CInstallerWindow, TheStatusLineCutsTheFileNameAndKeepsTheStep)
