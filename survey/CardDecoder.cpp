@@ -312,6 +312,12 @@ CSurvey::CDecoder::CDecoder(CSurvey &survey, size_t threads)
         m_zips = CBigBuffer(std::max<size_t>(1, m_n * m_zipWidth));
     }
     std::memcpy(m_firstMarket, survey.m_records + 7, 3);
+    m_cardEnds.resize(static_cast<size_t>(survey.m_recordsPerRespondent));
+    for (size_t k = 0; k < m_cardEnds.size(); ++k) {
+        const int card = survey.m_firstCard + static_cast<int>(k);
+        if (card >= 10 && card <= 99)
+            m_cardEnds[k] = {true, static_cast<char>('0' + card / 10), static_cast<char>('0' + card % 10)};
+    }
 }
 
 void CSurvey::CDecoder::Decode(size_t s, const char *text, size_t first, size_t count, bool checks)
@@ -576,18 +582,24 @@ double *CSurvey::CDecoder::RealStore(size_t k)
 
 void CSurvey::CDecoder::Check(Slot &slot, const char *text, size_t first, size_t count)
 {
-    const size_t perRespondent = static_cast<size_t>(m_survey.m_recordsPerRespondent);
+    const size_t perRespondent = m_cardEnds.size();
     const size_t firstRecord = first * perRespondent;
     const size_t records = count * perRespondent;
-    for (size_t i = 0; i < records; ++i) {
-        const int expected = m_survey.m_firstCard + static_cast<int>(i % perRespondent);
-        if (!m_survey.HasCard(text + i * kRecordLength, expected)) {
+    // Each record is checked where it stands: at a glance where it is as usual (a blank, the
+    // card's two digits and a separator after column 77), else as HasCard reads it.
+    for (size_t i = 0, k = 0; i < records; ++i) {
+        const char *p = text + i * kRecordLength;
+        const CardEnd &end = m_cardEnds[k];
+        if (!(end.usual && p[77] == ' ' && p[78] == end.tens && p[79] == end.ones && IsSeparator(p[kCardColumns]))
+            && !HasCard(p, m_survey.m_firstCard + static_cast<int>(k))) {
             if (firstRecord + i < slot.wrongCard) {
                 slot.wrongCard = firstRecord + i;
-                slot.wrongCardNumber = m_survey.CardNumber(text + i * kRecordLength);
+                slot.wrongCardNumber = CardInPlace(p);
             }
             break;
         }
+        if (++k == perRespondent)
+            k = 0;
     }
     for (size_t i = 0; i < records; ++i) {
         if (!SameMarket(text + i * kRecordLength + 7, m_firstMarket)) {

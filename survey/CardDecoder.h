@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -47,7 +48,7 @@ public:
     {
         std::vector<uint> counts;                   // by item, the values above 0
         size_t wrongCard = KSurveyFile::kNowhere;   // the first record whose card is not the one expected
-        int wrongCardNumber = 0;                    // the card that record holds
+        std::optional<int> wrongCardNumber;         // the card that record holds, none where out of place
         size_t otherMarket = KSurveyFile::kNowhere; // the first record with another market code
         size_t firstZero = KSurveyFile::kNowhere;   // the first zero byte of the block
         bool outOfMemory = false;
@@ -132,5 +133,13 @@ private:
     CBigBuffer m_zips;    // the zip fields' bytes, by respondent
     size_t m_weightField = 0, m_zipField = 0, m_zipWidth = 0;
     char m_firstMarket[3] = {};
+    // Columns 78 to 80 of each card of a respondent, in order, where it stands as usual: a
+    // blank and its two digits (usual where the card is from 10 to 99).
+    struct CardEnd
+    {
+        bool usual = false;
+        char tens = 0, ones = 0;
+    };
+    std::vector<CardEnd> m_cardEnds;
     const bool m_avx2 = KSurveyFile::HasAvx2();
 };

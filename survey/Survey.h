@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -214,23 +215,28 @@ private:
     void FindRespondents();
     // Respondent 1 must hold card 11 and every card an item reads.
     void CheckCardRange() const;
-    bool HasCard(const char *record, int expected) const;
-    // The first of count records from text on (a respondent's first card) whose card is not the
-    // one its place calls for, or kNowhere.
+    // Whether the record stands in its place and holds the expected card there.
+    static bool HasCard(const char *record, int expected);
+    // The first of count records from text on (a respondent's first card) that does not hold
+    // the card its place calls for where it belongs, or kNowhere.
     size_t FirstWrongRecord(const char *text, size_t count) const;
     // Names the first record (counted in the block) whose card is not the one expected, and the
-    // card it holds.
-    [[noreturn]] void FailWrongCard(size_t record, int card) const;
+    // card it holds in its own columns (none where the record is out of its place).
+    [[noreturn]] void FailWrongCard(size_t record, std::optional<int> card) const;
     void PrepareColumns();
-    // The zip list from the zip fields decoded; tail: the records after the last whole
-    // respondent, which may hold a stray card 11 each.
+    // The zip list from the zip fields decoded.
     void BuildZipList(int zipLine, const CDecoder &decoder);
-    void ReadWeights(const CDecoder &decoder, const char *tail, size_t tailRecords);
-    // Refuses records after the last whole respondent, and bytes after the last record.
+    void ReadWeights(const CDecoder &decoder);
+    // Refuses records after the last whole respondent (a respondent cut short), and bytes after
+    // the last record.
     void CheckTail(const char *tail, size_t tailRecords) const;
     // Record index of the respondent block while it is read.
     const char *Record(int index) const { return m_records + qsizetype(81) * index; }
     int CardNumber(const char *record) const;
+    // The card number of a record that stands in its place: a separator after column 80, and
+    // the number's digits ending in column 80 with a blank (and perhaps a sign) before them.
+    // None for a record out of its place.
+    static std::optional<int> CardInPlace(const char *record);
     static QString FieldText(const char *record, int column, int width);
     const Column *ColumnOf(int code) const;
     [[noreturn]] void Fail(const QString &reason) const;

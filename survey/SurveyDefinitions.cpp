@@ -110,7 +110,11 @@ int CSurvey::PrepareItems(const std::vector<uint32_t> &ends)
 {
     if (m_recordCount == 0)
         Fail(QStringLiteral("it holds no respondent records"));
-    m_firstCard = CardNumber(Record(0));
+    // Every record is found by its place from the first, whose card begins each respondent.
+    const std::optional<int> firstCard = CardInPlace(Record(0));
+    if (!firstCard)
+        Fail(QStringLiteral("respondent 1 has its first card out of its place"));
+    m_firstCard = *firstCard;
     const int paired = CountPairedMedia(ends);
     if (paired % 2 != 0)
         Fail(QStringLiteral("FATAL ERROR: Uneven Media Block"));

@@ -251,7 +251,7 @@ void CSurvey::LoadBlockInflating(CSurveyInflater &inflater, std::vector<char> re
     // held it was checked.
     if (decoder.WrongCard()) {
         size_t record = kNowhere;
-        int card = 0;
+        std::optional<int> card;
         for (size_t s = 0; s < decoder.Slots(); ++s) {
             if (decoder[s].wrongCard < record) {
                 record = decoder[s].wrongCard;
@@ -306,7 +306,7 @@ void CSurvey::FailAfterReadingOn(const CKelvoError &fault, CBlockFeed &feed, CSu
     const size_t checked = checkCards ? static_cast<size_t>(m_respondentCount) * stride : 0;
     std::vector<char> buffer(std::min(std::max<size_t>(1, kChunkBytes / stride) * stride, size - taken + 1), '\0');
     size_t wrong = kNowhere;
-    int card = 0;
+    std::optional<int> card;
     while (taken < size) {
         const size_t bytes = std::min(buffer.size(), size - taken);
         feed.Read(buffer.data(), bytes);
@@ -316,7 +316,7 @@ void CSurvey::FailAfterReadingOn(const CKelvoError &fault, CBlockFeed &feed, CSu
             const size_t at = FirstWrongRecord(buffer.data(), records);
             if (at != kNowhere) {
                 wrong = taken / kRecordLength + at;
-                card = CardNumber(buffer.data() + at * kRecordLength);
+                card = CardInPlace(buffer.data() + at * kRecordLength);
             }
         }
         taken += bytes;
@@ -358,22 +358,23 @@ void CSurvey::FinishLoad(CDecoder &decoder, int zipLine, const char *tail, size_
 {
     decoder.Finish();
     BuildZipList(zipLine, decoder);
-    ReadWeights(decoder, tail, tailRecords);
     CheckTail(tail, tailRecords);
+    ReadWeights(decoder);
 }
 
 void CSurvey::CheckTail(const char *tail, size_t tailRecords) const
 {
-    // Records after the last whole respondent begin one more, which lacks card 11 (a card 11
-    // there was told as a weight too many): named as a respondent whose cards are wrong is.
+    // Records after the last whole respondent begin one more, cut short: named as any
+    // respondent is where its records are wrong, else as cut short before the card that follows
+    // its last whole record.
     const size_t wholeRecords = static_cast<size_t>(m_recordCount) - tailRecords;
-    for (size_t i = 0; i < tailRecords; ++i) {
-        const int card = CardNumber(tail + i * kRecordLength);
-        if (card != m_firstCard + static_cast<int>(i))
-            FailWrongCard(wholeRecords + i, card);
-    }
+    const size_t wrong = FirstWrongRecord(tail, tailRecords);
+    if (wrong != kNowhere)
+        FailWrongCard(wholeRecords + wrong, CardInPlace(tail + wrong * kRecordLength));
     if (tailRecords > 0)
-        Fail(QStringLiteral("respondent %1 has no card 11").arg(m_respondentCount + 1));
+        Fail(QStringLiteral("respondent %1 is cut short before the end of its card %2")
+                 .arg(m_respondentCount + 1)
+                 .arg(m_firstCard + static_cast<int>(tailRecords)));
     // Bytes after the last record that are too few for another (the last record's separator
     // may be missing: the block's terminator stands in for it).
     const size_t records = static_cast<size_t>(m_recordCount) * kRecordLength;
@@ -449,14 +450,39 @@ QString CSurvey::FieldText(const char *record, int column, int width)
 }
 
 
-bool CSurvey::HasCard(const char *record, int expected) const
+std::optional<int> CSurvey::CardInPlace(const char *record)
 {
-    // A card from 10 to 99 is read at a glance where it stands as usual: a blank in column 78
-    // and its two digits in columns 79 and 80.
+    // One byte too many or too few anywhere before puts a card's text where the separator
+    // belongs, or the separator in column 80; the number after the last blank would still read
+    // as the card, and the values one column off.
+    if (!IsSeparator(record[kCardColumns]) || !IsDigit(record[kCardColumns - 1]))
+        return std::nullopt;
+    int first = kCardColumns - 1;
+    while (first > 0 && IsDigit(record[first - 1]))
+        --first;
+    int pos = first;
+    const bool negative = pos > 0 && record[pos - 1] == '-';
+    if (pos > 0 && (record[pos - 1] == '+' || record[pos - 1] == '-'))
+        --pos;
+    if (pos == 0 || record[pos - 1] != ' ')
+        return std::nullopt;
+    // As CardNumber reads it.
+    int64_t value = 0;
+    for (int i = first; i < kCardColumns; ++i) {
+        if (value < 1000000000)
+            value = value * 10 + (record[i] - '0');
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
+bool CSurvey::HasCard(const char *record, int expected)
+{
+    // A card from 10 to 99 is read at a glance where it stands as usual: a blank in column 78,
+    // its two digits in columns 79 and 80, and the separator after them.
     if (expected >= 10 && expected <= 99 && record[77] == ' ' && record[78] == '0' + expected / 10
-        && record[79] == '0' + expected % 10)
+        && record[79] == '0' + expected % 10 && IsSeparator(record[kCardColumns]))
         return true;
-    return CardNumber(record) == expected;
+    return CardInPlace(record) == expected;
 }
 
 void CSurvey::CheckCardRange() const
@@ -493,7 +519,7 @@ void CSurvey::FindRespondents()
     });
     for (int i : wrong) {
         if (i >= 0)
-            FailWrongCard(static_cast<size_t>(i), CardNumber(Record(i)));
+            FailWrongCard(static_cast<size_t>(i), CardInPlace(Record(i)));
     }
 }
 
@@ -507,14 +533,16 @@ size_t CSurvey::FirstWrongRecord(const char *text, size_t count) const
     return kNowhere;
 }
 
-void CSurvey::FailWrongCard(size_t record, int card) const
+void CSurvey::FailWrongCard(size_t record, std::optional<int> card) const
 {
     const size_t r = static_cast<size_t>(m_recordsPerRespondent);
     const size_t resp = record / r;
     const int expected = m_firstCard + static_cast<int>(record % r);
+    if (!card)
+        Fail(QStringLiteral("respondent %1 has card %2 out of its place").arg(resp + 1).arg(expected));
     if (expected == kWeightCard)
         Fail(QStringLiteral("respondent %1 has no card 11").arg(resp + 1));
-    Fail(QStringLiteral("respondent %1 has card %2 where card %3 belongs").arg(resp + 1).arg(card).arg(expected));
+    Fail(QStringLiteral("respondent %1 has card %2 where card %3 belongs").arg(resp + 1).arg(*card).arg(expected));
 }
 
 void CSurvey::PrepareColumns()
@@ -603,19 +631,12 @@ void CSurvey::BuildZipList(int zipLine, const CDecoder &decoder)
         m_text.Resize(m_textUsed);
 }
 
-void CSurvey::ReadWeights(const CDecoder &decoder, const char *tail, size_t tailRecords)
+void CSurvey::ReadWeights(const CDecoder &decoder)
 {
     // Every respondent's cards were checked to run C0 to C0 + R - 1, so each holds its one card
-    // 11 at the same place, decoded with the rest; only the records after the last whole
-    // respondent are read for theirs.
+    // 11 at the same place, decoded with the rest; records after the last whole respondent were
+    // refused.
     m_weights.assign(decoder.Weights(), decoder.Weights() + m_respondentCount);
-    for (size_t i = 0; i < tailRecords; ++i) {
-        const char *record = tail + i * kRecordLength;
-        if (CardNumber(record) == kWeightCard)
-            m_weights.push_back(ParseWeight100(record + 11, 8));
-    }
-    if (m_weights.size() != static_cast<size_t>(m_respondentCount))
-        Fail(QStringLiteral("it holds %1 weights for %2 respondents").arg(m_weights.size()).arg(m_respondentCount));
     // A weight of "nan", "inf" or one past a double's range would spoil every count it enters,
     // and so would weights whose total a count cannot hold: no count of any set of
     // respondents, however weighted, is larger than the sum of the weights' sizes.

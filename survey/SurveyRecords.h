@@ -39,6 +39,15 @@ inline bool IsSpace(char c)
 
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The byte after column 80 of a record standing in its place: a control byte (a line feed as
+// written, or the block's terminator where the last record lacks its own), never a character of
+// a card image, which a record one byte off its place puts there.
+inline bool IsSeparator(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x20 || b == 0x7F;
+}
+
 inline int PopCount(uint64_t x)
 {
     x = x - ((x >> 1) & 0x5555555555555555ull);

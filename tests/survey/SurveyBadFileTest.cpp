@@ -153,9 +153,6 @@ TEST(SurveyBadFile, EachDamageEndsInAnErrorNamingTheFile)
          "respondent 3 has no card 11"},
         {"cards out of order", [](Parts &p) { SetCardNumber(p.block, 3, "13"); },
          "respondent 2 has card 13 where card 12 belongs"},
-        {"a weight more than respondents",
-         [](Parts &p) { p.block += p.block.left(81); },
-         "it holds 4 weights for 3 respondents"},
         {"no respondent records", [](Parts &p) { p.block.clear(); }, "it holds no respondent records"},
         {"negative block length", [](Parts &p) { p.blockLength = QStringLiteral("-5"); },
          "a block length of -5 is negative"},
@@ -846,10 +843,12 @@ TEST(SurveyBadFile, RecordCountFromTheBlockLength)
     }
 }
 
-// Records after the last whole respondent begin one more, which has no card 11 (a card 11 among
-// them is a weight too many: EachDamageEndsInAnErrorNamingTheFile), and bytes after the last record that are too few for
-// another are no record at all: both are refused on both read paths, as a respondent whose cards
-// are wrong is. Three respondents of cards 11 and 12, or of cards 10 to 12.
+// Records after the last whole respondent begin one more, cut short: named as any respondent is
+// where its records are wrong, else as cut short before the end of the card after its last whole
+// record; bytes after the last record that are too few for another are no record at all. All are
+// refused on both read paths. Three respondents of cards 11 and 12, or of cards 10 to 12 (a block
+// of 729 bytes, where the last 2 bytes cut leave 8 records, cards 10 and 11 of respondent 3, and
+// the last 160 bytes cut leave 7, card 10 of respondent 3).
 TEST(SurveyBadFile, RecordsAfterTheLastWholeRespondentAreRefused)
 {
     QTemporaryDir dir;
@@ -857,25 +856,35 @@ TEST(SurveyBadFile, RecordsAfterTheLastWholeRespondentAreRefused)
     {
         const char *name;
         int firstCard;
-        std::function<QByteArray(const QByteArray &)> after; // of the intact block
+        std::function<QByteArray(const QByteArray &)> block; // of the intact block
         const char *reason;                                  // after "Could not read PATH: "
     };
+    const auto after = [](std::function<QByteArray(const QByteArray &)> more) {
+        return [more](const QByteArray &block) { return block + more(block); };
+    };
     const Case cases[] = {
-        {"a lone card-12 record", 11, [](const QByteArray &block) { return block.mid(81, 81); },
+        {"a lone card-11 record", 11, after([](const QByteArray &block) { return block.left(81); }),
+         "respondent 4 is cut short before the end of its card 12"},
+        {"a lone card-12 record", 11, after([](const QByteArray &block) { return block.mid(81, 81); }),
          "respondent 4 has no card 11"},
         {"a card-12 record and 40 bytes", 11,
-         [](const QByteArray &block) { return block.mid(81, 81) + QByteArray(40, ' ').replace(7, 3, "ABC"); },
+         after([](const QByteArray &block) { return block.mid(81, 81) + QByteArray(40, ' ').replace(7, 3, "ABC"); }),
          "respondent 4 has no card 11"},
-        {"a card-12 record without its separator", 11, [](const QByteArray &block) { return block.mid(81, 80); },
+        {"a card-12 record without its separator", 11, after([](const QByteArray &block) { return block.mid(81, 80); }),
          "respondent 4 has no card 11"},
-        {"40 bytes", 11, [](const QByteArray &) { return QByteArray(40, 'x'); },
+        {"40 bytes", 11, after([](const QByteArray &) { return QByteArray(40, 'x'); }),
          "its respondent records end in 40 bytes that make no whole record"},
-        {"a line feed", 11, [](const QByteArray &) { return QByteArray("\n"); },
+        {"a line feed", 11, after([](const QByteArray &) { return QByteArray("\n"); }),
          "its respondent records end in 1 byte that makes no whole record"},
-        {"a card-10 record", 10, [](const QByteArray &block) { return block.left(81); },
-         "respondent 4 has no card 11"},
+        {"a card-10 record", 10, after([](const QByteArray &block) { return block.left(81); }),
+         "respondent 4 is cut short before the end of its card 11"},
         {"a card-12 record where card 10 begins a respondent", 10,
-         [](const QByteArray &block) { return block.mid(2 * 81, 81); }, "respondent 4 has card 12 where card 10 belongs"},
+         after([](const QByteArray &block) { return block.mid(2 * 81, 81); }),
+         "respondent 4 has card 12 where card 10 belongs"},
+        {"the last 2 bytes cut", 10, [](const QByteArray &block) { return block.chopped(2); },
+         "respondent 3 is cut short before the end of its card 12"},
+        {"the last 160 bytes cut", 10, [](const QByteArray &block) { return block.chopped(160); },
+         "respondent 3 is cut short before the end of its card 11"},
     };
     for (const Case &c : cases) {
         CSurveyBuilder b;
@@ -885,13 +894,106 @@ TEST(SurveyBadFile, RecordsAfterTheLastWholeRespondentAreRefused)
             b.AddRespondent();
         Parts parts = b.MakeParts();
         ASSERT_EQ(parts.block.size(), 3 * (13 - c.firstCard) * 81) << c.name;
-        parts.block += c.after(parts.block);
+        parts.block = c.block(parts.block);
         for (const ReadPath &readPath : kReadPaths) {
             const CReadingBy reading(readPath);
             const QString path = dir.filePath(QStringLiteral("tail.kelvo"));
             CSurveyBuilder::WriteParts(path, parts);
             EXPECT_EQ(LoadError(path), QStringLiteral("Could not read %1: %2").arg(path, QString::fromLatin1(c.reason)))
                 << c.name << ", " << readPath.name;
+        }
+    }
+}
+
+// A record out of its place, one byte too many or too few anywhere before its end, is refused on
+// both read paths, in files of one gzip member or two, naming the respondent and the card where
+// the records leave their places: the number after the last blank would still read as the card,
+// and the values after it one column off. 20,000 respondents of cards 11 to 13 (a block of
+// 4,860,000 bytes, read in several chunks); a byte is deleted (the block's length one less) or
+// inserted (one more) at a respondent's card and column counted from 1, column 81 being the
+// separator. Beside them, files whose records all stand in their places load: the block without
+// its last separator, carriage returns for separators, and cards 9 to 11, whose 9 is one digit.
+TEST(SurveyBadFile, RecordsOutOfTheirPlaceAreRefused)
+{
+    QTemporaryDir dir;
+    constexpr int kRespondents = 20000;
+    // Respondents of three cards from first on, with a flag in column 40 of the second card set
+    // for every third respondent from the first.
+    const auto survey = [](int first, int *flag) {
+        CSurveyBuilder b;
+        b.SetCards(first, first + 2);
+        *flag = b.AddItemAt(0, first + 1, 40, 1, QStringLiteral("EVERY THIRD"));
+        b.AddRespondent(QStringLiteral("2.5"));
+        Parts parts = b.MakeParts();
+        const QByteArray respondent = parts.block;
+        parts.block.clear();
+        for (int r = 0; r < kRespondents; ++r) {
+            parts.block += respondent;
+            if (r % 3 == 0)
+                parts.block[r * 3 * 81 + 81 + 39] = '1';
+        }
+        return parts;
+    };
+    // Where column (from 1) of a respondent's card (both from 1, cards from 11) stands in the block.
+    const auto at = [](int respondent, int card, int column) { return (respondent - 1) * 3 * 81 + (card - 11) * 81 + column - 1; };
+    struct Case
+    {
+        const char *name;
+        int firstCard;
+        std::function<void(QByteArray &)> damage; // of the block
+        const char *reason;                        // after "Could not read PATH: ", nullptr where it loads
+    };
+    const Case cases[] = {
+        {"intact", 11, [](QByteArray &) {}, nullptr},
+        {"without its last separator", 11, [](QByteArray &block) { block.chop(1); }, nullptr},
+        {"carriage returns for separators", 11,
+         [](QByteArray &block) {
+             for (qsizetype i = 80; i < block.size(); i += 81)
+                 block[i] = '\r';
+         },
+         nullptr},
+        {"cards 9 to 11", 9, [](QByteArray &) {}, nullptr},
+        {"a byte deleted in respondent 33's card 12, column 40", 11,
+         [&](QByteArray &block) { block.remove(at(33, 12, 40), 1); }, "respondent 33 has card 12 out of its place"},
+        {"a byte inserted in respondent 1000's card 13, column 1", 11,
+         [&](QByteArray &block) { block.insert(at(1000, 13, 1), '7'); }, "respondent 1000 has card 13 out of its place"},
+        {"respondent 5000's card 11 without its separator", 11,
+         [&](QByteArray &block) { block.remove(at(5000, 11, 81), 1); }, "respondent 5000 has card 11 out of its place"},
+        {"an empty line after respondent 12345", 11,
+         [&](QByteArray &block) { block.insert(at(12345, 13, 81) + 1, '\n'); },
+         "respondent 12346 has card 11 out of its place"},
+        {"respondent 7's card number a column to the left", 11,
+         [&](QByteArray &block) { block.replace(at(7, 12, 78), 3, "12 "); }, "respondent 7 has card 12 out of its place"},
+        {"a byte deleted in the last respondent's last card", 11,
+         [&](QByteArray &block) { block.remove(at(kRespondents, 13, 10), 1); },
+         "respondent 20000 has card 13 out of its place"},
+        {"a byte inserted in the first card", 11, [&](QByteArray &block) { block.insert(at(1, 11, 5), ' '); },
+         "respondent 1 has its first card out of its place"},
+    };
+    const QString path = dir.filePath(QStringLiteral("places.kelvo"));
+    for (const Case &c : cases) {
+        int flag = 0;
+        Parts parts = survey(c.firstCard, &flag);
+        c.damage(parts.block);
+        const QByteArray text = CSurveyBuilder::StreamBytes(parts);
+        const qsizetype split = text.size() - parts.block.size() / 2;
+        for (int count : {1, 2}) {
+            CSurveyBuilder::WriteRaw(path, count == 1 ? Gzip(text) : Gzip(text.left(split)) + Gzip(text.mid(split)));
+            for (const ReadPath &readPath : kReadPaths) {
+                const CReadingBy reading(readPath);
+                const std::string where = std::string(c.name) + ", " + std::to_string(count) + " member(s), " + readPath.name;
+                if (c.reason) {
+                    EXPECT_EQ(LoadError(path), QStringLiteral("Could not read %1: %2").arg(path, QString::fromLatin1(c.reason)))
+                        << where;
+                    continue;
+                }
+                const CSurvey s(path, true);
+                EXPECT_EQ(s.RespondentCount(), kRespondents) << where;
+                EXPECT_EQ(s.FirstCard(), c.firstCard) << where;
+                EXPECT_EQ(s.Weight(kRespondents - 1), 250.0) << where;
+                for (int r : {30, 31, 32, kRespondents - 2, kRespondents - 1})
+                    EXPECT_EQ(s.Value(r, flag), r % 3 == 0 ? 1.0 : 0.0) << where << ", respondent " << r + 1;
+            }
         }
     }
 }
