@@ -638,13 +638,17 @@ void CSurvey::ReadWeights(const CDecoder &decoder)
     // refused.
     m_weights.assign(decoder.Weights(), decoder.Weights() + m_respondentCount);
     // A weight of "nan", "inf" or one past a double's range would spoil every count it enters,
-    // and so would weights whose total a count cannot hold: no count of any set of
-    // respondents, however weighted, is larger than the sum of the weights' sizes.
+    // and so would a negative one (a weight is the people a respondent stands for) and weights
+    // whose total a count cannot hold: no count of any set of respondents is larger than the
+    // sum of the weights. A weight of "-0" is 0.
     double magnitude = 0;
     for (size_t i = 0; i < m_weights.size(); ++i) {
         if (!std::isfinite(m_weights[i]))
             Fail(QStringLiteral("respondent %1 has a weight that is not a finite number").arg(i + 1));
-        magnitude += std::fabs(m_weights[i]);
+        if (m_weights[i] < 0)
+            Fail(QStringLiteral("respondent %1 has a negative weight").arg(i + 1));
+        m_weights[i] += 0.0;
+        magnitude += m_weights[i];
         if (magnitude > kMaxWeightTotal)
             Fail(QStringLiteral("respondent %1 takes the weights' total past %2, the most a count holds")
                      .arg(i + 1)

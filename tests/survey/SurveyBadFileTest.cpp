@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 #include <zlib.h>
 
 namespace {
@@ -181,7 +183,8 @@ TEST(SurveyBadFile, EachDamageEndsInAnErrorNamingTheFile)
 }
 
 // Values that no survey holds end in a message naming the respondent or the limit, on both
-// read paths: weights that are not finite numbers (after the scaling by 100, so "1e308" too),
+// read paths: weights that are not finite numbers (after the scaling by 100, so "1e308" too) or
+// are negative (a weight counts people),
 // flag bits that the gzip format reserves, and item values that would take more memory than
 // any real survey needs (200,000 items of 5,368 respondents reading one field that holds a
 // value that is not whole: 8 bytes each, about 8.6 GB, from a file of a few KB).
@@ -212,6 +215,9 @@ TEST(SurveyBadFile, HostileValuesEndAlikeOnBothReadPaths)
         {"weight -inf", weight("-inf"), none, "respondent 4 has a weight that is not a finite number"},
         {"weight 1e308", weight("1e308"), none, "respondent 4 has a weight that is not a finite number"},
         {"weight 1e999", weight("1e999"), none, "respondent 4 has a weight that is not a finite number"},
+        {"weight -1.00", weight("-1.00"), none, "respondent 4 has a negative weight"},
+        {"weight -9999.00", weight("-9999.00"), none, "respondent 4 has a negative weight"},
+        {"weight -1e-2", weight("-1e-2"), none, "respondent 4 has a negative weight"},
         {"reserved flag 0x20", [] { return TwoCardSurvey().MakeParts(); }, headerFlag(0x20),
          "unknown header flags set"},
         {"reserved flag 0x80", [] { return TwoCardSurvey().MakeParts(); }, headerFlag(char(0x80)),
@@ -384,15 +390,31 @@ TEST(SurveyBadFile, WeightsWhoseTotalACountCannotHoldAreRefused)
     }
 }
 
-// Weights past a double's range at the small end are 0, as atof reads them.
-TEST(SurveyBadFile, WeightsTooSmallForADoubleAreZero)
+// A weight of 0 loads, on both read paths, and so do "-0.00" and weights past a double's range
+// at the small end, which atof reads as 0 (with a minus, -0, which would print as "-0.0" in a
+// total of such weights): all are 0, counting the respondent but no people.
+TEST(SurveyBadFile, WeightsOfZeroLoad)
 {
     QTemporaryDir dir;
-    CSurveyBuilder b = TwoCardSurvey();
-    b.AddRespondent(QStringLiteral("1e-999"));
-    const CSurvey s(b.WriteTo(dir.path()), true);
-    EXPECT_EQ(s.Weight(3), 0.0);
-    EXPECT_EQ(s.Weight(2), 100.0);
+    CSurveyBuilder b = TwoCardSurvey(); // three respondents of weight 1
+    for (const char *weight : {"0", "-0.00", "1e-999", "-1e-999"})
+        b.AddRespondent(QString::fromLatin1(weight));
+    const Parts parts = b.MakeParts();
+    for (const ReadPath &readPath : kReadPaths) {
+        const CReadingBy reading(readPath);
+        const QString path = dir.filePath(QStringLiteral("zero.kelvo"));
+        CSurveyBuilder::WriteParts(path, parts);
+        const CSurvey s(path, true);
+        EXPECT_EQ(s.Weight(2), 100.0) << readPath.name;
+        for (int r = 3; r < 7; ++r) {
+            EXPECT_EQ(s.Weight(r), 0.0) << r << ", " << readPath.name;
+            EXPECT_FALSE(std::signbit(s.Weight(r))) << r << ", " << readPath.name;
+        }
+        CRespondentSet adults;
+        s.AllAdults(adults);
+        EXPECT_EQ(adults.Count(), 7) << readPath.name;
+        EXPECT_EQ(s.WeightedCount(adults), 300.0) << readPath.name;
+    }
 }
 
 TEST(SurveyBadFile, DamagedStreamsEndInAnError)
