@@ -230,15 +230,15 @@ QByteArray CGzFileStream::ReadBlock(qint64 count)
     constexpr qint64 maxBlock = qint64(1) << 30;
     if (count < 0 || count > maxBlock)
         Fail(QStringLiteral("a block length of %1 is outside 0 to %2").arg(count).arg(maxBlock));
-    // The buffer is reserved whole but only the pages that data reaches are ever touched, so a
-    // length larger than the file costs nothing before the short read is found. One spare
-    // byte lets the caller append a terminator without a copy.
+    // The buffer grows as the data comes, twice as large each time it is full, so that a length
+    // larger than the file takes memory only for the data there is.
     QByteArray data;
-    data.reserve(count + 1);
-    data.resize(count);
-    constexpr qint64 chunk = qint64(64) << 20;
-    for (qint64 done = 0; done < count; done += chunk)
-        ReadExactly(data.data() + done, static_cast<unsigned>(std::min(chunk, count - done)));
+    for (qint64 done = 0; done < count;) {
+        const qint64 step = std::min(count - done, std::max(done, qint64(64) << 10));
+        data.resize(done + step);
+        ReadExactly(data.data() + done, static_cast<unsigned>(step));
+        done += step;
+    }
     return data;
 }
 

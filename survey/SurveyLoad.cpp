@@ -35,6 +35,9 @@ constexpr size_t kChunkBytes = size_t(1) << 20;
 // Chunks are whole cache lines of match bits (8 words) where a chunk holds that many, so that
 // no two threads write the same line.
 constexpr size_t kChunkRuns = 8;
+// The respondent block read through the stream is first given this much, then twice as much
+// each time the data fills it.
+constexpr size_t kFirstBlockBytes = size_t(1) << 20;
 
 } // namespace
 
@@ -388,12 +391,23 @@ void CSurvey::CheckTail(const char *tail, size_t tailRecords) const
 void CSurvey::ReadRespondentBlock(CGzFileStream &stream)
 {
     const int size = ReadBlockLength(stream);
-    // Pages are only touched as data arrives, so a length larger than the file costs nothing
-    // before the short read is found. The buffer comes zero-filled: the terminator is there,
-    // and the decoder may read past the last record.
+    // The buffer grows as the data comes, twice as large each time it is full, and never to the
+    // declared length before the data is there: a length larger than the file is found short as
+    // the file's fault, however little memory is left. It comes zero-filled as it grows: the
+    // terminator is there, and the decoder may read past the last record.
     m_blockSize = static_cast<size_t>(size) + 1;
-    m_block = CBigBuffer(m_blockSize + kReadPast);
-    stream.ReadBlock(m_block.data(), size);
+    const size_t whole = m_blockSize + kReadPast;
+    m_block = CBigBuffer(std::min(whole, kFirstBlockBytes));
+    for (size_t done = 0;;) {
+        const size_t room = std::min(m_block.size(), static_cast<size_t>(size)) - done;
+        stream.ReadBlock(m_block.data() + done, static_cast<int>(room));
+        done += room;
+        if (done == static_cast<size_t>(size))
+            break;
+        m_block.Resize(std::min(whole, 2 * m_block.size()));
+    }
+    if (m_block.size() != whole)
+        m_block.Resize(whole);
     m_records = m_block.data();
     m_recordCount = static_cast<int>(m_blockSize / kRecordLength);
 }

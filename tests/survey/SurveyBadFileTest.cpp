@@ -15,6 +15,22 @@
 
 #include <zlib.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// Whether a sanitizer instruments the build (GCC and clang say so differently).
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define KELVO_TEST_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define KELVO_TEST_SANITIZED 1
+#endif
+#endif
+#ifndef KELVO_TEST_SANITIZED
+#define KELVO_TEST_SANITIZED 0
+#endif
+
 namespace {
 
 using KTest::CSurveyBuilder;
@@ -576,6 +592,78 @@ size_t LoadPeak(const QString &path, QString *error = nullptr)
     if (error)
         *error = text;
     return KSurveyFile::CReaderMemory::Peak() - before;
+}
+
+// The error of loading the survey at path in a child process whose address space may grow by
+// no more than moreBytes beyond what it has when it starts; "(not run)" where it cannot be
+// limited so (a sanitizer reserves far more address space than it uses).
+QString LoadErrorWithin(const QString &path, size_t moreBytes)
+{
+#if KELVO_TEST_SANITIZED
+    return QStringLiteral("(not run)");
+#else
+    QFile status(QStringLiteral("/proc/self/status"));
+    size_t used = 0;
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmSize:"))
+                used = line.mid(7).trimmed().split(' ').value(0).toULongLong() * 1024;
+        }
+    }
+    int ends[2];
+    if (used == 0 || ::pipe(ends) != 0)
+        return QStringLiteral("(not run)");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ends[0]);
+        const rlimit limit{used + moreBytes, used + moreBytes};
+        const QByteArray text = ::setrlimit(RLIMIT_AS, &limit) == 0 ? LoadError(path).toUtf8() : QByteArray("(not run)");
+        const bool written = ::write(ends[1], text.constData(), static_cast<size_t>(text.size())) == text.size();
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(ends[1]);
+    QByteArray text;
+    char buffer[4096];
+    for (ssize_t got; child > 0 && (got = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, got);
+    ::close(ends[0]);
+    int result = 0;
+    if (child < 0 || ::waitpid(child, &result, 0) != child || !WIFEXITED(result) || WEXITSTATUS(result) != 0)
+        return QStringLiteral("(the child failed)");
+    return QString::fromUtf8(text);
+#endif
+}
+
+// A block length larger than the file is told as the file's fault, however little memory is
+// left: the stream reads the block into a buffer that grows as the data comes, never reserving
+// the declared length. 10 respondents of 203 cards (164,430 bytes, which only the stream reads:
+// 64 of them would take more than a chunk) declaring 1 GB: on either read path the reader's
+// buffers hold no more than the 1 MB the block's buffer starts with and a few pieces of the
+// head, and where the address space may grow by 256 MB only, the file still ends early.
+TEST(SurveyBadFile, AFalseBlockLengthIsTheFilesFaultUnderAMemoryLimit)
+{
+    QTemporaryDir dir;
+    CSurveyBuilder b;
+    b.SetCards(11, 213);
+    b.AddItemAt(0, 213, 40, 1, QStringLiteral("ON THE LAST CARD"));
+    for (int r = 0; r < 10; ++r)
+        b.AddRespondent();
+    Parts parts = b.MakeParts();
+    ASSERT_EQ(parts.block.size(), 10 * 203 * 81);
+    parts.blockLength = QString::number(1 << 30);
+    const QString path = dir.filePath(QStringLiteral("false.kelvo"));
+    CSurveyBuilder::WriteParts(path, parts);
+    const QString early = QStringLiteral("Could not read %1: the file ends early").arg(path);
+    for (const ReadPath &readPath : kReadPaths) {
+        const CReadingBy reading(readPath);
+        QString error;
+        EXPECT_LE(LoadPeak(path, &error), size_t(2) << 20) << readPath.name;
+        EXPECT_EQ(error, early) << readPath.name;
+        const QString limited = LoadErrorWithin(path, size_t(256) << 20);
+        if (limited != QStringLiteral("(not run)")) {
+            EXPECT_EQ(limited, early) << readPath.name;
+        }
+    }
 }
 
 // 65 respondents on 2,000 cards: a block of 65 x 2,000 x 81 = 10,530,000 bytes, in which one
