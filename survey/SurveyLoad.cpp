@@ -28,10 +28,13 @@ using namespace KSurveyFile;
 
 namespace {
 
-// The bytes of respondent block that a chunk of the inflated text holds at most. A survey whose
-// 64 respondents (one word of match bits, the decoder's unit) take more is read through the
-// stream, which holds the block once, rather than in chunks each larger than that.
+// The bytes of respondent block that a chunk of the inflated text holds at most where 64
+// respondents (one word of match bits, the decoder's unit) fit in it. Where they take more, a
+// chunk is 64 of them, so long as the block holds kLeastRuns such runs: the few chunks in flight
+// then take a small part of what the block would. A survey of fewer is read through the stream,
+// which holds the block once, rather than in chunks each nearly as large.
 constexpr size_t kChunkBytes = size_t(1) << 20;
+constexpr size_t kLeastRuns = 16;
 // Chunks are whole cache lines of match bits (8 words) where a chunk holds that many, so that
 // no two threads write the same line.
 constexpr size_t kChunkRuns = 8;
@@ -57,7 +60,7 @@ void CSurvey::Load(bool fullLoad)
     if (fullLoad) {
         // Decoding the respondents while the file is inflated, a piece at a time, is much faster
         // than reading the stream whole first. A fault found so is named from there; a file
-        // that does not suit it (a head it cannot take, respondents of many cards, compressed
+        // that does not suit it (a head it cannot take, few respondents of many cards, compressed
         // data that only the stream reads) is read again through the stream below.
         CSurveyInflater inflater;
         if (inflater.Open(path)) {
@@ -157,7 +160,7 @@ void CSurvey::LoadFull(CGzFileStream &stream)
 // The file read as it is inflated: the head, then the respondent block a chunk at a time, each
 // decoded as soon as it is there. Any fault of the head is left to the stream (CUnread), which
 // reads no further than the head to name it, and so are respondents of more cards than a chunk
-// holds 64 of. Any fault after the head is told from here (CFinalFault) as the stream tells
+// holds 64 of in a block of fewer than kLeastRuns runs of them. Any fault after the head is told from here (CFinalFault) as the stream tells
 // it, which reads the file whole before anything else is checked: a fault of the file itself
 // (its compressed data, or the block ending early) as soon as it is found, any other only once
 // the file has been read to its end and found sound, within the memory a load takes.
@@ -190,8 +193,8 @@ void CSurvey::LoadBlockInflating(CSurveyInflater &inflater, std::vector<char> re
     CBlockFeed feed(std::move(rest), inflater);
 
     // The block's first records, enough to find how many each respondent has where 64 of them
-    // fit in a chunk.
-    const size_t leadBytes = std::min(kChunkBytes / 64 + kCardColumns, size);
+    // fit in a chunk, or where the block holds kLeastRuns runs of 64 of them.
+    const size_t leadBytes = std::min(std::max(kChunkBytes, size / kLeastRuns) / 64 + kCardColumns, size);
     std::vector<char> lead(leadBytes + 1 + kReadPast, '\0');
     feed.Read(lead.data(), leadBytes);
     m_records = lead.data();
@@ -203,7 +206,7 @@ void CSurvey::LoadBlockInflating(CSurveyInflater &inflater, std::vector<char> re
                && CardNumber(Record(r)) != m_firstCard)
             ++r;
         if (r < m_recordCount && static_cast<size_t>(r) * kRecordLength + kCardColumns > leadBytes)
-            throw CUnread(); // respondents of more cards than a chunk holds 64 of
+            throw CUnread(); // respondents of more cards than the lead holds
         m_recordsPerRespondent = r;
         m_respondentCount = m_recordCount / r;
         CheckCardRange();

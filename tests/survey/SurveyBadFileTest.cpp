@@ -636,10 +636,9 @@ QString LoadErrorWithin(const QString &path, size_t moreBytes)
 
 // A block length larger than the file is told as the file's fault, however little memory is
 // left: the stream reads the block into a buffer that grows as the data comes, never reserving
-// the declared length. 10 respondents of 203 cards (164,430 bytes, which only the stream reads:
-// 64 of them would take more than a chunk) declaring 1 GB: on either read path the reader's
-// buffers hold no more than the 1 MB the block's buffer starts with and a few pieces of the
-// head, and where the address space may grow by 256 MB only, the file still ends early.
+// the declared length. 10 respondents of 203 cards (164,430 bytes) declaring 1 GB: on either
+// read path the reader's buffers hold no more than the 1 MB the stream's buffer starts with, and
+// where the address space may grow by 256 MB only, the file still ends early.
 TEST(SurveyBadFile, AFalseBlockLengthIsTheFilesFaultUnderAMemoryLimit)
 {
     QTemporaryDir dir;
@@ -693,6 +692,42 @@ TEST(SurveyBadFile, FewRespondentsOnManyCardsTakeTheBlockOnce)
         EXPECT_EQ(s.RespondentCount(), 65);
         EXPECT_EQ(s.Value(64, odd), 0.0);
         EXPECT_EQ(s.Value(63, odd), 1.0);
+    }
+}
+
+// Respondents of many cards in a block of at least 16 runs of 64 of them are decoded as the file
+// is inflated, a run at a time, rather than read whole through the stream: 2,048 respondents of
+// 203 cards (16,443 bytes each, a run 1,052,352) make a block of 33,675,264 bytes, of which the
+// reader holds no more than 9 runs (a chunk for each of at most 8 threads and one more) and 1 MB
+// besides, where the stream holds the block whole. Both read the same values.
+TEST(SurveyBadFile, ManyRespondentsOfManyCardsAreDecodedAsRead)
+{
+    QTemporaryDir dir;
+    CSurveyBuilder b;
+    b.SetCards(11, 213);
+    const int odd = b.AddItemAt(0, 213, 40, 1, QStringLiteral("ON THE LAST CARD"));
+    for (int r = 0; r < 2; ++r)
+        b.SetValue(b.AddRespondent(), odd, r);
+    Parts parts = b.MakeParts();
+    const size_t block = size_t(2048) * 203 * 81;
+    parts.block = parts.block.repeated(1024);
+    ASSERT_EQ(static_cast<size_t>(parts.block.size()), block);
+    const QString path = dir.filePath(QStringLiteral("cards.kelvo"));
+    CSurveyBuilder::WriteParts(path, parts);
+    for (const ReadPath &readPath : kReadPaths) {
+        const CReadingBy reading(readPath);
+        QString error;
+        const size_t peak = LoadPeak(path, &error);
+        EXPECT_EQ(error, QStringLiteral("(loaded)")) << readPath.name;
+        if (readPath.throughStream) {
+            EXPECT_GE(peak, block);
+        } else {
+            EXPECT_LE(peak, 9 * size_t(1052352 + 64) + (size_t(1) << 20));
+        }
+        const CSurvey s(path, true);
+        EXPECT_EQ(s.RespondentCount(), 2048) << readPath.name;
+        for (int r : {0, 1, 1000, 2047})
+            EXPECT_EQ(s.Value(r, odd), r % 2) << r << ", " << readPath.name;
     }
 }
 
