@@ -585,8 +585,8 @@ void CSurvey::CDecoder::Check(Slot &slot, const char *text, size_t first, size_t
     const size_t perRespondent = m_cardEnds.size();
     const size_t firstRecord = first * perRespondent;
     const size_t records = count * perRespondent;
-    // Each record is checked where it stands: at a glance where it is as usual (a blank, the
-    // card's two digits and a separator after column 77), else as HasCard reads it.
+    // Each record is checked where it stands: at a glance where it is as usual (a blank in
+    // column 78, the card's two digits and a separator after them), else as HasCard checks it.
     for (size_t i = 0, k = 0; i < records; ++i) {
         const char *p = text + i * kRecordLength;
         const CardEnd &end = m_cardEnds[k];

@@ -160,10 +160,11 @@ void CSurvey::LoadFull(CGzFileStream &stream)
 // The file read as it is inflated: the head, then the respondent block a chunk at a time, each
 // decoded as soon as it is there. Any fault of the head is left to the stream (CUnread), which
 // reads no further than the head to name it, and so are respondents of more cards than a chunk
-// holds 64 of in a block of fewer than kLeastRuns runs of them. Any fault after the head is told from here (CFinalFault) as the stream tells
-// it, which reads the file whole before anything else is checked: a fault of the file itself
-// (its compressed data, or the block ending early) as soon as it is found, any other only once
-// the file has been read to its end and found sound, within the memory a load takes.
+// holds 64 of in a block of fewer than kLeastRuns runs of them. Any fault after the head is told
+// from here (CFinalFault) as the stream tells it, which reads the file whole before anything
+// else is checked: a fault of the file itself (its compressed data, or the block ending early)
+// as soon as it is found, any other only once the file has been read to its end and found
+// sound, within the memory a load takes.
 void CSurvey::LoadInflating(CSurveyInflater &inflater)
 {
     CInflatedHead head(inflater);

@@ -617,7 +617,8 @@ QString LoadErrorWithin(const QString &path, size_t moreBytes)
     if (child == 0) {
         ::close(ends[0]);
         const rlimit limit{used + moreBytes, used + moreBytes};
-        const QByteArray text = ::setrlimit(RLIMIT_AS, &limit) == 0 ? LoadError(path).toUtf8() : QByteArray("(not run)");
+        const QByteArray text =
+            ::setrlimit(RLIMIT_AS, &limit) == 0 ? LoadError(path).toUtf8() : QByteArray("(not run)");
         const bool written = ::write(ends[1], text.constData(), static_cast<size_t>(text.size())) == text.size();
         ::_exit(written ? 0 : 1);
     }
@@ -665,69 +666,55 @@ TEST(SurveyBadFile, AFalseBlockLengthIsTheFilesFaultUnderAMemoryLimit)
     }
 }
 
-// 65 respondents on 2,000 cards: a block of 65 x 2,000 x 81 = 10,530,000 bytes, in which one
-// run of 64 respondents (10.4 MB) is far more than a chunk of about 1 MB. Whichever way the
-// file is read, the reader holds the block once and its values (65 weights and the match bits
-// of two items, a few hundred bytes) besides, and no chunk larger than about 1 MB: not buffers
-// of whole runs of respondents, each nearly the block's size.
-TEST(SurveyBadFile, FewRespondentsOnManyCardsTakeTheBlockOnce)
+// Respondents of many cards are read whole through the stream where the block holds fewer than
+// 16 runs of 64 of them, and decoded as the file is inflated, a run at a time, where it holds
+// more; either way the reader holds no more than the block once.
+//   65 respondents on 2,000 cards: a block of 65 x 2,000 x 81 = 10,530,000 bytes, in which one
+//   run of 64 respondents (10.4 MB) is far more than a chunk of about 1 MB. Whichever way the
+//   file is read, the reader holds the block once and its values (65 weights and the match bits
+//   of two items, a few hundred bytes) besides, and no chunk larger than about 1 MB: not
+//   buffers of whole runs of respondents, each nearly the block's size.
+//   2,048 respondents of 203 cards (16,443 bytes each, a run 1,052,352): a block of 33,675,264
+//   bytes, of which the reader holds no more than 9 runs as it inflates the file (a chunk for
+//   each of at most 8 threads and one more) and 1 MB besides; the stream holds the block.
+TEST(SurveyBadFile, RespondentsOfManyCardsTakeTheBlockOnceAtMost)
 {
+    struct Case
+    {
+        const char *name;
+        int respondents;
+        int lastCard; // from card 11
+        size_t inflatingMost; // the most the reader's buffers hold as the file is inflated
+    };
+    const Case cases[] = {
+        {"65 respondents on 2,000 cards", 65, 2010, size_t(65) * 2000 * 81 + (size_t(1) << 20)},
+        {"2,048 respondents on 203 cards", 2048, 213, 9 * size_t(1052352 + 64) + (size_t(1) << 20)},
+    };
     QTemporaryDir dir;
-    CSurveyBuilder b;
-    b.SetCards(11, 2010);
-    const int odd = b.AddItemAt(0, 2010, 20, 1, QStringLiteral("ON THE LAST CARD"));
-    for (int r = 0; r < 65; ++r)
-        b.SetValue(b.AddRespondent(), odd, r % 2);
-    const Parts parts = b.MakeParts();
-    const size_t block = 65 * 2000 * 81;
-    ASSERT_EQ(static_cast<size_t>(parts.block.size()), block);
-    for (const ReadPath &readPath : kReadPaths) {
-        const CReadingBy reading(readPath);
+    for (const Case &c : cases) {
+        CSurveyBuilder b;
+        b.SetCards(11, c.lastCard);
+        const int odd = b.AddItemAt(0, c.lastCard, 20, 1, QStringLiteral("ON THE LAST CARD"));
+        for (int r = 0; r < 2; ++r)
+            b.SetValue(b.AddRespondent(), odd, r);
+        Parts parts = b.MakeParts();
+        const qsizetype stride = parts.block.size() / 2;
+        parts.block = parts.block.repeated(c.respondents / 2) + parts.block.left(c.respondents % 2 * stride);
+        const size_t block = static_cast<size_t>(c.respondents) * static_cast<size_t>(c.lastCard - 10) * 81;
+        ASSERT_EQ(static_cast<size_t>(parts.block.size()), block) << c.name;
         const QString path = dir.filePath(QStringLiteral("cards.kelvo"));
         CSurveyBuilder::WriteParts(path, parts);
-        QString error;
-        EXPECT_LE(LoadPeak(path, &error), block + (size_t(1) << 20)) << readPath.name;
-        EXPECT_EQ(error, QStringLiteral("(loaded)")) << readPath.name;
-        const CSurvey s(path, true);
-        EXPECT_EQ(s.RespondentCount(), 65);
-        EXPECT_EQ(s.Value(64, odd), 0.0);
-        EXPECT_EQ(s.Value(63, odd), 1.0);
-    }
-}
-
-// Respondents of many cards in a block of at least 16 runs of 64 of them are decoded as the file
-// is inflated, a run at a time, rather than read whole through the stream: 2,048 respondents of
-// 203 cards (16,443 bytes each, a run 1,052,352) make a block of 33,675,264 bytes, of which the
-// reader holds no more than 9 runs (a chunk for each of at most 8 threads and one more) and 1 MB
-// besides, where the stream holds the block whole. Both read the same values.
-TEST(SurveyBadFile, ManyRespondentsOfManyCardsAreDecodedAsRead)
-{
-    QTemporaryDir dir;
-    CSurveyBuilder b;
-    b.SetCards(11, 213);
-    const int odd = b.AddItemAt(0, 213, 40, 1, QStringLiteral("ON THE LAST CARD"));
-    for (int r = 0; r < 2; ++r)
-        b.SetValue(b.AddRespondent(), odd, r);
-    Parts parts = b.MakeParts();
-    const size_t block = size_t(2048) * 203 * 81;
-    parts.block = parts.block.repeated(1024);
-    ASSERT_EQ(static_cast<size_t>(parts.block.size()), block);
-    const QString path = dir.filePath(QStringLiteral("cards.kelvo"));
-    CSurveyBuilder::WriteParts(path, parts);
-    for (const ReadPath &readPath : kReadPaths) {
-        const CReadingBy reading(readPath);
-        QString error;
-        const size_t peak = LoadPeak(path, &error);
-        EXPECT_EQ(error, QStringLiteral("(loaded)")) << readPath.name;
-        if (readPath.throughStream) {
-            EXPECT_GE(peak, block);
-        } else {
-            EXPECT_LE(peak, 9 * size_t(1052352 + 64) + (size_t(1) << 20));
+        for (const ReadPath &readPath : kReadPaths) {
+            const CReadingBy reading(readPath);
+            QString error;
+            const size_t most = readPath.throughStream ? block + (size_t(1) << 20) : c.inflatingMost;
+            EXPECT_LE(LoadPeak(path, &error), most) << c.name << ", " << readPath.name;
+            EXPECT_EQ(error, QStringLiteral("(loaded)")) << c.name << ", " << readPath.name;
+            const CSurvey s(path, true);
+            EXPECT_EQ(s.RespondentCount(), c.respondents) << c.name;
+            for (int r : {0, 1, c.respondents - 2, c.respondents - 1})
+                EXPECT_EQ(s.Value(r, odd), r % 2) << c.name << ", " << r << ", " << readPath.name;
         }
-        const CSurvey s(path, true);
-        EXPECT_EQ(s.RespondentCount(), 2048) << readPath.name;
-        for (int r : {0, 1, 1000, 2047})
-            EXPECT_EQ(s.Value(r, odd), r % 2) << r << ", " << readPath.name;
     }
 }
 
@@ -1080,7 +1067,9 @@ TEST(SurveyBadFile, RecordsOutOfTheirPlaceAreRefused)
         return parts;
     };
     // Where column (from 1) of a respondent's card (both from 1, cards from 11) stands in the block.
-    const auto at = [](int respondent, int card, int column) { return (respondent - 1) * 3 * 81 + (card - 11) * 81 + column - 1; };
+    const auto at = [](int respondent, int card, int column) {
+        return (respondent - 1) * 3 * 81 + (card - 11) * 81 + column - 1;
+    };
     struct Case
     {
         const char *name;
@@ -1101,14 +1090,16 @@ TEST(SurveyBadFile, RecordsOutOfTheirPlaceAreRefused)
         {"a byte deleted in respondent 33's card 12, column 40", 11,
          [&](QByteArray &block) { block.remove(at(33, 12, 40), 1); }, "respondent 33 has card 12 out of its place"},
         {"a byte inserted in respondent 1000's card 13, column 1", 11,
-         [&](QByteArray &block) { block.insert(at(1000, 13, 1), '7'); }, "respondent 1000 has card 13 out of its place"},
+         [&](QByteArray &block) { block.insert(at(1000, 13, 1), '7'); },
+         "respondent 1000 has card 13 out of its place"},
         {"respondent 5000's card 11 without its separator", 11,
          [&](QByteArray &block) { block.remove(at(5000, 11, 81), 1); }, "respondent 5000 has card 11 out of its place"},
         {"an empty line after respondent 12345", 11,
          [&](QByteArray &block) { block.insert(at(12345, 13, 81) + 1, '\n'); },
          "respondent 12346 has card 11 out of its place"},
         {"respondent 7's card number a column to the left", 11,
-         [&](QByteArray &block) { block.replace(at(7, 12, 78), 3, "12 "); }, "respondent 7 has card 12 out of its place"},
+         [&](QByteArray &block) { block.replace(at(7, 12, 78), 3, "12 "); },
+         "respondent 7 has card 12 out of its place"},
         {"a byte deleted in the last respondent's last card", 11,
          [&](QByteArray &block) { block.remove(at(kRespondents, 13, 10), 1); },
          "respondent 20000 has card 13 out of its place"},
@@ -1126,9 +1117,11 @@ TEST(SurveyBadFile, RecordsOutOfTheirPlaceAreRefused)
             CSurveyBuilder::WriteRaw(path, count == 1 ? Gzip(text) : Gzip(text.left(split)) + Gzip(text.mid(split)));
             for (const ReadPath &readPath : kReadPaths) {
                 const CReadingBy reading(readPath);
-                const std::string where = std::string(c.name) + ", " + std::to_string(count) + " member(s), " + readPath.name;
+                const std::string where =
+                    std::string(c.name) + ", " + std::to_string(count) + " member(s), " + readPath.name;
                 if (c.reason) {
-                    EXPECT_EQ(LoadError(path), QStringLiteral("Could not read %1: %2").arg(path, QString::fromLatin1(c.reason)))
+                    EXPECT_EQ(LoadError(path),
+                              QStringLiteral("Could not read %1: %2").arg(path, QString::fromLatin1(c.reason)))
                         << where;
                     continue;
                 }
