@@ -83,6 +83,9 @@ void CTrendReport::FillCells()
     const int gender = m_gender.GetGender();
     m_display.SetGender(gender);
     const bool persons = IsPersonsPage();
+    // The value column is headed by what the page shows ("Cume Ratings", "Percent"), which the
+    // copies and the workbook's chart, whose series it names, take over.
+    m_columns[1] = CColumnItem(m_columns[1].GetWidthFraction(), m_pages.GetPage().text, 1, false);
     QStringList warnings;
     for (int i = 0; i < GetRowCount(); ++i) {
         CReportCell &label = m_cells.Cell(i, 0);

@@ -3,10 +3,13 @@
 #include "common/ItemList.h"
 #include "report/ExportReportWriter.h"
 #include "survey/SurveyHeader.h"
+#include "tests/output/ExportTestSupport.h"
 #include "tests/support/ScriptedReportHost.h"
 #include "tests/reports/tabulation/TrendFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace KTestTrend;
 
@@ -83,6 +86,14 @@ protected:
     {
         report.SetHost(&host);
         host.selections.append(Pick(report.MediaCandidates(), medium));
+        host.ranges.append(range);
+        return report.ChooseMedia() && report.ChooseTargets();
+    }
+    // Chooses the target and the range, as Open does the medium.
+    bool OpenTarget(CTrendReport &report, const QString &target, CRange range)
+    {
+        report.SetHost(&host);
+        host.selections.append(Pick(report.TargetCandidates(), target));
         host.ranges.append(range);
         return report.ChooseMedia() && report.ChooseTargets();
     }
@@ -304,11 +315,7 @@ TEST_F(MediaTrendingTest, TrendLineOptionsAndExportChart)
 TEST_F(MediaTrendingTest, TargetTrendingShowsPersonsAndPercent)
 {
     CTargetTrending report(m.survey.get(), m.adults, m.bases);
-    report.SetHost(&host);
-    host.selections.append(Pick(report.TargetCandidates(), "MALE"));
-    host.ranges.append(CRange(0, 3));
-    ASSERT_TRUE(report.ChooseMedia());
-    ASSERT_TRUE(report.ChooseTargets());
+    ASSERT_TRUE(OpenTarget(report, "MALE", CRange(0, 3)));
     EXPECT_EQ(PageRows(report, 0), QStringList({"ABC103 500", "ABC203 500", "ABC303 500", "ABC403 500"}));
     EXPECT_EQ(PageRows(report, 1), QStringList({"ABC103 50.0", "ABC203 50.0", "ABC303 50.0", "ABC403 50.0"}));
     QString footnote = "stale";
@@ -317,4 +324,45 @@ TEST_F(MediaTrendingTest, TargetTrendingShowsPersonsAndPercent)
     QStringList lines;
     report.GetSelectionLines(lines);
     EXPECT_EQ(lines, QStringList({"Target:\tMALE"}));
+}
+
+// Each page heads its value column by what the column shows there, and the workbook writes
+// that head (which also names its chart's series) above the page's figures: ratings under
+// "Cume Ratings", never under "Persons". The figures are those worked out above.
+TEST_F(MediaTrendingTest, EachPageHeadsItsColumnByWhatItShows)
+{
+    CMediaTrending media(m.survey.get(), m.adults, m.bases);
+    ASSERT_TRUE(Open(media, "WAAA", CRange(0, 1)));
+    CTargetTrending target(m.survey.get(), m.adults, m.bases);
+    ASSERT_TRUE(OpenTarget(target, "MALE", CRange(0, 3)));
+
+    const struct
+    {
+        CTrendReport *report;
+        int page;
+        QString head;
+        QString firstRow;
+    } cases[] = {
+        {&media, 0, "Cume Persons", "ABC103|100"},
+        {&media, 1, "Most Often Persons", "ABC103|40"},
+        {&media, 2, "Cume Ratings", "ABC103|10.0"},
+        {&media, 3, "Most Often Ratings", "ABC103|4.0"},
+        {&media, 0, "Cume Persons", "ABC103|100"},
+        {&target, 0, "Persons", "ABC103|500"},
+        {&target, 1, "Percent", "ABC103|50.0"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.head.toStdString());
+        PageRows(*c.report, c.page);
+        EXPECT_EQ(c.report->Columns().at(1).GetDisplayLabel(true), c.head);
+        KTest::CRecordingTarget workbook;
+        workbook.requested = true;
+        CExportReportWriter::ExportReport(*c.report, workbook);
+        const qsizetype heads = workbook.log.indexOf("headings Period|" + c.head);
+        ASSERT_GE(heads, 0) << workbook.log.join('\n').toStdString();
+        const auto firstRow = std::find_if(workbook.log.cbegin() + heads, workbook.log.cend(),
+                                           [](const QString &line) { return line.startsWith("row "); });
+        ASSERT_NE(firstRow, workbook.log.cend());
+        EXPECT_EQ(*firstRow, "row " + c.firstRow);
+    }
 }
