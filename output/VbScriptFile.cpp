@@ -28,7 +28,7 @@ constexpr char16_t kHighControls[32] = {
 const QString kFolderAdvice = QStringLiteral(
     "Please verify that this folder is writeable or re-map\n"
     "your temporary folder.  If you do not understand\n"
-    "this message, please contact your system admnistrator.");
+    "this message, please contact your system administrator.");
 
 // The temporary folder as the user set it, even when it does not exist (so that a failure
 // names it); the system's otherwise.
@@ -38,6 +38,15 @@ QString TempFolder()
     return folder.isEmpty() ? QDir::tempPath() : QDir::cleanPath(folder);
 }
 
+// "Could not save to ", the path and, when the system gave one, its reason.
+QString CouldNotSave(const QString &path, const QString &reason)
+{
+    QString text = QStringLiteral("Could not save to ") + path;
+    if (!reason.isEmpty())
+        text += QStringLiteral(": ") + reason;
+    return text;
+}
+
 // A new, exclusively created, kept temporary file with the extension, open for writing.
 std::unique_ptr<QTemporaryFile> CreateTempFile(const QString &extension)
 {
@@ -45,7 +54,7 @@ std::unique_ptr<QTemporaryFile> CreateTempFile(const QString &extension)
                                                  + extension);
     file->setAutoRemove(false);
     if (!file->open())
-        throw CKelvoError(QStringLiteral("Could not save to ") + TempFolder() + QLatin1Char('/'));
+        throw CKelvoError(CouldNotSave(TempFolder(), file->errorString()));
     return file;
 }
 
@@ -114,14 +123,18 @@ QString WriteTempFile(const QString &extension, const QByteArray &bytes)
     auto file = CreateTempFile(extension);
     const QString name = file->fileName();
     const bool written = file->write(bytes) == bytes.size() && file->flush();
+    // The system's reason, read before closing tries the write again.
+    QString reason = written ? QString() : file->errorString();
     // Closing writes what is still buffered once more, and a failing close (a full disk found
     // only then) counts as a failed write too.
     file->close();
     if (!written || file->error() != QFileDevice::NoError) {
+        if (reason.isEmpty())
+            reason = file->errorString();
         // Removed by its name: the file object would try its failed write again while closing
         // and keep the file when that failed.
         QFile::remove(name);
-        throw CKelvoError(QStringLiteral("Could not save to ") + name);
+        throw CKelvoError(CouldNotSave(name, reason));
     }
     return name;
 }
@@ -209,12 +222,8 @@ bool CVbScriptFile::Run()
     try {
         m_fileName = WriteTempFile(m_extension, ScriptBytes());
     } catch (const CKelvoError &error) {
-        // Keep the message and the folder, drop the file's own name.
-        QString text = error.text();
-        const qsizetype slash = text.lastIndexOf(QLatin1Char('/'));
-        if (slash >= 0)
-            text.truncate(slash);
-        Notifier().ShowMessage(text + QStringLiteral("\n\n") + kFolderAdvice);
+        // The file (or the folder, when no file could be made there) and the system's reason.
+        Notifier().ShowMessage(error.text() + QStringLiteral("\n\n") + kFolderAdvice);
         return false;
     }
 

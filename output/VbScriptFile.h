@@ -28,12 +28,14 @@ QString FromWindows1252Latin1(const QString &text);
 
 // Creates a new empty file with a unique name in the temporary folder, exclusively, and
 // returns its name; the extension (with its dot) ends the name. The file is kept for the
-// caller to fill. Raises "Could not save to " and the folder when no file can be created.
+// caller to fill. Raises "Could not save to " and the folder, then ": " and the system's reason
+// ("No such file or directory"), when no file can be created.
 QString MakeTempFileName(const QString &extension);
 
 // Creates a new temporary file as MakeTempFileName does and writes the bytes through the file
 // it created (never reopening the name); returns its name. On a failed write the file is
-// removed and "Could not save to " and its name raised.
+// removed and "Could not save to " and its name raised, then ": " and the system's reason
+// ("No space left on device").
 QString WriteTempFile(const QString &extension, const QByteArray &bytes);
 
 // Removes the program's own temporary files of earlier runs (scripts, data files, workbooks:
@@ -64,6 +66,8 @@ public:
     // Writes the lines, each ending in a carriage return and line feed, in the Windows Western
     // code page to a new temporary file (kept) and opens it: the script itself, or the file
     // named by SetOpenedFile. True when the file was written and the desktop accepted it.
+    // A script that cannot be written is told: the failure (the file or the folder, and the
+    // system's reason), then advice on the temporary folder.
     // When the desktop does not open it, and unless quiet, the user is told: the script's
     // command "failed", or where the file named by SetOpenedFile was saved.
     virtual bool Run();

@@ -54,7 +54,9 @@
 // prefix, value and suffix.
 // The Zip Code Mappers print the zip rows they map; each computation of a run that succeeds
 // leaves the data file and the map script in the temporary folder, and the message that
-// nothing opened them goes to standard error. A run that fails removes them.
+// nothing opened them goes to standard error. A run that fails removes them; one of the two
+// that cannot be written (a full disk) fails the run, with a message naming the file and the
+// system's reason.
 // A question the command line cannot answer, or one asked again after the report refused the
 // first answer, is answered Cancel. An error prints its message on standard error and exits
 // with 1.

@@ -1,6 +1,8 @@
 #include "reports/tabulation/ZipCodeMapper.h"
 
+#include "common/KelvoError.h"
 #include "common/TextList.h"
+#include "common/UserNotifier.h"
 #include "output/AutomationScript.h"
 #include "output/VbScriptFile.h"
 #include "report/ReportHost.h"
@@ -10,6 +12,21 @@
 
 const char *const CZipCodeMapper::kMapProgramId = "MapPoint.Application";
 const char *const CZipCodeMapper::kMissingMapProgram = "You Must Have Microsoft MapPoint Installed";
+
+namespace {
+
+// Keeps what the map script has to say instead of showing it, so that a script that could not
+// be written fails the computation with that message.
+class CKeptMessages : public IUserNotifier
+{
+public:
+    void ShowMessage(const QString &text, const QString &) override { texts.append(text); }
+    bool AskYesNo(const QString &, const QString &) override { return false; }
+
+    QStringList texts;
+};
+
+} // namespace
 
 // ---- Mapper base ----
 
@@ -70,9 +87,8 @@ void CZipCodeMapper::WriteMapScript(const QString &csvPath)
         baseText = QStringLiteral("Base Suppressed Due to Length");
     const QString legend = QLatin1Char('(') + baseText + QStringLiteral(") *AND* ") + GetLegendTarget();
 
-    CHostNotifier notifier(GetHost());
-    CAutomationScript script(QLatin1String(kMapProgramId), QLatin1String(kMissingMapProgram), m_opener,
-                             &notifier);
+    CKeptMessages told;
+    CAutomationScript script(QLatin1String(kMapProgramId), QLatin1String(kMissingMapProgram), m_opener, &told);
     // The path and the legend enter the script as quoted strings, so that no name can end the
     // string and add statements of its own.
     script.AddLine(QStringLiteral("Set data = app.ActiveMap.DataSets.ImportData(") + QuoteVbsString(csvPath)
@@ -85,12 +101,14 @@ void CZipCodeMapper::WriteMapScript(const QString &csvPath)
     script.Script().SetOpenedFile(csvPath);
     script.Script().SetQuiet(true);
     script.Finish();
-    // A script that could not be written has told why, and its data file, named nowhere,
-    // goes with it.
+    // A script that could not be written fails the run with the script's message (the file
+    // and the system's reason), and its data file, named nowhere, goes with it.
     if (script.Script().FileName().isEmpty()) {
         QFile::remove(csvPath);
-        return;
+        throw CKelvoError(told.texts.join(QStringLiteral("\n\n")));
     }
+    for (const QString &text : std::as_const(told.texts))
+        GetHost().ShowMessage(text);
     m_exportedFiles << csvPath << script.Script().FileName();
     if (!script.RanOk()) {
         GetHost().ShowMessage(QStringLiteral("Nothing opened the map data file\n") + csvPath

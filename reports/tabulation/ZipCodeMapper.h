@@ -11,7 +11,8 @@ class IExportOpener;
 // persons of every zip code that has any into a comma-separated data file in the temporary
 // folder, writes the script that has the map program import the file and draw it beside it,
 // hands the data file to the desktop and asks the window to close. When nothing opens the data
-// file, a message names it and the script.
+// file, a message names it and the script. When either file cannot be written the computation
+// fails with a message that names the file and the system's reason, and leaves neither file.
 class CZipCodeMapper : public CZipCodeReport
 {
 public:
@@ -29,10 +30,12 @@ public:
     virtual void ExportZipMap();
     // Writes `"Zip","Value"` and then "zip,persons" for every row with a whole person or more
     // of the target, lines ending in a carriage return and a line feed, to a new temporary
-    // ".csv" file; returns its path. Raises "Could not save to " and the path when it cannot.
+    // ".csv" file; returns its path. Raises "Could not save to ", the path and the system's
+    // reason when it cannot.
     virtual QString WriteZipCsv();
     // Writes the map script that imports the data file, and hands the data file to the desktop.
-    // When the script cannot be written the data file is removed.
+    // When the script cannot be written the data file is removed and the script's message
+    // (the file, the system's reason and advice on the temporary folder) raised.
     virtual void WriteMapScript(const QString &csvPath);
     // The data files and scripts the computations wrote, each data file before its script.
     const QStringList &ExportedFiles() const { return m_exportedFiles; }

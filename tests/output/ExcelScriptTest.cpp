@@ -372,10 +372,7 @@ TEST(ExcelScriptFailure, UnwritableTemporaryFolderNamesTheFolder)
     }
     ASSERT_EQ(notifier.messages.size(), 1);
     EXPECT_EQ(notifier.messages.at(0),
-              "Could not save to " + missing + "\n\n"
-              "Please verify that this folder is writeable or re-map\n"
-              "your temporary folder.  If you do not understand\n"
-              "this message, please contact your system admnistrator.");
+              "Could not save to " + missing + ": No such file or directory\n\n" + KTest::kTempFolderAdvice);
     EXPECT_TRUE(opener.opened.isEmpty());
 }
 

@@ -13,6 +13,11 @@
 
 namespace KTest {
 
+// What follows the failure when a script cannot be written to the temporary folder.
+inline const QString kTempFolderAdvice = QStringLiteral("Please verify that this folder is writeable or re-map\n"
+                                                        "your temporary folder.  If you do not understand\n"
+                                                        "this message, please contact your system administrator.");
+
 // Records the files handed to the desktop instead of opening them.
 class CRecordingOpener : public IExportOpener
 {

@@ -22,7 +22,7 @@ CFullDisk::~CFullDisk()
     Release();
 }
 
-bool CFullDisk::Fill()
+bool CFullDisk::Fill(long long room)
 {
     if (m_mounted) {
         const QByteArray filler = QFile::encodeName(m_folder + QStringLiteral("/filler"));
@@ -32,15 +32,27 @@ bool CFullDisk::Fill()
             return false;
         }
         char block[4096] = {};
-        while (::write(fd, block, sizeof block) > 0) {
-        }
+        long long filled = 0;
+        ssize_t written = 0;
+        while ((written = ::write(fd, block, sizeof block)) > 0)
+            filled += written;
         const int error = errno;
+        // Cutting the filler short frees the room again.
+        const bool roomLeft = room <= 0 || (room <= filled && ::ftruncate(fd, filled - room) == 0);
         ::close(fd);
         if (error != ENOSPC) {
             m_skipReason = QStringLiteral("filling the tmpfs ended with: ") + QString::fromLocal8Bit(std::strerror(error));
             return false;
         }
+        if (!roomLeft) {
+            m_skipReason = QStringLiteral("no room could be left on the filled tmpfs");
+            return false;
+        }
         return true;
+    }
+    if (room > 0) {
+        m_skipReason = QStringLiteral("a file size limit cannot leave room for one file: no tmpfs could be mounted");
+        return false;
     }
     // No mount allowed: every write to a regular file fails once the size limit is 0.
     rlimit limit{};

@@ -23,7 +23,10 @@ public:
     CFullDisk &operator=(const CFullDisk &) = delete;
 
     // From now on writes fail. False, with SkipReason() set, when neither way works here.
-    bool Fill();
+    // room > 0 leaves that many bytes free on the tmpfs, so that a file that small still fits
+    // and the next one does not; a file size limit cannot leave room, so without a tmpfs
+    // that is false too.
+    bool Fill(long long room = 0);
     QString SkipReason() const { return m_skipReason; }
     bool IsMounted() const { return m_mounted; }
 

@@ -20,6 +20,7 @@
 #include "tests/output/ExportTestSupport.h"
 #include "tests/reports/profile/QuickProfileFixture.h"
 #include "tests/support/EventWait.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/HostileFile.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -1666,6 +1669,41 @@ TEST(KelvoReport, AMapperRunThatFailsLeavesNoFiles)
         EXPECT_TRUE(run.err.contains(QLatin1String(failure.message))) << run.err.toStdString();
         EXPECT_EQ(temp.Files(), QStringList());
         EXPECT_FALSE(run.err.contains(temp.path())) << run.err.toStdString();
+    }
+}
+
+// A mapper run on a temporary folder with room for one file: the data file is written, the
+// script is not, and the run exits 1 with a message naming the script and the system's reason;
+// with no room at all the data file is the one named. Neither leaves a file behind.
+TEST(KelvoReport, AMapperRunThatCannotWriteItsFilesExitsWithOne)
+{
+    KTestZip::ZipSurvey s;
+    const struct
+    {
+        long long room;
+        const char *file;
+        QString after;
+    } cases[] = {
+        {4096, ".vbs", "\n\n" + KTest::kTempFolderAdvice + "\n"},
+        {0, ".csv", "\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        QTemporaryDir base;
+        const QString folder = base.path() + "/disk";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        KTest::CFullDisk disk(folder);
+        if (!disk.IsMounted() || !disk.Fill(c.room))
+            GTEST_SKIP() << "no tmpfs to fill: " << disk.SkipReason().toStdString();
+        KTest::CScopedTempFolder temp(folder);
+        const ToolRun run = RunTool({"--survey", s.path, "--report", "Media Zip Code Mapper", "--media",
+                                     Codes({s.waaa}), "--targets", Codes({s.t})});
+        EXPECT_EQ(run.exitCode, 1);
+        const QRegularExpression expected("^Could not save to " + QRegularExpression::escape(folder)
+                                          + "/kelvo[A-Za-z0-9]{6}" + QRegularExpression::escape(c.file)
+                                          + QRegularExpression::escape(": No space left on device" + c.after) + "$");
+        EXPECT_TRUE(expected.match(run.err).hasMatch()) << run.err.toStdString();
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"filler"});
     }
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <optional>
 
@@ -352,7 +353,7 @@ public:
 
 // Nothing opens the data file: a message names it and the script. A temporary folder that
 // cannot take the data file stops the export with its message, before any script; one that
-// cannot take the script tells why, and the data file, named nowhere, goes.
+// cannot take the script stops it too, saying why, and the data file, named nowhere, goes.
 TEST(ZipCodeMapperTest, FailuresAreTold)
 {
     {
@@ -370,10 +371,15 @@ TEST(ZipCodeMapperTest, FailuresAreTold)
         ZipSurvey s;
         MapperRun run;
         CScriptlessMapper mapper(s.survey.get(), s.adults, s.bases);
-        run.Run(mapper, {}, {"T"});
-        ASSERT_EQ(run.host.messages.size(), 1);
-        EXPECT_TRUE(run.host.messages[0].startsWith("Could not save to " + run.temp.path() + "/gone"))
-            << run.host.messages[0].toStdString();
+        QString told;
+        try {
+            run.Run(mapper, {}, {"T"});
+        } catch (const CKelvoError &error) {
+            told = error.text();
+        }
+        EXPECT_EQ(told, "Could not save to " + run.temp.path() + "/gone: No such file or directory\n\n"
+                            + KTest::kTempFolderAdvice);
+        EXPECT_TRUE(run.host.messages.isEmpty()) << run.host.messages.join('\n').toStdString();
         EXPECT_TRUE(run.opener.opened.isEmpty());
         EXPECT_EQ(run.temp.Files(), QStringList());
         EXPECT_TRUE(mapper.ExportedFiles().isEmpty());
@@ -392,7 +398,7 @@ TEST(ZipCodeMapperTest, FailuresAreTold)
             mapper.Recompute();
             ADD_FAILURE() << "no error";
         } catch (const CKelvoError &error) {
-            EXPECT_EQ(error.text(), "Could not save to " + missing + "/");
+            EXPECT_EQ(error.text(), "Could not save to " + missing + ": No such file or directory");
         }
         EXPECT_TRUE(run.opener.opened.isEmpty());
         EXPECT_TRUE(run.temp.Files().isEmpty());
@@ -425,7 +431,8 @@ private:
 } // namespace
 
 // The disk fills before the data file is written or between it and the script: the run stops
-// with its message and leaves neither file in the temporary folder.
+// with a message that names the file that could not be written and the system's reason (the
+// script's with the advice on the temporary folder), and leaves neither file there.
 TEST(ZipCodeMapperTest, AWriteThatFailsLeavesNoFile)
 {
     for (const bool beforeTheDataFile : {true, false}) {
@@ -441,24 +448,25 @@ TEST(ZipCodeMapperTest, AWriteThatFailsLeavesNoFile)
         mapper.SetExportOpener(&run.opener);
         run.host.picks.append({{"T"}, {}});
         ASSERT_TRUE(mapper.ChooseTargets());
-        if (beforeTheDataFile) {
-            if (!disk.Fill())
-                GTEST_SKIP() << disk.SkipReason().toStdString();
-            try {
-                mapper.Recompute();
-                ADD_FAILURE() << "no error";
-            } catch (const CKelvoError &error) {
-                EXPECT_TRUE(error.text().startsWith("Could not save to " + folder + "/kelvo")) << error.text().toStdString();
-                EXPECT_TRUE(error.text().endsWith(".csv")) << error.text().toStdString();
-            }
-        } else {
+        if (beforeTheDataFile && !disk.Fill())
+            GTEST_SKIP() << disk.SkipReason().toStdString();
+        QString told;
+        try {
             mapper.Recompute();
-            if (!mapper.filled)
-                GTEST_SKIP() << disk.SkipReason().toStdString();
-            ASSERT_EQ(run.host.messages.size(), 1);
-            EXPECT_TRUE(run.host.messages[0].startsWith("Could not save to " + folder + "\n"))
-                << run.host.messages[0].toStdString();
+        } catch (const CKelvoError &error) {
+            told = error.text();
         }
+        if (!beforeTheDataFile && !mapper.filled)
+            GTEST_SKIP() << disk.SkipReason().toStdString();
+        // A full tmpfs has no space; a file size limit of 0 finds every file too large.
+        const QString reason = disk.IsMounted() ? "No space left on device" : "File too large";
+        const QString file = QRegularExpression::escape(folder) + "/kelvo[A-Za-z0-9]{6}"
+                             + (beforeTheDataFile ? "\\.csv" : "\\.vbs");
+        const QString after = beforeTheDataFile ? QString() : "\n\n" + KTest::kTempFolderAdvice;
+        const QRegularExpression expected("^Could not save to " + file + QRegularExpression::escape(": " + reason + after)
+                                          + "$");
+        EXPECT_TRUE(expected.match(told).hasMatch()) << told.toStdString();
+        EXPECT_TRUE(run.host.messages.isEmpty()) << run.host.messages.join('\n').toStdString();
         QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
         left.removeAll("filler");
         EXPECT_EQ(left, QStringList());
