@@ -65,7 +65,12 @@ void CExportReportWriter::WriteExport(const CExportReportSource &source, CExport
                                       const std::function<void(const QString &)> &addChart)
 {
     const QString title = ExportHeader(source, target);
-    ExportGridRows(source, target, [&] { addChart(title); });
+    if (source.chartRows.isEmpty()) {
+        ExportGridRows(source, target, [&] { addChart(title); });
+    } else {
+        ExportGridRows(source, target, {});
+        ExportChartRows(title, source, target);
+    }
     target.AddFootnoteLines({source.extraFootnote});
 }
 
@@ -120,7 +125,7 @@ void CExportReportWriter::ExportChart(const QString &title, const CExportReportS
     if (source.graphCount >= 2)
         values.append(valueColumn(source.graphCount - 1));
     request.SetValueColumns(values);
-    request.append(source.graphCount < 2 ? 1u : 6u);
+    request.append(ChartKind(source));
     request.SetTitle(title);
     request.SetLabelColumn(std::max(0, source.columns.GetTextColumnPosition(source.columns.GetLabelColumn())));
     target.MarkChartRow(request);
@@ -131,27 +136,9 @@ void CExportReportWriter::ExportGridRows(const CExportReportSource &source, CExp
 {
     const QList<int> columns = source.columns.GetTextColumns();
     const CGridTable *table = source.table;
-    const int graphed = source.graphValueColumns.isEmpty() ? -1 : source.graphValueColumns.first();
-    auto hasFigure = [&](int row) {
-        return table->HasCell(row, graphed) && !table->Cell(row, graphed).CellDisplayText().trimmed().isEmpty();
-    };
-    // Whether the chart's data may start on the row: from the graph's first item on, and with
-    // figures only, on a row that holds one.
-    auto chartMayStart = [&](int row) {
-        return row >= source.chartFirstRow && (!source.chartOverFigures || hasFigure(row));
-    };
-    qsizetype lastFigure = -1; // the place among the rows of the last one with a figure
-    if (source.chartOverFigures && table) {
-        for (qsizetype i = 0; i < source.rows.size(); ++i) {
-            const int row = source.rows.at(i);
-            if (row >= source.chartFirstRow && row < table->GetRowCount() && hasFigure(row))
-                lastFigure = i;
-        }
-    }
-
     bool marked = false;
-    bool chartPlaced = false;
-    if (source.chartFirstRow <= 0 && !source.chartOverFigures) {
+    bool chartPlaced = !markChart; // without a chart to mark, the rows go out alone
+    if (!chartPlaced && source.chartFirstRow <= 0) {
         markChart();
         marked = true;
     }
@@ -163,11 +150,10 @@ void CExportReportWriter::ExportGridRows(const CExportReportSource &source, CExp
         target.AddRow(exportRow);
     }
     if (table) {
-        for (qsizetype i = 0; i < source.rows.size(); ++i) {
-            const int row = source.rows.at(i);
+        for (int row : source.rows) {
             if (row < 0 || row >= table->GetRowCount())
                 continue;
-            if (!marked && !chartPlaced && chartMayStart(row)) {
+            if (!marked && !chartPlaced && row >= source.chartFirstRow) {
                 markChart();
                 marked = true;
             }
@@ -178,13 +164,7 @@ void CExportReportWriter::ExportGridRows(const CExportReportSource &source, CExp
                                       : CExportCell());
             }
             target.AddRow(exportRow);
-            if (!marked || chartPlaced)
-                continue;
-            const bool last = source.chartOverFigures ? i == lastFigure
-                                                      : table->HasCell(row, 0) && !table->Cell(row, 0).IsSortable();
-            if (last) {
-                if (source.chartOverFigures)
-                    target.SetChartHeaderRows(0);
+            if (marked && !chartPlaced && table->HasCell(row, 0) && !table->Cell(row, 0).IsSortable()) {
                 target.AddChart();
                 chartPlaced = true;
             }
@@ -199,4 +179,41 @@ void CExportReportWriter::ExportGridRows(const CExportReportSource &source, CExp
             target.SetChartHeaderRows(0);
         target.AddChart();
     }
+}
+
+void CExportReportWriter::ExportChartRows(const QString &title, const CExportReportSource &source,
+                                          CExportTarget &target)
+{
+    // Only a workbook with charts draws them: any other copy holds the table alone.
+    if (!source.graphsAllowed || !target.ChartsRequested() || source.chartRows.size() < 2)
+        return;
+    const QStringList &heads = source.chartRows.first();
+    CExportSheet request;
+    QList<uint> values;
+    for (qsizetype column = 1; column < heads.size(); ++column)
+        values.append(static_cast<uint>(column));
+    request.SetValueColumns(values);
+    request.append(ChartKind(source));
+    request.SetTitle(title);
+    request.SetLabelColumn(0);
+
+    target.AddRow(CExportRow());
+    // Marked on its heads, which name the series.
+    target.MarkChartRow(request);
+    target.AddTextRow(heads);
+    for (qsizetype i = 1; i < source.chartRows.size(); ++i) {
+        CExportRow row;
+        for (const QString &text : source.chartRows.at(i))
+            row.AddCell(CExportCell(text));
+        target.AddRow(row);
+    }
+    target.SetChartHeaderRows(0);
+    target.AddChart();
+}
+
+uint CExportReportWriter::ChartKind(const CExportReportSource &source)
+{
+    if (source.chartKind >= 0)
+        return static_cast<uint>(source.chartKind);
+    return source.graphCount < 2 ? 1u : 6u;
 }

@@ -32,10 +32,15 @@ struct CExportReportSource
     // The table row of the graph's first item: the chart's data starts there (0: with the
     // first line written, the top line included).
     int chartFirstRow = 0;
-    // The chart runs from the first to the last row that holds a figure in the graphed column
-    // (figures that stand between label and blank rows), instead of ending before the first
-    // row that is not sortable (a total).
-    bool chartOverFigures = false;
+    // The graph kind the chart is drawn as; -1: columns, stacked for one graph and clustered
+    // for two or more.
+    int chartKind = -1;
+    // The chart's own rows, for a page whose table does not hold its graphed figures a series
+    // to a column (each figure on a line of its own, between label and blank lines): the heads
+    // (the categories' head, then each series' name), then per category its label and its
+    // figure in each series. A workbook holds them below the table, after an empty row, and
+    // charts them instead of the table's rows. Empty: the chart draws the table's rows.
+    QList<QStringList> chartRows;
 
     // The report's columns: the export holds those whose texts the grid shows
     // (CColumnArray::GetTextColumns), under the heads the grid shows.
@@ -79,9 +84,15 @@ public:
     // Writes the rows (the top line first, unless only selected rows go out) and the chart over
     // them: `markChart` marks the next row as the chart's first, before the row of the graph's
     // first item, and the chart is added after its last row: the first table row whose first
-    // cell is not sortable, else the last row written.
+    // cell is not sortable, else the last row written. An empty `markChart`: no chart.
     static void ExportGridRows(const CExportReportSource &source, CExportTarget &target,
                                const std::function<void()> &markChart);
+    // Writes the source's chart rows, after an empty row, and the chart over them, when the
+    // target draws charts: its label column the first, a series for each further column,
+    // named by the heads.
+    static void ExportChartRows(const QString &title, const CExportReportSource &source, CExportTarget &target);
+    // The graph kind of the source's chart.
+    static uint ChartKind(const CExportReportSource &source);
 
     // The first row of the table on the sheet when the export holds charts: below the first
     // band of charts.

@@ -184,13 +184,18 @@ void CReportController::FollowPageGraphs()
     }
 }
 
+bool CReportController::IsGridPage() const
+{
+    return m_report->Pages().GetPage().id == 5;
+}
+
 // The current page's graph kind chooses the view: 1 horizontal bars, 2 pie with legend,
 // 3 labelled pie, 4 stacked, 5 the grid; any other kind keeps the view. Graph kinds apply
 // only to reports that allow graphs.
 void CReportController::ApplyPageView()
 {
     const int kind = m_report->Pages().GetPage().id;
-    if (kind == 5) {
+    if (IsGridPage()) {
         m_graphView = false;
         View().ShowGridView();
         return;

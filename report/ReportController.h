@@ -137,6 +137,9 @@ public:
     }
     // Page 0 of a report whose first page stands for the others.
     bool IsOverviewPage() const;
+    // Whether the current page's graph kind is the grid: the page draws its figures as the
+    // grid's bars, not as graphs.
+    bool IsGridPage() const;
 
     // ---- Genders ----
     // 0 total, 1 male, 2 female; then Recompute.

@@ -170,13 +170,16 @@ void CAggregatedMultimarketReport::FillCells()
         total += stats.weightedTotal;
         sumOfAverages += stats.spenderMean;
     }
-    // A cleared line between the markets and their totals.
+    // A cleared line between the markets and their totals. Neither is sorted among the markets,
+    // and the markets' chart ends before them.
     for (int column = 0; column < m_cells.GetColumnCount(); ++column)
         m_cells.Cell(markets, column).SetValue(QString(), 0.0, false);
     m_cells.Cell(markets + 1, kNameColumn) = MakeTextCell(QStringLiteral("TOTALS"), markets + 1);
     m_cells.Cell(markets + 1, kRespondentsColumn) = MakeTextCell(QStringLiteral(" "), 0.0);
     m_cells.Cell(markets + 1, kTotalColumn) = MakeReportCell(kDollarFormat, total);
     m_cells.Cell(markets + 1, kAverageColumn) = MakeReportCell(kDollarFormat, Quotient(sumOfAverages, markets));
+    m_cells.SetRowSortable(markets, false);
+    m_cells.SetRowSortable(markets + 1, false);
 }
 
 void CAggregatedMultimarketReport::GetSelectionLines(QStringList &out)

@@ -20,6 +20,8 @@ constexpr int kPieLegend = 2;
 constexpr int kPieLabelled = 3;
 constexpr int kStacked = 4;
 constexpr int kGrid = 5;
+// The export's chart kind of the grid pages: clustered bars, as the grid draws its bars.
+constexpr int kClusteredBars = 5;
 // Every page draws whole-number value labels on its charts.
 constexpr uint kWholeLabels = 4;
 
@@ -367,17 +369,34 @@ void CMediaDayAnalysisReport::PrepareCompute()
     m_columns.append(CColumnItem(0.3, 2));
 }
 
+QList<QStringList> CMediaDayAnalysisReport::MinutesChartRows(const QList<int> &rows) const
+{
+    QList<QStringList> chart{{QStringLiteral("Media"), QStringLiteral("Total Market"), QStringLiteral("Target Market")}};
+    auto text = [&](int row, int column) {
+        return m_cells.HasCell(row, column) ? m_cells.Cell(row, column).CellDisplayText().trimmed() : QString();
+    };
+    for (int r = 0; r < GetPageRowCount(); r += kGridRowsPerMedium) {
+        if (rows.contains(r) || rows.contains(r + 1) || rows.contains(r + 2))
+            chart.append({text(r, 0), text(r + 1, 1), text(r + 2, 1)});
+    }
+    return chart;
+}
+
 void CMediaDayAnalysisReport::ExportReport(CExportTarget &target)
 {
     // The charts take the first band of the sheet, the table starts below them.
     target.EnableCharts(true);
     target.SetStartRow(CExportReportWriter::kTableStartRow);
     CExportReportSource source = CExportReportWriter::SourceOf(*this);
-    // The grid pages chart what their bars draw: the minutes of every medium's market and
-    // target lines, which stand between the media's label and blank rows; the index.
-    if (m_pages.GetCurrentPage() == kMinutesPage)
-        source.chartOverFigures = true;
-    else if (m_pages.GetCurrentPage() == kPercentPage)
+    // The grid pages chart what their bars draw, as bars: the minutes of the market and of the
+    // target, each medium's on lines of their own, from rows that hold them a series to a
+    // column; the index.
+    if (m_pages.GetCurrentPage() == kMinutesPage) {
+        source.chartKind = kClusteredBars;
+        source.chartRows = MinutesChartRows(source.rows);
+    } else if (m_pages.GetCurrentPage() == kPercentPage) {
+        source.chartKind = kClusteredBars;
         source.graphValueColumns = {kIndexColumn};
+    }
     CExportReportWriter::ExportReport(source, target);
 }

@@ -75,6 +75,9 @@ public:
     // a blank row; the row index advances past them.
     virtual void FillMediumRows(int &gridRow, const CMediaDayRow &row);
     virtual void ComputeIndex(CMediaDayRow &row) const;
+    // The chart rows of page 0's export: a heads row, then each medium with a line among the
+    // rows (grid rows) with its market's and its target's minutes as the grid shows them.
+    QList<QStringList> MinutesChartRows(const QList<int> &rows) const;
 
     // ---- Report base operations ----
     void FillCells() override;

@@ -57,6 +57,12 @@ TEST_F(ExportFixture, ClipboardTextOfAPageWithAndWithoutSelectedRows)
     CClipboardText all(100);
     CExportReportWriter::ExportReport(source, all);
     EXPECT_EQ(all.Text(), kHeader + "WAAA\t1.5\nWBBB\t*\nTotal\t1.5\n\n\n");
+    // Rows a chart draws on a workbook of its own are no part of the copy.
+    source.chartRows = {{"Station", "Cume"}, {"WAAA", "3.0"}};
+    CClipboardText withoutChart;
+    CExportReportWriter::ExportReport(source, withoutChart);
+    EXPECT_EQ(withoutChart.Text(), all.Text());
+    source.chartRows.clear();
 
     source.rows = {0, 2};
     source.selectedOnly = true;
@@ -131,8 +137,8 @@ TEST_F(ExportFixture, ChartPlacementSelectedRowsAndColumnChoice)
         int graphs;
         QStringList tail; // the calls from the chart request on
         int chartFirstRow = 0;
-        bool overFigures = false;
-        QList<int> figureRows = {}; // the rows whose graphed column shows a figure
+        QList<QStringList> chartRows = {};
+        int chartKind = -1;
     };
     const Case cases[] = {
         {"chart after the first unsortable row", false, {2, 0}, true, false, 1,
@@ -147,14 +153,14 @@ TEST_F(ExportFixture, ChartPlacementSelectedRowsAndColumnChoice)
         {"chart from the graph's first item", false, {0, 1, 2}, false, false, 1,
          {"headings Station|Rating AQH", "row WAAA|1.5", "mark kinds 1 values 1 label 0 CUME RATINGS",
           "row WBBB|*", "row Total|1.5", "chart", "footnotes "}, 1},
-        {"chart over the figures, past the unsortable row", false, {0, 2, 1}, false, false, 1,
-         {"headings Station|Rating AQH", "mark kinds 1 values 1 label 0 CUME RATINGS", "row WAAA|1.5",
-          "row Total|1.5", "row WBBB|*", "header rows 0", "chart", "footnotes "}, 0, true, {0, 1}},
-        {"chart from the first to the last figure", false, {2, 0, 1}, false, false, 1,
-         {"headings Station|Rating AQH", "row Total|1.5", "mark kinds 1 values 1 label 0 CUME RATINGS",
-          "row WAAA|1.5", "header rows 0", "chart", "row WBBB|*", "footnotes "}, 0, true, {0}},
-        {"no chart where no row holds a figure", false, {0, 1, 2}, false, false, 1,
-         {"headings Station|Rating AQH", "row WAAA|1.5", "row WBBB|*", "row Total|1.5", "footnotes "}, 0, true},
+        {"chart over rows of its own, below the table", false, {0, 1, 2}, false, false, 1,
+         {"headings Station|Rating AQH", "row WAAA|1.5", "row WBBB|*", "row Total|1.5", "row ",
+          "mark kinds 5 values 1,2 label 0 CUME RATINGS", "headings Station|Cume|AQH", "row WAAA|3.0|1.5",
+          "row WBBB|2.0|*", "header rows 0", "chart", "footnotes "},
+         0, {{"Station", "Cume", "AQH"}, {"WAAA", "3.0", "1.5"}, {"WBBB", "2.0", "*"}}, 5},
+        {"no chart over heads alone", false, {0, 1, 2}, false, false, 1,
+         {"headings Station|Rating AQH", "row WAAA|1.5", "row WBBB|*", "row Total|1.5", "footnotes "},
+         0, {{"Station", "Cume"}}},
     };
     for (const Case &c : cases) {
         table.Cell(2, 0).SetSortable(c.totalSortable);
@@ -164,9 +170,8 @@ TEST_F(ExportFixture, ChartPlacementSelectedRowsAndColumnChoice)
         source.graphCount = c.graphs;
         source.graphValueColumns = {3, 3};
         source.chartFirstRow = c.chartFirstRow;
-        source.chartOverFigures = c.overFigures;
-        for (int r = 0; r < 3; ++r)
-            table.Cell(r, 3).SetValue(c.figureRows.contains(r) ? "0.8" : "", 0, false);
+        source.chartRows = c.chartRows;
+        source.chartKind = c.chartKind;
         CRecordingTarget target;
         target.requested = true; // charts already settled: no request, no start row
         CExportReportWriter::ExportReport(source, target);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/ExcelScriptRecord.h"
 #include "output/ExportOpener.h"
 #include "report/ExportTarget.h"
 #include "tests/support/EventWait.h"
@@ -7,6 +8,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -80,6 +82,26 @@ inline QStringList ZipMembers(const QString &zipPath)
     if (!unzip.waitForFinished(KTest::kHangGuardMs))
         return {};
     return QString::fromUtf8(unzip.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// A workbook as the steps it is built from: the cell texts by one-based row and column (of
+// every sheet alike) and the charts.
+struct SRecordedWorkbook
+{
+    QMap<QPair<int, int>, QString> cells;
+    QList<CExcelChartStep> charts;
+};
+
+inline SRecordedWorkbook RecordedWorkbook(const CExcelScriptRecord &record)
+{
+    SRecordedWorkbook book;
+    for (const CExcelStep &step : record.Steps()) {
+        if (step.kind == CExcelStep::CellValue)
+            book.cells.insert({step.row, step.column}, step.text);
+        else if (step.kind == CExcelStep::Chart)
+            book.charts.append(step.chart);
+    }
+    return book;
 }
 
 // Records the calls a report's export makes, one text per call.

@@ -133,8 +133,10 @@ void CReportDlg::AddOutputCommands()
         CPrintedGraphList graphs(PrintedGraphs());
         output.SetGraphs(&graphs, Controller().IsGraphView());
         // The workbook's chart looks like the chart the window shows, or showed before its
-        // grid came back.
-        if (auto *chart = dynamic_cast<CReportChart *>(PrintedGraphs().value(0)); chart && chart->GetChart())
+        // grid came back. A page that is a grid by its kind draws its own bars there, which
+        // the report's chart stands for: the graphs computed behind it were never its view.
+        auto *chart = dynamic_cast<CReportChart *>(PrintedGraphs().value(0));
+        if (chart && chart->GetChart() && (Controller().IsGraphView() || !Controller().IsGridPage()))
             output.SetScreenCharts({ExcelChartLookOf(*chart->GetChart())});
         output.SetNotifier(&messages);
         if (KReportDlgOutput::PrintDialogRunner())

@@ -124,14 +124,7 @@ TEST(MarketIndexMultiMediaTest, WorkbookChartCoversTheMarketLineAndTheRankedRows
     report.ExportReport(builder);
     builder.Finish();
 
-    QMap<QPair<int, int>, QString> cells;
-    QList<CExcelChartStep> charts;
-    for (const CExcelStep &step : builder.Record().Steps()) {
-        if (step.kind == CExcelStep::CellValue)
-            cells.insert({step.row, step.column}, step.text);
-        else if (step.kind == CExcelStep::Chart)
-            charts.append(step.chart);
-    }
+    const auto [cells, charts] = KTest::RecordedWorkbook(builder.Record());
     ASSERT_EQ(charts.size(), 1);
     const CExcelChartStep &chart = charts[0];
     const int label = chart.labelColumn + 1;

@@ -1,6 +1,8 @@
 #include "reports/profile/MediaDayAnalysisReport.h"
 
 #include "common/ColorRef.h"
+#include "output/ExcelScriptBuilder.h"
+#include "tests/output/ExportTestSupport.h"
 #include "tests/reports/profile/MediaDayFixture.h"
 
 #include <gtest/gtest.h>
@@ -253,4 +255,48 @@ TEST_F(MediaDayTest, ExportTurnsOnCharts)
     report.ExportReport(target);
     EXPECT_TRUE(target.charts);
     EXPECT_FALSE(target.calls.isEmpty());
+}
+
+// The grid pages' workbook charts draw their bars as bars, over cells that hold figures: page 0
+// over rows of its own below the table, one series for the market and one for the target (named
+// by their heads), a category for each medium; page 1 over the index of the media's lines. See
+// MinutesSurvey for the figures.
+TEST_F(MediaDayTest, WorkbookChartsOfTheGridPagesDrawTheirBars)
+{
+    Choose(report, host, {}, "TARGET R1");
+    KTest::CScopedTempFolder temp;
+    const struct
+    {
+        int page;
+        QList<int> valueColumns;
+        QList<QStringList> drawn; // the chart's rows: the label, then each value column
+    } cases[] = {
+        {0,
+         {1, 2},
+         {{"Media", "Total Market", "Target Market"}, {"Television", "90.00", "120.00"}, {"Radio", "50.00", "0.00"}}},
+        {1, {5}, {{"Television ", "133"}, {"Radio ", "*"}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.page);
+        ShowPage(report, c.page);
+        KTest::CRecordingOpener opener;
+        CExcelScriptBuilder builder(&opener);
+        report.ExportReport(builder);
+        builder.Finish();
+        const auto [cells, charts] = KTest::RecordedWorkbook(builder.Record());
+        ASSERT_EQ(charts.size(), 1);
+        const CExcelChartStep &chart = charts.first();
+        EXPECT_EQ(chart.chartType, KExcelChart::BarClustered);
+        EXPECT_EQ(chart.labelColumn, 0);
+        EXPECT_EQ(chart.valueColumns, c.valueColumns);
+        EXPECT_EQ(chart.headingRow == chart.firstRow, c.page == 0);
+        QList<QStringList> drawn;
+        for (int row = chart.firstRow; row <= chart.lastRow; ++row) {
+            QStringList line{cells.value({row, chart.labelColumn + 1})};
+            for (int column : chart.valueColumns)
+                line.append(cells.value({row, column + 1}));
+            drawn.append(line);
+        }
+        EXPECT_EQ(drawn, c.drawn);
+    }
 }

@@ -1,8 +1,8 @@
 // What the grid of a report window shows is what its copies hold: over every report of the
 // catalogue and every page, with the respondent column shown and hidden, Clip as Text and the
 // workbook hold the columns the grid shows, in its order and under its heads (none where the
-// grid shows no head row), and each chart of the workbook draws the column its graph draws, on
-// the rows of its figures, and stands clear of the cells the sheet writes.
+// grid shows no head row), and each chart of the workbook draws the figures its graph draws,
+// over cells that hold figures alone, and stands clear of the cells the sheet writes.
 #include "output/ExcelScriptBuilder.h"
 #include "output/ExcelScriptRecord.h"
 #include "report/ReportBase.h"
@@ -166,6 +166,8 @@ struct SWorkbook
     std::map<int, std::set<int>> headRowsOf;
     QList<int> chartDataSheets;
     QList<int> chartPlaceSheets;
+    QStringList sheetNames; // by sheet number from 1
+    QString file;           // the workbook written
 
     std::map<std::pair<int, int>, QString> WrittenOn(int sheet) const
     {
@@ -224,6 +226,8 @@ SWorkbook ExportWorkbook(CReportBase &report, const QString &folder)
             book.chartPlaceSheets.append(place >= 0 ? static_cast<int>(place) + 1 : sheet);
         }
     }
+    book.sheetNames = sheetNames;
+    book.file = builder.WorkbookFileName();
     return book;
 }
 
@@ -284,7 +288,12 @@ void CheckPage(CReportDlg &window, const QString &folder)
                              : graphs >= 2 ? QList<int>{report.GetValueColumn(0), report.GetValueColumn(graphs - 1)}
                                            : QList<int>{report.GetValueColumn(0)};
     const CReportGridModel &model = *window.Grid()->GridModel();
+    const int lastLineRow = expected.isEmpty() ? firstLineRow : sheetRows[at + expected.size() - 1];
     for (const CExcelChartStep &chart : book.charts) {
+        // A chart over rows of its own below the lines draws no column of the grid; its figures
+        // are held to the window's by the chart test.
+        if (chart.firstRow > lastLineRow)
+            continue;
         ASSERT_LT(chart.labelColumn, shown.columns.size());
         EXPECT_EQ(shown.columns[chart.labelColumn], report.Columns().GetLabelColumn());
         ASSERT_EQ(chart.valueColumns.size(), graphed.size());
@@ -336,6 +345,65 @@ bool SheetFigure(const QString &text, double *figure, double *slack)
     return number;
 }
 
+// A range of cells a chart of the workbook file draws: the categories or the values of one
+// series, as its formula names them, and its cells on the sheet it names.
+struct SChartRange
+{
+    QString chart;   // the chart's member of the file
+    QString formula;
+    bool categories = false;
+    int sheet = 0;   // the sheet's number; 0 for a name the workbook does not give
+    QList<std::pair<int, int>> cells; // one-based row and column
+};
+
+// A column's letters as its one-based number.
+int ColumnNumber(const QString &letters)
+{
+    int number = 0;
+    for (QChar letter : letters)
+        number = number * 26 + (letter.unicode() - 'A' + 1);
+    return number;
+}
+
+// The ranges every chart of the workbook file draws, read from its chart parts: each a single
+// area or several ("(Sheet!$B$2,Sheet!$B$5)").
+QList<SChartRange> ChartRanges(const SWorkbook &book)
+{
+    static const QRegularExpression part(QStringLiteral("^xl/charts/chart\\d+\\.xml$"));
+    static const QRegularExpression reference(
+        QStringLiteral("<c:(cat|val)>\\s*<c:(?:str|num)Ref>\\s*<c:f>([^<]*)</c:f>"));
+    static const QRegularExpression area(
+        QStringLiteral("(?:'((?:[^']|'')+)'|([^'!,()]+))!\\$?([A-Z]+)\\$?(\\d+)(?::\\$?([A-Z]+)\\$?(\\d+))?"));
+    QList<SChartRange> ranges;
+    for (const QString &name : KTest::ZipMembers(book.file)) {
+        if (!part.match(name).hasMatch())
+            continue;
+        const QString xml = QString::fromUtf8(KTest::UnzipMember(book.file, name));
+        for (auto refs = reference.globalMatch(xml); refs.hasNext();) {
+            const QRegularExpressionMatch ref = refs.next();
+            SChartRange range;
+            range.chart = name;
+            range.categories = ref.captured(1) == QLatin1String("cat");
+            range.formula = ref.captured(2).replace(QLatin1String("&apos;"), QLatin1String("'"))
+                                .replace(QLatin1String("&amp;"), QLatin1String("&"));
+            for (auto areas = area.globalMatch(range.formula); areas.hasNext();) {
+                const QRegularExpressionMatch a = areas.next();
+                const QString sheet = a.captured(1).isEmpty() ? a.captured(2) : a.captured(1).replace("''", "'");
+                range.sheet = static_cast<int>(book.sheetNames.indexOf(sheet)) + 1;
+                const int left = ColumnNumber(a.captured(3)), top = a.captured(4).toInt();
+                const int right = a.captured(5).isEmpty() ? left : ColumnNumber(a.captured(5));
+                const int bottom = a.captured(6).isEmpty() ? top : a.captured(6).toInt();
+                for (int row = top; row <= bottom; ++row) {
+                    for (int column = left; column <= right; ++column)
+                        range.cells.append({row, column});
+                }
+            }
+            ranges.append(range);
+        }
+    }
+    return ranges;
+}
+
 // Whether the page is shown as its grid with bars: then they are its one graph.
 bool BarsShown(CReportDlg &window)
 {
@@ -375,9 +443,9 @@ QList<double> ScreenFigures(CReportDlg &window, int graph, bool *bars)
 }
 
 // Checks the charts of the page's workbook: each stands clear of every cell its sheet writes;
-// its series run from a row of figures to a row of figures, below the heads; and where the
-// workbook charts one range, as the window charts the page, its figures are those the window
-// draws, in order.
+// its rows lie below the heads, and every cell its file draws holds a figure (a name for the
+// categories); and where the workbook charts one range, as the window charts the page, its
+// figures are those the window draws, in order.
 void CheckCharts(CReportDlg &window, const QString &folder)
 {
     CReportBase &report = window.Report();
@@ -401,7 +469,6 @@ void CheckCharts(CReportDlg &window, const QString &folder)
         }
 
         // The rows the workbook draws: a range marked on its heads row starts below it.
-        const auto cells = book.WrittenOn(book.chartDataSheets[k]);
         const int firstRow = chart.headingRow == chart.firstRow ? chart.firstRow + 1 : chart.firstRow;
         ASSERT_GE(chart.firstRow, 1);
         ASSERT_LE(firstRow, chart.lastRow) << "rows " << chart.firstRow << " to " << chart.lastRow;
@@ -409,38 +476,48 @@ void CheckCharts(CReportDlg &window, const QString &folder)
                                          ? book.headRowsOf.at(book.chartDataSheets[k]) : std::set<int>();
         for (int row = firstRow; row <= chart.lastRow; ++row)
             EXPECT_FALSE(heads.count(row)) << "the heads row " << row << " among the chart's rows";
-        for (int column : chart.valueColumns) {
-            for (int row : {firstRow, chart.lastRow}) {
-                const auto at = cells.find({row, column + 1});
-                double figure = 0.0, slack = 0.0;
-                EXPECT_TRUE(at != cells.end() && SheetFigure(at->second, &figure, &slack))
-                    << "no figure in " << CExcelScriptRecord::ColumnName(column).toStdString() << row
-                    << ", an end of the chart's range";
-            }
+    }
+
+    // Every cell the charts of the file draw holds a figure, or for the categories a name: a
+    // range over a blank or a label line draws what the page does not.
+    const QList<SChartRange> ranges = ChartRanges(book);
+    EXPECT_EQ(ranges.isEmpty(), book.charts.isEmpty()) << "the file's charts draw no range";
+    for (const SChartRange &range : ranges) {
+        SCOPED_TRACE(range.chart.toStdString() + (range.categories ? " categories " : " values ")
+                     + range.formula.toStdString());
+        ASSERT_GT(range.sheet, 0) << "a range on a sheet the workbook does not name";
+        const auto cells = book.WrittenOn(range.sheet);
+        for (const auto &[row, column] : range.cells) {
+            const auto at = cells.find({row, column});
+            const QString text = at != cells.end() ? at->second : QString();
+            const std::string cell = CExcelScriptRecord::ColumnName(column - 1).toStdString() + std::to_string(row);
+            double figure = 0.0, slack = 0.0;
+            if (range.categories)
+                EXPECT_FALSE(text.isEmpty()) << "no name in " << cell;
+            else
+                EXPECT_TRUE(SheetFigure(text, &figure, &slack)) << "no figure in " << cell << " (\""
+                                                                 << text.toStdString() << "\")";
         }
     }
     if (book.charts.isEmpty() || !oneRange)
         return;
 
-    // The graphed column of each series: the first graph's, and with two graphs or more the
-    // last one's as well.
     const CExcelChartStep &chart = book.charts.first();
     const auto cells = book.WrittenOn(book.chartDataSheets[0]);
-    const int graphs = std::max(report.Options().GetValue(3), 1);
-    const QList<int> graphed = graphs >= 2 ? QList<int>{0, graphs - 1} : QList<int>{0};
-    ASSERT_EQ(chart.valueColumns.size(), graphed.size());
     const int firstRow = chart.headingRow == chart.firstRow ? chart.firstRow + 1 : chart.firstRow;
-    for (qsizetype s = 0; s < graphed.size(); ++s) {
-        bool bars = false;
-        const QList<double> screen = ScreenFigures(window, graphed[s], &bars);
+    // Compares the figures above 0 of the chart's columns, row by row and in each row column by
+    // column, with those the window draws.
+    auto compare = [&](const QList<double> &screen, const QList<int> &columns, bool bars, const std::string &what) {
         QList<std::pair<double, double>> sheet; // figure, slack
         QStringList shown;
         for (int row = firstRow; row <= chart.lastRow; ++row) {
-            const auto at = cells.find({row, chart.valueColumns[s] + 1});
-            double figure = 0.0, slack = 0.0;
-            if (at != cells.end() && SheetFigure(at->second, &figure, &slack) && figure > 0) {
-                sheet.append({figure, slack});
-                shown.append(at->second);
+            for (int column : columns) {
+                const auto at = cells.find({row, column + 1});
+                double figure = 0.0, slack = 0.0;
+                if (at != cells.end() && SheetFigure(at->second, &figure, &slack) && figure > 0) {
+                    sheet.append({figure, slack});
+                    shown.append(at->second);
+                }
             }
         }
         const std::string drawn = [&] {
@@ -452,17 +529,34 @@ void CheckCharts(CReportDlg &window, const QString &folder)
         // The bars stand on every line of the range; the window's graph draws the first items
         // of it (at most eight, and a report may add a line of its own, such as an average).
         if (bars)
-            EXPECT_EQ(sheet.size(), screen.size()) << "the chart: " << shown.join(' ').toStdString()
+            EXPECT_EQ(sheet.size(), screen.size()) << what << ": " << shown.join(' ').toStdString()
                                                    << "; the bars: " << drawn;
         else
-            EXPECT_FALSE(sheet.isEmpty()) << "the chart draws no figure; the graph: " << drawn;
+            EXPECT_FALSE(sheet.isEmpty()) << what << " draws no figure; the graph: " << drawn;
         for (qsizetype i = 0; i < std::min(sheet.size(), screen.size()); ++i) {
             // The bars draw whole figures beside a column that may show tenths.
             const double slack = bars ? std::max(sheet[i].second, 1.0) : sheet[i].second;
             EXPECT_LE(std::abs(sheet[i].first - screen[i]), slack)
-                << "series " << s << " point " << i << ": the chart draws " << shown[i].toStdString()
+                << what << " point " << i << ": the chart draws " << shown[i].toStdString()
                 << " where the window draws " << screen[i];
         }
+    };
+    if (BarsShown(window)) {
+        // The grid's bars, line by line, are the chart's figures, of one series or of several
+        // (the market's and the target's lines of each medium, say) taken a category at a time.
+        bool bars = true;
+        compare(ScreenFigures(window, 0, &bars), chart.valueColumns, true, "the chart");
+        return;
+    }
+    // The graphed column of each series: the first graph's, and with two graphs or more the
+    // last one's as well.
+    const int graphs = std::max(report.Options().GetValue(3), 1);
+    const QList<int> graphed = graphs >= 2 ? QList<int>{0, graphs - 1} : QList<int>{0};
+    ASSERT_EQ(chart.valueColumns.size(), graphed.size());
+    for (qsizetype s = 0; s < graphed.size(); ++s) {
+        bool bars = false;
+        compare(ScreenFigures(window, graphed[s], &bars), {chart.valueColumns[s]}, false,
+                "series " + std::to_string(s));
     }
 }
 

@@ -6,11 +6,13 @@
 #include "window/ui/ReportDlg.h"
 #include "window/ui/ReportDlgOutput.h"
 #include "report/ui/ReportGrid.h"
+#include "reports/profile/MediaDayAnalysisReport.h"
 #include "tests/support/FakeShell.h"
 #include "tests/chart/ChartFixture.h"
 #include "tests/output/ExportTestSupport.h"
 #include "tests/support/PopupCloser.h"
 #include "tests/output/PrintFixture.h"
+#include "tests/reports/profile/MediaDayFixture.h"
 #include "tests/support/ScriptedReportHost.h"
 
 #include <gtest/gtest.h>
@@ -282,4 +284,34 @@ TEST(ReportDlgOutputTest, ExportedChartIsTheShownChart)
     ASSERT_EQ(workbooks.opened.size(), 1);
     const QString chart = QString::fromUtf8(KTest::UnzipMember(workbooks.opened[0], "xl/charts/chart1.xml"));
     EXPECT_TRUE(chart.contains("<c:barDir val=\"bar\"/><c:grouping val=\"clustered\"/>")) << chart.toStdString();
+}
+
+// A page that is its grid by its kind charts its bars in the workbook, not the graph the window
+// computed behind the grid: Media Day's minutes as clustered bars of the market and the target,
+// also after a pie page was shown.
+TEST(ReportDlgOutputTest, GridPageExportsItsBarsNotTheGraphBehindIt)
+{
+    KTestProfile::MinutesSurvey survey;
+    KTest::CScriptedReportHost host;
+    KTest::CScopedTempFolder temp;
+    KTest::CRecordingOpener workbooks;
+    SetAppExportOpener(&workbooks);
+    auto report = std::make_unique<CMediaDayAnalysisReport>(survey.survey.get(), survey.adults, survey.bases);
+    host.selections.append({true, KTestProfile::Pick(report->TargetCandidates(), {"TARGET R1"})});
+    CReportDlg window(std::move(report), survey.bases, CLogoImage(), false, &host);
+    ASSERT_TRUE(window.Open());
+    for (int page : {3, 0, 1}) {
+        window.Controller().ChangePage(page);
+        window.RunCommand(32980);
+    }
+    SetAppExportOpener(nullptr);
+    ASSERT_EQ(workbooks.opened.size(), 3);
+    const QString pie = QString::fromUtf8(KTest::UnzipMember(workbooks.opened[0], "xl/charts/chart1.xml"));
+    EXPECT_TRUE(pie.contains("<c:pieChart>")) << pie.toStdString();
+    for (int k : {1, 2}) {
+        SCOPED_TRACE(k);
+        const QString chart = QString::fromUtf8(KTest::UnzipMember(workbooks.opened[k], "xl/charts/chart1.xml"));
+        EXPECT_TRUE(chart.contains("<c:barDir val=\"bar\"/><c:grouping val=\"clustered\"/>")) << chart.toStdString();
+        EXPECT_EQ(chart.count("<c:ser>"), k == 1 ? 2 : 1);
+    }
 }
