@@ -10,7 +10,7 @@
 
 KPageMetrics CReportPicture::Reference(const KPageMetrics &printer)
 {
-    return printer.IsValid() ? printer : KPageMetrics::Fallback(FallbackDpi);
+    return printer.IsValid() ? printer.Fitted() : KPageMetrics::Fallback(FallbackDpi);
 }
 
 namespace {

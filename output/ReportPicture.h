@@ -20,7 +20,8 @@ public:
     // The most pixels an image holds (a picture of a long page goes below MaxImageDpi).
     static constexpr qint64 MaxImagePixels = 25'000'000;
 
-    // The printer's page when it has one, else the fallback page.
+    // The printer's page when it has one, enlarged where the text area does not fit it
+    // (KPageMetrics::Fitted), so that the picture holds the whole page; else the fallback page.
     static KPageMetrics Reference(const KPageMetrics &printer);
 
     // Runs draw on an image and on an SVG document, each with a scaled page printer laid out

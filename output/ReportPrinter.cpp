@@ -21,8 +21,43 @@ KPageMetrics KPageMetrics::Fallback(int dpi)
     return {dpi, dpi, 8 * dpi, static_cast<int>(10.5 * dpi)};
 }
 
+namespace {
+
+// The text area's width and height in pixels at a resolution.
+int AreaWidth(int dpiX)
+{
+    return static_cast<int>(dpiX * kPageAreaWidthInches);
+}
+
+int AreaHeight(int dpiY)
+{
+    return dpiY * kPageAreaHeightInches;
+}
+
+} // namespace
+
+double KPageMetrics::FitScale() const
+{
+    if (!IsValid())
+        return 1.0;
+    const double across = static_cast<double>(width) / AreaWidth(dpiX);
+    const double down = static_cast<double>(height) / AreaHeight(dpiY);
+    return std::min({1.0, across, down});
+}
+
+KPageMetrics KPageMetrics::Fitted() const
+{
+    const double scale = FitScale();
+    if (scale >= 1.0)
+        return *this;
+    // Rounded, and never below the text area, so that the area fits and its edges land on the
+    // printable area's to a fraction of a pixel.
+    return {dpiX, dpiY, std::max(AreaWidth(dpiX), static_cast<int>(std::lround(width / scale))),
+            std::max(AreaHeight(dpiY), static_cast<int>(std::lround(height / scale)))};
+}
+
 CReportPrinter::CReportPrinter(QPaintDevice &device, bool scaled)
-    : CReportPrinter(device, scaled, KPageMetrics::Of(device))
+    : CReportPrinter(device, scaled, KPageMetrics::Of(device).Fitted(), KPageMetrics::Of(device).FitScale())
 {
 }
 
@@ -247,8 +282,8 @@ void CReportPrinter::CreateFonts()
 
 void CReportPrinter::ComputePageGeometry()
 {
-    const int w = static_cast<int>(m_dpiX * 7.5);
-    const int h = m_dpiY * 10;
+    const int w = AreaWidth(m_dpiX);
+    const int h = AreaHeight(m_dpiY);
     const int left = (m_metrics.width - w) / 2;
     const int top = (m_metrics.height - h) / 2;
     const int right = static_cast<int>((left + w) * m_scaleX);

@@ -13,6 +13,10 @@
 
 class QPaintDevice;
 
+// The text area every report page is laid out in, in inches across and down.
+inline constexpr double kPageAreaWidthInches = 7.5;
+inline constexpr int kPageAreaHeightInches = 10;
+
 // The printable area of a page and the resolution it is measured in: the device's pixels per
 // inch across and down, and the printable width and height in those pixels.
 struct KPageMetrics
@@ -28,14 +32,21 @@ struct KPageMetrics
     // quarter inch on every side, at the resolution given.
     static KPageMetrics Fallback(int dpi);
     bool IsValid() const { return dpiX > 0 && dpiY > 0 && width > 0 && height > 0; }
+    // The scale at which the text area fits this printable area whole: 1 where it fits as it
+    // is (Letter, A4 and larger paper), less on smaller paper (A5, A6, envelopes).
+    double FitScale() const;
+    // This printable area measured in units FitScale times as large, so that the text area
+    // fits it: the same page where it fits as it is.
+    KPageMetrics Fitted() const;
     bool operator==(const KPageMetrics &) const = default;
 };
 
-// Draws report pages: a 7.5 by 10 inch text area centred in the printable area, a current line
-// that moves down the page, four bold Arial fonts sized in twips (0 body, 1 labels and titles,
-// 2 page title, 3 footers), text lines aligned left, centred or right (every "&" drawn as
-// it stands), rules, label/value lines, and footer lines stacked up from the bottom of the
-// page. The same object draws on a printer or PDF file (several pages) and on a picture (one
+// Draws report pages: a 7.5 by 10 inch text area centred in the printable area (on paper too
+// small for it, the page is laid out on the printable area as FitScale enlarges it and drawn
+// that much smaller, text and all, so that it stays whole), a current line that moves down
+// the page, four bold Arial fonts sized in twips (0 body, 1 labels and titles, 2 page title,
+// 3 footers), text lines aligned left, centred or right (every "&" drawn as it stands), rules,
+// label/value lines, and footer lines stacked up from the bottom of the page. The same object draws on a printer or PDF file (several pages) and on a picture (one
 // page); in the scaled mode, used for pictures, the area's right and bottom edges lie 1.25
 // times farther from the origin and the fonts are 1.25 times taller.
 //
@@ -54,7 +65,7 @@ public:
     };
     enum { BodyFont = 0, LabelFont = 1, TitleFont = 2, FooterFont = 3 };
 
-    // Measures the page on the device itself.
+    // Measures the page on the device itself, and fits it there (KPageMetrics::Fitted).
     CReportPrinter(QPaintDevice &device, bool scaled);
     // Measures the page on a reference (the printer the picture stands for) while drawing on
     // the device; deviceScale shrinks everything drawn (a picture of less resolution than the

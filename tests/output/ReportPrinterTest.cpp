@@ -70,6 +70,46 @@ TEST(ReportPrinterTest, PageAreaIsCentredAndScaledForPictures)
     }
 }
 
+TEST(ReportPrinterTest, PageAreaIsDrawnSmallerOnlyOnPaperTooSmallForIt)
+{
+    // At 150 dpi the text area is 1125 by 1500 pixels. Letter less quarter-inch margins (1200
+    // by 1575) and A4 less 10 points (1198 by 1712) hold it as it is. A6 less 10 points (578
+    // by 832) is too narrow: the page is laid out on 578 / 0.51378 = 1125 by 832 / 0.51378 =
+    // 1619 pixels and drawn at 0.51378. A square envelope (1257 by 1257) is too low: laid out
+    // on 1257 / 0.838 = 1500 square, drawn at 0.838.
+    struct Case
+    {
+        const char *paper;
+        KPageMetrics printable;
+        double scale;
+        KPageMetrics laidOut;
+    } cases[] = {
+        {"Letter", {150, 150, 1200, 1575}, 1.0, {150, 150, 1200, 1575}},
+        {"A4", {150, 150, 1198, 1712}, 1.0, {150, 150, 1198, 1712}},
+        {"A6", {150, 150, 578, 832}, 578.0 / 1125, {150, 150, 1125, 1619}},
+        {"square", {150, 150, 1257, 1257}, 1257.0 / 1500, {150, 150, 1500, 1500}},
+        {"none", {}, 1.0, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.paper);
+        EXPECT_DOUBLE_EQ(c.printable.FitScale(), c.scale);
+        EXPECT_EQ(c.printable.Fitted(), c.laidOut);
+        if (!c.printable.IsValid())
+            continue;
+        // A picture for a printer of that paper is the page laid out so, whole.
+        EXPECT_EQ(CReportPicture::Reference(c.printable), c.laidOut);
+        // Printed on the paper itself, the page area, footers and all, lands inside the
+        // printable area.
+        QImage paper(c.printable.width, c.printable.height, QImage::Format_RGB32);
+        paper.setDotsPerMeterX(qRound(150 / 0.0254));
+        paper.setDotsPerMeterY(qRound(150 / 0.0254));
+        CReportPrinter printer(paper, false);
+        const QRect area = printer.Painter().transform().mapRect(printer.InitialRect().ToRect());
+        EXPECT_TRUE(paper.rect().adjusted(-1, -1, 1, 1).contains(area))
+            << area.left() << ", " << area.top() << ", " << area.right() << ", " << area.bottom();
+    }
+}
+
 TEST(ReportPrinterTest, FontsFollowTwipsAndTheScale)
 {
     // 130 twips at 1440 dpi are 130 pixels; the footer font is three quarters of that; the

@@ -14,6 +14,7 @@
 #include "tests/reports/audience/RankerFixture.h"
 #include "tests/support/EventWait.h"
 #include "tests/support/ScriptedReportHost.h"
+#include "tests/window/ui/SampleMarket.h"
 #include "window/ui/ReportDlg.h"
 
 #include <gtest/gtest.h>
@@ -78,22 +79,6 @@ public:
 
 private:
     QHash<QString, int> m_asked;
-};
-
-// The sample market's surveys, ratings files and all, made small.
-struct SampleMarket : KTestRanker::LoadedSurvey
-{
-    SampleMarket()
-    {
-        QProcess tool;
-        tool.start(QStringLiteral(KELVO_SAMPLE_TOOL), {dir.path(), QStringLiteral("--respondents"), QStringLiteral("40")});
-        EXPECT_TRUE(tool.waitForFinished(KTest::kHangGuardMs));
-        EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
-        const QStringList surveys = QDir(dir.path()).entryList({QStringLiteral("*.kelvo")}, QDir::Files, QDir::Name);
-        // The latest period, as the program opens it; the earlier ones are its trend.
-        if (!surveys.isEmpty())
-            Open(QDir(dir.path()).filePath(surveys.last()));
-    }
 };
 
 // What the grid of the window shows: the columns it shows text in (a bar column draws bars,
@@ -565,7 +550,7 @@ void CheckCharts(CReportDlg &window, const QString &folder)
 // when `bothColumns`; the page shown as graphs only is passed over unless `graphPages`.
 void ForEveryPage(bool bothColumns, bool graphPages, const std::function<void(CReportDlg &, const QString &)> &check)
 {
-    SampleMarket market;
+    KTestWindow::SampleMarket market;
     ASSERT_TRUE(market.survey);
     QTemporaryDir workbooks;
     QStringList unopened;
