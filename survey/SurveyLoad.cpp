@@ -30,11 +30,13 @@ namespace {
 
 // The bytes of respondent block that a chunk of the inflated text holds at most where 64
 // respondents (one word of match bits, the decoder's unit) fit in it. Where they take more, a
-// chunk is 64 of them, so long as the block holds kLeastRuns such runs: the few chunks in flight
-// then take a small part of what the block would. A survey of fewer is read through the stream,
-// which holds the block once, rather than in chunks each nearly as large.
+// chunk is 64 of them, so long as the block holds kLeastRuns such runs: the chunks in flight
+// then take at most a quarter of what the block would (one where a thread decodes them all,
+// below 32 runs; else one more than the threads, which are no more than a sixteenth of the
+// runs). A survey of fewer is read through the stream, which holds the block once, rather than
+// in chunks each nearly as large.
 constexpr size_t kChunkBytes = size_t(1) << 20;
-constexpr size_t kLeastRuns = 16;
+constexpr size_t kLeastRuns = 4;
 // Chunks are whole cache lines of match bits (8 words) where a chunk holds that many, so that
 // no two threads write the same line.
 constexpr size_t kChunkRuns = 8;

@@ -667,16 +667,18 @@ TEST(SurveyBadFile, AFalseBlockLengthIsTheFilesFaultUnderAMemoryLimit)
 }
 
 // Respondents of many cards are read whole through the stream where the block holds fewer than
-// 16 runs of 64 of them, and decoded as the file is inflated, a run at a time, where it holds
+// 4 runs of 64 of them, and decoded as the file is inflated, a run at a time, where it holds
 // more; either way the reader holds no more than the block once.
 //   65 respondents on 2,000 cards: a block of 65 x 2,000 x 81 = 10,530,000 bytes, in which one
 //   run of 64 respondents (10.4 MB) is far more than a chunk of about 1 MB. Whichever way the
 //   file is read, the reader holds the block once and its values (65 weights and the match bits
 //   of two items, a few hundred bytes) besides, and no chunk larger than about 1 MB: not
 //   buffers of whole runs of respondents, each nearly the block's size.
-//   2,048 respondents of 203 cards (16,443 bytes each, a run 1,052,352): a block of 33,675,264
-//   bytes, of which the reader holds no more than 9 runs as it inflates the file (a chunk for
-//   each of at most 8 threads and one more) and 1 MB besides; the stream holds the block.
+//   256 and 2,048 respondents of 203 cards (16,443 bytes each, a run 1,052,352 and 64 bytes
+//   that the decoder may read past it): blocks of 4,209,408 and 33,675,264 bytes, of which the
+//   reader holds, as it inflates the file, one run where one thread decodes (below 32 runs), and
+//   one more than the threads where more do, no more than one for each 16 runs: 3 runs of the
+//   2,048 respondents; and 1 MB besides. The stream holds the block.
 TEST(SurveyBadFile, RespondentsOfManyCardsTakeTheBlockOnceAtMost)
 {
     struct Case
@@ -688,7 +690,8 @@ TEST(SurveyBadFile, RespondentsOfManyCardsTakeTheBlockOnceAtMost)
     };
     const Case cases[] = {
         {"65 respondents on 2,000 cards", 65, 2010, size_t(65) * 2000 * 81 + (size_t(1) << 20)},
-        {"2,048 respondents on 203 cards", 2048, 213, 9 * size_t(1052352 + 64) + (size_t(1) << 20)},
+        {"256 respondents on 203 cards", 256, 213, size_t(1052352 + 64) + (size_t(1) << 20)},
+        {"2,048 respondents on 203 cards", 2048, 213, 3 * size_t(1052352 + 64) + (size_t(1) << 20)},
     };
     QTemporaryDir dir;
     for (const Case &c : cases) {
