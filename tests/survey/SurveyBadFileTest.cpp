@@ -4,6 +4,7 @@
 #include "survey/ReaderMemory.h"
 #include "survey/Survey.h"
 #include "survey/SurveyInflater.h"
+#include "tests/support/ReadPaths.h"
 #include "tests/support/SurveyBuilder.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,10 @@
 
 namespace {
 
+using KTest::CReadingBy;
 using KTest::CSurveyBuilder;
+using KTest::kReadPaths;
+using KTest::ReadPath;
 using Parts = CSurveyBuilder::Parts;
 
 QString LoadError(const QString &path)
@@ -63,26 +67,6 @@ QByteArray Gzip(const QByteArray &raw)
     deflateEnd(&stream);
     return done ? out : QByteArray();
 }
-
-// The two ways a survey file is read: as it is inflated, and (for a file that does not suit that,
-// or holds a fault) through the gzip stream. Every fault must end alike on both.
-struct ReadPath
-{
-    const char *name;
-    bool throughStream;
-};
-const ReadPath kReadPaths[] = {{"read as inflated", false}, {"read through the stream", true}};
-
-// While it lives, surveys are read the path's way.
-class CReadingBy
-{
-public:
-    explicit CReadingBy(const ReadPath &readPath) { CSurveyInflater::TurnOff(readPath.throughStream); }
-    ~CReadingBy() { CSurveyInflater::TurnOff(false); }
-    CReadingBy(const CReadingBy &) = delete;
-    CReadingBy &operator=(const CReadingBy &) = delete;
-};
-
 
 // A file of few bytes that describes many item values: 200,000 definition lines alike (with
 // the adults line, 200,001 items) over the respondents' card 11.

@@ -2,6 +2,7 @@
 #include "common/ItemList.h"
 #include "survey/Survey.h"
 #include "survey/SurveyPath.h"
+#include "tests/support/ReadPaths.h"
 #include "tests/support/SurveyBuilder.h"
 
 #include <gtest/gtest.h>
@@ -236,10 +237,10 @@ Loaded Load(const QString &path)
     return out;
 }
 
-// A survey read while it is inflated, and the same survey followed by an empty gzip member,
-// which only the gzip stream reads: every value, weight, count and zip and the market flag come
-// out alike, over enough respondents for several chunks decoded side by side, and the values
-// are those written.
+// A survey read while it is inflated, and the same survey followed by an empty gzip member read
+// through the gzip stream: every value, weight, count and zip and the market flag come out
+// alike, over enough respondents for several chunks decoded side by side, and the values are
+// those written.
 TEST_F(SurveyFileTest, ReadAlikeWhileInflatingAndThroughTheStream)
 {
     const int n = 2100;
@@ -295,7 +296,11 @@ TEST_F(SurveyFileTest, ReadAlikeWhileInflatingAndThroughTheStream)
         const QByteArray emptyMember = QByteArray::fromHex("1f8b08000000000000030300000000000000000000");
         CSurveyBuilder::WriteRaw(streamed, file.readAll() + emptyMember);
 
-        const Loaded a = Load(inflating), b2 = Load(streamed);
+        const Loaded a = Load(inflating);
+        const Loaded b2 = [&] {
+            const KTest::CReadingBy stream(KTest::kReadPaths[1]);
+            return Load(streamed);
+        }();
         EXPECT_EQ(a.items, b2.items) << c.name;
         EXPECT_EQ(a.counts, b2.counts) << c.name;
         EXPECT_EQ(a.zips, b2.zips) << c.name;
