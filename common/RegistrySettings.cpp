@@ -62,8 +62,10 @@ bool CRegistrySettings::WriteString(const QString &name, const QString &text)
     }
     // The settings library follows a link to the file it leads to, as every save does; what
     // a save may not replace is not written either.
-    if (!StoreUsable() || !KSave::MayReplace(StorePath()))
+    if (!StoreUsable() || !KSave::MayReplace(StorePath())) {
+        KSave::NoteFailure();
         return false;
+    }
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Organisation());
     // A value the store already holds is not written again (each write rewrites the file).
     // Only the user's own file counts: a value read from the system's fallback file is not
@@ -75,7 +77,11 @@ bool CRegistrySettings::WriteString(const QString &name, const QString &text)
         return true;
     settings.setValue(name, text);
     settings.sync();
-    return settings.status() == QSettings::NoError;
+    if (settings.status() != QSettings::NoError) {
+        KSave::NoteFailure();
+        return false;
+    }
+    return true;
 }
 
 QString CRegistrySettings::StorePath() const

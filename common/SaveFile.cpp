@@ -9,11 +9,31 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <atomic>
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace KSave {
+
+namespace {
+
+std::atomic<int> failures{0};
+
+// Counts a failure when the outcome is one.
+template <typename T>
+T Counted(T result, bool failed)
+{
+    if (failed)
+        NoteFailure();
+    return result;
+}
+
+} // namespace
+
+int FailureCount() { return failures.load(); }
+
+void NoteFailure() { failures.fetch_add(1); }
 
 bool MayReplace(const QString &path)
 {
@@ -38,7 +58,9 @@ bool MayReplace(const QString &path)
     return why.mode == 0 && why.error == EACCES && ::stat(name.constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-EResult Write(const QString &path, const QByteArray &bytes)
+namespace {
+
+EResult WriteOnce(const QString &path, const QByteArray &bytes)
 {
     if (path.isEmpty())
         return EResult::NotOpened;
@@ -71,6 +93,14 @@ EResult Write(const QString &path, const QByteArray &bytes)
     return file.commit() ? EResult::Saved : EResult::NotWritten;
 }
 
+} // namespace
+
+EResult Write(const QString &path, const QByteArray &bytes)
+{
+    const EResult result = WriteOnce(path, bytes);
+    return Counted(result, result != EResult::Saved);
+}
+
 bool TryWriteWhole(const QString &path, const QByteArray &bytes)
 {
     return Write(path, bytes) == EResult::Saved;
@@ -84,7 +114,8 @@ void WriteWhole(const QString &path, const QByteArray &bytes)
 
 bool MakeFolder(const QString &path)
 {
-    return KHeldSaves::IsOn() || QFileInfo(path).isDir() || QDir().mkpath(path);
+    const bool made = KHeldSaves::IsOn() || QFileInfo(path).isDir() || QDir().mkpath(path);
+    return Counted(made, !made);
 }
 
 bool Remove(const QString &path)
@@ -95,10 +126,9 @@ bool Remove(const QString &path)
         KHeldSaves::Remove(path);
         return true;
     }
-    if (!MayReplace(path))
-        return false;
     const QByteArray name = QFile::encodeName(path);
-    return ::unlink(name.constData()) == 0 || errno == ENOENT;
+    const bool removed = MayReplace(path) && (::unlink(name.constData()) == 0 || errno == ENOENT);
+    return Counted(removed, !removed);
 }
 
 QString CouldNotSaveTo(const QString &path)

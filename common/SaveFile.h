@@ -44,6 +44,12 @@ void WriteWhole(const QString &path, const QByteArray &bytes);
 // it leads to stays); anything else is left as it was, and false.
 [[nodiscard]] bool Remove(const QString &path);
 
+// How many saves, removals and folders for saves failed in this process so far, told to the
+// user or not: a run that is to keep what it did (the report tool remembering) can tell that
+// something was not kept. Settings values that could not be written count too (NoteFailure).
+[[nodiscard]] int FailureCount();
+void NoteFailure();
+
 // The message of a failed save: "Could not save to " and the path.
 QString CouldNotSaveTo(const QString &path);
 

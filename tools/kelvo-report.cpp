@@ -45,7 +45,8 @@
 // The run reads what the user's earlier choices and edits left (remembered media and targets,
 // schedules, settings) but writes nothing to the user's folders (the documents folder and the
 // settings): what the report would save stays in memory for the run alone. With --remember
-// it is saved as the report window saves it after the same choices and edits.
+// it is saved as the report window saves it after the same choices and edits; when any of it
+// could not be saved, the run prints its pages and what it has to say and exits with 1.
 // The titles "Media Quick Profile" and "Target Quick Profile" profile one item (one medium or
 // one --combo, or one target) over the base: --mean uses the mean in place of the median,
 // --most-often the most-often audiences, --mixin switches on the outside ratings mix-in as
@@ -64,6 +65,7 @@
 #include "common/KelvoError.h"
 #include "common/Numbers.h"
 #include "common/Range.h"
+#include "common/SaveFile.h"
 #include "common/UserNotifier.h"
 #include "output/ReportGridPrinter.h"
 #include "report/ReportController.h"
@@ -782,7 +784,8 @@ const char *const kUsage = "usage: kelvo-report --survey FILE --report TITLE [--
                            "[--costs X,X,...] [--exposure E,E,...] [--user-ratings R,R,...] [--project NAME] "
                            "[--group CODES[/NAME,...]]... [--percents M,C,A] [--remember]\n"
                            "Nothing is written to the documents folder or the settings unless --remember is "
-                           "given; with it the choices and edits are saved as the report window saves them.";
+                           "given; with it the choices and edits are saved as the report window saves them, "
+                           "and the exit status is 1 when any of them could not be saved.";
 
 int Run(const QStringList &args)
 {
@@ -1016,7 +1019,10 @@ int main(int argc, char **argv)
     static CStandardErrorNotifier notifier;
     SetAppNotifier(&notifier);
     try {
-        return Run(app.arguments());
+        const int status = Run(app.arguments());
+        // Saves reach the user's folders only when the run is to remember: one that failed
+        // there, told or not, leaves the run unsuccessful although its pages were printed.
+        return status == 0 && KSave::FailureCount() > 0 ? 1 : status;
     } catch (const CKelvoError &e) {
         std::fprintf(stderr, "%s\n", e.text().toUtf8().constData());
         return 1;

@@ -909,7 +909,8 @@ TEST(KelvoReport, SavesThatFailAreToldOnce)
                                      "--remember"});
         for (qsizetype i = 0; i < names.size(); ++i)
             EXPECT_EQ(KTest::CNodeLook(folder + names[i]), before[i]) << names[i].toStdString();
-        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        // The pages are printed, but what was to be remembered was not: the run failed.
+        EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
         EXPECT_EQ(Pages(run.out).value("Reach and Frequency Report").value(1).split('\t').value(1), "4");
         // A link that leads nowhere reads as no schedule at all.
         const QString unread = node.kind == KTest::ENode::LinkToNothing
@@ -1705,6 +1706,41 @@ TEST(KelvoReport, AMapperRunThatCannotWriteItsFilesExitsWithOne)
         EXPECT_TRUE(expected.match(run.err).hasMatch()) << run.err.toStdString();
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"filler"});
     }
+}
+
+// A run that is to remember its choices on a full disk: the pages are printed as without
+// --remember, the saves that failed are told, the files remembered before stay as they were,
+// and the exit status says that the run did not do all it was asked to.
+TEST(KelvoReport, ARememberingRunThatCannotSaveExitsWithOne)
+{
+    KTestRf::ScheduleSurvey s;
+    // The tool's home folder is a disk to fill (or, where nothing can be mounted, a folder whose
+    // writes the file size limit fails); the survey stays outside it.
+    const QString home = s.home.path() + "/full";
+    ASSERT_TRUE(QDir().mkpath(home));
+    KTest::CFullDisk disk(home);
+    ASSERT_TRUE(QDir(home).mkpath(".config"));
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + "/.config"));
+    const QStringList report{"--survey", s.path, "--report", "Reach and Frequency Report"};
+    const QStringList earlier{"--targets", Codes({s.target}), "--media", Codes({s.waaa, s.waaa + 6}), "--ads", "3,5"};
+    const QStringList later{"--targets", Codes({s.male}), "--media", Codes({s.waaa}), "--ads", "7", "--costs", "250"};
+    const ToolRun first = RunTool(report + earlier + QStringList{"--remember"});
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    const QMap<QString, QByteArray> remembered = FilesBelow(home);
+    const ToolRun held = RunTool(report + later);
+    ASSERT_EQ(held.exitCode, 0) << held.err.toStdString();
+    if (!disk.Fill())
+        GTEST_SKIP() << "no disk to fill: " << disk.SkipReason().toStdString();
+
+    const ToolRun run = RunTool(report + later + QStringList{"--remember"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, held.out);
+    const QString settings = CReachFrequencyReport(s.survey.get(), s.adults, s.bases).Settings().GetPath();
+    EXPECT_TRUE(run.err.contains("Could not save to " + settings + "\n")) << run.err.toStdString();
+    QMap<QString, QByteArray> after = FilesBelow(home);
+    after.remove("filler");
+    EXPECT_TRUE(after == remembered);
 }
 
 // The buying-power rankers over the builder survey of their own tests (the numbers are worked
