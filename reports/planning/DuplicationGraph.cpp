@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -41,6 +42,66 @@ void MoveRight(CCircleShape &shape, int by)
     shape.left += by;
     shape.right += by;
 }
+
+// A text broken at blanks into rows no wider than width; a word wider than that stands on a
+// row of its own. A text that fits stays one row as it is.
+QStringList BreakAtBlanks(const QString &text, const QFontMetrics &metrics, int width, bool *fits)
+{
+    *fits = true;
+    if (metrics.horizontalAdvance(text) <= width)
+        return {text};
+    QStringList rows;
+    QString row;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = row.isEmpty() ? word : row + QLatin1Char(' ') + word;
+        if (metrics.horizontalAdvance(longer) <= width) {
+            row = longer;
+            continue;
+        }
+        if (!row.isEmpty())
+            rows.append(row);
+        row = word;
+        if (metrics.horizontalAdvance(word) > width)
+            *fits = false;
+    }
+    rows.append(row);
+    return rows;
+}
+
+// The legend's three lines as they go in the label area in one font: each after a swatch of
+// "XX" in that font, its rows under one another from a quarter swatch right of the swatch, the
+// next line half a swatch lower.
+struct SLegendLayout
+{
+    QFont font;
+    int swatchWidth = 0;
+    int swatchHeight = 0;
+    int rowHeight = 0;
+    std::array<QStringList, 3> rows;
+    // Every row within the area's width and the last row above its bottom.
+    bool fits = true;
+
+    SLegendLayout(const QFont &chosen, QPaintDevice *device, const std::array<QString, 3> &lines, const QRect &area)
+        : font(chosen)
+    {
+        const QFontMetrics metrics(font, device);
+        swatchWidth = metrics.horizontalAdvance(QStringLiteral("XX"));
+        swatchHeight = metrics.height();
+        rowHeight = metrics.height();
+        const int width = area.left() + area.width() - TextLeft(area);
+        int y = area.top();
+        for (int i = 0; i < 3; ++i) {
+            bool wide = true;
+            rows[i] = BreakAtBlanks(lines[i], metrics, width, &wide);
+            fits = fits && wide;
+            if (i > 0)
+                y += swatchHeight / 2;
+            y += static_cast<int>(rows[i].size()) * rowHeight;
+        }
+        fits = fits && y <= area.top() + area.height();
+    }
+    int TextLeft(const QRect &area) const { return area.left() + swatchWidth + swatchWidth / 4; }
+};
 
 } // namespace
 
@@ -194,34 +255,76 @@ void CDuplicationGraph::DrawBody(QPainter &painter, const QRect &area)
     DrawShape(painter, m_shapes[0]);
     DrawShape(painter, m_shapes[2]);
     DrawOverlap(painter);
-    DrawLabels(painter, m_labelArea);
+    DrawLabels(painter, LegendRoom(m_labelArea));
+}
+
+QRect CDuplicationGraph::LegendRoom(const QRect &labelArea) const
+{
+    // The strips of the right and the bottom title are blank unless those titles have text.
+    QRect room = labelArea;
+    CGraphTitleSet *titles = TitleSet();
+    if (!titles)
+        return room;
+    const QRect right = titles->Strip(CGraphTitleSet::Right);
+    if (titles->Label(CGraphTitleSet::Right).GetText().isEmpty() && right.right() > room.right())
+        room.setRight(right.right());
+    const QRect bottom = titles->Strip(CGraphTitleSet::Bottom);
+    if (titles->Label(CGraphTitleSet::Bottom).GetText().isEmpty() && bottom.bottom() > room.bottom())
+        room.setBottom(bottom.bottom());
+    return room;
 }
 
 void CDuplicationGraph::DrawLabels(QPainter &painter, const QRect &labelArea)
 {
-    const QString lines[3] = {
+    const std::array<QString, 3> lines = {
         m_labels.value(0) + KNum::Format(": %3.1f%% Unduplicated Reach", m_shares[0] * 100.0),
         KNum::Format("%3.1f%% Duplication", m_shares[1] * 100.0),
         m_labels.value(2) + KNum::Format(": %3.1f%% Unduplicated Reach", m_shares[2] * 100.0),
     };
-    const QFontMetrics metrics(painter.font(), painter.device());
-    const int swatchWidth = metrics.horizontalAdvance(QStringLiteral("XX"));
-    const int swatchHeight = metrics.height();
+    // A line too long for the area is broken at blanks, and where the rows do not fit either
+    // the font gets smaller until they do. Paper shows every line whole however small that
+    // makes it; a window, which the user can widen, shrinks its font by a quarter at most and
+    // past that cuts each line short on one row.
+    QPaintDevice *device = painter.device();
+    const QFont chosen = painter.font();
+    const int size = chosen.pixelSize() > 0 ? chosen.pixelSize() : QFontMetrics(chosen, device).height();
+    const bool window = device && device->devType() == QInternal::Widget;
+    const int smallest = window ? std::max(1, size * 3 / 4) : 1;
+    std::optional<SLegendLayout> legend;
+    for (int px = size;; px = std::max(smallest, std::min(px - 1, px * 9 / 10))) {
+        QFont font = chosen;
+        if (px != size)
+            font.setPixelSize(px);
+        legend.emplace(font, device, lines, labelArea);
+        if (legend->fits || px == smallest)
+            break;
+    }
+    const bool elide = !legend->fits && window;
+    if (elide)
+        legend.emplace(chosen, device, lines, labelArea);
+
+    painter.save();
+    painter.setFont(legend->font);
+    const QFontMetrics metrics(legend->font, device);
     const int bottom = labelArea.top() + labelArea.height();
-    const int right = labelArea.left() + labelArea.width();
     const int x = labelArea.left();
+    const int textLeft = legend->TextLeft(labelArea);
+    const int width = std::max(0, labelArea.left() + labelArea.width() - textLeft);
     int y = labelArea.top();
     for (int i = 0; i < 3; ++i) {
         if (y < bottom) {
-            const CFrameRect swatch(x, y, x + swatchWidth, std::min(y + swatchHeight, bottom));
+            const CFrameRect swatch(x, y, x + legend->swatchWidth, std::min(y + legend->swatchHeight, bottom));
             swatch.Fill(painter, ColorFromRef(m_shapes[i].color));
         }
-        const int textLeft = x + swatchWidth + swatchWidth / 4;
-        const QString shown = metrics.elidedText(lines[i], Qt::ElideRight, std::max(0, right - textLeft));
-        painter.drawText(QRect(textLeft, y, std::max(0, right - textLeft), metrics.height()),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
-        y += metrics.height() + swatchHeight / 2;
+        const QStringList rows = elide ? QStringList{metrics.elidedText(lines[i], Qt::ElideRight, width)} : legend->rows[i];
+        for (const QString &row : rows) {
+            painter.drawText(QRect(textLeft, y, width, legend->rowHeight),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, row);
+            y += legend->rowHeight;
+        }
+        y += legend->swatchHeight / 2;
     }
+    painter.restore();
 }
 
 // ---- The Venn diagram ----

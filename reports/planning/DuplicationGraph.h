@@ -36,8 +36,12 @@ public:
     // the item's share of the combined net reach (its own share plus the duplicated one).
     virtual double RadiusFor(int referenceRadius, int k) const;
     // "NAME: 28.6% Unduplicated Reach", "14.3% Duplication" and the second item's line, each
-    // after a swatch of its shape's colour.
+    // after a swatch of its shape's colour, whole: broken at blanks, and in a smaller font,
+    // where the area is too narrow or too low for them.
     virtual void DrawLabels(QPainter &painter, const QRect &labelArea);
+    // The room the labels have: the label area, reaching on through the strips of the right
+    // and the bottom title while those titles are blank.
+    QRect LegendRoom(const QRect &labelArea) const;
     virtual void DrawOverlap(QPainter &painter) = 0;
     virtual void AdjustShapes(const QRect &area) = 0;
     virtual void DrawShape(QPainter &painter, const CCircleShape &shape) = 0;

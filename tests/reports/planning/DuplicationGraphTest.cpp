@@ -4,11 +4,16 @@
 #include "reports/planning/DuplicationGraph.h"
 
 #include "report/ReportBase.h"
+#include "tests/support/PdfWords.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -156,6 +161,51 @@ TEST(DuplicationGraph, TakesTheGridRowsAndPaintsTheLens)
     EXPECT_EQ(image.pixel((c0 + c2) / 2, y), qRgb(127, 0, 127));
     EXPECT_EQ(image.pixel(graph.Shape(0).left + 10, y), qRgb(255, 0, 0));
     EXPECT_EQ(image.pixel(graph.Shape(2).right - 10, y), qRgb(0, 0, 255));
+}
+
+// Printed at 300 dots per inch in a 12 point font (50 pixels), the legend of two long names
+// keeps every word whole inside its label area and apart from the others: on one row each where
+// the area is wide enough, broken at blanks where it is narrower, and in a smaller font where the
+// broken rows are too many for its height or a name without blanks is wider than it.
+TEST(DuplicationGraph, PrintedLabelsAreWholeInTheirArea)
+{
+    const struct
+    {
+        const char *first, *second;
+        QRect area; // pixels
+    } cases[] = {
+        {"WCDB-FM", "WCDB-TV 6PM NEWS", QRect(150, 150, 2100, 600)},
+        {"TV AVERAGE WEEKDAY--5 1/2 HOURS OR MORE", "NEWSPAPER YESTERDAY--45 MINUTES OR MORE", QRect(150, 150, 1500, 600)},
+        {"TV AVERAGE WEEKDAY--5 1/2 HOURS OR MORE", "NEWSPAPER YESTERDAY--45 MINUTES OR MORE", QRect(150, 150, 1500, 250)},
+        {"NEWSPAPERYESTERDAY--45MINUTESORMORE", "B", QRect(150, 150, 900, 600)},
+    };
+    QTemporaryDir dir;
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(n);
+        CVennGraphWnd graph;
+        graph.SetShares(0.286, 0.143, 0.571);
+        for (const char *label : {c.first, "DUPLICATED", c.second})
+            graph.AddLabel(QLatin1String(label));
+        const QString path = dir.filePath(QStringLiteral("legend%1.pdf").arg(n++));
+        {
+            QPdfWriter writer(path);
+            writer.setResolution(300);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
+            QPainter painter(&writer);
+            QFont font(QStringLiteral("Arial"));
+            font.setBold(true);
+            font.setPixelSize(50);
+            painter.setFont(font);
+            graph.DrawLabels(painter, c.area);
+        }
+        const QStringList lines = {QLatin1String(c.first) + QStringLiteral(": 28.6% Unduplicated Reach"),
+                                   QStringLiteral("14.3% Duplication"),
+                                   QLatin1String(c.second) + QStringLiteral(": 57.1% Unduplicated Reach")};
+        const QRectF area(c.area.x() * 0.24, c.area.y() * 0.24, c.area.width() * 0.24, c.area.height() * 0.24);
+        const QStringList faults = KTestPrint::CellTextFaults(KTestPrint::PdfWords(path, 1), area, lines);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    }
 }
 
 // The stacked-bar and pie labels: the duplicated point, an item, and a share that shows as

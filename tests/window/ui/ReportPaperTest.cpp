@@ -3,6 +3,7 @@
 #include "output/ui/KelvoPrintDialog.h"
 #include "report/ui/LogoImage.h"
 #include "reports/audience/RankerReport.h"
+#include "reports/planning/DuplicateReachReport.h"
 #include "reports/profile/MediaProfileReports.h"
 #include "tests/output/PrintFixture.h"
 #include "tests/support/PdfWords.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -169,3 +171,102 @@ TEST(ReportPaper, AWideGridPrintsWholeOnEveryPaperTheDialogOffers)
     CheckPapers(window);
     EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join('|').toStdString();
 }
+
+namespace {
+
+// The run of page words that reads as the text's words in order (pdftotext gives the words of
+// a block row after row, so a line broken over rows still reads on); empty when none does.
+QList<KTestPrint::SPdfWord> WordsOf(const QList<KTestPrint::SPdfWord> &words, const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qsizetype start = 0; start + parts.size() <= words.size(); ++start) {
+        qsizetype k = 0;
+        while (k < parts.size() && words[start + k].text == parts[k])
+            ++k;
+        if (k == parts.size())
+            return words.mid(start, parts.size());
+    }
+    return {};
+}
+
+// Whether a pixel is of the diagram's shapes: red, blue or their purple blend.
+bool IsShapeColour(QRgb pixel)
+{
+    const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
+    return g < 80 && (r > 100 || b > 100);
+}
+
+} // namespace
+
+// Duplicate Reach of the sample's media, on its Venn diagram and its overlapping bars, printed on
+// Letter: each of the three legend lines ("NAME: 43.2% Unduplicated Reach", "12.0% Duplication"
+// and the second item's) is there word for word, every word inside the printable area, clear of
+// the shapes and of the other words. The pairs: the station and newscast, and the
+// sample's two longest names (39 characters each), which the legend's width cannot hold on one
+// line at the legend's size.
+TEST(ReportPaper, DuplicateReachLegendLinesPrintWhole)
+{
+    KTestWindow::SampleMarket market;
+    ASSERT_TRUE(market.survey);
+    const struct
+    {
+        const char *first, *second;
+    } pairs[] = {
+        {"WCDB-FM", "WCDB-TV 6PM NEWS"},
+        {"TV AVERAGE WEEKDAY--5 1/2 HOURS OR MORE", "NEWSPAPER YESTERDAY--45 MINUTES OR MORE"},
+    };
+    QTemporaryDir dir;
+    for (const auto &pair : pairs) {
+        SCOPED_TRACE(pair.second);
+        auto made = std::make_unique<CDuplicateReachReport>(market.survey.get(), market.adults, market.bases);
+        CDuplicateReachReport *report = made.get();
+        KTest::CScriptedReportHost host;
+        host.selections.append(
+            {true, KTestRanker::Pick(made->MediaCandidates(), {QLatin1String(pair.first), QLatin1String(pair.second)})});
+        host.selections.append({true, KTestRanker::Pick(made->TargetCandidates(), {QStringLiteral("WOMEN 25-54")})});
+        CReportDlg window(std::move(made), market.bases, CLogoImage(), false, &host);
+        ASSERT_TRUE(window.Open());
+        ASSERT_EQ(report->Record(0).name, QLatin1String(pair.first));
+        ASSERT_EQ(report->Record(2).name, QLatin1String(pair.second));
+        auto percent = [report](int k) { return QString::asprintf("%3.1f%%", report->Record(k).share); };
+        const QStringList lines = {
+            report->Record(0).name + QStringLiteral(": ") + percent(0) + QStringLiteral(" Unduplicated Reach"),
+            percent(1) + QStringLiteral(" Duplication"),
+            report->Record(2).name + QStringLiteral(": ") + percent(2) + QStringLiteral(" Unduplicated Reach"),
+        };
+        for (int page : {0, 1}) {
+            window.Controller().ChangePage(page);
+            SCOPED_TRACE(window.Report().Pages().GetPage(-1).text.toStdString());
+            ASSERT_TRUE(window.Controller().IsGraphView());
+            const QString pdf = dir.filePath(QStringLiteral("legend.pdf"));
+            const SPrint print = PrintOn(window, QPageSize::Letter, pdf);
+            ASSERT_FALSE(print.pages.isEmpty());
+            const QImage drawn = KTestPrint::PdfPageInPoints(pdf, 1);
+            ASSERT_FALSE(drawn.isNull());
+            const QRectF room = print.printable.adjusted(-0.5, -0.5, 0.5, 0.5);
+            QList<KTestPrint::SPdfWord> legend;
+            for (const QString &line : lines) {
+                const QList<KTestPrint::SPdfWord> words = WordsOf(print.pages[0], line);
+                EXPECT_FALSE(words.isEmpty()) << "\"" << line.toStdString() << "\" is not printed whole";
+                legend += words;
+            }
+            for (qsizetype a = 0; a < legend.size(); ++a) {
+                const KTestPrint::SPdfWord &word = legend[a];
+                const QRectF &box = word.box;
+                EXPECT_TRUE(room.contains(box)) << word.text.toStdString() << " at (" << box.left() << ", "
+                                                << box.top() << ", " << box.right() << ", " << box.bottom() << ")";
+                int shapePixels = 0;
+                for (int y = qCeil(box.top()); y < qFloor(box.bottom()); ++y) {
+                    for (int x = qCeil(box.left()); x < qFloor(box.right()); ++x)
+                        shapePixels += drawn.valid(x, y) && IsShapeColour(drawn.pixel(x, y));
+                }
+                EXPECT_EQ(shapePixels, 0) << word.text.toStdString() << " lies on a shape";
+                for (qsizetype b = a + 1; b < legend.size(); ++b)
+                    EXPECT_FALSE(KTestPrint::WordsOverlap(word, legend[b]))
+                        << word.text.toStdString() << " lies on " << legend[b].text.toStdString();
+            }
+        }
+        EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join('|').toStdString();
+    }
+}
+
