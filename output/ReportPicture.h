@@ -20,8 +20,9 @@ public:
     // The most pixels an image holds (a picture of a long page goes below MaxImageDpi).
     static constexpr qint64 MaxImagePixels = 25'000'000;
 
-    // The printer's page when it has one, enlarged where the text area does not fit it
-    // (KPageMetrics::Fitted), so that the picture holds the whole page; else the fallback page.
+    // The page laid out for the printer when it has one (KPageMetrics::Fitted: on paper too
+    // small for the text area, the Letter page it is drawn from), so that the picture holds the
+    // whole page as the printer prints it; else the fallback page.
     static KPageMetrics Reference(const KPageMetrics &printer);
 
     // Runs draw on an image and on an SVG document, each with a scaled page printer laid out

@@ -13,7 +13,14 @@
 
 KPageMetrics KPageMetrics::Of(const QPaintDevice &device)
 {
-    return {device.logicalDpiX(), device.logicalDpiY(), device.width(), device.height()};
+    KPageMetrics metrics{device.logicalDpiX(), device.logicalDpiY(), device.width(), device.height()};
+    // A printer's device is its paper's printable area; the paper is larger by the margins.
+    if (const auto *paged = dynamic_cast<const QPagedPaintDevice *>(&device)) {
+        const QRect paper = paged->pageLayout().fullRectPixels(metrics.dpiX);
+        metrics.marginWidth = std::max(paper.width() - metrics.width, 0);
+        metrics.marginHeight = std::max(paper.height() - metrics.height, 0);
+    }
+    return metrics;
 }
 
 KPageMetrics KPageMetrics::Fallback(int dpi)
@@ -34,6 +41,21 @@ int AreaHeight(int dpiY)
     return dpiY * kPageAreaHeightInches;
 }
 
+// Where the text area starts on a page, from the printable area's top left.
+QPoint AreaOrigin(const KPageMetrics &page, int dpiX, int dpiY)
+{
+    return {(page.width - AreaWidth(dpiX)) / 2, (page.height - AreaHeight(dpiY)) / 2};
+}
+
+// The device's page, refused where its margins leave nothing to print on.
+KPageMetrics PrintableOf(const QPaintDevice &device)
+{
+    const KPageMetrics page = KPageMetrics::Of(device);
+    if (page.width <= 0 || page.height <= 0)
+        throw CKelvoError(CReportPrinter::NoRoomMessage);
+    return page;
+}
+
 } // namespace
 
 double KPageMetrics::FitScale() const
@@ -47,18 +69,38 @@ double KPageMetrics::FitScale() const
 
 KPageMetrics KPageMetrics::Fitted() const
 {
-    const double scale = FitScale();
-    if (scale >= 1.0)
+    if (FitScale() >= 1.0)
         return *this;
-    // Rounded, and never below the text area, so that the area fits and its edges land on the
-    // printable area's to a fraction of a pixel.
-    return {dpiX, dpiY, std::max(AreaWidth(dpiX), static_cast<int>(std::lround(width / scale))),
-            std::max(AreaHeight(dpiY), static_cast<int>(std::lround(height / scale)))};
+    const int letterWidth = static_cast<int>(std::lround(dpiX * kLetterWidthInches));
+    const int letterHeight = dpiY * kLetterHeightInches;
+    return {dpiX,
+            dpiY,
+            std::max(AreaWidth(dpiX), letterWidth - marginWidth),
+            std::max(AreaHeight(dpiY), letterHeight - marginHeight),
+            marginWidth,
+            marginHeight};
 }
 
-CReportPrinter::CReportPrinter(QPaintDevice &device, bool scaled)
-    : CReportPrinter(device, scaled, KPageMetrics::Of(device).Fitted(), KPageMetrics::Of(device).FitScale())
+QTransform KPageMetrics::FitTransform() const
 {
+    const double scale = FitScale();
+    if (scale >= 1.0)
+        return {};
+    // The text area's top left on the laid-out page goes where the area, drawn smaller, lies
+    // centred in this printable area; everything else moves and shrinks with it.
+    const QPoint origin = AreaOrigin(Fitted(), dpiX, dpiY);
+    const double left = (width - scale * AreaWidth(dpiX)) / 2.0;
+    const double top = (height - scale * AreaHeight(dpiY)) / 2.0;
+    return {scale, 0.0, 0.0, scale, left - scale * origin.x(), top - scale * origin.y()};
+}
+
+const QString CReportPrinter::NoRoomMessage =
+    QStringLiteral("The paper's margins leave no room to print on.\nPrinting was stopped.");
+
+CReportPrinter::CReportPrinter(QPaintDevice &device, bool scaled)
+    : CReportPrinter(device, scaled, PrintableOf(device).Fitted())
+{
+    m_painter.setWorldTransform(KPageMetrics::Of(device).FitTransform());
 }
 
 CReportPrinter::CReportPrinter(QPaintDevice &device, bool scaled, const KPageMetrics &reference, double deviceScale)
@@ -282,13 +324,10 @@ void CReportPrinter::CreateFonts()
 
 void CReportPrinter::ComputePageGeometry()
 {
-    const int w = AreaWidth(m_dpiX);
-    const int h = AreaHeight(m_dpiY);
-    const int left = (m_metrics.width - w) / 2;
-    const int top = (m_metrics.height - h) / 2;
-    const int right = static_cast<int>((left + w) * m_scaleX);
-    const int bottom = static_cast<int>((top + h) * m_scaleY);
-    m_page = {left, top, right, bottom};
+    const QPoint origin = AreaOrigin(m_metrics, m_dpiX, m_dpiY);
+    const int right = static_cast<int>((origin.x() + AreaWidth(m_dpiX)) * m_scaleX);
+    const int bottom = static_cast<int>((origin.y() + AreaHeight(m_dpiY)) * m_scaleY);
+    m_page = {origin.x(), origin.y(), right, bottom};
     m_initial = m_page;
     SetupGenderColumns();
 }

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTransform>
 
 #include <algorithm>
 
@@ -16,37 +17,50 @@ class QPaintDevice;
 // The text area every report page is laid out in, in inches across and down.
 inline constexpr double kPageAreaWidthInches = 7.5;
 inline constexpr int kPageAreaHeightInches = 10;
+// The US Letter sheet, in inches across and down.
+inline constexpr double kLetterWidthInches = 8.5;
+inline constexpr int kLetterHeightInches = 11;
 
 // The printable area of a page and the resolution it is measured in: the device's pixels per
-// inch across and down, and the printable width and height in those pixels.
+// inch across and down, the printable width and height in those pixels, and how much wider and
+// taller the paper is (its margins together; 0 where the device is the whole sheet).
 struct KPageMetrics
 {
     int dpiX = 0;
     int dpiY = 0;
     int width = 0;
     int height = 0;
+    int marginWidth = 0;
+    int marginHeight = 0;
 
-    // The device's own resolution and size.
+    // The device's own resolution and size, and a printer's or PDF file's margins.
     static KPageMetrics Of(const QPaintDevice &device);
     // The page used when no printer is set up: a US Letter sheet (8.5 by 11 inches) less a
     // quarter inch on every side, at the resolution given.
     static KPageMetrics Fallback(int dpi);
     bool IsValid() const { return dpiX > 0 && dpiY > 0 && width > 0 && height > 0; }
     // The scale at which the text area fits this printable area whole: 1 where it fits as it
-    // is (Letter, A4 and larger paper), less on smaller paper (A5, A6, envelopes).
+    // is (Letter, A4 and larger paper), less on smaller paper (A5, A6, envelopes) or where
+    // wide margins leave less room.
     double FitScale() const;
-    // This printable area measured in units FitScale times as large, so that the text area
-    // fits it: the same page where it fits as it is.
+    // The page a report is laid out on: this printable area where the text area fits it as it
+    // is; on smaller paper, a Letter sheet less the same margins (never smaller than the text
+    // area), so that every line stands where it does on Letter, label/value lines included,
+    // whose values start at a set distance from the printable area's edge.
     KPageMetrics Fitted() const;
+    // Takes the Fitted page onto this printable area: FitScale times as small, moved so that
+    // the text area lies centred here. No change where the text area fits as it is.
+    QTransform FitTransform() const;
     bool operator==(const KPageMetrics &) const = default;
 };
 
 // Draws report pages: a 7.5 by 10 inch text area centred in the printable area (on paper too
-// small for it, the page is laid out on the printable area as FitScale enlarges it and drawn
-// that much smaller, text and all, so that it stays whole), a current line that moves down
-// the page, four bold Arial fonts sized in twips (0 body, 1 labels and titles, 2 page title,
-// 3 footers), text lines aligned left, centred or right (every "&" drawn as it stands), rules,
-// label/value lines, and footer lines stacked up from the bottom of the page. The same object draws on a printer or PDF file (several pages) and on a picture (one
+// small for it, the page is laid out as on Letter, KPageMetrics::Fitted, and drawn FitScale
+// times as small, text and all, its text area centred, so that it stays whole), a current line
+// that moves down the page, four bold Arial fonts sized in twips (0 body, 1 labels and titles,
+// 2 page title, 3 footers), text lines aligned left, centred or right (every "&" drawn as it
+// stands), rules, label/value lines, and footer lines stacked up from the bottom of the page.
+// The same object draws on a printer or PDF file (several pages) and on a picture (one
 // page); in the scaled mode, used for pictures, the area's right and bottom edges lie 1.25
 // times farther from the origin and the fonts are 1.25 times taller.
 //
@@ -65,7 +79,11 @@ public:
     };
     enum { BodyFont = 0, LabelFont = 1, TitleFont = 2, FooterFont = 3 };
 
-    // Measures the page on the device itself, and fits it there (KPageMetrics::Fitted).
+    static const QString NoRoomMessage;
+
+    // Measures the page on the device itself, and fits it there (KPageMetrics::Fitted and
+    // FitTransform). Raises CKelvoError, with NoRoomMessage where the margins leave no printable
+    // area, when painting on the device cannot start.
     CReportPrinter(QPaintDevice &device, bool scaled);
     // Measures the page on a reference (the printer the picture stands for) while drawing on
     // the device; deviceScale shrinks everything drawn (a picture of less resolution than the

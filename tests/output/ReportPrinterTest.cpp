@@ -17,7 +17,10 @@
 #include <QFile>
 #include <QImage>
 #include <QMap>
+#include <QPageLayout>
+#include <QPdfWriter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 using namespace KTestPrint;
 
@@ -72,23 +75,29 @@ TEST(ReportPrinterTest, PageAreaIsCentredAndScaledForPictures)
 
 TEST(ReportPrinterTest, PageAreaIsDrawnSmallerOnlyOnPaperTooSmallForIt)
 {
-    // At 150 dpi the text area is 1125 by 1500 pixels. Letter less quarter-inch margins (1200
-    // by 1575) and A4 less 10 points (1198 by 1712) hold it as it is. A6 less 10 points (578
-    // by 832) is too narrow: the page is laid out on 578 / 0.51378 = 1125 by 832 / 0.51378 =
-    // 1619 pixels and drawn at 0.51378. A square envelope (1257 by 1257) is too low: laid out
-    // on 1257 / 0.838 = 1500 square, drawn at 0.838.
+    // At 150 dpi the text area is 1125 by 1500 pixels and a Letter sheet 1275 by 1650. Letter
+    // less quarter-inch margins (1200 by 1575) and A4 less 10 points (1198 by 1712) hold the
+    // area as it is, centred. A6 less 10 points (578 by 832 of 620 by 874) is too narrow: the
+    // page is laid out on Letter less the same 42 pixels, 1233 by 1608, and drawn at 578 / 1125
+    // = 0.51378, the area 578 by 770.7 lying (832 - 770.7) / 2 = 30.7 down. A square envelope
+    // less 10 points (1257 by 1257 of 1299) is too low: laid out on 1233 by 1608 too, drawn at
+    // 1257 / 1500 = 0.838, the area 942.8 wide lying (1257 - 942.8) / 2 = 157.1 across. Without
+    // margins (an image) the Letter sheet is the whole of it.
     struct Case
     {
         const char *paper;
         KPageMetrics printable;
         double scale;
         KPageMetrics laidOut;
+        QRectF drawn;
     } cases[] = {
-        {"Letter", {150, 150, 1200, 1575}, 1.0, {150, 150, 1200, 1575}},
-        {"A4", {150, 150, 1198, 1712}, 1.0, {150, 150, 1198, 1712}},
-        {"A6", {150, 150, 578, 832}, 578.0 / 1125, {150, 150, 1125, 1619}},
-        {"square", {150, 150, 1257, 1257}, 1257.0 / 1500, {150, 150, 1500, 1500}},
-        {"none", {}, 1.0, {}},
+        {"Letter", {150, 150, 1200, 1575, 75, 75}, 1.0, {150, 150, 1200, 1575, 75, 75}, {37, 37, 1125, 1500}},
+        {"A4", {150, 150, 1198, 1712, 42, 42}, 1.0, {150, 150, 1198, 1712, 42, 42}, {36, 106, 1125, 1500}},
+        {"A6", {150, 150, 578, 832, 42, 42}, 578.0 / 1125, {150, 150, 1233, 1608, 42, 42}, {0, 30.7, 578, 770.7}},
+        {"square", {150, 150, 1257, 1257, 42, 42}, 1257.0 / 1500, {150, 150, 1233, 1608, 42, 42},
+         {157.1, 0, 942.8, 1257}},
+        {"A6 image", {150, 150, 578, 832}, 578.0 / 1125, {150, 150, 1275, 1650}, {0, 30.7, 578, 770.7}},
+        {"none", {}, 1.0, {}, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.paper);
@@ -98,14 +107,55 @@ TEST(ReportPrinterTest, PageAreaIsDrawnSmallerOnlyOnPaperTooSmallForIt)
             continue;
         // A picture for a printer of that paper is the page laid out so, whole.
         EXPECT_EQ(CReportPicture::Reference(c.printable), c.laidOut);
-        // Printed on the paper itself, the page area, footers and all, lands inside the
-        // printable area.
-        QImage paper(c.printable.width, c.printable.height, QImage::Format_RGB32);
+        // Printed on the paper, the page area, footers and all, lies centred in the printable
+        // area (to a pixel).
+        QImage paper(1, 1, QImage::Format_RGB32);
         paper.setDotsPerMeterX(qRound(150 / 0.0254));
         paper.setDotsPerMeterY(qRound(150 / 0.0254));
-        CReportPrinter printer(paper, false);
+        CReportPrinter printer(paper, false, c.laidOut);
+        printer.Painter().setWorldTransform(c.printable.FitTransform());
+        const QRectF area = printer.Painter().transform().mapRect(QRectF(printer.InitialRect().ToRect()));
+        for (const auto &[got, want] : {std::pair{area.left(), c.drawn.left()}, {area.top(), c.drawn.top()},
+                                        {area.width(), c.drawn.width()}, {area.height(), c.drawn.height()}})
+            EXPECT_NEAR(got, want, 1.0) << area.left() << ", " << area.top() << ", " << area.width() << ", "
+                                        << area.height();
+    }
+}
+
+TEST(ReportPrinterTest, MarginsThatLeaveNoPrintableAreaStopThePrintWithAMessage)
+{
+    // A5 is 419.5 points wide: margins of 210 points either side leave nothing across, of 300
+    // points top and bottom (of 595.3) nothing down. A printable area of a few points is drawn
+    // that small, whole.
+    const struct
+    {
+        QMarginsF margins;
+        bool printable;
+    } cases[] = {
+        {{210, 10, 210, 10}, false},
+        {{10, 300, 10, 300}, false},
+        {{205, 10, 205, 10}, true},
+    };
+    QTemporaryDir dir;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.margins.left());
+        QPdfWriter writer(dir.filePath(QStringLiteral("small.pdf")));
+        writer.setResolution(300);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, c.margins, QPageLayout::Point,
+                                         QMarginsF()));
+        if (!c.printable) {
+            try {
+                CReportPrinter printer(writer, false);
+                ADD_FAILURE() << "printing started";
+            } catch (const CKelvoError &e) {
+                EXPECT_EQ(e.text(), CReportPrinter::NoRoomMessage);
+            }
+            continue;
+        }
+        CReportPrinter printer(writer, false);
+        printer.StartPage();
         const QRect area = printer.Painter().transform().mapRect(printer.InitialRect().ToRect());
-        EXPECT_TRUE(paper.rect().adjusted(-1, -1, 1, 1).contains(area))
+        EXPECT_TRUE(QRect(0, 0, writer.width(), writer.height()).adjusted(-1, -1, 1, 1).contains(area))
             << area.left() << ", " << area.top() << ", " << area.right() << ", " << area.bottom();
     }
 }

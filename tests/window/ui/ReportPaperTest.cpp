@@ -1,5 +1,6 @@
 // A report window's pages printed on each kind of paper the print dialog offers keep everything
-// the Letter print holds, whole, inside the paper's printable area.
+// the Letter print holds, whole, inside the paper's printable area; on paper too small for the
+// page, every word stands where it does on Letter, the page drawn smaller and moved as one.
 #include "output/ui/KelvoPrintDialog.h"
 #include "report/ui/LogoImage.h"
 #include "reports/audience/RankerReport.h"
@@ -20,6 +21,8 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 namespace {
 
 // One print: the printable area the dialog's printer had, in points from the paper's top left,
@@ -31,15 +34,23 @@ struct SPrint
 };
 
 // Prints the window's view on the paper, as the print dialog does with the paper chosen in its
-// properties (the margins stay the dialog's own).
-SPrint PrintOn(CReportDlg &window, QPageSize::PageSizeId paper, const QString &path)
+// properties and, where given, the top and bottom margins (in millimetres) set in its page
+// setup; the other margins stay the dialog's own.
+SPrint PrintOn(CReportDlg &window, QPageSize::PageSizeId paper, const QString &path, double topAndBottomMm = 0.0)
 {
     SPrint print;
     KReportDlgOutput::SetPrintDialogRunner([&](CKelvoPrintDialog &dialog) {
-        dialog.Printer().setOutputFormat(QPrinter::PdfFormat);
-        dialog.Printer().setOutputFileName(path);
-        dialog.Printer().setPageSize(QPageSize(paper));
-        print.printable = dialog.Printer().pageLayout().paintRect(QPageLayout::Point);
+        QPrinter &printer = dialog.Printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageSize(QPageSize(paper));
+        if (topAndBottomMm > 0.0) {
+            QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
+            margins.setTop(topAndBottomMm);
+            margins.setBottom(topAndBottomMm);
+            EXPECT_TRUE(printer.setPageMargins(margins, QPageLayout::Millimeter));
+        }
+        print.printable = printer.pageLayout().paintRect(QPageLayout::Point);
         return true;
     });
     window.RunCommand(CReportDlgBase::PrintButton);
@@ -76,28 +87,70 @@ CItemList MarketMedia(const CItemList &candidates)
     return media;
 }
 
+// The first word of the print with the text whose box lies within a point of the box, edge
+// by edge, and that no earlier word took; -1 when there is none.
+int MatchingWord(const QList<KTestPrint::SPdfWord> &words, const QString &text, const QRectF &box, QList<bool> &taken)
+{
+    for (int i = 0; i < words.size(); ++i) {
+        const QRectF &got = words[i].box;
+        if (!taken[i] && words[i].text == text && std::abs(got.left() - box.left()) <= 1.0 &&
+            std::abs(got.top() - box.top()) <= 1.0 && std::abs(got.right() - box.right()) <= 1.0 &&
+            std::abs(got.bottom() - box.bottom()) <= 1.0) {
+            taken[i] = true;
+            return i;
+        }
+    }
+    return -1;
+}
+
+// The paper, its top and bottom margins when the page setup changes them (in millimetres), the
+// scale the page is drawn at and where its text area lies on the paper (points), all worked
+// out by hand below.
+struct SPaper
+{
+    QPageSize::PageSizeId paper;
+    double topAndBottomMm;
+    double scale;
+    QPointF area;
+};
+
 // Prints the window on Letter, then on each other paper: every page of each print holds the
 // words the Letter print's page holds, every one of them inside the printable area, their
-// widths the Letter print's times the paper's scale.
+// widths the Letter print's times the paper's scale. Where the page is drawn smaller, every
+// word's box is the Letter word's box, from the text area's top left, times the scale, from
+// the text area's top left on that paper.
 void CheckPapers(CReportDlg &window)
 {
-    const struct
-    {
-        QPageSize::PageSizeId paper;
-        double scale;
-    } papers[] = {
-        {QPageSize::A4, 1.0},
-        {QPageSize::A5, 0.740},
-        {QPageSize::A6, 0.514},
-        {QPageSize::EnvelopeInvite, 0.838},
+    // Letter's text area lies at 10 + (592 - 540) / 2 = 36 points across and 10 + (772 - 720)
+    // / 2 = 36 down. Drawn at a scale s, the area is 540 s by 720 s points, centred in the
+    // printable area:
+    // - A5 (399.5 by 575.3 printable from 10, 10): s = 399.5 / 540 = 0.7399 (the width sets
+    //   it), the area 532.7 high lying at 10 across and 10 + (575.3 - 532.7) / 2 = 31.3 down.
+    // - A6 (277.6 by 399.5 from 10, 10): s = 277.6 / 540 = 0.5141 (the width), 370.2 high, at
+    //   10 across and 10 + (399.5 - 370.2) / 2 = 24.7 down.
+    // - The square Invite envelope (603.6 by 603.6 from 10, 10): s = 603.6 / 720 = 0.8384 (the
+    //   height), 452.7 wide, at 10 + (603.6 - 452.7) / 2 = 85.4 across and 10 down.
+    // - A5 with 70 mm (198.4 points) top and bottom margins (399.5 by 595.3 - 396.9 = 198.4
+    //   from 10, 198.4): s = 198.4 / 720 = 0.2756 (the height), 148.8 wide, at 10 + (399.5 -
+    //   148.8) / 2 = 135.3 across and 198.4 down.
+    const SPaper papers[] = {
+        {QPageSize::A4, 0.0, 1.0, {}},
+        {QPageSize::A5, 0.0, 0.7399, {10.0, 31.3}},
+        {QPageSize::A6, 0.0, 0.5141, {10.0, 24.7}},
+        {QPageSize::EnvelopeInvite, 0.0, 0.8384, {85.4, 10.0}},
+        {QPageSize::A5, 70.0, 0.2756, {135.3, 198.4}},
     };
+    const QPointF letterArea(36.0, 36.0);
     QTemporaryDir dir;
     const SPrint letter = PrintOn(window, QPageSize::Letter, dir.filePath(QStringLiteral("Letter.pdf")));
     ASSERT_FALSE(letter.pages.isEmpty());
-    for (const auto &paper : papers) {
-        const QString name = QPageSize::name(paper.paper);
+    for (const SPaper &paper : papers) {
+        QString name = QPageSize::name(paper.paper);
+        if (paper.topAndBottomMm > 0.0)
+            name += QStringLiteral(" %1 mm top and bottom").arg(paper.topAndBottomMm);
         SCOPED_TRACE(name.toStdString());
-        const SPrint print = PrintOn(window, paper.paper, dir.filePath(name + QStringLiteral(".pdf")));
+        const SPrint print =
+            PrintOn(window, paper.paper, dir.filePath(name + QStringLiteral(".pdf")), paper.topAndBottomMm);
         ASSERT_EQ(print.pages.size(), letter.pages.size());
         const QRectF room = print.printable.adjusted(-0.5, -0.5, 0.5, 0.5);
         for (int page = 0; page < print.pages.size(); ++page) {
@@ -110,6 +163,16 @@ void CheckPapers(CReportDlg &window)
                     << word.box.right() << ", " << word.box.bottom() << ")";
             }
             EXPECT_NEAR(TotalWidth(words) / TotalWidth(letter.pages[page]), paper.scale, 0.01);
+            if (paper.scale >= 1.0)
+                continue;
+            QList<bool> taken(words.size(), false);
+            for (const KTestPrint::SPdfWord &word : letter.pages[page]) {
+                const QRectF box((word.box.topLeft() - letterArea) * paper.scale + paper.area,
+                                 word.box.size() * paper.scale);
+                EXPECT_GE(MatchingWord(words, word.text, box, taken), 0)
+                    << word.text.toStdString() << " not at (" << box.left() << ", " << box.top() << ", "
+                    << box.right() << ", " << box.bottom() << ")";
+            }
         }
     }
 }
@@ -118,10 +181,8 @@ void CheckPapers(CReportDlg &window)
 
 // The page is laid out in 7.5 by 10 inches (540 by 720 points); the dialog's margins are 10
 // points. Letter (612 by 792) and A4 (595.3 by 841.9) hold it as it is, so their text keeps its
-// size. Smaller paper takes it whole at the scale its printable area allows, the smaller of
-// width / 540 and height / 720: A5 (419.5 by 595.3) 399.5 / 540 = 0.740, A6 (297.6 by 419.5)
-// 277.6 / 540 = 0.514, and the square Invite envelope (623.6 by 623.6), too low rather than
-// too narrow, 603.6 / 720 = 0.838.
+// size. Smaller paper, or paper whose margins leave less room, takes it whole at the scale its
+// printable area allows, the smaller of width / 540 and height / 720 (CheckPapers).
 //
 // Media Profile of a combo of the market's 31 media prints its graph view: five pies, then the
 // page naming the members.
