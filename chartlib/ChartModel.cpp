@@ -295,7 +295,7 @@ void CChartModel::RunAction(int action)
 
 void CChartModel::Draw(QPainter &painter, const QRectF &rect) const
 {
-    CChartRenderer renderer(*this, rect);
+    CChartRenderer renderer(*this, rect, SmallestValueLabel(painter));
     renderer.Paint(painter);
 }
 

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <optional>
 #include <cmath>
 #include <numbers>
 #include <numeric>
@@ -27,8 +26,9 @@ constexpr int kMaxMinorTicks = 20;
 constexpr int kMaxDivisions = 50;
 constexpr double kPad = 6.0;
 constexpr double kCategoryLabelGap = 4.0; // least space between two category labels on a row
-constexpr double kValueLabelFloor = 0.75;  // value labels shrink to this share before they alternate
+constexpr double kValueLabelFloor = 0.75;  // value labels shrink to this share before they stand upright
 constexpr double kGroupedValueLabelFloor = 0.5; // the same for the labels of bars grouped side by side
+constexpr double kPrintedLabelPoints = 5.0; // the smallest value label on paper, in points
 constexpr double kCategoryLabelFloor = 0.5; // alternating category labels shrink to this share at most
 constexpr double kPieLabelFloor = 0.6;     // the smallest share of their size two-line pie labels take
 constexpr double kPieLabelFloorCrowded = 0.4; // one-line labels of a pie of many slices go down to this
@@ -187,7 +187,28 @@ QString FormatChartNumber(double value, const QString &format)
     return prefix + (negative ? QStringLiteral("-") : QString()) + text + suffix;
 }
 
-CChartRenderer::CChartRenderer(const CChartModel &model, const QRectF &rect) : m_model(model)
+double SmallestValueLabel(const QPainter &painter)
+{
+    const QPaintDevice *device = painter.device();
+    // Device pixels per chart unit.
+    const double scale = std::sqrt(std::fabs(painter.combinedTransform().determinant()));
+    if (!device || !(scale > 0))
+        return CChartRenderer::kScreenLabelFloor;
+    switch (device->devType()) {
+    case QInternal::Widget:
+    case QInternal::Pixmap:
+    case QInternal::Image:
+    case QInternal::OpenGL:
+    case QInternal::FramebufferObject:
+        return CChartRenderer::kScreenLabelFloor / scale;
+    default:
+        // Paper: points through the device's resolution.
+        return kPrintedLabelPoints * std::max(1, device->logicalDpiY()) / 72.0 / scale;
+    }
+}
+
+CChartRenderer::CChartRenderer(const CChartModel &model, const QRectF &rect, double labelFloor)
+    : m_model(model), m_labelFloor(labelFloor)
 {
     ComputeLayout(rect);
 }
@@ -468,10 +489,15 @@ void CChartRenderer::ComputeLayout(const QRectF &rect)
         plot.setRight(inner.right() - std::max(0.0, dx) - 4);
         l.categoryLength = plot.width();
         FitValueLabels();
-        // Room above the tallest bar for its label, two rows of them when they alternate.
-        const double labelRoom = dataLabelRoom == 0 ? 0
-                                                    : KChartFont::LineHeight(ValueLabelFont()) *
-                                                              (l.valueLabelsStaggered ? 2 : 1) + 2;
+        // Room above the tallest bar for its label: a line, or the longest label where they
+        // stand upright, though no more than a third of the chart's height (a tall bar's
+        // label longer than that is left out rather than the bars squeezed).
+        double labelRoom = 0;
+        if (dataLabelRoom != 0) {
+            const QFont font = ValueLabelFont();
+            labelRoom = (l.valueLabelsUpright ? std::min(WidestValueLabel(font) + 2, inner.height() / 3)
+                                              : KChartFont::LineHeight(font)) + 2;
+        }
         plot.setTop(inner.top() + std::max(labelRoom, numberHeight / 2) - std::min(0.0, dy));
         // Category labels alternate on two rows when side by side they are wider than the axis,
         // or when two neighbours, each centred on its slot, would run into each other.
@@ -1014,100 +1040,75 @@ void CChartRenderer::PaintBars(QPainter &p)
         }
     }
     p.restore();
-    QList<QRectF> boxes;
-    for (const SBarLabel &label : labels)
-        boxes.append(DataLabelBox(label.text, label.anchor, label.align));
-    if (!l.stacked) {
-        // A label beyond a bar that ends just short of the plot's frame (its back wall in
-        // 3D) would lie across the frame's line: it moves out past the line, into the room
-        // the layout keeps there for labels.
-        const QRectF frame = l.plot.united(l.plot.translated(l.depth));
-        for (int i = 0; i < boxes.size(); ++i) {
-            QRectF &box = boxes[i];
-            const int align = labels[i].align;
-            if (align == 1 && box.left() <= frame.right() + 1 && box.right() > frame.right())
-                box.moveLeft(frame.right() + 2);
-            else if (align == 2 && box.top() < frame.top() && box.bottom() >= frame.top() - 1)
-                box.moveBottom(frame.top() - 2);
-        }
+    if (l.stacked) {
+        for (const SBarLabel &label : std::as_const(labels))
+            m_pendingLabels.append({label.text, DataLabelBox(label.text, label.anchor, label.align), label.align});
+        return;
     }
-    // The labels along the category axis.
+    // Every label stands by its own bar, centred on it, lying or (too wide for its bar)
+    // upright, and where it would meet another bar, a title, the legend or a label placed
+    // before it, or reach out of the chart, it turns the other way where that fits its bar;
+    // a label that finds no place there is left out. Over a 3D bar a label is centred on the
+    // top face, or, where a taller neighbour's front or side is in the way, on the middle of
+    // the face's front or back edge, still over its bar. Placed along the category axis.
     QList<int> along(labels.size());
     std::iota(along.begin(), along.end(), 0);
     std::stable_sort(along.begin(), along.end(), [&](int a, int b) {
         return l.horizontal ? labels[a].anchor.y() < labels[b].anchor.y() : labels[a].anchor.x() < labels[b].anchor.x();
     });
-    if (l.valueLabelsStaggered && !l.stacked && !l.horizontal && !along.isEmpty()) {
-        // Labels alternate on two rows, two bars apart in a row. The first and last labels,
-        // wider than their bars' slots, would reach over the value axis or past the chart's
-        // edge: they move in, as far as the next label of their row leaves room.
-        QRectF &first = boxes[along.first()];
-        if (first.left() < l.plot.left() + 1) {
-            double shift = l.plot.left() + 1 - first.left();
-            if (along.size() > 2 && first.translated(shift, 0).intersects(boxes[along[2]]))
-                shift = std::max(0.0, boxes[along[2]].left() - 1 - first.right());
-            first.translate(shift, 0);
-        }
-        QRectF &last = boxes[along.last()];
-        if (last.right() > l.chart.right() - 1) {
-            double shift = last.right() - (l.chart.right() - 1);
-            const int before = static_cast<int>(along.size()) - 3;
-            if (before >= 0 && last.translated(-shift, 0).intersects(boxes[along[before]]))
-                shift = std::max(0.0, last.left() - boxes[along[before]].right() - 1);
-            last.translate(-shift, 0);
-        }
+    const QRectF frame = l.plot.united(l.plot.translated(l.depth));
+    QList<QRectF> fixed = {l.topTitle, l.bottomTitle, l.leftTitle, l.rightTitle, l.legend};
+    fixed.removeIf([](const QRectF &r) { return r.isEmpty(); });
+    const QFont font = ValueLabelFont();
+    const double lineHeight = KChartFont::LineHeight(font);
+    const double uprightRoom = ValueLabelRoom(), across = uprightRoom - kCategoryLabelGap;
+    QList<QPointF> shifts = {QPointF(0, 0)};
+    if (l.threeD) {
+        const QPointF half = l.horizontal ? QPointF(0, l.depth.y() / 2) : QPointF(l.depth.x() / 2, 0);
+        shifts << -half << half;
     }
-    if (!l.stacked) {
-        // Every label stands by its own bar and apart from the others: each is placed, the
-        // first row of alternating labels before the second, as near its bar as it stands
-        // clear of the other bars, the titles, the legend and the labels placed before it.
-        // One that finds no such place inside the chart is left out.
-        QList<int> placing;
-        for (int pass = 0; pass < (l.valueLabelsStaggered ? 2 : 1); ++pass)
-            for (int k = pass; k < along.size(); k += l.valueLabelsStaggered ? 2 : 1)
-                placing.append(along[k]);
-        QList<QRectF> fixed = {l.topTitle, l.bottomTitle, l.leftTitle, l.rightTitle, l.legend};
-        fixed.removeIf([](const QRectF &r) { return r.isEmpty(); });
-        QList<QRectF> placed;
-        QList<bool> kept(labels.size(), false);
-        for (int i : placing) {
-            const SBarLabel &label = labels[i];
-            QRectF &box = boxes[i];
-            // The extent of the first bar, title, legend or label the box lies on, if any.
-            auto clash = [&]() -> std::optional<QRectF> {
-                const QRectF inner = box.adjusted(0.5, 0.5, -0.5, -0.5);
-                for (int b = 0; b < bars.size(); ++b)
-                    if (b != label.bar && bars[b].intersects(inner))
-                        return bars[b].boundingRect();
-                for (const QList<QRectF> *list : {&placed, &fixed})
-                    for (const QRectF &r : *list)
-                        if (inner.intersects(r))
-                            return r;
-                return std::nullopt;
-            };
-            for (std::optional<QRectF> r = clash(); r; r = clash()) {
-                if (label.align == 1)
-                    box.moveLeft(r->right() + 1);
-                else if (label.align == 3)
-                    box.moveTop(r->bottom() + 1);
-                else
-                    box.moveBottom(r->top() - 1);
-            }
+    QList<QRectF> placed;
+    for (int i : std::as_const(along)) {
+        const SBarLabel &label = labels[i];
+        // Lying bars have their labels lying beyond them; standing bars try the chart's way
+        // first, then the other.
+        QList<bool> ways = {l.valueLabelsUpright && !l.horizontal};
+        if (!l.horizontal)
+            ways.append(!ways.first());
+        bool done = false;
+        for (int w = 0; w < ways.size() * shifts.size() && !done; ++w) {
+            const bool upright = ways[w / shifts.size()];
+            if (label.align == 3 && w % shifts.size() != 0)
+                continue; // below a bar no top face shows
+            QRectF box = DataLabelBox(label.text, label.anchor + shifts[w % shifts.size()], label.align, upright);
+            // Upright, a label's line fits its bar's room; a label that turns from upright to
+            // lying fits across that room.
+            if (upright ? lineHeight > uprightRoom : (upright != ways.first() && box.width() > across))
+                continue;
+            // A lying label beyond a bar that ends just short of the plot's frame (its back
+            // wall in 3D) would lie along the frame's line: it moves out past the line, into the
+            // room the layout keeps there for labels. The line crosses an upright label, and
+            // breaks for it.
+            if (label.align == 1 && box.left() <= frame.right() + 1 && box.right() > frame.right())
+                box.moveLeft(frame.right() + 2);
+            else if (label.align == 2 && !upright && box.top() < frame.top() && box.bottom() >= frame.top() - 1)
+                box.moveBottom(frame.top() - 2);
             if (!l.chart.contains(box))
                 continue;
-            kept[i] = true;
+            const QRectF inner = box.adjusted(0.5, 0.5, -0.5, -0.5);
+            bool clear = true;
+            for (int b = 0; b < bars.size() && clear; ++b)
+                clear = b == label.bar || !bars[b].intersects(inner);
+            for (const QList<QRectF> *list : {&placed, &fixed})
+                for (int r = 0; r < list->size() && clear; ++r)
+                    clear = !inner.intersects(list->at(r));
+            if (!clear)
+                continue;
             placed.append(box);
-        }
-        for (int i = static_cast<int>(labels.size()) - 1; i >= 0; --i) {
-            if (!kept[i]) {
-                labels.removeAt(i);
-                boxes.removeAt(i);
-            }
+            m_pendingLabels.append({label.text, box, label.align, upright});
+            done = true;
         }
     }
-    // Labels go over every bar and trend line, outside the plot clip (Paint draws them last).
-    for (int i = 0; i < labels.size(); ++i)
-        m_pendingLabels.append({labels[i].text, boxes[i], labels[i].align});
 }
 
 bool CChartRenderer::HasTrendLines() const
@@ -1125,65 +1126,90 @@ bool CChartRenderer::HasTrendLines() const
 void CChartRenderer::PaintPendingLabels(QPainter &p, const QColor &plotColor)
 {
     // A trend line passing behind a label breaks for it, so that no line strikes through
-    // the figures.
+    // the figures; so do the grid lines and walls behind an upright label.
     const bool clear = HasTrendLines();
+    const QRectF frame = m_layout.plot.united(m_layout.plot.translated(m_layout.depth));
     p.save();
     p.setClipping(false);
     for (const SPendingLabel &label : std::as_const(m_pendingLabels)) {
         if (clear && label.align != 4)
             p.fillRect(label.box, plotColor);
-        PaintDataLabel(p, label.text, label.box, label.align);
+        else if (label.upright)
+            p.fillRect(label.box.intersected(frame), plotColor);
+        PaintDataLabel(p, label);
     }
     p.restore();
     m_pendingLabels.clear();
 }
 
-QFont CChartRenderer::ValueLabelFont() const
+QFont CChartRenderer::ValueLabelFont() const { return ValueLabelFont(m_layout.valueLabelSize); }
+
+QFont CChartRenderer::ValueLabelFont(int size) const
 {
-    return KChartFont::Make(m_model.Text(FontFace, 3), m_layout.valueLabelSize, m_model.Int(FontStyle, 3));
+    return KChartFont::Make(m_model.Text(FontFace, 3), size, m_model.Int(FontStyle, 3));
+}
+
+double CChartRenderer::WidestValueLabel(const QFont &font) const
+{
+    double widest = 0;
+    for (int s = 0; s < m_layout.sets; ++s)
+        for (int j = 0; j < m_layout.points; ++j)
+            widest = std::max(widest, KChartFont::Width(font, DataLabelText(s, j)) + 2);
+    return widest;
+}
+
+double CChartRenderer::ValueLabelRoom() const
+{
+    const SChartLayout &l = m_layout;
+    const double slot = l.categoryLength / std::max(1, l.points);
+    return l.sets > 1 ? slot * (1.0 - std::clamp(m_model.Int(BarGap), 0, 95) / 100.0) / l.sets : slot;
 }
 
 void CChartRenderer::FitValueLabels()
 {
     SChartLayout &l = m_layout;
-    l.valueLabelsStaggered = false;
+    l.valueLabelsUpright = false;
     if (l.pie || l.stacked || l.line || l.points <= 0 || l.sets <= 0 || m_model.Int(DataLabelMode) == 0)
         return;
-    // Neighbouring labels are as far apart as the bars they stand on: the category slot for
-    // one data set, one bar of a group for several.
-    const double slot = l.categoryLength / l.points;
-    const double gap = std::clamp(m_model.Int(BarGap), 0, 95) / 100.0;
-    const double pitch = l.sets > 1 ? slot * (1.0 - gap) / l.sets : slot;
     const int full = l.valueLabelSize;
-    // A label's extent along the axis: its width beside standing bars, its height beside
-    // lying ones.
-    auto need = [&](int size) {
-        const QFont font = KChartFont::Make(m_model.Text(FontFace, 3), size, m_model.Int(FontStyle, 3));
-        if (l.horizontal)
-            return KChartFont::LineHeight(font);
-        double widest = 0;
-        for (int s = 0; s < l.sets; ++s)
-            for (int j = 0; j < l.points; ++j)
-                widest = std::max(widest, KChartFont::Width(font, DataLabelText(s, j)) + 2);
-        return widest;
-    };
-    auto sizeFor = [&](double room) { return SizeThatFits(full, 1, room, need); };
-    int size = sizeFor(pitch - kCategoryLabelGap);
-    // The bars of a group stand side by side, so an alternating label, wider than its bar,
-    // lies over the next bars: their labels first get smaller than those of bars standing
-    // apart.
-    const double floor = l.sets > 1 ? kGroupedValueLabelFloor : kValueLabelFloor;
-    if (!l.horizontal && size < full * floor) {
-        l.valueLabelsStaggered = true;
-        size = sizeFor(2 * pitch - kCategoryLabelGap);
+    // The smallest size whose pixels reach the readable floor (to a fiftieth of it), or the
+    // chart's own size when that is smaller still.
+    const int pixels = std::max(1, static_cast<int>(std::ceil(m_labelFloor * 0.98)));
+    int least = std::max(1, static_cast<int>((pixels - 0.5) * 100.0 / KChartFont::kReferencePixels));
+    while (ValueLabelFont(least).pixelSize() < pixels)
+        ++least;
+    least = std::min(least, full);
+    auto lineHeight = [&](int size) { return KChartFont::LineHeight(ValueLabelFont(size)); };
+    // Lying labels keep a gap between neighbours; an upright label's line has room enough
+    // beside its figures.
+    const double room = ValueLabelRoom(), across = room - kCategoryLabelGap;
+    if (l.horizontal) {
+        // Beside lying bars a label's height runs along the category axis.
+        l.valueLabelSize = SizeThatFits(full, least, across, lineHeight);
+        return;
     }
-    l.valueLabelSize = size;
+    // The bars of a group stand side by side, so their labels first get smaller than those
+    // of bars standing apart before they turn.
+    const double share = l.sets > 1 ? kGroupedValueLabelFloor : kValueLabelFloor;
+    const int shrunk = std::clamp(static_cast<int>(std::ceil(full * share)), least, full);
+    auto widest = [&](int size) { return WidestValueLabel(ValueLabelFont(size)); };
+    const int size = SizeThatFits(full, shrunk, across, widest);
+    if (widest(size) <= across) {
+        l.valueLabelSize = size;
+        return;
+    }
+    // Upright, a label's length no longer matters: it takes the largest size whose line fits
+    // the room.
+    l.valueLabelsUpright = true;
+    l.valueLabelSize = SizeThatFits(full, least, room, lineHeight);
 }
 
-QRectF CChartRenderer::DataLabelBox(const QString &text, const QPointF &anchor, int align) const
+QRectF CChartRenderer::DataLabelBox(const QString &text, const QPointF &anchor, int align, bool upright) const
 {
     const QFont font = ValueLabelFont();
-    const double w = KChartFont::Width(font, text) + 2, h = KChartFont::LineHeight(font);
+    double w = KChartFont::Width(font, text) + 2, h = KChartFont::LineHeight(font);
+    if (upright)
+        std::swap(w, h);
     switch (align) {
     case 1: return QRectF(anchor.x(), anchor.y() - h / 2, w, h);     // right of
     case 2: return QRectF(anchor.x() - w / 2, anchor.y() - h, w, h); // above
@@ -1192,14 +1218,23 @@ QRectF CChartRenderer::DataLabelBox(const QString &text, const QPointF &anchor, 
     }
 }
 
-void CChartRenderer::PaintDataLabel(QPainter &p, const QString &text, const QRectF &box, int align)
+void CChartRenderer::PaintDataLabel(QPainter &p, const SPendingLabel &label)
 {
-    m_labelBoxes.append(box);
-    const QFont font = ValueLabelFont();
-    p.setFont(font);
+    m_labelBoxes.append(label.box);
+    p.setFont(ValueLabelFont());
     // Centred on a dark segment (4), a label in the default colour is drawn white to stay readable.
-    p.setPen(align == 4 && !m_model.Has(ElementColorIndex, 2) ? QColor(Qt::white) : ElementColor(2));
-    p.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, text);
+    p.setPen(label.align == 4 && !m_model.Has(ElementColorIndex, 2) ? QColor(Qt::white) : ElementColor(2));
+    if (!label.upright) {
+        p.drawText(label.box, Qt::AlignCenter | Qt::TextSingleLine, label.text);
+        return;
+    }
+    // Turned a quarter left about the box's centre: the text reads from below.
+    p.save();
+    p.translate(label.box.center());
+    p.rotate(-90);
+    const QRectF turned(-label.box.height() / 2, -label.box.width() / 2, label.box.height(), label.box.width());
+    p.drawText(turned, Qt::AlignCenter | Qt::TextSingleLine, label.text);
+    p.restore();
 }
 
 void CChartRenderer::PaintLines(QPainter &p)

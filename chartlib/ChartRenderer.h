@@ -53,9 +53,10 @@ struct SChartLayout
     double categoryLength = 0.0;
     QList<int> legendEntries; // indexes of the legend texts shown
     // The size of the bars' value labels (font 3, made smaller when the bars are too narrow
-    // for them) and whether they alternate on two rows.
+    // for them, never below the smallest readable size) and whether they stand upright along
+    // their bars, read from below, because even at that size they are wider than their bars.
     int valueLabelSize = 100;
-    bool valueLabelsStaggered = false;
+    bool valueLabelsUpright = false;
     // Pies: the slice labels, fitted into three tenths of the pie's box on either side, and
     // the pie's radius across, in the room the labels leave.
     SPieLabels pieLabels;
@@ -74,12 +75,21 @@ QString FormatChartNumber(double value, const QString &format);
 // grouped.
 QString ChartAxisNumber(double value, double step);
 
+// The smallest pixel size, in chart units, at which value labels drawn with this painter stay
+// readable: 5 points on paper (printers, PDF, pictures), 8 pixels on a screen or a bitmap,
+// through the painter's scale either way.
+double SmallestValueLabel(const QPainter &painter);
+
 // One drawing routine for every device. Coordinates are chart units (1/96 inch) in the
 // painter's current transformation.
 class CChartRenderer
 {
 public:
-    CChartRenderer(const CChartModel &model, const QRectF &rect);
+    // Screen pixels at one chart unit each: the smallest readable value label there.
+    static constexpr double kScreenLabelFloor = 8.0;
+
+    // labelFloor: the smallest pixel size (chart units) value labels may shrink to.
+    CChartRenderer(const CChartModel &model, const QRectF &rect, double labelFloor = kScreenLabelFloor);
 
     const SChartLayout &Layout() const { return m_layout; }
     void Paint(QPainter &painter);
@@ -137,13 +147,20 @@ private:
     void PaintPie(QPainter &p);
     void PaintBox3D(QPainter &p, const QRectF &front, const QColor &color, int pattern, int set, int point);
     // Value labels of bars and lines: align 1 right of the anchor, 2 above, 3 below, else
-    // centred on it (4: on a dark segment).
+    // centred on it (4: on a dark segment). An upright label (turned to read from below) is
+    // as wide as a line is high and as high as its text is wide.
     QFont ValueLabelFont() const;
-    QRectF DataLabelBox(const QString &text, const QPointF &anchor, int align) const;
-    void PaintDataLabel(QPainter &p, const QString &text, const QRectF &box, int align);
-    // Value labels that would run into each other over narrow bars get a smaller font, down
-    // to a floor (a lower one for bars grouped side by side); beyond it they alternate on two
-    // rows (bars standing up) at the size that fits there.
+    QFont ValueLabelFont(int size) const;
+    QRectF DataLabelBox(const QString &text, const QPointF &anchor, int align, bool upright = false) const;
+    // The widest value label of the chart in a font.
+    double WidestValueLabel(const QFont &font) const;
+    // The room a value label has across its bar's axis: its slot when its bar stands alone
+    // (the neighbours stand apart), its bar's width when bars are grouped side by side.
+    double ValueLabelRoom() const;
+    // Value labels wider than that room get a smaller font, down to a share of their size (a
+    // lower one for bars grouped side by side) and never below the smallest readable size;
+    // wider still, they stand upright on standing bars, in the largest font, up to their own
+    // size, whose line fits the room.
     void FitValueLabels();
     QPointF CategoryCentre(int set, int point) const; // where a set's value of a point sits
     double PieThickness() const; // the height of a tilted pie's wall; 0 for a flat one
@@ -155,6 +172,7 @@ private:
     void PaintPendingLabels(QPainter &p, const QColor &plotColor);
 
     const CChartModel &m_model;
+    double m_labelFloor;
     SChartLayout m_layout;
     QList<SHit> m_hits;
     QList<QRectF> m_labelBoxes;
@@ -165,6 +183,8 @@ private:
         QString text;
         QRectF box;
         int align;
+        bool upright = false;
     };
+    void PaintDataLabel(QPainter &p, const SPendingLabel &label);
     QList<SPendingLabel> m_pendingLabels;
 };

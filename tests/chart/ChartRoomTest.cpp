@@ -3,6 +3,7 @@
 #include "tests/chart/ChartFixture.h"
 #include "tests/support/PdfWords.h"
 #include "tests/support/RecordingPaintDevice.h"
+#include "tests/support/ValueLabelFaults.h"
 
 #include "chartlib/ChartModel.h"
 #include "chartlib/ChartRenderer.h"
@@ -108,10 +109,11 @@ TEST(ReportChartPrinting, ValueLabelsOfNarrowBarsDoNotOverlapOnPaper)
     }
 }
 
-// Value labels printed on paper stand each above its own bar, on no other bar and apart from
-// one another: the Male/Female/Total chart of six stations (three bars side by side in each
-// group, with the values of the Ranker page whose printed labels ran onto the next bar), flat
-// and in 3D, drawn at a printer's 1200 dots per inch across a page's 7.5 by 5 inches.
+// Value labels printed on paper stand each over its own bar, centred on it and at most 3 points
+// above its top, on no other bar and apart from one another: the Male/Female/Total chart of six
+// stations (three bars side by side in each group, with the values of the Ranker page whose
+// printed labels ran onto the next bar), flat and in 3D, drawn at a printer's 1200 dots per
+// inch across a page's 7.5 by 5 inches.
 TEST(ReportChartPrinting, ValueLabelsStandAboveTheirOwnBarsOnPaper)
 {
     // Male, female and total; every value a different text.
@@ -144,56 +146,19 @@ TEST(ReportChartPrinting, ValueLabelsStandAboveTheirOwnBarsOnPaper)
         }
         // The bars: front faces filled in a data set's colour standing on the axis, left to
         // right: station by station, male, female and total.
-        const CChartRenderer colours(f.Model(), QRectF(0, 0, 600, 400));
-        QList<QColor> setColours;
-        for (int s = 0; s < sets; ++s)
-            setColours.append(colours.SeriesColor(s, 0));
-        double base = 0;
-        for (const KTest::SDrawnFill &fill : page.Fills())
-            if (setColours.contains(fill.color))
-                base = std::max(base, fill.box.bottom());
-        QList<QRectF> bars;
-        for (const KTest::SDrawnFill &fill : page.Fills())
-            if (setColours.contains(fill.color) && std::abs(fill.box.bottom() - base) < 2)
-                bars.append(fill.box);
-        std::sort(bars.begin(), bars.end(), [](const QRectF &a, const QRectF &b) { return a.left() < b.left(); });
+        const QList<QRectF> bars = KTest::StandingBars(KTest::FillsOf(page.Fills(), KTest::SetColours(f.Model())), 2);
         ASSERT_EQ(bars.size(), sets * points);
-
-        QList<QRectF> labels;
-        QList<int> ownBar;
-        for (int j = 0; j < points; ++j) {
-            for (int s = 0; s < sets; ++s) {
-                const QString text = QString::number(values[s][j], 'f', 1);
-                int found = 0;
-                for (const KTest::SDrawnText &drawn : page.Texts()) {
-                    if (drawn.text == text) {
-                        labels.append(drawn.box);
-                        ownBar.append(j * sets + s);
-                        ++found;
-                    }
-                }
-                EXPECT_EQ(found, 1) << text.toStdString();
-            }
-        }
-        // A sixth of a chart unit (1/96 inch, 12.5 dots) of slack for rounding.
-        const double slack = 2.0;
-        for (int a = 0; a < labels.size(); ++a) {
-            const QRectF &label = labels[a];
-            const QRectF &own = bars[ownBar[a]];
-            // In 3D a label sits over its bar's top face, which reaches right of the front by
-            // the depth (less than a bar's width here).
-            const double depth = threeD ? own.width() : 0.0;
-            EXPECT_GE(label.center().x(), own.left()) << "label " << a << " beside its bar";
-            EXPECT_LE(label.center().x(), own.right() + depth) << "label " << a << " beside its bar";
-            EXPECT_LE(label.bottom(), own.top() + slack) << "label " << a << " below its bar's top";
-            for (int b = 0; b < bars.size(); ++b) {
-                if (b != ownBar[a]) {
-                    EXPECT_FALSE(label.intersects(bars[b].adjusted(slack, slack, -slack, -slack)))
-                        << "label " << a << " on bar " << b;
-                }
-            }
-            for (int b = a + 1; b < labels.size(); ++b)
-                EXPECT_FALSE(label.intersects(labels[b])) << "labels " << a << " and " << b;
-        }
+        QStringList texts;
+        for (int j = 0; j < points; ++j)
+            for (int s = 0; s < sets; ++s)
+                texts.append(QString::number(values[s][j], 'f', 1));
+        const QList<KTest::SValueLabel> labels = KTest::MatchLabels(page.Texts(), texts, bars);
+        EXPECT_EQ(labels.size(), texts.size());
+        // 12.5 dots a chart unit: 3 points are 50 dots, and a sixth of a unit of slack allows
+        // for rounding. In 3D a label sits over its bar's top face, which reaches right of and
+        // above the front by the depth (less than a bar's width here).
+        const double depth = threeD ? bars.first().width() : 0.0;
+        const QStringList faults = KTest::ValueLabelFaults(bars, labels, depth + 50, depth, bars.first().width(), 2);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     }
 }

@@ -755,21 +755,26 @@ TEST(ChartDrawing, HostileCountsStayBounded)
 }
 
 // Value labels over bars never run into each other nor onto a bar other than their own: with
-// room they keep their size; over narrower bars they shrink, but below three quarters of
-// their size (half for bars grouped side by side) they alternate on two rows instead. Bars
-// standing up and lying down, one data set and three. Four bars of 340 pixels have room for
-// "1370.5"; twenty, at most 17 pixels apart, have not.
+// room they keep their size; over narrower bars they shrink, but not below three quarters of
+// their size (half for bars grouped side by side) nor below the smallest readable size (8
+// pixels on screen); wider still they stand upright where a line of them fits the bar's room
+// (its slot where it stands alone, its width where bars are grouped), and are left out where it
+// does not. Bars standing up and lying down, one data set and three. Four bars of 340 pixels
+// have room for "1370.5" lying; twenty, 17 pixels apart, and six groups of three bars of 15
+// pixels have room for a line of it upright; forty, 8.5 pixels apart, not even for a line of 8
+// pixels (9.3 high).
 TEST(ChartLabelFitting, ValueLabelsOfNarrowBarsNeverOverlap)
 {
     struct Case
     {
         int points, sets, gap;
         bool horizontal;
-        int fullSize, staggered; // 1 or 0 where the case settles it, -1 where it does not
+        int fullSize, upright; // 1 or 0 where the case settles it, -1 where it does not
+        int drawn;             // how many labels are drawn; -1 where the case does not settle it
     };
     const Case cases[] = {
-        {4, 1, 20, false, 1, 0},   {20, 1, 90, false, -1, 1}, {12, 1, 50, false, -1, -1},
-        {6, 3, 20, false, -1, -1}, {40, 1, 0, false, 0, 1},   {30, 1, 20, true, -1, 0},
+        {4, 1, 20, false, 1, 0, 4},     {20, 1, 90, false, -1, 1, 20}, {12, 1, 50, false, -1, -1, 12},
+        {6, 3, 20, false, -1, 1, 18},   {40, 1, 0, false, 0, -1, 0},   {30, 1, 20, true, -1, 0, -1},
     };
     for (const Case &c : cases) {
         CChartModel chart;
@@ -793,22 +798,35 @@ TEST(ChartLabelFitting, ValueLabelsOfNarrowBarsNeverOverlap)
         const QList<QRectF> boxes = renderer.DataLabelBoxes();
         const std::string name = std::to_string(c.points) + "x" + std::to_string(c.sets) + " gap " +
                                  std::to_string(c.gap) + (c.horizontal ? " lying" : "");
-        ASSERT_EQ(boxes.size(), c.points * c.sets) << name;
+        if (c.drawn >= 0) {
+            EXPECT_EQ(boxes.size(), c.drawn) << name;
+        }
         for (int a = 0; a < boxes.size(); ++a)
             for (int b = a + 1; b < boxes.size(); ++b)
                 EXPECT_FALSE(boxes[a].intersects(boxes[b])) << name << ": labels " << a << " and " << b;
-        // A label's own bar is the one its middle stands over (beyond, for bars lying down).
+        // A label's own bar is the one its middle stands over (beyond, for bars lying down). It
+        // stands off its bar by 2 pixels (3 beyond a lying one), or, moved out past the plot's
+        // frame, by less than its length along the value axis and a gap.
+        const QFont font = KChartFont::Make(chart.Text(FontFace, 3), layout.valueLabelSize, chart.Int(FontStyle, 3));
         for (int a = 0; a < boxes.size(); ++a) {
+            const double away = (c.horizontal ? boxes[a].width() : boxes[a].height()) + 4;
             const QPointF middle = boxes[a].center();
+            int own = 0;
             for (const CChartRenderer::SHit &hit : renderer.Hits()) {
                 const QRectF bar = hit.shape.boundingRect();
-                const bool own = c.horizontal ? middle.y() > bar.top() && middle.y() < bar.bottom()
-                                              : middle.x() > bar.left() && middle.x() < bar.right();
-                if (!own) {
+                if (c.horizontal ? middle.y() > bar.top() && middle.y() < bar.bottom()
+                                 : middle.x() > bar.left() && middle.x() < bar.right()) {
+                    ++own;
+                    EXPECT_LE(c.horizontal ? bar.right() - boxes[a].left() : boxes[a].bottom() - bar.top(), 0.0)
+                        << name << ": label " << a << " on its own bar";
+                    EXPECT_GE(c.horizontal ? bar.right() - boxes[a].left() : boxes[a].bottom() - bar.top(), -away)
+                        << name << ": label " << a << " away from its own bar";
+                } else {
                     EXPECT_FALSE(boxes[a].intersects(bar.adjusted(0.5, 0.5, -0.5, -0.5)))
                         << name << ": label " << a << " on the bar of point " << hit.point << " set " << hit.set;
                 }
             }
+            EXPECT_EQ(own, 1) << name << ": label " << a << " over one bar";
         }
         for (const QRectF &box : boxes) {
             EXPECT_TRUE(layout.chart.adjusted(-1, -1, 1, 1).contains(box)) << name;
@@ -820,10 +838,11 @@ TEST(ChartLabelFitting, ValueLabelsOfNarrowBarsNeverOverlap)
         if (c.fullSize >= 0) {
             EXPECT_EQ(layout.valueLabelSize == full, c.fullSize == 1) << name;
         }
-        if (c.staggered >= 0) {
-            EXPECT_EQ(layout.valueLabelsStaggered, c.staggered == 1) << name;
+        if (c.upright >= 0) {
+            EXPECT_EQ(layout.valueLabelsUpright, c.upright == 1) << name;
         }
-        if (!layout.valueLabelsStaggered && !c.horizontal) {
+        EXPECT_GE(font.pixelSize(), 8) << name << ": below the smallest readable size";
+        if (!layout.valueLabelsUpright && !c.horizontal) {
             EXPECT_GE(layout.valueLabelSize, full * (c.sets > 1 ? 0.5 : 0.75)) << name << ": shrunk no further than the floor";
         }
     }

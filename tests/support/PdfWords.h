@@ -48,20 +48,23 @@ inline QList<SPdfWord> PdfWords(const QString &path, int page)
     return words;
 }
 
-// One page of a PDF file drawn by pdftoppm at 72 dots per inch, so that a pixel is a point;
-// a null image when it cannot be drawn.
-inline QImage PdfPageInPoints(const QString &path, int page)
+// One page of a PDF file drawn by pdftoppm at the given dots per inch; a null image when it
+// cannot be drawn.
+inline QImage PdfPageImage(const QString &path, int page, int dpi)
 {
     QTemporaryDir dir;
     const QString stem = dir.filePath(QStringLiteral("page"));
     QProcess tool;
-    tool.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+    tool.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
                                             QStringLiteral("-singlefile"), QStringLiteral("-f"), QString::number(page),
                                             QStringLiteral("-l"), QString::number(page), path, stem});
     if (!tool.waitForFinished(KTest::kHangGuardMs) || tool.exitCode() != 0)
         return {};
     return QImage(stem + QStringLiteral(".png"));
 }
+
+// One page of a PDF file drawn at 72 dots per inch, so that a pixel is a point.
+inline QImage PdfPageInPoints(const QString &path, int page) { return PdfPageImage(path, page, 72); }
 
 // Where two words' boxes lie on each other by more than a sliver (a third of a point either
 // way, as pdftotext's boxes of neighbouring glyphs may touch).

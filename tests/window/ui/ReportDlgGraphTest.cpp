@@ -1,5 +1,7 @@
 #include "tests/chart/ChartFixture.h"
 
+#include "chartlib/ChartModel.h"
+#include "chartlib/ChartRenderer.h"
 #include "chartlib/ui/ChartWidget.h"
 #include "common/Constants.h"
 #include "output/ui/KelvoPrintDialog.h"
@@ -13,12 +15,17 @@
 #include "tests/output/PrintFixture.h"
 #include "tests/reports/audience/RankerFixture.h"
 #include "tests/support/EventWait.h"
+#include "reports/planning/BuyingPowerExpenditureReport.h"
+#include "tests/support/RecordingPaintDevice.h"
 #include "tests/support/ScriptedReportHost.h"
+#include "tests/support/ValueLabelFaults.h"
+#include "tests/window/ui/SampleMarket.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QClipboard>
+#include <QFontDialog>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
@@ -263,5 +270,77 @@ TEST(ReportDlgGraph, APageWithoutAChartShowsItsGridAndTheNextPageItsOwnChart)
     }
     KReportDlgOutput::SetPrintDialogRunner({});
     KReportDlgOutput::SetPictureReference(nullptr);
+    EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join('|').toStdString();
+}
+
+// The Annual Consumer Buying Power Report of the market's first station over six spending
+// categories, graphed Male/Female/Total on screen with the graph label fonts at 14 points
+// (dollar figures of up to nine digits over three bars side by side per category), flat and in
+// 3D: every value label the chart shows stands over its own bar, centred across it, its lower
+// edge on the bar's top or within 3 pixels above it (and the depth of a 3D bar, less than a
+// bar's width); an upright one is no wider than its bar; none meets another bar or label. The
+// chart is drawn as its window paints it, at its size, onto a page that records where each text
+// and fill goes.
+TEST(ReportDlgGraph, ValueLabelsStandOnTheirOwnBarsOnScreen)
+{
+    using namespace KChartProp;
+    KTestWindow::SampleMarket market;
+    ASSERT_TRUE(market.survey);
+    auto report =
+        std::make_unique<CBuyingPowerExpenditureReport>(market.survey.get(), market.adults, market.bases);
+    QStringList categories;
+    for (int i = 0; i < 6 && i < report->TargetCandidates().GetCount(); ++i)
+        categories.append(report->TargetCandidates().GetName(i));
+    ASSERT_EQ(categories.size(), 6);
+    KTest::CScriptedReportHost host;
+    host.selections.append({true, KTestRanker::Pick(report->MediaCandidates(), {QStringLiteral("WCDB-FM")})});
+    host.selections.append({true, KTestRanker::Pick(report->TargetCandidates(), categories)});
+    CReportDlg window(std::move(report), market.bases, CLogoImage(), false, &host);
+    ASSERT_TRUE(window.Open());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, KTest::kHangGuardMs));
+    window.RunCommand(CmdMaleFemaleTotal);
+    window.RunCommand(CmdToggleDataGraphed);
+    ASSERT_TRUE(window.Controller().IsGraphView());
+    {
+        std::unique_ptr<QDialog> dialog = window.GraphView()->MakeGraphDialog(CmdGraphLabelFonts);
+        auto *fonts = qobject_cast<QFontDialog *>(dialog.get());
+        ASSERT_NE(fonts, nullptr);
+        QFont font = fonts->currentFont();
+        font.setPointSize(14);
+        fonts->setCurrentFont(font);
+        fonts->accept();
+    }
+    for (const bool toggled : {false, true}) {
+        if (toggled)
+            window.RunCommand(CmdToggle3D);
+        QApplication::processEvents();
+        CChartWidget *shown = nullptr;
+        for (CChartWidget *widget : window.GraphView()->findChildren<CChartWidget *>())
+            if (widget->isVisible())
+                shown = widget;
+        ASSERT_NE(shown, nullptr);
+        const CChartModel &chart = *shown->Chart();
+        const bool threeD = chart.Int(ChartType) == 4;
+        SCOPED_TRACE(threeD ? "3D" : "flat");
+        ASSERT_EQ(chart.Int(SetCount), 3);
+        EXPECT_GT(chart.Int(FontSize, 3), 100) << "labels larger than the default font";
+
+        KTest::CRecordingPaintDevice screen(96, shown->size());
+        {
+            QPainter painter(&screen);
+            CChartRenderer renderer(chart, QRectF(shown->rect()));
+            renderer.Paint(painter);
+        }
+        const QList<QRectF> bars = KTest::StandingBars(KTest::FillsOf(screen.Fills(), KTest::SetColours(chart)), 0.5);
+        const QStringList texts = KTest::BarLabelTexts(chart);
+        ASSERT_EQ(texts.size(), 18) << "six categories, each of three data sets";
+        ASSERT_EQ(bars.size(), texts.size());
+        const QList<KTest::SValueLabel> labels = KTest::MatchLabels(screen.Texts(), texts, bars);
+        EXPECT_EQ(labels.size(), texts.size()) << "labels left out";
+        const double depth = threeD ? bars.first().width() : 0.0;
+        const QStringList faults = KTest::ValueLabelFaults(bars, labels, depth + 3.0, depth, bars.first().width(), 0.5);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
     EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join('|').toStdString();
 }
