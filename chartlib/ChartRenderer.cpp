@@ -4,6 +4,7 @@
 #include "chartlib/ChartFonts.h"
 #include "chartlib/ChartModel.h"
 #include "common/NumericHelpers.h"
+#include "common/TextHelpers.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -239,6 +240,11 @@ double CChartRenderer::PieThickness() const
     return l.threeD ? std::min(l.plot.width(), l.plot.height()) * 0.12 * std::sin(Radians(l.pieTilt)) : 0.0;
 }
 
+QFont CChartRenderer::LegendFont() const
+{
+    return KChartFont::Make(m_model.Text(FontFace, 4), m_layout.legendSize, m_model.Int(FontStyle, 4));
+}
+
 QFont CChartRenderer::CategoryFont() const
 {
     return KChartFont::Make(m_model.Text(FontFace, 2), m_layout.categoryLabelSize, m_model.Int(FontStyle, 2));
@@ -400,22 +406,62 @@ void CChartRenderer::ComputeLayout(const QRectF &rect)
     // Legend: one entry per point for a pie or a single data set, else one per data set.
     if (m_model.Int(NoLegend) != 1) {
         const int entries = (l.pie || l.sets <= 1) ? l.points : l.sets;
-        const QFont f = ChartFont(4);
-        const double lh = KChartFont::LineHeight(f);
-        double textWidth = 0;
         for (int i = 0; i < entries; ++i) {
-            const QString t = m_model.Text(LegendText, i);
-            if (t.isEmpty())
-                continue;
-            l.legendEntries.append(i);
-            textWidth = std::max(textWidth, KChartFont::Width(f, t));
+            if (!m_model.Text(LegendText, i).isEmpty())
+                l.legendEntries.append(i);
         }
         if (!l.legendEntries.isEmpty()) {
-            const double w = std::min(lh + 6 + textWidth + 12, inner.width() * 0.45);
-            const int fit = std::max(1, static_cast<int>((inner.height() - 8) / lh));
-            while (l.legendEntries.size() > fit)
-                l.legendEntries.removeLast();
-            const double h = l.legendEntries.size() * lh + 8;
+            // The legend takes at most 0.45 of the width. An entry wider than that is broken at
+            // blanks, in a smaller font where the lines are then too many for the height or a
+            // word is still too wide, down to half the size; past that every entry stands on
+            // one line, cut short, as at the full size.
+            const double widest = inner.width() * 0.45;
+            const int full = m_model.Int(FontSize, 4);
+            const int floor = std::max(1, full / 2);
+            for (int size = full;; size = std::max(floor, std::min(size - 1, size * 9 / 10))) {
+                const QFont f = KChartFont::Make(m_model.Text(FontFace, 4), size, m_model.Int(FontStyle, 4));
+                const double lh = KChartFont::LineHeight(f);
+                auto width = [&f](const QString &text) { return KChartFont::Width(f, text); };
+                bool fits = true;
+                qsizetype rows = 0;
+                l.legendLines.clear();
+                for (int i : std::as_const(l.legendEntries)) {
+                    bool wide = true;
+                    // The text's room in the widest legend, right of its swatch.
+                    const double room = widest - lh * 0.6 - 15;
+                    l.legendLines.append(BreakAtBlanks(m_model.Text(LegendText, i), room, width, &wide));
+                    fits = fits && wide;
+                    rows += l.legendLines.last().size();
+                }
+                l.legendSize = size;
+                // Entries each on one line keep the size, however many there are: those below
+                // the room are left out, as they always were.
+                if (fits && (rows * lh + 8 <= inner.height() || rows == l.legendEntries.size()))
+                    break;
+                if (size == floor) {
+                    l.legendSize = full;
+                    l.legendLines.clear();
+                    for (int i : std::as_const(l.legendEntries))
+                        l.legendLines.append({m_model.Text(LegendText, i)});
+                    break;
+                }
+            }
+            const QFont f = LegendFont();
+            const double lh = KChartFont::LineHeight(f);
+            double textWidth = 0;
+            for (const QStringList &lines : std::as_const(l.legendLines)) {
+                for (const QString &line : lines)
+                    textWidth = std::max(textWidth, KChartFont::Width(f, line));
+            }
+            const double w = std::min(lh + 6 + textWidth + 12, widest);
+            // The entries below the room are left out.
+            qsizetype shown = 0, rows = 0;
+            while (shown < l.legendLines.size() &&
+                   (shown == 0 || (rows + l.legendLines[shown].size()) * lh + 8 <= inner.height()))
+                rows += l.legendLines[shown++].size();
+            l.legendEntries.resize(shown);
+            l.legendLines.resize(shown);
+            const double h = rows * lh + 8;
             l.legend = QRectF(inner.right() - w, inner.center().y() - h / 2, w, h);
             inner.setRight(inner.right() - w - 8);
         }
@@ -686,13 +732,14 @@ void CChartRenderer::PaintLegend(QPainter &p)
         return;
     const QRectF &box = m_layout.legend;
     PaintBorder(p, box, m_model.Int(BorderStyle, 6), QColor());
-    const QFont font = ChartFont(4);
+    const QFont font = LegendFont();
     const double lh = KChartFont::LineHeight(font);
     p.save();
     p.setFont(font);
     double y = box.top() + 4;
     const bool perPoint = m_layout.pie || m_layout.sets <= 1;
-    for (int i : m_layout.legendEntries) {
+    for (qsizetype k = 0; k < m_layout.legendEntries.size(); ++k) {
+        const int i = m_layout.legendEntries[k];
         const QRectF swatch(box.left() + 5, y + lh * 0.2, lh * 0.6, lh * 0.6);
         QPainterPath path;
         path.addRect(swatch);
@@ -702,10 +749,13 @@ void CChartRenderer::PaintLegend(QPainter &p)
         p.setBrush(Qt::NoBrush);
         p.drawRect(swatch);
         p.setPen(ElementColor(7));
-        const QRectF text(swatch.right() + 6, y, box.right() - swatch.right() - 10, lh);
-        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                   QFontMetricsF(font).elidedText(m_model.Text(LegendText, i), Qt::ElideRight, text.width()));
-        y += lh;
+        // An entry's further lines stand under its first, after the swatch.
+        for (const QString &line : m_layout.legendLines.value(k)) {
+            const QRectF text(swatch.right() + 6, y, box.right() - swatch.right() - 10, lh);
+            p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                       QFontMetricsF(font).elidedText(line, Qt::ElideRight, text.width()));
+            y += lh;
+        }
     }
     p.restore();
 }

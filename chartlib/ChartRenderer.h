@@ -52,6 +52,11 @@ struct SChartLayout
     int categoryLabelSize = 100;
     double categoryLength = 0.0;
     QList<int> legendEntries; // indexes of the legend texts shown
+    // The lines of each entry shown: its text, broken at blanks where it is wider than the
+    // legend may be, and the size of the legend's font (font 4), made smaller where the lines
+    // are then too many for the chart's height.
+    QList<QStringList> legendLines;
+    int legendSize = 100;
     // The size of the bars' value labels (font 3, made smaller when the bars are too narrow
     // for them, never below the smallest readable size) and whether they stand upright along
     // their bars, read from below, because even at that size they are wider than their bars.
@@ -125,6 +130,8 @@ public:
     QFont ChartFont(int index) const;
     // Font 2 at the category label size of the layout.
     QFont CategoryFont() const;
+    // The legend's font at the size the layout gave it.
+    QFont LegendFont() const;
     // The colour a bar, slice or segment is filled with: one data set (and a pie) colours
     // its points, several data sets colour each set.
     QColor SeriesColor(int set, int point) const;

@@ -148,3 +148,27 @@ bool IsPlainName(const QString &text)
     }
     return true;
 }
+
+QStringList BreakAtBlanks(const QString &text, double width, const std::function<double(const QString &)> &measure,
+                          bool *fits)
+{
+    *fits = true;
+    if (measure(text) <= width)
+        return {text};
+    QStringList rows;
+    QString row;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = row.isEmpty() ? word : row + QLatin1Char(' ') + word;
+        if (measure(longer) <= width) {
+            row = longer;
+            continue;
+        }
+        if (!row.isEmpty())
+            rows.append(row);
+        row = word;
+        if (measure(word) > width)
+            *fits = false;
+    }
+    rows.append(row);
+    return rows;
+}

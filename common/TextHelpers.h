@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Small text helpers shared by every part of the program. Texts are 8-bit (Latin-1); the case
 // conversions map each character on its own and never leave the Latin-1 range, so a text keeps
 // its length ("ß" and "ÿ" stay as they are).
@@ -45,3 +47,9 @@ bool MatchesAnyPattern(const QString &text, const QStringList &patterns);
 // False for a text that is empty after trimming; otherwise true only when every character is
 // an ASCII letter, a digit or a blank (a dot, a hyphen or an underscore makes it false).
 bool IsPlainName(const QString &text);
+
+// The text broken at blanks into rows no wider than width by the measure, each row taking as
+// many words as fit; a text that fits whole stays one row as it is. A word wider than width
+// stands on a row of its own and makes *fits false (it is true otherwise).
+QStringList BreakAtBlanks(const QString &text, double width, const std::function<double(const QString &)> &measure,
+                          bool *fits);

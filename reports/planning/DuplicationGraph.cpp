@@ -3,6 +3,7 @@
 #include "chartlib/PaletteColor.h"
 #include "common/FrameRect.h"
 #include "common/Numbers.h"
+#include "common/TextHelpers.h"
 #include "report/ReportBase.h"
 
 #include <QFontMetrics>
@@ -43,31 +44,6 @@ void MoveRight(CCircleShape &shape, int by)
     shape.right += by;
 }
 
-// A text broken at blanks into rows no wider than width; a word wider than that stands on a
-// row of its own. A text that fits stays one row as it is.
-QStringList BreakAtBlanks(const QString &text, const QFontMetrics &metrics, int width, bool *fits)
-{
-    *fits = true;
-    if (metrics.horizontalAdvance(text) <= width)
-        return {text};
-    QStringList rows;
-    QString row;
-    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString longer = row.isEmpty() ? word : row + QLatin1Char(' ') + word;
-        if (metrics.horizontalAdvance(longer) <= width) {
-            row = longer;
-            continue;
-        }
-        if (!row.isEmpty())
-            rows.append(row);
-        row = word;
-        if (metrics.horizontalAdvance(word) > width)
-            *fits = false;
-    }
-    rows.append(row);
-    return rows;
-}
-
 // The legend's three lines as they go in the label area in one font: each after a swatch of
 // "XX" in that font, its rows under one another from a quarter swatch right of the swatch, the
 // next line half a swatch lower.
@@ -92,7 +68,8 @@ struct SLegendLayout
         int y = area.top();
         for (int i = 0; i < 3; ++i) {
             bool wide = true;
-            rows[i] = BreakAtBlanks(lines[i], metrics, width, &wide);
+            rows[i] = BreakAtBlanks(
+                lines[i], width, [&metrics](const QString &text) { return metrics.horizontalAdvance(text); }, &wide);
             fits = fits && wide;
             if (i > 0)
                 y += swatchHeight / 2;
@@ -316,7 +293,8 @@ void CDuplicationGraph::DrawLabels(QPainter &painter, const QRect &labelArea)
             const CFrameRect swatch(x, y, x + legend->swatchWidth, std::min(y + legend->swatchHeight, bottom));
             swatch.Fill(painter, ColorFromRef(m_shapes[i].color));
         }
-        const QStringList rows = elide ? QStringList{metrics.elidedText(lines[i], Qt::ElideRight, width)} : legend->rows[i];
+        const QStringList rows =
+            elide ? QStringList{metrics.elidedText(lines[i], Qt::ElideRight, width)} : legend->rows[i];
         for (const QString &row : rows) {
             painter.drawText(QRect(textLeft, y, width, legend->rowHeight),
                              Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, row);

@@ -126,6 +126,62 @@ TEST(ChartDrawing, LegendPresentOrAbsent)
     EXPECT_EQ(chart.Int(LegendShown), 0);
 }
 
+// A legend entry wider than the legend may be (0.45 of the chart's inside, 400 - 12 wide) is
+// broken at blanks under its first line; where the lines are then too many for the chart's
+// height the legend's font gets smaller, down to half its size; past that each entry is one line
+// again, at the full size, for the drawing to cut short.
+TEST(ChartDrawing, LegendEntriesBreakAndShrinkBeforeAnyIsCut)
+{
+    const QString longEntry = QStringLiteral("TV AVERAGE WEEKDAY--5 1/2 HOURS OR MORE: 100.0% Unduplicated Reach");
+    const QString noBlanks = QStringLiteral("TVAVERAGEWEEKDAY--5-1/2-HOURS-OR-MORE:-100.0%-UNDUPLICATED-REACH");
+    const struct
+    {
+        const char *name;
+        QStringList entries;
+        double height;
+        bool broken, smaller;
+    } cases[] = {
+        {"short", {"MALE", "FEMALE"}, 300, false, false},
+        {"long", {longEntry, "0.0% Duplication", longEntry}, 300, true, false},
+        {"long and low", {longEntry, "0.0% Duplication", longEntry, longEntry}, 80, true, true},
+        {"no blanks", {noBlanks, "0.0% Duplication"}, 300, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CChartModel chart;
+        chart.SetValue(ChartType, 1); // a pie: an entry per point
+        chart.SetValue(SetCount, 1);
+        chart.SetValue(PointCount, static_cast<int>(c.entries.size()));
+        for (int i = 0; i < c.entries.size(); ++i) {
+            chart.SetValue(Value, 0, i, 10.0);
+            chart.SetValue(LegendText, i, 0, c.entries[i]);
+        }
+        const CChartRenderer renderer(chart, QRectF(0, 0, 400, c.height));
+        const SChartLayout &l = renderer.Layout();
+        ASSERT_EQ(l.legendLines.size(), c.entries.size());
+        const int full = chart.Int(FontSize, 4);
+        EXPECT_EQ(l.legendSize < full, c.smaller) << l.legendSize;
+        const QFont font = renderer.LegendFont();
+        const double lh = KChartFont::LineHeight(font);
+        qsizetype lines = 0;
+        bool broken = false;
+        for (int i = 0; i < c.entries.size(); ++i) {
+            EXPECT_EQ(l.legendLines[i].join(QLatin1Char(' ')), c.entries[i]);
+            broken = broken || l.legendLines[i].size() > 1;
+            lines += l.legendLines[i].size();
+            if (c.entries[i] == noBlanks)
+                continue;
+            // Each line within the room the text has in the legend's box, right of the swatch.
+            for (const QString &line : l.legendLines[i])
+                EXPECT_LE(KChartFont::Width(font, line), l.legend.width() - 15 - lh * 0.6) << line.toStdString();
+        }
+        EXPECT_EQ(broken, c.broken);
+        EXPECT_LE(l.legend.width(), (400 - 12) * 0.45 + 1e-9);
+        EXPECT_NEAR(l.legend.height(), lines * lh + 8, 1e-9);
+        EXPECT_LE(l.legend.height(), c.height - 12);
+    }
+}
+
 TEST(ChartDrawing, PieLabelsShrinkAndBreakBeforeAnyIsCut)
 {
     struct Case

@@ -33,6 +33,32 @@ TEST(TextHelpers, JoinAndTextAfter)
     EXPECT_EQ(IntToString(-42), QStringLiteral("-42"));
 }
 
+// Measured a character a unit: rows of as many words as fit, a text that fits left as it is
+// (its double blank too), and a word too long for any row on a row of its own.
+TEST(TextHelpers, BreakAtBlanks)
+{
+    const struct
+    {
+        const char *text;
+        double width;
+        QStringList rows;
+        bool fits;
+    } cases[] = {
+        {"AB  CD EF", 9, {"AB  CD EF"}, true},
+        {"AB  CD EF", 5, {"AB CD", "EF"}, true},
+        {"AB CD EF", 4, {"AB", "CD", "EF"}, true},
+        {"ABCDEFG HI JK", 5, {"ABCDEFG", "HI JK"}, false},
+        {"", 0, {""}, true},
+    };
+    for (const auto &c : cases) {
+        bool fits = !c.fits;
+        auto characters = [](const QString &t) { return double(t.size()); };
+        EXPECT_EQ(BreakAtBlanks(QLatin1String(c.text), c.width, characters, &fits), c.rows)
+            << c.text << " " << c.width;
+        EXPECT_EQ(fits, c.fits) << c.text << " " << c.width;
+    }
+}
+
 TEST(TextHelpers, Patterns)
 {
     struct Case { const char *text; const char *pattern; bool matches; bool starts; };

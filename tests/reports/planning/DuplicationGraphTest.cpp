@@ -169,14 +169,16 @@ TEST(DuplicationGraph, TakesTheGridRowsAndPaintsTheLens)
 // broken rows are too many for its height or a name without blanks is wider than it.
 TEST(DuplicationGraph, PrintedLabelsAreWholeInTheirArea)
 {
+    const char *const tv = "TV AVERAGE WEEKDAY--5 1/2 HOURS OR MORE";
+    const char *const paper = "NEWSPAPER YESTERDAY--45 MINUTES OR MORE";
     const struct
     {
         const char *first, *second;
         QRect area; // pixels
     } cases[] = {
         {"WCDB-FM", "WCDB-TV 6PM NEWS", QRect(150, 150, 2100, 600)},
-        {"TV AVERAGE WEEKDAY--5 1/2 HOURS OR MORE", "NEWSPAPER YESTERDAY--45 MINUTES OR MORE", QRect(150, 150, 1500, 600)},
-        {"TV AVERAGE WEEKDAY--5 1/2 HOURS OR MORE", "NEWSPAPER YESTERDAY--45 MINUTES OR MORE", QRect(150, 150, 1500, 250)},
+        {tv, paper, QRect(150, 150, 1500, 600)},
+        {tv, paper, QRect(150, 150, 1500, 250)},
         {"NEWSPAPERYESTERDAY--45MINUTESORMORE", "B", QRect(150, 150, 900, 600)},
     };
     QTemporaryDir dir;

@@ -279,7 +279,7 @@ QList<KTestPrint::SPdfWord> WordsOf(const QList<KTestPrint::SPdfWord> &words, co
     return {};
 }
 
-// Whether a pixel is of the diagram's shapes: red, blue or their purple blend.
+// Whether a pixel is of the shapes, bars or slices: red, blue or their purple blend.
 bool IsShapeColour(QRgb pixel)
 {
     const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
@@ -288,12 +288,12 @@ bool IsShapeColour(QRgb pixel)
 
 } // namespace
 
-// Duplicate Reach of the sample's media, on its Venn diagram and its overlapping bars, printed on
-// Letter: each of the three legend lines ("NAME: 43.2% Unduplicated Reach", "12.0% Duplication"
-// and the second item's) is there word for word, every word inside the printable area, clear of
-// the shapes and of the other words. The pairs: the issue's station and newscast, and the
-// sample's two longest names (39 characters each), which the legend's width cannot hold on one
-// line at the legend's size.
+// Duplicate Reach of the sample's media, on its Venn diagram, its overlapping bars, its stacked
+// bar and its pie, printed on Letter: each of the three legend lines ("NAME: 43.2% Unduplicated
+// Reach", "12.0% Duplication" and the second item's) is there word for word, every word inside
+// the printable area, clear of the shapes and of the other words. The pairs: a station and a
+// newscast, and the sample's two longest names (39 characters each), which the legends' widths
+// cannot hold on one line at their size.
 TEST(ReportPaper, DuplicateReachLegendLinesPrintWhole)
 {
     KTestWindow::SampleMarket market;
@@ -311,8 +311,8 @@ TEST(ReportPaper, DuplicateReachLegendLinesPrintWhole)
         auto made = std::make_unique<CDuplicateReachReport>(market.survey.get(), market.adults, market.bases);
         CDuplicateReachReport *report = made.get();
         KTest::CScriptedReportHost host;
-        host.selections.append(
-            {true, KTestRanker::Pick(made->MediaCandidates(), {QLatin1String(pair.first), QLatin1String(pair.second)})});
+        const QStringList media = {QLatin1String(pair.first), QLatin1String(pair.second)};
+        host.selections.append({true, KTestRanker::Pick(made->MediaCandidates(), media)});
         host.selections.append({true, KTestRanker::Pick(made->TargetCandidates(), {QStringLiteral("WOMEN 25-54")})});
         CReportDlg window(std::move(made), market.bases, CLogoImage(), false, &host);
         ASSERT_TRUE(window.Open());
@@ -324,7 +324,7 @@ TEST(ReportPaper, DuplicateReachLegendLinesPrintWhole)
             percent(1) + QStringLiteral(" Duplication"),
             report->Record(2).name + QStringLiteral(": ") + percent(2) + QStringLiteral(" Unduplicated Reach"),
         };
-        for (int page : {0, 1}) {
+        for (int page : {0, 1, 2, 3}) {
             window.Controller().ChangePage(page);
             SCOPED_TRACE(window.Report().Pages().GetPage(-1).text.toStdString());
             ASSERT_TRUE(window.Controller().IsGraphView());
