@@ -20,13 +20,12 @@ namespace {
 
 std::atomic<int> failures{0};
 
-// Counts a failure when the outcome is one.
-template <typename T>
-T Counted(T result, bool failed)
+// Counts the outcome when it is a failure; says whether it succeeded.
+bool Counted(bool succeeded)
 {
-    if (failed)
+    if (!succeeded)
         NoteFailure();
-    return result;
+    return succeeded;
 }
 
 } // namespace
@@ -98,7 +97,8 @@ EResult WriteOnce(const QString &path, const QByteArray &bytes)
 EResult Write(const QString &path, const QByteArray &bytes)
 {
     const EResult result = WriteOnce(path, bytes);
-    return Counted(result, result != EResult::Saved);
+    Counted(result == EResult::Saved);
+    return result;
 }
 
 bool TryWriteWhole(const QString &path, const QByteArray &bytes)
@@ -114,8 +114,7 @@ void WriteWhole(const QString &path, const QByteArray &bytes)
 
 bool MakeFolder(const QString &path)
 {
-    const bool made = KHeldSaves::IsOn() || QFileInfo(path).isDir() || QDir().mkpath(path);
-    return Counted(made, !made);
+    return Counted(KHeldSaves::IsOn() || QFileInfo(path).isDir() || QDir().mkpath(path));
 }
 
 bool Remove(const QString &path)
@@ -127,8 +126,7 @@ bool Remove(const QString &path)
         return true;
     }
     const QByteArray name = QFile::encodeName(path);
-    const bool removed = MayReplace(path) && (::unlink(name.constData()) == 0 || errno == ENOENT);
-    return Counted(removed, !removed);
+    return Counted(MayReplace(path) && (::unlink(name.constData()) == 0 || errno == ENOENT));
 }
 
 QString CouldNotSaveTo(const QString &path)
