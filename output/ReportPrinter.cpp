@@ -71,14 +71,17 @@ KPageMetrics KPageMetrics::Fitted() const
 {
     if (FitScale() >= 1.0)
         return *this;
-    const int letterWidth = static_cast<int>(std::lround(dpiX * kLetterWidthInches));
-    const int letterHeight = dpiY * kLetterHeightInches;
-    return {dpiX,
-            dpiY,
-            std::max(AreaWidth(dpiX), letterWidth - marginWidth),
-            std::max(AreaHeight(dpiY), letterHeight - marginHeight),
-            marginWidth,
-            marginHeight};
+    // Across and down: Letter less these margins; where that leaves less than the text area
+    // (a Letter page under such margins is itself drawn smaller), Letter less the usual ones.
+    const auto letter = [](int sheet, int area, int margins, int usual) {
+        return sheet - margins >= area ? std::pair{sheet - margins, margins} : std::pair{sheet - usual, usual};
+    };
+    const auto usual = [](int dpi) { return 2 * static_cast<int>(std::lround(dpi * kUsualMarginPoints / 72.0)); };
+    const auto [fittedWidth, fittedMarginWidth] =
+        letter(static_cast<int>(std::lround(dpiX * kLetterWidthInches)), AreaWidth(dpiX), marginWidth, usual(dpiX));
+    const auto [fittedHeight, fittedMarginHeight] =
+        letter(dpiY * kLetterHeightInches, AreaHeight(dpiY), marginHeight, usual(dpiY));
+    return {dpiX, dpiY, fittedWidth, fittedHeight, fittedMarginWidth, fittedMarginHeight};
 }
 
 QTransform KPageMetrics::FitTransform() const

@@ -20,6 +20,8 @@ inline constexpr int kPageAreaHeightInches = 10;
 // The US Letter sheet, in inches across and down.
 inline constexpr double kLetterWidthInches = 8.5;
 inline constexpr int kLetterHeightInches = 11;
+// The margins a page setup starts with, in points on every side.
+inline constexpr double kUsualMarginPoints = 10.0;
 
 // The printable area of a page and the resolution it is measured in: the device's pixels per
 // inch across and down, the printable width and height in those pixels, and how much wider and
@@ -44,9 +46,11 @@ struct KPageMetrics
     // wide margins leave less room.
     double FitScale() const;
     // The page a report is laid out on: this printable area where the text area fits it as it
-    // is; on smaller paper, a Letter sheet less the same margins (never smaller than the text
-    // area), so that every line stands where it does on Letter, label/value lines included,
-    // whose values start at a set distance from the printable area's edge.
+    // is; on smaller paper or under wider margins, a Letter sheet less the same margins, or
+    // less the usual ones (kUsualMarginPoints) across or down where the same ones would not
+    // leave the text area, so that every line stands where it does on a Letter page that holds
+    // the area, label/value lines included, whose values start at a set distance from the
+    // printable area's edge.
     KPageMetrics Fitted() const;
     // Takes the Fitted page onto this printable area: FitScale times as small, moved so that
     // the text area lies centred here. No change where the text area fits as it is.

@@ -81,8 +81,12 @@ TEST(ReportPrinterTest, PageAreaIsDrawnSmallerOnlyOnPaperTooSmallForIt)
     // page is laid out on Letter less the same 42 pixels, 1233 by 1608, and drawn at 578 / 1125
     // = 0.51378, the area 578 by 770.7 lying (832 - 770.7) / 2 = 30.7 down. A square envelope
     // less 10 points (1257 by 1257 of 1299) is too low: laid out on 1233 by 1608 too, drawn at
-    // 1257 / 1500 = 0.838, the area 942.8 wide lying (1257 - 942.8) / 2 = 157.1 across. Without
-    // margins (an image) the Letter sheet is the whole of it.
+    // 1257 / 1500 = 0.838, the area 942.8 wide lying (1257 - 942.8) / 2 = 157.1 across. A5
+    // (874 by 1240) less 50 mm (295 pixels) at either side and 10 points top and bottom (283 by
+    // 1198) is too narrow, and Letter less the same side margins (684) would be too: the page is
+    // laid out on Letter less the usual 21 pixels a side, 1233 by 1608, and drawn at 283 / 1125 =
+    // 0.25156, the area 377.3 high lying (1198 - 377.3) / 2 = 410.3 down. Without margins (an
+    // image) the Letter sheet is the whole of it.
     struct Case
     {
         const char *paper;
@@ -96,6 +100,8 @@ TEST(ReportPrinterTest, PageAreaIsDrawnSmallerOnlyOnPaperTooSmallForIt)
         {"A6", {150, 150, 578, 832, 42, 42}, 578.0 / 1125, {150, 150, 1233, 1608, 42, 42}, {0, 30.7, 578, 770.7}},
         {"square", {150, 150, 1257, 1257, 42, 42}, 1257.0 / 1500, {150, 150, 1233, 1608, 42, 42},
          {157.1, 0, 942.8, 1257}},
+        {"A5 with wide sides", {150, 150, 283, 1198, 591, 42}, 283.0 / 1125, {150, 150, 1233, 1608, 42, 42},
+         {0, 410.3, 283, 377.3}},
         {"A6 image", {150, 150, 578, 832}, 578.0 / 1125, {150, 150, 1275, 1650}, {0, 30.7, 578, 770.7}},
         {"none", {}, 1.0, {}, {}},
     };

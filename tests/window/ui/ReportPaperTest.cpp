@@ -38,9 +38,9 @@ struct SPrint
 };
 
 // Prints the window's view on the paper, as the print dialog does with the paper chosen in its
-// properties and, where given, the top and bottom margins (in millimetres) set in its page
-// setup; the other margins stay the dialog's own.
-SPrint PrintOn(CReportDlg &window, QPageSize::PageSizeId paper, const QString &path, double topAndBottomMm = 0.0)
+// properties and, where given, margins (in millimetres) set in its page setup: a margin of 0
+// stays the dialog's own.
+SPrint PrintOn(CReportDlg &window, QPageSize::PageSizeId paper, const QString &path, const QMarginsF &marginsMm = {})
 {
     SPrint print;
     KReportDlgOutput::SetPrintDialogRunner([&](CKelvoPrintDialog &dialog) {
@@ -48,10 +48,11 @@ SPrint PrintOn(CReportDlg &window, QPageSize::PageSizeId paper, const QString &p
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
         printer.setPageSize(QPageSize(paper));
-        if (topAndBottomMm > 0.0) {
-            QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
-            margins.setTop(topAndBottomMm);
-            margins.setBottom(topAndBottomMm);
+        if (!marginsMm.isNull()) {
+            const QMarginsF usual = printer.pageLayout().margins(QPageLayout::Millimeter);
+            const auto pick = [](double set, double dialogs) { return set > 0.0 ? set : dialogs; };
+            const QMarginsF margins(pick(marginsMm.left(), usual.left()), pick(marginsMm.top(), usual.top()),
+                                    pick(marginsMm.right(), usual.right()), pick(marginsMm.bottom(), usual.bottom()));
             EXPECT_TRUE(printer.setPageMargins(margins, QPageLayout::Millimeter));
         }
         print.printable = printer.pageLayout().paintRect(QPageLayout::Point);
@@ -91,15 +92,15 @@ CItemList MarketMedia(const CItemList &candidates)
     return media;
 }
 
-// The first word of the print with the text whose box lies within a point of the box, edge
-// by edge, and that no earlier word took; -1 when there is none.
+// The first word of the print with the text whose box lies within half a point of the box,
+// edge by edge, and that no earlier word took; -1 when there is none.
 int MatchingWord(const QList<KTestPrint::SPdfWord> &words, const QString &text, const QRectF &box, QList<bool> &taken)
 {
     for (int i = 0; i < words.size(); ++i) {
         const QRectF &got = words[i].box;
-        if (!taken[i] && words[i].text == text && std::abs(got.left() - box.left()) <= 1.0 &&
-            std::abs(got.top() - box.top()) <= 1.0 && std::abs(got.right() - box.right()) <= 1.0 &&
-            std::abs(got.bottom() - box.bottom()) <= 1.0) {
+        if (!taken[i] && words[i].text == text && std::abs(got.left() - box.left()) <= 0.5 &&
+            std::abs(got.top() - box.top()) <= 0.5 && std::abs(got.right() - box.right()) <= 0.5 &&
+            std::abs(got.bottom() - box.bottom()) <= 0.5) {
             taken[i] = true;
             return i;
         }
@@ -107,13 +108,14 @@ int MatchingWord(const QList<KTestPrint::SPdfWord> &words, const QString &text, 
     return -1;
 }
 
-// The paper, its top and bottom margins when the page setup changes them (in millimetres), the
-// scale the page is drawn at and where its text area lies on the paper (points), all worked
-// out by hand below.
+// The paper, its margins where the page setup changes them (in millimetres, 0 for the dialog's
+// own), the printable area that leaves, the scale the page is drawn at and where its text area
+// lies on the paper (points), all worked out by hand below.
 struct SPaper
 {
     QPageSize::PageSizeId paper;
-    double topAndBottomMm;
+    QMarginsF marginsMm;
+    QRectF printable;
     double scale;
     QPointF area;
 };
@@ -126,23 +128,32 @@ struct SPaper
 void CheckPapers(CReportDlg &window)
 {
     // Letter's text area lies at 10 + (592 - 540) / 2 = 36 points across and 10 + (772 - 720)
-    // / 2 = 36 down. Drawn at a scale s, the area is 540 s by 720 s points, centred in the
-    // printable area:
-    // - A5 (399.5 by 575.3 printable from 10, 10): s = 399.5 / 540 = 0.7399 (the width sets
-    //   it), the area 532.7 high lying at 10 across and 10 + (575.3 - 532.7) / 2 = 31.3 down.
-    // - A6 (277.6 by 399.5 from 10, 10): s = 277.6 / 540 = 0.5141 (the width), 370.2 high, at
-    //   10 across and 10 + (399.5 - 370.2) / 2 = 24.7 down.
-    // - The square Invite envelope (603.6 by 603.6 from 10, 10): s = 603.6 / 720 = 0.8384 (the
-    //   height), 452.7 wide, at 10 + (603.6 - 452.7) / 2 = 85.4 across and 10 down.
-    // - A5 with 70 mm (198.4 points) top and bottom margins (399.5 by 595.3 - 396.9 = 198.4
-    //   from 10, 198.4): s = 198.4 / 720 = 0.2756 (the height), 148.8 wide, at 10 + (399.5 -
-    //   148.8) / 2 = 135.3 across and 198.4 down.
+    // / 2 = 36 down. The dialog gives paper sizes and margins in whole points (A5 420 by 595,
+    // A6 297 by 420, Invite 624 by 624; 70 mm 198, 50 mm 142, 30 mm 85). Drawn at a scale s,
+    // the area is 540 s by 720 s points, centred in the printable area:
+    // - A5 (400 by 575 printable from 10, 10): s = 400 / 540 = 0.74074 (the width sets it),
+    //   the area 533.33 high lying at 10 across and 10 + (575 - 533.33) / 2 = 30.83 down.
+    // - A6 (277 by 400 from 10, 10): s = 277 / 540 = 0.51296 (the width), 369.33 high, at 10
+    //   across and 10 + (400 - 369.33) / 2 = 25.33 down.
+    // - The square Invite envelope (604 by 604 from 10, 10): s = 604 / 720 = 0.83889 (the
+    //   height), 453 wide, at 10 + (604 - 453) / 2 = 85.5 across and 10 down.
+    // - A5 with 70 mm top and bottom margins (400 by 595 - 396 = 199 from 10, 198): s = 199 /
+    //   720 = 0.27639 (the height), 149.25 wide, at 10 + (400 - 149.25) / 2 = 135.38 across and
+    //   198 down.
+    // - A5 with 50 mm left and right margins (420 - 284 = 136 by 575 from 142, 10): s = 136 /
+    //   540 = 0.25185 (the width), 181.33 high, at 142 across and 10 + (575 - 181.33) / 2 =
+    //   206.83 down.
+    // - Letter with 30 mm on every side (612 - 170 = 442 by 792 - 170 = 622 from 85, 85): s =
+    //   442 / 540 = 0.81852 (the width), 589.33 high, at 85 across and 85 + (622 - 589.33) / 2 =
+    //   101.33 down.
     const SPaper papers[] = {
-        {QPageSize::A4, 0.0, 1.0, {}},
-        {QPageSize::A5, 0.0, 0.7399, {10.0, 31.3}},
-        {QPageSize::A6, 0.0, 0.5141, {10.0, 24.7}},
-        {QPageSize::EnvelopeInvite, 0.0, 0.8384, {85.4, 10.0}},
-        {QPageSize::A5, 70.0, 0.2756, {135.3, 198.4}},
+        {QPageSize::A4, {}, {10, 10, 575, 822}, 1.0, {}},
+        {QPageSize::A5, {}, {10, 10, 400, 575}, 0.74074, {10.0, 30.83}},
+        {QPageSize::A6, {}, {10, 10, 277, 400}, 0.51296, {10.0, 25.33}},
+        {QPageSize::EnvelopeInvite, {}, {10, 10, 604, 604}, 0.83889, {85.5, 10.0}},
+        {QPageSize::A5, {0.0, 70.0, 0.0, 70.0}, {10, 198, 400, 199}, 0.27639, {135.38, 198.0}},
+        {QPageSize::A5, {50.0, 0.0, 50.0, 0.0}, {142, 10, 136, 575}, 0.25185, {142.0, 206.83}},
+        {QPageSize::Letter, {30.0, 30.0, 30.0, 30.0}, {85, 85, 442, 622}, 0.81852, {85.0, 101.33}},
     };
     const QPointF letterArea(36.0, 36.0);
     QTemporaryDir dir;
@@ -150,12 +161,14 @@ void CheckPapers(CReportDlg &window)
     ASSERT_FALSE(letter.pages.isEmpty());
     for (const SPaper &paper : papers) {
         QString name = QPageSize::name(paper.paper);
-        if (paper.topAndBottomMm > 0.0)
-            name += QStringLiteral(" %1 mm top and bottom").arg(paper.topAndBottomMm);
+        const QMarginsF &m = paper.marginsMm;
+        if (!m.isNull())
+            name += QStringLiteral(" margins %1 %2 %3 %4 mm").arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom());
         SCOPED_TRACE(name.toStdString());
         const SPrint print =
-            PrintOn(window, paper.paper, dir.filePath(name + QStringLiteral(".pdf")), paper.topAndBottomMm);
+            PrintOn(window, paper.paper, dir.filePath(QString(name).replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral(".pdf")), paper.marginsMm);
         ASSERT_EQ(print.pages.size(), letter.pages.size());
+        EXPECT_EQ(print.printable, paper.printable);
         const QRectF room = print.printable.adjusted(-0.5, -0.5, 0.5, 0.5);
         for (int page = 0; page < print.pages.size(); ++page) {
             SCOPED_TRACE(page + 1);
