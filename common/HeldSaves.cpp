@@ -4,7 +4,9 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QStringList>
 
+#include <algorithm>
 #include <utility>
 
 namespace KHeldSaves {
@@ -15,6 +17,9 @@ struct SHeld
 {
     QMutex mutex;
     bool on = false;
+    bool holdBelowFoldersNotMade = false;
+    // The folders whose saves are held while holding is off, cleaned, each ending in "/".
+    QStringList folders;
     // A null array stands for a removed file.
     QHash<QString, QByteArray> files;
     QHash<std::pair<QString, QString>, QString> settings;
@@ -32,6 +37,16 @@ QString Key(const QString &path)
     return QDir::cleanPath(path);
 }
 
+// Holds(), with the lock taken.
+bool HoldsLocked(const QString &path)
+{
+    if (Held().on)
+        return true;
+    const QString key = Key(path) + QLatin1Char('/');
+    return std::any_of(Held().folders.cbegin(), Held().folders.cend(),
+                       [&key](const QString &folder) { return key.startsWith(folder); });
+}
+
 } // namespace
 
 bool IsOn()
@@ -47,7 +62,29 @@ void SetOn(bool on)
     if (!on) {
         Held().files.clear();
         Held().settings.clear();
+        Held().folders.clear();
     }
+}
+
+void SetHoldBelowFoldersNotMade(bool on)
+{
+    QMutexLocker lock(&Held().mutex);
+    Held().holdBelowFoldersNotMade = on;
+}
+
+bool HoldBelow(const QString &folder)
+{
+    QMutexLocker lock(&Held().mutex);
+    if (!Held().holdBelowFoldersNotMade)
+        return false;
+    Held().folders.append(Key(folder) + QLatin1Char('/'));
+    return true;
+}
+
+bool Holds(const QString &path)
+{
+    QMutexLocker lock(&Held().mutex);
+    return HoldsLocked(path);
 }
 
 void Put(const QString &path, const QByteArray &bytes)
@@ -66,7 +103,7 @@ void Remove(const QString &path)
 EHeld Find(const QString &path, QByteArray &bytes)
 {
     QMutexLocker lock(&Held().mutex);
-    if (!Held().on)
+    if (!HoldsLocked(path))
         return EHeld::Nothing;
     const auto found = Held().files.constFind(Key(path));
     if (found == Held().files.cend())

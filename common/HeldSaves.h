@@ -13,9 +13,20 @@
 // have computed with the files written.
 namespace KHeldSaves {
 
-// Whether saves are held. Turning holding off drops what was held.
+// Whether saves are held. Turning holding off drops what was held, and the folders held.
 bool IsOn();
 void SetOn(bool on);
+
+// A run that writes its saves (the report tool remembering) may still go on where a folder for
+// them cannot be made (a file stands in its place): with this on, the saves below such a folder
+// are held as above, so that the run computes what it would have computed without writing.
+void SetHoldBelowFoldersNotMade(bool on);
+// Holds every save below the folder from now on, when the run asked for that (above); false,
+// and nothing held, otherwise.
+bool HoldBelow(const QString &folder);
+// Whether a save to the path is held: every save is while holding is on, otherwise those below
+// a folder held with HoldBelow.
+bool Holds(const QString &path);
 
 // Keeps the bytes as the file's contents, or the file as removed.
 void Put(const QString &path, const QByteArray &bytes);

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +27,12 @@ bool Counted(bool succeeded)
     if (!succeeded)
         NoteFailure();
     return succeeded;
+}
+
+// The system's reason for the error number, worded as the file classes word theirs.
+QString SystemReason(int error)
+{
+    return qt_error_string(error);
 }
 
 } // namespace
@@ -59,84 +66,138 @@ bool MayReplace(const QString &path)
 
 namespace {
 
-EResult WriteOnce(const QString &path, const QByteArray &bytes)
+EResult WriteOnce(const QString &path, const QByteArray &bytes, QString &reason)
 {
     if (path.isEmpty())
         return EResult::NotOpened;
-    if (KHeldSaves::IsOn()) {
+    if (KHeldSaves::Holds(path)) {
         KHeldSaves::Put(path, bytes);
         return EResult::Saved;
     }
     if (!MayReplace(path))
         return EResult::Refused;
+    // A file the user may not write keeps the system's reason ("Permission denied", "Read-only
+    // file system"), which the save file would word its own way.
+    if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
+        reason = SystemReason(errno);
+        return EResult::NotOpened;
+    }
     // The save file follows a link to the file it leads to, and renames the new file over
     // that one, keeping its permissions.
     QSaveFile file(path);
     // Unbuffered: a buffered write would only reach the disk inside commit(), which then
     // renames the short file over the old one although the write failed.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        reason = file.errorString();
         return EResult::NotOpened;
+    }
+    // The system's reason is read before the new file is discarded.
+    const auto notWritten = [&file, &reason] {
+        reason = file.errorString();
+        file.cancelWriting();
+        return EResult::NotWritten;
+    };
     qint64 done = 0;
     while (done < bytes.size()) {
         const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0) {
-            file.cancelWriting();
-            return EResult::NotWritten;
-        }
+        if (written <= 0)
+            return notWritten();
         done += written;
     }
-    if (!file.flush() || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        return EResult::NotWritten;
+    if (!file.flush() || file.error() != QFileDevice::NoError)
+        return notWritten();
+    if (file.commit())
+        return EResult::Saved;
+    reason = file.errorString();
+    return EResult::NotWritten;
+}
+
+// Makes each missing level of the folder in turn, so that the one that cannot be made gives
+// the system's reason.
+bool MakeFolderOnDisk(const QString &path, QString &reason)
+{
+    const QString folder = QDir::cleanPath(QDir(path).absolutePath());
+    for (qsizetype end = folder.indexOf(QLatin1Char('/'), 1);; end = folder.indexOf(QLatin1Char('/'), end + 1)) {
+        const QString level = end < 0 ? folder : folder.left(end);
+        if (!QFileInfo(level).isDir() && ::mkdir(QFile::encodeName(level).constData(), 0777) != 0) {
+            const int error = errno;
+            // Another process may have made it meanwhile.
+            if (error != EEXIST || !QFileInfo(level).isDir()) {
+                reason = SystemReason(error);
+                return false;
+            }
+        }
+        if (end < 0)
+            return true;
     }
-    return file.commit() ? EResult::Saved : EResult::NotWritten;
 }
 
 } // namespace
 
-EResult Write(const QString &path, const QByteArray &bytes)
+EResult Write(const QString &path, const QByteArray &bytes, QString *reason)
 {
-    const EResult result = WriteOnce(path, bytes);
+    QString why;
+    const EResult result = WriteOnce(path, bytes, why);
+    if (reason)
+        *reason = why;
     Counted(result == EResult::Saved);
     return result;
 }
 
-bool TryWriteWhole(const QString &path, const QByteArray &bytes)
+bool TryWriteWhole(const QString &path, const QByteArray &bytes, QString *reason)
 {
-    return Write(path, bytes) == EResult::Saved;
+    return Write(path, bytes, reason) == EResult::Saved;
 }
 
 void WriteWhole(const QString &path, const QByteArray &bytes)
 {
-    if (!TryWriteWhole(path, bytes))
-        throw CKelvoError(CouldNotSaveTo(path));
+    QString reason;
+    if (!TryWriteWhole(path, bytes, &reason))
+        throw CKelvoError(CouldNotSaveTo(path, reason));
 }
 
-bool MakeFolder(const QString &path)
+bool MakeFolder(const QString &path, QString *reason)
 {
-    return Counted(KHeldSaves::IsOn() || QFileInfo(path).isDir() || QDir().mkpath(path));
+    QString why;
+    const bool made =
+        !path.isEmpty() && (KHeldSaves::Holds(path) || QFileInfo(path).isDir() || MakeFolderOnDisk(path, why));
+    if (reason)
+        *reason = why;
+    return Counted(made);
 }
 
-bool Remove(const QString &path)
+bool Remove(const QString &path, QString *reason)
 {
+    if (reason)
+        reason->clear();
     if (path.isEmpty())
         return false;
-    if (KHeldSaves::IsOn()) {
+    if (KHeldSaves::Holds(path)) {
         KHeldSaves::Remove(path);
         return true;
     }
-    const QByteArray name = QFile::encodeName(path);
-    return Counted(MayReplace(path) && (::unlink(name.constData()) == 0 || errno == ENOENT));
+    if (!MayReplace(path))
+        return Counted(false);
+    if (::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT)
+        return true;
+    if (reason)
+        *reason = SystemReason(errno);
+    return Counted(false);
 }
 
-QString CouldNotSaveTo(const QString &path)
+QString CouldNotSaveTo(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Could not save to ") + path;
+    QString text = QStringLiteral("Could not save to ") + path;
+    if (!reason.isEmpty())
+        text += QStringLiteral(": ") + reason;
+    return text;
 }
 
-QString FailureText(EResult result, const QString &path, const QString &otherwise)
+QString FailureText(EResult result, const QString &path, const QString &otherwise, const QString &reason)
 {
-    return result == EResult::Refused ? CouldNotSaveTo(path) : otherwise;
+    if (result == EResult::Refused)
+        return CouldNotSaveTo(path);
+    return reason.isEmpty() ? otherwise : CouldNotSaveTo(path, reason) + QStringLiteral("\n\n") + otherwise;
 }
 
 } // namespace KSave

@@ -26,23 +26,27 @@ enum class EResult {
 // or at the end of its links).
 [[nodiscard]] bool MayReplace(const QString &path);
 
+// The functions below that can fail set *reason, when given, to the system's reason for a
+// failure ("No space left on device", "Permission denied"); it is left empty where the system
+// gave none (a save refused because something other than a file stands at the path).
+
 // Writes the bytes as described above and says how it went.
-[[nodiscard]] EResult Write(const QString &path, const QByteArray &bytes);
+[[nodiscard]] EResult Write(const QString &path, const QByteArray &bytes, QString *reason = nullptr);
 
 // True when the file now holds exactly the bytes.
-[[nodiscard]] bool TryWriteWhole(const QString &path, const QByteArray &bytes);
+[[nodiscard]] bool TryWriteWhole(const QString &path, const QByteArray &bytes, QString *reason = nullptr);
 
-// As TryWriteWhole; raises CKelvoError "Could not save to " and the path when it fails.
+// As TryWriteWhole; raises CKelvoError CouldNotSaveTo (the path and the reason) when it fails.
 void WriteWhole(const QString &path, const QByteArray &bytes);
 
-// Makes a folder for saves, with the folders above it; true when it is there. While saves are
-// held in memory (KHeldSaves) no folder is made, and every folder counts as made.
-[[nodiscard]] bool MakeFolder(const QString &path);
+// Makes a folder for saves, with the folders above it; true when it is there. While saves
+// below it are held in memory (KHeldSaves) no folder is made, and it counts as made.
+[[nodiscard]] bool MakeFolder(const QString &path, QString *reason = nullptr);
 
 // Removes a file the program saved: true when nothing is at the path afterwards or nothing
 // was there. Only what a save may replace is removed (a link to a regular file goes, the file
 // it leads to stays); anything else is left as it was, and false.
-[[nodiscard]] bool Remove(const QString &path);
+[[nodiscard]] bool Remove(const QString &path, QString *reason = nullptr);
 
 // How many saves, removals and folders for saves failed in this process so far, told to the
 // user or not: a run that is to keep what it did (the report tool remembering) can tell that
@@ -50,11 +54,12 @@ void WriteWhole(const QString &path, const QByteArray &bytes);
 [[nodiscard]] int FailureCount();
 void NoteFailure();
 
-// The message of a failed save: "Could not save to " and the path.
-QString CouldNotSaveTo(const QString &path);
+// The message of a failed save: "Could not save to " and the path, then ": " and the reason
+// where there is one.
+QString CouldNotSaveTo(const QString &path, const QString &reason = QString());
 
-// What the user is told when a save did not succeed: that message where the save was refused,
-// otherwise the writer's own text.
-QString FailureText(EResult result, const QString &path, const QString &otherwise);
+// What the user is told when a save did not succeed: that message where the save was refused;
+// otherwise the writer's own text, after that message with its reason where the system gave one.
+QString FailureText(EResult result, const QString &path, const QString &otherwise, const QString &reason = QString());
 
 } // namespace KSave

@@ -63,10 +63,11 @@ bool CSavedIndexList::Save()
 {
     if (m_path.isEmpty())
         return false;
+    QString reason;
     if (isEmpty()) {
-        if (KSave::Remove(m_path))
+        if (KSave::Remove(m_path, &reason))
             return true;
-        AppNotifier().ShowMessage(KSave::CouldNotSaveTo(m_path));
+        AppNotifier().ShowMessage(KSave::CouldNotSaveTo(m_path, reason));
         return false;
     }
     QByteArray data;
@@ -77,10 +78,10 @@ bool CSavedIndexList::Save()
     QByteArray current;
     if (KPlainFile::ReadWhole(m_path, current, data.size()) == KPlainFile::EResult::Read && current == data)
         return true;
-    const KSave::EResult result = KSave::Write(m_path, data);
+    const KSave::EResult result = KSave::Write(m_path, data, &reason);
     if (result == KSave::EResult::Saved)
         return true;
-    AppNotifier().ShowMessage(KSave::FailureText(result, m_path, QString::fromLatin1(kCannotWrite)));
+    AppNotifier().ShowMessage(KSave::FailureText(result, m_path, QString::fromLatin1(kCannotWrite), reason));
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include "common/HeldSaves.h"
 #include "common/SaveFile.h"
 #include "common/SavedIndexList.h"
+#include "common/UserNotifier.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -19,6 +20,25 @@ const char kNoAccess[] =
     "disconnected from the network.  If this is the case, or if your folder is mapped to an "
     "invalid drive, please have it re-mapped to a valid, writeable drive.  Until then, Kelvo "
     "cannot run and will abort now";
+
+// Makes a folder for the user's saves. One that cannot be made raises the folder, the system's
+// reason and the failure's own text, if any, under them; a run that holds the saves below such
+// a folder instead (the report tool remembering) is told that, and goes on.
+void MakeUserFolder(const QString &path, const QString &failure = QString())
+{
+    QString reason;
+    if (KSave::MakeFolder(path, &reason))
+        return;
+    QString text = QStringLiteral("Could not create ") + path;
+    if (!reason.isEmpty())
+        text += QStringLiteral(": ") + reason;
+    if (!failure.isEmpty())
+        text += QStringLiteral("\n\n") + failure;
+    if (!KHeldSaves::HoldBelow(path))
+        throw CKelvoError(text);
+    // Told once: the folder now counts as made.
+    AppNotifier().ShowMessage(text);
+}
 
 } // namespace
 
@@ -40,8 +60,8 @@ QString GetSpecialFolderPath(int folder, bool create)
     }
     if (path.isEmpty())
         throw CKelvoError(failure);
-    if (create && !KSave::MakeFolder(path))
-        throw CKelvoError(failure);
+    if (create)
+        MakeUserFolder(path, failure);
     return WithTrailingSeparator(path);
 }
 
@@ -52,12 +72,11 @@ QString GetUserDataFolder(const QString &subfolder)
         path.chop(1);
     // While saves are held in memory the folders are not made: whatever is missing reads as no
     // file, and what the run saves stays in memory.
-    if (!QFileInfo(path).isDir() && !KHeldSaves::IsOn())
+    if (!QFileInfo(path).isDir() && !KHeldSaves::Holds(path))
         throw CKelvoError(QString::fromLatin1(kNoAccess));
     for (const QString &part : {QStringLiteral("Kelvo"), QStringLiteral("Selections"), subfolder}) {
         path = WithTrailingSeparator(path) + part;
-        if (!KSave::MakeFolder(path))
-            throw CKelvoError(QStringLiteral("Could not create ") + path);
+        MakeUserFolder(path);
     }
     return WithTrailingSeparator(path);
 }

@@ -1,6 +1,7 @@
 #include "output/VbScriptFile.h"
 
 #include "common/KelvoError.h"
+#include "common/SaveFile.h"
 #include "common/UserNotifier.h"
 #include "output/ExportOpener.h"
 
@@ -38,15 +39,6 @@ QString TempFolder()
     return folder.isEmpty() ? QDir::tempPath() : QDir::cleanPath(folder);
 }
 
-// "Could not save to ", the path and, when the system gave one, its reason.
-QString CouldNotSave(const QString &path, const QString &reason)
-{
-    QString text = QStringLiteral("Could not save to ") + path;
-    if (!reason.isEmpty())
-        text += QStringLiteral(": ") + reason;
-    return text;
-}
-
 // A new, exclusively created, kept temporary file with the extension, open for writing.
 std::unique_ptr<QTemporaryFile> CreateTempFile(const QString &extension)
 {
@@ -54,7 +46,7 @@ std::unique_ptr<QTemporaryFile> CreateTempFile(const QString &extension)
                                                  + extension);
     file->setAutoRemove(false);
     if (!file->open())
-        throw CKelvoError(CouldNotSave(TempFolder(), file->errorString()));
+        throw CKelvoError(KSave::CouldNotSaveTo(TempFolder(), file->errorString()));
     return file;
 }
 
@@ -134,7 +126,7 @@ QString WriteTempFile(const QString &extension, const QByteArray &bytes)
         // Removed by its name: the file object would try its failed write again while closing
         // and keep the file when that failed.
         QFile::remove(name);
-        throw CKelvoError(CouldNotSave(name, reason));
+        throw CKelvoError(KSave::CouldNotSaveTo(name, reason));
     }
     return name;
 }

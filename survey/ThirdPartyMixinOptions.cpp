@@ -80,10 +80,11 @@ bool CThirdPartyMixinOptions::SetDefault(const QString &name)
     const QString failed = QStringLiteral("Error saving to initialization file; default not set");
     try {
         const QString path = m_locator.DefaultFilePath();
-        const KSave::EResult result = KSave::Write(path, name.toLatin1());
+        QString reason;
+        const KSave::EResult result = KSave::Write(path, name.toLatin1(), &reason);
         if (result == KSave::EResult::Saved)
             return true;
-        m_notifier.ShowMessage(KSave::FailureText(result, path, failed));
+        m_notifier.ShowMessage(KSave::FailureText(result, path, failed, reason));
     } catch (const CKelvoError &) {
         m_notifier.ShowMessage(failed);
     }
@@ -94,8 +95,9 @@ bool CThirdPartyMixinOptions::SetDefaultLatest()
 {
     try {
         const QString path = m_locator.DefaultFilePath();
-        if (!KSave::Remove(path))
-            m_notifier.ShowMessage(KSave::CouldNotSaveTo(path));
+        QString reason;
+        if (!KSave::Remove(path, &reason))
+            m_notifier.ShowMessage(KSave::CouldNotSaveTo(path, reason));
     } catch (const CKelvoError &e) {
         m_notifier.ShowMessage(e.text());
     }

@@ -46,7 +46,9 @@
 // schedules, settings) but writes nothing to the user's folders (the documents folder and the
 // settings): what the report would save stays in memory for the run alone. With --remember
 // it is saved as the report window saves it after the same choices and edits; when any of it
-// could not be saved, the run prints its pages and what it has to say and exits with 1.
+// could not be saved (a full disk, a file size limit, a file where a folder belongs), the run
+// prints its pages all the same, tells each failure once naming the file or folder and the
+// system's reason, leaves what was saved before as it was, and exits with 1.
 // The titles "Media Quick Profile" and "Target Quick Profile" profile one item (one medium or
 // one --combo, or one target) over the base: --mean uses the mean in place of the median,
 // --most-often the most-often audiences, --mixin switches on the outside ratings mix-in as
@@ -93,6 +95,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -863,8 +866,10 @@ int Run(const QStringList &args)
     if (surveyPath.isEmpty() || title.isEmpty())
         throw CKelvoError(QLatin1String(kUsage));
     // From here on the report may save what it remembers: only with --remember does it reach
-    // the user's folders.
+    // the user's folders. There, a folder that cannot be made is told and what would be saved
+    // below it held as without --remember, so that the pages are printed all the same.
     KHeldSaves::SetOn(!remember);
+    KHeldSaves::SetHoldBelowFoldersNotMade(remember);
     CReportCatalogEntry chosen;
     for (const CReportCatalogEntry &entry : ReportCatalog()) {
         if (entry.title.compare(title, Qt::CaseInsensitive) == 0)
@@ -1015,6 +1020,9 @@ int Run(const QStringList &args)
 
 int main(int argc, char **argv)
 {
+    // A file size limit (ulimit -f) would kill the run at the first write past it: with the
+    // signal ignored such a write fails as on a full disk, and the save is told as any other.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     static CStandardErrorNotifier notifier;
     SetAppNotifier(&notifier);

@@ -53,10 +53,11 @@ void CComboNetReachReport::SeedGroupFile(int n)
     if (read == KPlainFile::EResult::Missing)
         return;
     // The report goes on without the copy: its combos then start empty, and the user knows why.
+    QString reason;
     if (read == KPlainFile::EResult::Refused)
         GetHost().ShowMessage(QStringLiteral("Could not read ") + source);
-    else if (!KSave::TryWriteWhole(CurrentGroupFilePath(), text))
-        GetHost().ShowMessage(KSave::CouldNotSaveTo(CurrentGroupFilePath()));
+    else if (!KSave::TryWriteWhole(CurrentGroupFilePath(), text, &reason))
+        GetHost().ShowMessage(KSave::CouldNotSaveTo(CurrentGroupFilePath(), reason));
 }
 
 void CComboNetReachReport::DeleteGroupFiles()

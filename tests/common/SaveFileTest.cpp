@@ -56,13 +56,14 @@ TEST(SaveFile, AFolderThatCannotHoldTheFileIsNotOpened)
         KSave::WriteWhole(dir.filePath(QStringLiteral("missing/a.txt")), "x");
         ADD_FAILURE() << "no error";
     } catch (const CKelvoError &e) {
-        EXPECT_EQ(e.text(), QStringLiteral("Could not save to ") + dir.filePath(QStringLiteral("missing/a.txt")));
+        EXPECT_EQ(e.text(), QStringLiteral("Could not save to ") + dir.filePath(QStringLiteral("missing/a.txt"))
+                                + QStringLiteral(": No such file or directory"));
     }
 }
 
 // On a full disk the old file keeps its bytes, no half-written file is left beside it, and the
 // text-line writer that every settings, project and schedule file goes through raises the
-// message.
+// message with the system's reason.
 TEST(SaveFile, FullDiskKeepsTheOldFile)
 {
     QTemporaryDir dir;
@@ -75,14 +76,16 @@ TEST(SaveFile, FullDiskKeepsTheOldFile)
     if (!disk.Fill())
         GTEST_SKIP() << disk.SkipReason().toStdString();
 
-    EXPECT_EQ(KSave::Write(path, QByteArray(100, 'x')), KSave::EResult::NotWritten);
+    QString reason;
+    EXPECT_EQ(KSave::Write(path, QByteArray(100, 'x'), &reason), KSave::EResult::NotWritten);
+    EXPECT_EQ(reason, disk.FailureReason());
     CTextList lines;
     lines << QStringLiteral("3.000000") << QStringLiteral("1");
     try {
         lines.WriteLines(path);
         ADD_FAILURE() << "no error";
     } catch (const CKelvoError &e) {
-        EXPECT_EQ(e.text(), QStringLiteral("Could not save to ") + path);
+        EXPECT_EQ(e.text(), QStringLiteral("Could not save to ") + path + QStringLiteral(": ") + disk.FailureReason());
     }
     EXPECT_EQ(ReadBytes(path), old);
     EXPECT_EQ(UserFiles(folder), QStringList{QStringLiteral("settings.frq")});

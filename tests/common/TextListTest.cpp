@@ -138,7 +138,7 @@ TEST_F(TextListFiles, FileErrorsNameThePathAndLeaveTheListAlone)
 
     const QString unwritable = Path("no/such/folder/out.txt");
     EXPECT_EQ(ErrorOf([&] { list.WriteLines(unwritable); }),
-              QStringLiteral("Could not save to ") + unwritable);
+              QStringLiteral("Could not save to ") + unwritable + QStringLiteral(": No such file or directory"));
 }
 
 TEST(TokenArray, SplitsAtRunsOfDelimiters)

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace {
@@ -35,19 +36,35 @@ TEST(UserFolders, DataFolderIsMadeLevelByLevel)
     EXPECT_TRUE(QFileInfo(docs + QStringLiteral("/Kelvo/Selections/tmp")).isDir());
 }
 
+// A file where a level of the data folder belongs: the error names the level and the system's
+// reason, under it the documents folder's own message where that folder is the one.
 TEST(UserFolders, LevelThatCannotBeMadeIsNamed)
 {
     KTest::CTempHome home;
-    QDir().mkpath(home.documents() + QStringLiteral("/Kelvo"));
-    QFile blocker(home.documents() + QStringLiteral("/Kelvo/Selections")); // a file in the way
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    try {
-        GetUserDataFolder(QStringLiteral("ABC"));
-        FAIL() << "no error";
-    } catch (const CKelvoError &e) {
-        EXPECT_EQ(e.text(), QStringLiteral("Could not create ") + home.documents()
-                                + QStringLiteral("/Kelvo/Selections"));
+    const QString docs = home.documents();
+    const struct
+    {
+        QString blocked;
+        QString after;
+    } cases[] = {
+        {docs, QStringLiteral("\n\nCould not find a 'My Documents' or equivalent folder")},
+        {docs + QStringLiteral("/Kelvo"), QString()},
+        {docs + QStringLiteral("/Kelvo/Selections"), QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.blocked.toStdString());
+        QDir(home.path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(c.blocked).path()));
+        QFile blocker(c.blocked); // a file in the way
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        try {
+            GetUserDataFolder(QStringLiteral("ABC"));
+            ADD_FAILURE() << "no error";
+        } catch (const CKelvoError &e) {
+            EXPECT_EQ(e.text(), QStringLiteral("Could not create ") + c.blocked + QStringLiteral(": ") + qt_error_string(EEXIST)
+                                    + c.after);
+        }
     }
 
     // Loading a saved list through that folder raises the same text and shows nothing itself:

@@ -74,9 +74,11 @@ public:
         m_scheduleRows.Add(2, QStringLiteral("DAILY HERALD"), m_costPoint, {})->GetLine().SetName(QStringLiteral("DAILY HERALD"));
     }
 
-    QList<Case> Cases()
+    // fullDisk: the system's reason for a write on the full disk, which most messages name.
+    QList<Case> Cases(const QString &fullDisk = QString())
     {
         const QString couldNotSave = QStringLiteral("Could not save to ");
+        const QString because = QStringLiteral(": ") + fullDisk;
         const QString combos = m_folder + QStringLiteral("m_groups.cbg");
         const QString averaged = m_folder + QStringLiteral("avg.arb");
         const QString graphOptions = m_folder + QStringLiteral("bars.tpl");
@@ -89,16 +91,17 @@ public:
                  m_remembered.CopyAndSave(first ? QList<uint>{3, 0} : QList<uint>{1, 2, 3, 4});
                  return Told();
              },
-             QStringLiteral("Could not write to your 'My Documents' folder.  Please contact your system administrator.  "
-                            "This error can occur if this folder is write protected.  The program will continue to "
-                            "operate, but your selections will NOT be saved.")},
+             couldNotSave + m_remembered.GetPath() + because
+                 + QStringLiteral("\n\nCould not write to your 'My Documents' folder.  Please contact your system "
+                                  "administrator.  This error can occur if this folder is write protected.  The program "
+                                  "will continue to operate, but your selections will NOT be saved.")},
             {"combos", combos,
              [combos](bool first) {
                  return Raised([&] {
                      ComboFile::WriteLinesWhole(combos, first ? QStringList{"2", "0"} : QStringList{"2", "1", "A", "1", "WAAA"});
                  });
              },
-             couldNotSave + combos},
+             couldNotSave + combos + because},
             {"saved zip set", m_sets.SetPath(QStringLiteral("NORTH")),
              [this](bool first) {
                  const KSave::EResult result =
@@ -118,10 +121,11 @@ public:
                  m_ratings.SetDefault(first ? QStringLiteral("abc_01_2004") : QStringLiteral("abc_02_2004"));
                  return Told();
              },
-             QStringLiteral("Error saving to initialization file; default not set")},
+             couldNotSave + CThirdPartyLocator(m_folder, QStringLiteral("ABC")).DefaultFilePath() + because
+                 + QStringLiteral("\n\nError saving to initialization file; default not set")},
             {"averaged ratings set", averaged,
              [this, averaged](bool) { return Raised([&] { m_averaged.WriteLineDataSet(averaged); }); },
-             couldNotSave + averaged},
+             couldNotSave + averaged + because},
             {"graph options", graphOptions,
              [this, graphOptions](bool first) {
                  m_graphTemplate.barGap = first ? 10 : 20;
@@ -140,21 +144,21 @@ public:
                  m_scheduleRows.GetAt(0)->GetLine().SetAds(first ? 1 : 3);
                  return Raised([&] { m_schedule.Write(m_scheduleRows, m_costPoint); });
              },
-             couldNotSave + m_schedule.GetPath()},
+             couldNotSave + m_schedule.GetPath() + because},
             {"rate parameters", m_folder + QStringLiteral("params.zarn"),
              [this](bool first) {
                  QString error;
                  m_params.Save({QStringLiteral("WAAA-FM")}, {first ? 100.0 : 200.0}, {1.0}, &error);
                  return error;
              },
-             couldNotSave + m_folder + QStringLiteral("params.zarn")},
+             couldNotSave + m_folder + QStringLiteral("params.zarn") + because},
             {"project and schedule lines", lines,
              [lines](bool first) {
                  CTextList text;
                  text << QStringLiteral("1.000000") << (first ? QStringLiteral("A") : QStringLiteral("B"));
                  return Raised([&] { text.WriteLines(lines); });
              },
-             couldNotSave + lines},
+             couldNotSave + lines + because},
             {"settings store", m_settings.StorePath(),
              [this](bool first) {
                  return m_settings.WriteString(QStringLiteral("Image Path"), first ? QStringLiteral("a") : QStringLiteral("b"))
@@ -193,7 +197,8 @@ private:
 };
 
 // Every kind of user file, saved once on an empty disk and then again on a full one: the second
-// save fails, says so, and leaves the first file as it was with nothing beside it.
+// save fails, says so (naming the file and, for most writers, the system's reason), and leaves
+// the first file as it was with nothing beside it.
 TEST(UserFilesOnAFullDisk, KeepTheOldFileAndSaySo)
 {
     KTest::CTempHome home;
@@ -202,7 +207,7 @@ TEST(UserFilesOnAFullDisk, KeepTheOldFileAndSaySo)
     const QString folder = home.documents() + QStringLiteral("/files/");
     ASSERT_TRUE(QDir().mkpath(folder));
     CUserFileWriters writers(folder);
-    QList<CUserFileWriters::Case> cases = writers.Cases();
+    QList<CUserFileWriters::Case> cases = writers.Cases(disk.FailureReason());
     cases.removeIf([](const CUserFileWriters::Case &c) { return c.fullDiskMessage.isEmpty(); });
 
     QList<QByteArray> old;

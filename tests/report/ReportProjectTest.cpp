@@ -91,7 +91,7 @@ TEST(ZarnParams, FileRoundTripAndDamagedFiles)
     params.SetFolder(dir.path() + "/missing/");
     QString error;
     EXPECT_FALSE(params.Save({"WAAA"}, {1}, {1}, &error));
-    EXPECT_EQ(error, "Could not save to " + dir.path() + "/missing/params.zarn");
+    EXPECT_EQ(error, "Could not save to " + dir.path() + "/missing/params.zarn: No such file or directory");
 }
 
 // ---- Projects ----

@@ -126,13 +126,13 @@ TEST(ComboFile, WritesWholeOrNotAtAll)
     EXPECT_EQ(file.readAll(), QByteArray("A\nB C\n"));
     file.close();
 
-    // A folder that does not exist: nothing is written and the message names the path.
+    // A folder that does not exist: nothing is written and the message names the path and why.
     const QString missing = dir.filePath("no such folder/combos_1.sel");
     try {
         ComboFile::WriteLinesWhole(missing, {"A"});
         ADD_FAILURE() << "no error raised";
     } catch (const CKelvoError &e) {
-        EXPECT_EQ(e.text(), "Could not save to " + missing);
+        EXPECT_EQ(e.text(), "Could not save to " + missing + ": No such file or directory");
     }
     EXPECT_FALSE(QFile::exists(missing));
 }

@@ -72,6 +72,11 @@ bool CFullDisk::Fill(long long room)
     return true;
 }
 
+QString CFullDisk::FailureReason() const
+{
+    return qt_error_string(m_mounted ? ENOSPC : EFBIG);
+}
+
 void CFullDisk::Release()
 {
     if (m_limited) {

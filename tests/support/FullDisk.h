@@ -28,6 +28,9 @@ public:
     // that is false too.
     bool Fill(long long room = 0);
     QString SkipReason() const { return m_skipReason; }
+    // The system's reason for a write that fails once Fill() succeeded: "No space left on
+    // device" on the tmpfs, "File too large" under the file size limit.
+    QString FailureReason() const;
     bool IsMounted() const { return m_mounted; }
 
 private:

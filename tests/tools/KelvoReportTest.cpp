@@ -35,7 +35,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <functional>
+#include <optional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -46,9 +49,12 @@ struct ToolRun
     QString err;
 };
 
-ToolRun RunTool(const QStringList &args)
+// inChild: what the tool's process does before the tool starts (lowering a limit, say).
+ToolRun RunTool(const QStringList &args, const std::function<void()> &inChild = {})
 {
     QProcess process;
+    if (inChild)
+        process.setChildProcessModifier(inChild);
     process.start(QStringLiteral(KELVO_REPORT_TOOL), args);
     ToolRun run;
     if (!process.waitForFinished(KTest::kHangGuardMs))
@@ -1708,39 +1714,91 @@ TEST(KelvoReport, AMapperRunThatCannotWriteItsFilesExitsWithOne)
     }
 }
 
-// A run that is to remember its choices on a full disk: the pages are printed as without
-// --remember, the saves that failed are told, the files remembered before stay as they were,
-// and the exit status says that the run did not do all it was asked to.
+// A run that is to remember its choices where they cannot be saved: a file where the documents
+// folder's Kelvo folder belongs, a file size limit (its signal left to kill, as a shell leaves
+// it), a full disk. The pages are printed as without --remember, each failure is told once,
+// naming the file or folder and the system's reason, what was remembered before stays byte for
+// byte as it was, and the exit status says that the run did not do all it was asked to.
 TEST(KelvoReport, ARememberingRunThatCannotSaveExitsWithOne)
 {
-    KTestRf::ScheduleSurvey s;
-    // The tool's home folder is a disk to fill (or, where nothing can be mounted, a folder whose
-    // writes the file size limit fails); the survey stays outside it.
-    const QString home = s.home.path() + "/full";
-    ASSERT_TRUE(QDir().mkpath(home));
-    KTest::CFullDisk disk(home);
-    ASSERT_TRUE(QDir(home).mkpath(".config"));
-    qputenv("HOME", QFile::encodeName(home));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + "/.config"));
-    const QStringList report{"--survey", s.path, "--report", "Reach and Frequency Report"};
-    const QStringList earlier{"--targets", Codes({s.target}), "--media", Codes({s.waaa, s.waaa + 6}), "--ads", "3,5"};
-    const QStringList later{"--targets", Codes({s.male}), "--media", Codes({s.waaa}), "--ads", "7", "--costs", "250"};
-    const ToolRun first = RunTool(report + earlier + QStringList{"--remember"});
-    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
-    const QMap<QString, QByteArray> remembered = FilesBelow(home);
-    const ToolRun held = RunTool(report + later);
-    ASSERT_EQ(held.exitCode, 0) << held.err.toStdString();
-    if (!disk.Fill())
-        GTEST_SKIP() << "no disk to fill: " << disk.SkipReason().toStdString();
+    enum class EWay { FileForFolder, SizeLimit, FullDisk };
+    const struct
+    {
+        const char *name;
+        EWay way;
+    } cases[] = {
+        {"a file where the Kelvo folder belongs", EWay::FileForFolder},
+        {"a file size limit", EWay::SizeLimit},
+        {"a full disk", EWay::FullDisk},
+    };
+    const QString cannotWrite = QStringLiteral(
+        "\n\nCould not write to your 'My Documents' folder.  Please contact your system administrator.  This error "
+        "can occur if this folder is write protected.  The program will continue to operate, but your selections "
+        "will NOT be saved.\n");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        KTestRf::ScheduleSurvey s;
+        // The tool's home folder (a disk to fill for the full disk); the survey stays outside it.
+        const QString home = s.home.path() + "/full";
+        ASSERT_TRUE(QDir().mkpath(home));
+        std::optional<KTest::CFullDisk> disk;
+        if (c.way == EWay::FullDisk)
+            disk.emplace(home);
+        ASSERT_TRUE(QDir(home).mkpath(".config"));
+        qputenv("HOME", QFile::encodeName(home));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + "/.config"));
+        const QStringList report{"--survey", s.path, "--report", "Reach and Frequency Report"};
+        const QStringList later{"--targets", Codes({s.male}), "--media", Codes({s.waaa}), "--ads", "7", "--costs", "250"};
+        QString folder;
+        if (c.way == EWay::FileForFolder) {
+            ASSERT_TRUE(QDir(home).mkpath("Documents"));
+            QFile file(home + "/Documents/Kelvo");
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("not a folder\n") == 13);
+        } else {
+            const ToolRun first = RunTool(report + QStringList{"--targets", Codes({s.target}), "--media",
+                                                               Codes({s.waaa, s.waaa + 6}), "--ads", "3,5", "--remember"});
+            ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+            folder = QFileInfo(CReachFrequencyReport(s.survey.get(), s.adults, s.bases).Settings().GetPath()).path();
+        }
+        const QMap<QString, QByteArray> before = FilesBelow(home);
+        const ToolRun held = RunTool(report + later);
+        ASSERT_EQ(held.exitCode, 0) << held.err.toStdString();
+        ASSERT_FALSE(held.out.isEmpty());
 
-    const ToolRun run = RunTool(report + later + QStringList{"--remember"});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, held.out);
-    const QString settings = CReachFrequencyReport(s.survey.get(), s.adults, s.bases).Settings().GetPath();
-    EXPECT_TRUE(run.err.contains("Could not save to " + settings + "\n")) << run.err.toStdString();
-    QMap<QString, QByteArray> after = FilesBelow(home);
-    after.remove("filler");
-    EXPECT_TRUE(after == remembered);
+        QString expected;
+        std::function<void()> inChild;
+        if (c.way == EWay::FileForFolder) {
+            expected = "Could not create " + home + "/Documents/Kelvo: " + qt_error_string(EEXIST) + "\n";
+        } else {
+            QString reason;
+            if (c.way == EWay::SizeLimit) {
+                inChild = [] {
+                    std::signal(SIGXFSZ, SIG_DFL);
+                    rlimit limit{};
+                    ::getrlimit(RLIMIT_FSIZE, &limit);
+                    limit.rlim_cur = 0;
+                    ::setrlimit(RLIMIT_FSIZE, &limit);
+                };
+                reason = qt_error_string(EFBIG);
+            } else {
+                if (!disk->IsMounted() || !disk->Fill())
+                    GTEST_SKIP() << "no tmpfs to fill: " << disk->SkipReason().toStdString();
+                reason = disk->FailureReason();
+            }
+            const auto couldNotSave = [&](const char *name) {
+                return "Could not save to " + folder + "/" + name + ": " + reason;
+            };
+            expected = couldNotSave("ReachAndFrq.med") + cannotWrite + couldNotSave("1.tgt") + cannotWrite
+                       + couldNotSave("settings.frq") + "\n";
+        }
+        const ToolRun run = RunTool(report + later + QStringList{"--remember"}, inChild);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, held.out);
+        EXPECT_EQ(run.err, expected);
+        QMap<QString, QByteArray> after = FilesBelow(home);
+        after.remove("filler");
+        EXPECT_TRUE(after == before) << QStringList(after.keys()).join(' ').toStdString();
+    }
 }
 
 // The buying-power rankers over the builder survey of their own tests (the numbers are worked

@@ -84,7 +84,8 @@ TEST(ComboNetReachReport, OneGroupOnBothPages)
                                   Line("TOTAL COMBINED NET REACH 1", "450", "60.0")}));
 }
 
-// A group file that cannot start as a copy of the one before is named to the user.
+// A group file that cannot start as a copy of the one before is named to the user, with the
+// system's reason.
 TEST(ComboNetReachReport, AGroupFileThatCannotBeCopiedIsNamed)
 {
     ComboFixture<> f;
@@ -97,7 +98,8 @@ TEST(ComboNetReachReport, AGroupFileThatCannotBeCopiedIsNamed)
         GTEST_SKIP() << disk.SkipReason().toStdString();
     f.host.messages.clear();
     f.report->SelectGroupFile(1);
-    EXPECT_EQ(f.host.messages, QStringList{"Could not save to " + f.report->CurrentGroupFilePath()});
+    EXPECT_EQ(f.host.messages,
+              QStringList{"Could not save to " + f.report->CurrentGroupFilePath() + ": " + disk.FailureReason()});
     EXPECT_FALSE(QFile::exists(f.report->CurrentGroupFilePath()));
 }
 
