@@ -62,7 +62,7 @@
 // system's reason.
 // A question the command line cannot answer, or one asked again after the report refused the
 // first answer, is answered Cancel. An error prints its message on standard error and exits
-// with 1.
+// with 1; an option whose value is missing (at the end, or before another option) is one.
 #include "common/HeldSaves.h"
 #include "common/KelvoError.h"
 #include "common/Numbers.h"
@@ -219,6 +219,14 @@ QList<double> ParsePercents(const QString &text)
     if (!ok)
         throw CKelvoError(QStringLiteral("--percents: \"") + text + QStringLiteral("\" is not three numbers M,C,A"));
     return values;
+}
+
+// The value of --gender: 0, 1 or 2.
+int ParseGender(const QString &text)
+{
+    if (!QStringList{"0", "1", "2"}.contains(text))
+        throw CKelvoError(QStringLiteral("--gender: \"") + text + QStringLiteral("\" is not 0, 1 or 2"));
+    return text.toInt();
 }
 
 // "FIRST-LAST" of --range: two positions counted from 1.
@@ -817,49 +825,51 @@ int Run(const QStringList &args)
             *flag = true;
             continue;
         }
-        if (i + 1 >= args.size())
-            throw CKelvoError(option + QStringLiteral(" needs a value"));
-        const QString value = args[++i];
+        // The next argument is the option's value, unless it is another option: a value left
+        // out before one ("--report --targets 9") is told as missing, not taken.
+        const auto value = [&] {
+            if (i + 1 >= args.size() || args[i + 1].startsWith(QLatin1String("--")))
+                throw CKelvoError(option + QStringLiteral(" needs a value"));
+            return args[++i];
+        };
         if (option == QLatin1String("--survey"))
-            surveyPath = value;
+            surveyPath = value();
         else if (option == QLatin1String("--report"))
-            title = value;
+            title = value();
         else if (option == QLatin1String("--targets"))
-            targetText = value, haveTargets = true;
+            targetText = value(), haveTargets = true;
         else if (option == QLatin1String("--media"))
-            mediaText = value, haveMedia = true;
+            mediaText = value(), haveMedia = true;
         else if (option == QLatin1String("--base"))
-            baseText = value;
+            baseText = value();
         else if (option == QLatin1String("--periods"))
-            periods = value.split(QLatin1Char(','));
+            periods = value().split(QLatin1Char(','));
         else if (option == QLatin1String("--order"))
-            order = ParseCodes(option, value, QStringLiteral("a position"));
+            order = ParseCodes(option, value(), QStringLiteral("a position"));
         else if (option == QLatin1String("--primary"))
-            primary = ParseCodes(option, value);
+            primary = ParseCodes(option, value());
         else if (option == QLatin1String("--group"))
-            groupTexts.append(value);
+            groupTexts.append(value());
         else if (option == QLatin1String("--range"))
-            range = ParseRange(value);
+            range = ParseRange(value());
         else if (option == QLatin1String("--ratings"))
-            ratingsPath = value;
+            ratingsPath = value();
         else if (option == QLatin1String("--ads"))
-            rowEdits.ads = CheckRowTexts(option, value.split(QLatin1Char(',')));
+            rowEdits.ads = CheckRowTexts(option, value().split(QLatin1Char(',')));
         else if (option == QLatin1String("--costs"))
-            rowEdits.costs = value.split(QLatin1Char(','));
+            rowEdits.costs = value().split(QLatin1Char(','));
         else if (option == QLatin1String("--exposure"))
-            rowEdits.exposure = CheckRowTexts(option, value.split(QLatin1Char(',')));
+            rowEdits.exposure = CheckRowTexts(option, value().split(QLatin1Char(',')));
         else if (option == QLatin1String("--user-ratings"))
-            rowEdits.ratings = value.split(QLatin1Char(','));
+            rowEdits.ratings = value().split(QLatin1Char(','));
         else if (option == QLatin1String("--project"))
-            project = value;
+            project = value();
         else if (option == QLatin1String("--percents"))
-            percents = ParsePercents(value);
+            percents = ParsePercents(value());
         else if (option == QLatin1String("--combo"))
-            combos.append(ParseCombo(value));
-        else if (option == QLatin1String("--gender") && QStringList{"0", "1", "2"}.contains(value))
-            gender = value.toInt();
+            combos.append(ParseCombo(value()));
         else if (option == QLatin1String("--gender"))
-            throw CKelvoError(QStringLiteral("--gender: \"") + value + QStringLiteral("\" is not 0, 1 or 2"));
+            gender = ParseGender(value());
         else
             throw CKelvoError(QStringLiteral("Unknown option ") + option);
     }

@@ -493,6 +493,12 @@ TEST(KelvoReport, ErrorsGoToStandardErrorWithExitCodeOne)
         {{"--survey", s.path, "--report", "Ranker Report", "--targets", target, "--media", "7,x"},
          "is not an item code"},
         {{"--survey", s.path, "--targets", target}, "usage"},
+        // A value left out, before another option or at the end.
+        {{"--survey", s.path, "--report", "--targets", "9"}, "--report needs a value"},
+        {{"--survey", s.path, "--report", "Ranker Report", "--targets", target, "--media", media, "--ratings",
+          "--remember"},
+         "--ratings needs a value"},
+        {{"--survey", s.path, "--report", "Ranker Report", "--targets", target, "--media"}, "--media needs a value"},
         {{"--survey", s.path, "--report", "Ranker Report", "--targets", target}, "give them with --media"},
         {{"--survey", s.path, "--report", "Ranker Report", "--media", media}, "give them with --targets"},
         {{"--survey", s.path, "--report", "Ranker Report", "--targets", target, "--media", media, "--base", "9999"},
