@@ -15,6 +15,7 @@
 #include <cmath>
 #include <numbers>
 #include <numeric>
+#include <optional>
 
 using namespace KChartProp;
 
@@ -88,6 +89,50 @@ template <typename Need> int SizeThatFits(int full, int floor, double room, Need
     while (size > floor && need(size) > room)
         --size;
     return size;
+}
+
+// The extent along x of the part of a convex polygon within the band lo <= y <= hi; an empty
+// one (its end before its start) where no part is.
+std::pair<double, double> SpanWithinBand(const QPolygonF &polygon, double lo, double hi)
+{
+    double from = std::numeric_limits<double>::infinity(), to = -from;
+    auto take = [&](double x) {
+        from = std::min(from, x);
+        to = std::max(to, x);
+    };
+    for (qsizetype i = 0; i < polygon.size(); ++i) {
+        const QPointF a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        if (a.y() >= lo && a.y() <= hi)
+            take(a.x());
+        for (const double y : {lo, hi}) {
+            if ((a.y() - y) * (b.y() - y) < 0)
+                take(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()));
+        }
+    }
+    return {from, to};
+}
+
+// The point of [lo, hi] nearest want that lies in none of the open intervals blocked; none
+// where they cover it all.
+std::optional<double> NearestFree(double want, double lo, double hi, QList<std::pair<double, double>> blocked)
+{
+    std::sort(blocked.begin(), blocked.end());
+    std::optional<double> best;
+    auto consider = [&](double from, double to) {
+        const double x = std::clamp(want, from, to);
+        if (from <= to && (!best || std::abs(x - want) < std::abs(*best - want)))
+            best = x;
+    };
+    double start = lo;
+    for (const auto &[from, to] : std::as_const(blocked)) {
+        if (from >= hi || start > hi)
+            break;
+        if (from >= start)
+            consider(start, from);
+        start = std::max(start, to);
+    }
+    consider(start, hi);
+    return best;
 }
 
 // A label broken over two lines at the blank that leaves the wider line narrowest; the label
@@ -965,24 +1010,33 @@ QPointF CChartRenderer::CategoryCentre(int set, int point) const
     return l.horizontal ? QPointF(ValuePos(value), c) : QPointF(c, ValuePos(value));
 }
 
+QList<QPolygonF> CChartRenderer::BoxFaces(const QRectF &front) const
+{
+    QList<QPolygonF> faces = {QPolygonF(front)};
+    const QPointF d = m_layout.depth;
+    if (d.isNull())
+        return faces;
+    const QPointF tl = front.topLeft(), tr = front.topRight(), br = front.bottomRight(), bl = front.bottomLeft();
+    QPolygonF top, side;
+    if (d.y() <= 0)
+        top << tl << tr << tr + d << tl + d;
+    else
+        top << bl << br << br + d << bl + d;
+    if (d.x() >= 0)
+        side << tr << br << br + d << tr + d;
+    else
+        side << tl << bl << bl + d << tl + d;
+    return faces << top << side;
+}
+
 void CChartRenderer::PaintBox3D(QPainter &p, const QRectF &front, const QColor &color, int pattern, int set, int point)
 {
-    const QPointF d = m_layout.depth;
     QPainterPath frontPath;
     frontPath.addRect(front);
     QPainterPath hit = frontPath;
-    if (!d.isNull()) {
+    if (const QList<QPolygonF> faces = BoxFaces(front); faces.size() == 3) {
         // Top (or bottom) face and side face, lit from above left.
-        const QPointF tl = front.topLeft(), tr = front.topRight(), br = front.bottomRight(), bl = front.bottomLeft();
-        QPolygonF top, side;
-        if (d.y() <= 0)
-            top << tl << tr << tr + d << tl + d;
-        else
-            top << bl << br << br + d << bl + d;
-        if (d.x() >= 0)
-            side << tr << br << br + d << tr + d;
-        else
-            side << tl << bl << bl + d << tl + d;
+        const QPolygonF &top = faces[1], &side = faces[2];
         const QColor base = pattern == KChartColor::PatternWhite ? QColor(Qt::white) : color;
         p.setPen(QPen(color.darker(170), 0.6));
         p.setBrush(base.lighter(135));
@@ -1009,17 +1063,10 @@ void CChartRenderer::PaintBars(QPainter &p)
     p.save();
     const double base = ValuePos(std::clamp(0.0, l.axisMin, l.axisMax));
     const double gap = std::clamp(m_model.Int(BarGap), 0, 95) / 100.0;
-    // A value label: where it is anchored, its text, its alignment and the bar it belongs to
-    // (its place in bars; -1 for the segments of a stack).
-    struct SBarLabel
-    {
-        QPointF anchor;
-        QString text;
-        int align;
-        int bar;
-    };
+    // The value labels; the segments of a stack belong to no bar (-1).
     QList<SBarLabel> labels;
     QList<QPainterPath> bars; // the shape of every bar side by side, its top and side faces in 3D
+    QList<QList<QPolygonF>> faces; // and those faces one by one
     if (l.stacked) {
         const double slot = l.categoryLength / std::max(1, l.points);
         for (int j = 0; j < l.points; ++j) {
@@ -1050,7 +1097,7 @@ void CChartRenderer::PaintBars(QPainter &p)
                                            (SeriesColor(s, j).red() + SeriesColor(s, j).green() + SeriesColor(s, j).blue()) / 3 < 100
                                        ? 4
                                        : 0,
-                                   -1});
+                                   -1, rect, s, j});
             }
         }
     } else {
@@ -1074,19 +1121,21 @@ void CChartRenderer::PaintBars(QPainter &p)
             if (rect.width() > 0 && rect.height() > 0) {
                 PaintBox3D(p, rect, SeriesColor(s, j), SeriesPattern(s, j), s, j);
                 bars.append(m_hits.last().shape);
+                faces.append(BoxFaces(rect));
             } else {
                 bars.append(QPainterPath());
+                faces.append(QList<QPolygonF>());
             }
             const QString text = DataLabelText(s, j);
             if (text.isEmpty())
                 continue;
             const int index = static_cast<int>(bars.size()) - 1;
             if (l.horizontal)
-                labels.append({QPointF(std::max(base, end) + 3 + std::max(0.0, l.depth.x()), rect.center().y() + l.depth.y() / 2), text, 1, index});
+                labels.append({QPointF(std::max(base, end) + 3 + std::max(0.0, l.depth.x()), rect.center().y() + l.depth.y() / 2), text, 1, index, rect, s, j});
             else if (v >= 0)
-                labels.append({QPointF(rect.center().x() + l.depth.x() / 2, rect.top() + std::min(0.0, l.depth.y()) - 2), text, 2, index});
+                labels.append({QPointF(rect.center().x() + l.depth.x() / 2, rect.top() + std::min(0.0, l.depth.y()) - 2), text, 2, index, rect, s, j});
             else
-                labels.append({QPointF(rect.center().x(), rect.bottom() + 2), text, 3, index});
+                labels.append({QPointF(rect.center().x(), rect.bottom() + 2), text, 3, index, rect, s, j});
         }
     }
     p.restore();
@@ -1095,12 +1144,23 @@ void CChartRenderer::PaintBars(QPainter &p)
             m_pendingLabels.append({label.text, DataLabelBox(label.text, label.anchor, label.align), label.align});
         return;
     }
-    // Every label stands by its own bar, centred on it, lying or (too wide for its bar)
-    // upright, and where it would meet another bar, a title, the legend or a label placed
-    // before it, or reach out of the chart, it turns the other way where that fits its bar;
-    // a label that finds no place there is left out. Over a 3D bar a label is centred on the
-    // top face, or, where a taller neighbour's front or side is in the way, on the middle of
-    // the face's front or back edge, still over its bar. Placed along the category axis.
+    PlaceBarLabels(labels, bars, faces);
+}
+void CChartRenderer::PlaceBarLabels(const QList<SBarLabel> &labels, const QList<QPainterPath> &shapes,
+                                    const QList<QList<QPolygonF>> &faces)
+{
+    // Every label stands by its own bar, its centre over the bar's front face. Where it would
+    // meet another bar, a title, the legend, an axis number or a label placed before it, or
+    // reach out of the chart, it tries, in turn:
+    // - centred over its bar, in 3D over the top face, then over the front, then over the
+    //   middle of the top face's back edge; lying or (too wide for its bar) upright, the
+    //   chart's way first;
+    // - slid along the category axis to the nearest place where it stands clear, a gap apart
+    //   where there is room, each way;
+    // - the same a size smaller at a time, down to the smallest readable size;
+    // - inside its own front face, at the bar's end, in a colour that reads on the bar.
+    // A label that finds no place there is left out. Placed along the category axis.
+    const SChartLayout &l = m_layout;
     QList<int> along(labels.size());
     std::iota(along.begin(), along.end(), 0);
     std::stable_sort(along.begin(), along.end(), [&](int a, int b) {
@@ -1108,33 +1168,89 @@ void CChartRenderer::PaintBars(QPainter &p)
     });
     const QRectF frame = l.plot.united(l.plot.translated(l.depth));
     QList<QRectF> fixed = {l.topTitle, l.bottomTitle, l.leftTitle, l.rightTitle, l.legend};
+    for (const SCategoryLabel &number : std::as_const(m_axisNumbers))
+        fixed.append(number.box);
     fixed.removeIf([](const QRectF &r) { return r.isEmpty(); });
-    const QFont font = ValueLabelFont();
-    const double lineHeight = KChartFont::LineHeight(font);
     const double uprightRoom = ValueLabelRoom(), across = uprightRoom - kCategoryLabelGap;
     QList<QPointF> shifts = {QPointF(0, 0)};
     if (l.threeD) {
         const QPointF half = l.horizontal ? QPointF(0, l.depth.y() / 2) : QPointF(l.depth.x() / 2, 0);
         shifts << -half << half;
     }
+    // Slides are worked out along x: lying bars' shapes are turned over (x and y swapped).
+    auto turned = [&](const QRectF &r) { return l.horizontal ? QRectF(r.y(), r.x(), r.height(), r.width()) : r; };
+    QList<QList<QPolygonF>> turnedFaces = faces;
+    if (l.horizontal) {
+        for (QList<QPolygonF> &bar : turnedFaces)
+            for (QPolygonF &face : bar)
+                for (QPointF &point : face)
+                    point = point.transposed();
+    }
     QList<QRectF> placed;
+    // Inside its own front face, a label is clear of the bars drawn before its own, which the
+    // face covers.
+    auto clearOf = [&](const QRectF &box, int own, bool inside = false) {
+        if (!l.chart.contains(box))
+            return false;
+        const QRectF inner = box.adjusted(0.5, 0.5, -0.5, -0.5);
+        for (int b = inside ? own + 1 : 0; b < shapes.size(); ++b)
+            if (b != own && shapes[b].intersects(inner))
+                return false;
+        for (const QList<QRectF> *list : {&placed, &fixed})
+            for (const QRectF &r : *list)
+                if (inner.intersects(r))
+                    return false;
+        return true;
+    };
+    // The box moved along the category axis to the place nearest where it is, its centre over
+    // its bar's front face, where it stands clear; none where there is no such place.
+    auto slide = [&](const QRectF &box, const SBarLabel &label) -> std::optional<QRectF> {
+        const QRectF t = turned(box), front = turned(label.front), chart = turned(l.chart);
+        const double half = t.width() / 2, top = t.top() + 0.5, bottom = t.bottom() - 0.5;
+        for (const double gap : {1.0, 0.0}) {
+            QList<std::pair<double, double>> blocked;
+            auto block = [&](double from, double to) {
+                if (from <= to)
+                    blocked.append({from - half - gap, to + half + gap});
+            };
+            for (int b = 0; b < turnedFaces.size(); ++b) {
+                if (b == label.bar)
+                    continue;
+                for (const QPolygonF &face : std::as_const(turnedFaces[b])) {
+                    const auto [from, to] = SpanWithinBand(face, top, bottom);
+                    block(from, to);
+                }
+            }
+            for (const QList<QRectF> *list : {&placed, &fixed}) {
+                for (const QRectF &r : *list) {
+                    const QRectF other = turned(r);
+                    if (other.bottom() > top && other.top() < bottom)
+                        block(other.left(), other.right());
+                }
+            }
+            const std::optional<double> centre =
+                NearestFree(t.center().x(), std::max(front.left(), chart.left() + half),
+                            std::min(front.right(), chart.right() - half), blocked);
+            if (!centre)
+                continue;
+            QRectF moved = t;
+            moved.moveCenter(QPointF(*centre, t.center().y()));
+            moved = turned(moved);
+            if (clearOf(moved, label.bar))
+                return moved;
+        }
+        return std::nullopt;
+    };
+    const int full = l.valueLabelSize, least = std::min(full, SmallestValueLabelSize());
     for (int i : std::as_const(along)) {
         const SBarLabel &label = labels[i];
-        // Lying bars have their labels lying beyond them; standing bars try the chart's way
-        // first, then the other.
-        QList<bool> ways = {l.valueLabelsUpright && !l.horizontal};
-        if (!l.horizontal)
-            ways.append(!ways.first());
-        bool done = false;
-        for (int w = 0; w < ways.size() * shifts.size() && !done; ++w) {
-            const bool upright = ways[w / shifts.size()];
-            if (label.align == 3 && w % shifts.size() != 0)
-                continue; // below a bar no top face shows
-            QRectF box = DataLabelBox(label.text, label.anchor + shifts[w % shifts.size()], label.align, upright);
-            // Upright, a label's line fits its bar's room; a label that turns from upright to
-            // lying fits across that room.
-            if (upright ? lineHeight > uprightRoom : (upright != ways.first() && box.width() > across))
-                continue;
+        auto overFront = [&](const QRectF &box) {
+            const double centre = l.horizontal ? box.center().y() : box.center().x();
+            return l.horizontal ? centre >= label.front.top() && centre <= label.front.bottom()
+                                : centre >= label.front.left() && centre <= label.front.right();
+        };
+        auto boxAt = [&](const QPointF &anchor, bool upright, int size) {
+            QRectF box = DataLabelBox(label.text, anchor, label.align, upright, size);
             // A lying label beyond a bar that ends just short of the plot's frame (its back
             // wall in 3D) would lie along the frame's line: it moves out past the line, into the
             // room the layout keeps there for labels. The line crosses an upright label, and
@@ -1143,20 +1259,85 @@ void CChartRenderer::PaintBars(QPainter &p)
                 box.moveLeft(frame.right() + 2);
             else if (label.align == 2 && !upright && box.top() < frame.top() && box.bottom() >= frame.top() - 1)
                 box.moveBottom(frame.top() - 2);
-            if (!l.chart.contains(box))
-                continue;
-            const QRectF inner = box.adjusted(0.5, 0.5, -0.5, -0.5);
-            bool clear = true;
-            for (int b = 0; b < bars.size() && clear; ++b)
-                clear = b == label.bar || !bars[b].intersects(inner);
-            for (const QList<QRectF> *list : {&placed, &fixed})
-                for (int r = 0; r < list->size() && clear; ++r)
-                    clear = !inner.intersects(list->at(r));
-            if (!clear)
-                continue;
-            placed.append(box);
-            m_pendingLabels.append({label.text, box, label.align, upright});
-            done = true;
+            return box;
+        };
+        // Lying bars have their labels lying beyond them; standing bars try the chart's way
+        // first, then the other. Upright, a label's line fits its bar's room; a label that
+        // turns from upright to lying fits across that room.
+        auto ways = [&](int size) {
+            const QFont font = ValueLabelFont(size);
+            const bool first = l.valueLabelsUpright && !l.horizontal;
+            QList<bool> ways;
+            for (const bool upright : {first, !first}) {
+                if (upright ? !l.horizontal && KChartFont::LineHeight(font) <= uprightRoom
+                            : upright == first || KChartFont::Width(font, label.text) + 2 <= across)
+                    ways.append(upright);
+            }
+            return ways;
+        };
+        // A bar of no length shows no top face: in 3D its label may stand anywhere over the
+        // floor where the bar would stand, from the face's back edge to the front.
+        QList<QPointF> depths = {QPointF(0, 0)};
+        if (l.threeD && (label.front.width() <= 0 || label.front.height() <= 0) && label.align != 3) {
+            const QPointF front = l.horizontal ? QPointF(-std::max(0.0, l.depth.x()), 0)
+                                               : QPointF(0, 1 - std::min(0.0, l.depth.y()));
+            const int steps = static_cast<int>(std::ceil(std::abs(front.x() + front.y())));
+            for (int k = 1; k <= steps; ++k)
+                depths.append(front * k / steps);
+        }
+        std::optional<SPendingLabel> found;
+        for (int size = full; size >= least && !found; --size) {
+            const QList<bool> tries = ways(size);
+            for (int w = 0; size == full && w < tries.size() * shifts.size() && !found; ++w) {
+                const bool upright = tries[w / shifts.size()];
+                const QPointF shift = shifts[w % shifts.size()];
+                if (label.align == 3 && !shift.isNull())
+                    continue; // below a bar no top face shows
+                const QRectF box = boxAt(label.anchor + shift, upright, size);
+                if (overFront(box) && clearOf(box, label.bar))
+                    found = SPendingLabel{label.text, box, label.align, upright, size, l.threeD};
+            }
+            for (int w = 0; w < tries.size() * depths.size() && !found; ++w) {
+                const bool upright = tries[w / depths.size()];
+                if (const auto box = slide(boxAt(label.anchor + depths[w % depths.size()], upright, size), label))
+                    found = SPendingLabel{label.text, *box, label.align, upright, size, l.threeD};
+            }
+        }
+        // Hemmed in by taller neighbours, a label goes inside its own front face, at the bar's
+        // end, lying where it fits across the bar, else upright.
+        const QRectF &front = label.front;
+        const bool negative = ValueAt(label.set, label.point) < 0;
+        for (int size = full; size >= least && !found; --size) {
+            for (const bool upright : {false, true}) {
+                if (found || (upright && l.horizontal))
+                    continue;
+                QRectF box = DataLabelBox(label.text, front.center(), 0, upright, size);
+                if (box.width() > front.width() - 1 || box.height() > front.height() - 2)
+                    continue;
+                if (l.horizontal && negative)
+                    box.moveLeft(front.left() + 1);
+                else if (l.horizontal)
+                    box.moveRight(front.right() - 1);
+                else if (negative)
+                    box.moveBottom(front.bottom() - 1);
+                else
+                    box.moveTop(front.top() + 1);
+                if (!clearOf(box, label.bar, true))
+                    continue;
+                found = SPendingLabel{label.text, box, label.align, upright, size};
+                const QColor colour = SeriesColor(label.set, label.point);
+                const int pattern = SeriesPattern(label.set, label.point);
+                if (pattern == KChartColor::PatternSolid) {
+                    found->inside = qGray(colour.rgb()) < 128 ? QColor(Qt::white) : QColor(Qt::black);
+                } else {
+                    found->inside = ElementColor(2);
+                    found->plate = pattern != KChartColor::PatternWhite;
+                }
+            }
+        }
+        if (found) {
+            placed.append(found->box);
+            m_pendingLabels.append(*found);
         }
     }
 }
@@ -1176,16 +1357,28 @@ bool CChartRenderer::HasTrendLines() const
 void CChartRenderer::PaintPendingLabels(QPainter &p, const QColor &plotColor)
 {
     // A trend line passing behind a label breaks for it, so that no line strikes through
-    // the figures; so do the grid lines and walls behind an upright label.
+    // the figures; so do the grid lines and walls behind an upright label, and behind any
+    // label beyond a 3D bar the walls, the frame and the grid lines, to a pen's width past
+    // the frame. A label inside a hatched bar stands on a plate of white.
     const bool clear = HasTrendLines();
     const QRectF frame = m_layout.plot.united(m_layout.plot.translated(m_layout.depth));
+    const QColor background = m_model.IndexColor(m_model.Int(Background, 0), Qt::white);
     p.save();
     p.setClipping(false);
     for (const SPendingLabel &label : std::as_const(m_pendingLabels)) {
-        if (clear && label.align != 4)
+        if (label.inside.isValid()) {
+            if (label.plate)
+                p.fillRect(label.box, Qt::white);
+        } else if (clear && label.align != 4) {
             p.fillRect(label.box, plotColor);
-        else if (label.upright)
+        } else if (label.clearsLines) {
+            // Inside by half a unit, where no other bar reaches.
+            const QRectF behind = label.box.adjusted(0.5, 0.5, -0.5, -0.5);
+            p.fillRect(behind.intersected(frame.adjusted(-1.5, -1.5, 1.5, 1.5)), background);
+            p.fillRect(behind.intersected(frame), plotColor);
+        } else if (label.upright) {
             p.fillRect(label.box.intersected(frame), plotColor);
+        }
         PaintDataLabel(p, label);
     }
     p.restore();
@@ -1222,13 +1415,7 @@ void CChartRenderer::FitValueLabels()
     if (l.pie || l.stacked || l.line || l.points <= 0 || l.sets <= 0 || m_model.Int(DataLabelMode) == 0)
         return;
     const int full = l.valueLabelSize;
-    // The smallest size whose pixels reach the readable floor (to a fiftieth of it), or the
-    // chart's own size when that is smaller still.
-    const int pixels = std::max(1, static_cast<int>(std::ceil(m_labelFloor * 0.98)));
-    int least = std::max(1, static_cast<int>((pixels - 0.5) * 100.0 / KChartFont::kReferencePixels));
-    while (ValueLabelFont(least).pixelSize() < pixels)
-        ++least;
-    least = std::min(least, full);
+    const int least = std::min(SmallestValueLabelSize(), full);
     auto lineHeight = [&](int size) { return KChartFont::LineHeight(ValueLabelFont(size)); };
     // Lying labels keep a gap between neighbours; an upright label's line has room enough
     // beside its figures.
@@ -1254,9 +1441,19 @@ void CChartRenderer::FitValueLabels()
     l.valueLabelSize = SizeThatFits(full, least, room, lineHeight);
 }
 
-QRectF CChartRenderer::DataLabelBox(const QString &text, const QPointF &anchor, int align, bool upright) const
+int CChartRenderer::SmallestValueLabelSize() const
 {
-    const QFont font = ValueLabelFont();
+    // The pixels reach the readable floor to a fiftieth of it.
+    const int pixels = std::max(1, static_cast<int>(std::ceil(m_labelFloor * 0.98)));
+    int least = std::max(1, static_cast<int>((pixels - 0.5) * 100.0 / KChartFont::kReferencePixels));
+    while (ValueLabelFont(least).pixelSize() < pixels)
+        ++least;
+    return least;
+}
+
+QRectF CChartRenderer::DataLabelBox(const QString &text, const QPointF &anchor, int align, bool upright, int size) const
+{
+    const QFont font = ValueLabelFont(size > 0 ? size : m_layout.valueLabelSize);
     double w = KChartFont::Width(font, text) + 2, h = KChartFont::LineHeight(font);
     if (upright)
         std::swap(w, h);
@@ -1271,9 +1468,12 @@ QRectF CChartRenderer::DataLabelBox(const QString &text, const QPointF &anchor, 
 void CChartRenderer::PaintDataLabel(QPainter &p, const SPendingLabel &label)
 {
     m_labelBoxes.append(label.box);
-    p.setFont(ValueLabelFont());
+    p.setFont(ValueLabelFont(label.size > 0 ? label.size : m_layout.valueLabelSize));
     // Centred on a dark segment (4), a label in the default colour is drawn white to stay readable.
-    p.setPen(label.align == 4 && !m_model.Has(ElementColorIndex, 2) ? QColor(Qt::white) : ElementColor(2));
+    if (label.inside.isValid())
+        p.setPen(label.inside);
+    else
+        p.setPen(label.align == 4 && !m_model.Has(ElementColorIndex, 2) ? QColor(Qt::white) : ElementColor(2));
     if (!label.upright) {
         p.drawText(label.box, Qt::AlignCenter | Qt::TextSingleLine, label.text);
         return;

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPainterPath>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 
@@ -153,12 +154,19 @@ private:
     void PaintTrends(QPainter &p);
     void PaintPie(QPainter &p);
     void PaintBox3D(QPainter &p, const QRectF &front, const QColor &color, int pattern, int set, int point);
+    // The faces of a bar drawn on a front face: the front, and in 3D its top (or bottom) and
+    // its side face, each a convex polygon.
+    QList<QPolygonF> BoxFaces(const QRectF &front) const;
     // Value labels of bars and lines: align 1 right of the anchor, 2 above, 3 below, else
     // centred on it (4: on a dark segment). An upright label (turned to read from below) is
     // as wide as a line is high and as high as its text is wide.
     QFont ValueLabelFont() const;
     QFont ValueLabelFont(int size) const;
-    QRectF DataLabelBox(const QString &text, const QPointF &anchor, int align, bool upright = false) const;
+    // size 0: the layout's size of value labels.
+    QRectF DataLabelBox(const QString &text, const QPointF &anchor, int align, bool upright = false, int size = 0) const;
+    // The smallest size of value labels: the smallest whose pixels reach the readable floor, or
+    // the chart's own size where that is smaller still.
+    int SmallestValueLabelSize() const;
     // The widest value label of the chart in a font.
     double WidestValueLabel(const QFont &font) const;
     // The room a value label has across its bar's axis: its slot when its bar stands alone
@@ -177,6 +185,24 @@ private:
     SPieLabels FitPieLabels(const QStringList &texts, const QList<bool> &right, double room, double height) const;
     // The value labels of bars and lines, drawn after the trend lines.
     void PaintPendingLabels(QPainter &p, const QColor &plotColor);
+    // A value label of a bar standing (or lying) beside others: where it is anchored beyond
+    // the bar, its text, its alignment, its bar (a place in the list of bars), the bar's front
+    // face (no higher, or wider, than the axis for a bar of no length) and its data set and point.
+    struct SBarLabel
+    {
+        QPointF anchor;
+        QString text;
+        int align;
+        int bar;
+        QRectF front;
+        int set;
+        int point;
+    };
+    // Places the value labels of bars side by side, each by its own bar, clear of the other
+    // bars (shapes[b] the outline of bar b, faces[b] its faces), the titles, the legend, the
+    // value axis's numbers and one another; one that finds no place is left out.
+    void PlaceBarLabels(const QList<SBarLabel> &labels, const QList<QPainterPath> &shapes,
+                        const QList<QList<QPolygonF>> &faces);
 
     const CChartModel &m_model;
     double m_labelFloor;
@@ -191,6 +217,13 @@ private:
         QRectF box;
         int align;
         bool upright = false;
+        int size = 0; // its font size; 0: the layout's
+        // Beyond a 3D bar the lines behind a label (walls, frame, grid) break for it.
+        bool clearsLines = false;
+        // A label inside its own bar is drawn in a colour that reads on it, on a plate of
+        // white where the bar is hatched.
+        QColor inside = QColor();
+        bool plate = false;
     };
     void PaintDataLabel(QPainter &p, const SPendingLabel &label);
     QList<SPendingLabel> m_pendingLabels;

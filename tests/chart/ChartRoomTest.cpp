@@ -109,8 +109,9 @@ TEST(ReportChartPrinting, ValueLabelsOfNarrowBarsDoNotOverlapOnPaper)
     }
 }
 
-// Value labels printed on paper stand each over its own bar, centred on it and at most 3 points
-// above its top, on no other bar and apart from one another: the Male/Female/Total chart of six
+// Value labels printed on paper stand each over its own bar, their centres over its front face
+// and at most 3 points above its top (or, hemmed in by taller neighbours in 3D, inside its front
+// face near the top), on no other bar and apart from one another: the Male/Female/Total chart of six
 // stations (three bars side by side in each group, with the values of the Ranker page whose
 // printed labels ran onto the next bar), flat and in 3D, drawn at a printer's 1200 dots per
 // inch across a page's 7.5 by 5 inches.
@@ -153,12 +154,11 @@ TEST(ReportChartPrinting, ValueLabelsStandAboveTheirOwnBarsOnPaper)
             for (int s = 0; s < sets; ++s)
                 texts.append(QString::number(values[s][j], 'f', 1));
         const QList<KTest::SValueLabel> labels = KTest::MatchLabels(page.Texts(), texts, bars);
-        EXPECT_EQ(labels.size(), texts.size());
         // 12.5 dots a chart unit: 3 points are 50 dots, and a sixth of a unit of slack allows
-        // for rounding. In 3D a label sits over its bar's top face, which reaches right of and
-        // above the front by the depth (less than a bar's width here).
+        // for rounding. In 3D a label sits over its bar's top face, which reaches above the
+        // front by the depth (less than a bar's width here).
         const double depth = threeD ? bars.first().width() : 0.0;
-        const QStringList faults = KTest::ValueLabelFaults(bars, labels, depth + 50, depth, bars.first().width(), 2);
+        const QStringList faults = KTest::ValueLabelFaults(bars, texts, labels, depth + 50, bars.first().width(), 2);
         EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     }
 }

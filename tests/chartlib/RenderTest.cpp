@@ -4,6 +4,8 @@
 #include "chartlib/ChartModel.h"
 #include "chartlib/ChartPropertyTable.h"
 #include "chartlib/ChartRenderer.h"
+#include "tests/support/RecordingPaintDevice.h"
+#include "tests/support/ValueLabelFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -948,6 +950,67 @@ TEST(ChartLabelFitting, ValueLabelsKeepClearOfThePlotFrame)
             }
             EXPECT_TRUE(d.layout.chart.contains(box)) << name << " label " << j;
         }
+    }
+}
+
+// The Male/Female/Total bars of kelvo-chart-gallery, five stations of three bars side by side
+// in its 640 by 440 pixels, flat and in 3D, drawn as the gallery draws them: all 15 value labels
+// are shown, each over its own bar, its centre over the bar's front face, its lower edge on the
+// bar's top or within 3 pixels above it (and the depth of a 3D bar's top face), or inside the
+// front face near its top; none meets another bar (no pixel of another data set's faces lies in
+// a label) or label, and no grid line or wall runs through one. In 3D a bar's top and side faces
+// reach 20 pixels right, over most of the 26-pixel bar beside it: the female bars of WKRA-FM
+// ("19") and WXTR-FM ("7"), lower than both neighbours, have room only in the strip the male
+// bar's side face leaves, or inside themselves.
+TEST(ChartLabelFitting, TheGallerysGenderBarsShowEveryValueLabelOnItsOwnBar)
+{
+    const QSize size(640, 440);
+    const double values[3][5] = {{22.1, 17.4, 12.0, 9.3, 4.8}, {18.6, 20.2, 14.5, 7.1, 6.0}, {20.3, 18.8, 13.3, 8.2, 5.4}};
+    const char *stations[] = {"WKRA-FM", "WBLU-AM", "KJAZ-FM", "WXTR-FM", "KOLD-AM"};
+    const char *sets[] = {"MALE", "FEMALE", "TOTAL"};
+    const int colours[] = {9, 12, 2};
+    for (const bool threeD : {false, true}) {
+        SCOPED_TRACE(threeD ? "3D" : "flat");
+        CChartModel chart;
+        chart.SetWindowSize(size);
+        chart.SetValue(TopTitle, QStringLiteral("Male / Female / Total"));
+        chart.SetValue(DataLabelMode, 6);
+        chart.SetValue(BorderStyle, 1, 0, 1);
+        chart.SetValue(ChartType, threeD ? 4 : 3);
+        chart.SetValue(GridStyle, 0);
+        chart.SetValue(SetCount, 3);
+        chart.SetValue(PointCount, 5);
+        for (int s = 0; s < 3; ++s) {
+            chart.SetValue(LegendText, s, 0, QString::fromLatin1(sets[s]));
+            chart.SetValue(PointColor, s, 0, colours[s]);
+            for (int j = 0; j < 5; ++j) {
+                chart.SetValue(Value, s, j, values[s][j]);
+                chart.SetValue(DataLabel, s, j, QString::number(values[s][j], 'f', 0));
+            }
+        }
+        for (int j = 0; j < 5; ++j)
+            chart.SetValue(AxisLabel, j, 0, QString::fromLatin1(stations[j]));
+        const QRectF rect(QPointF(0, 0), size);
+        KTest::CRecordingPaintDevice screen(96, size);
+        {
+            QPainter painter(&screen);
+            CChartRenderer(chart, rect).Paint(painter);
+        }
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        {
+            QPainter painter(&picture);
+            chart.Draw(painter, rect);
+        }
+        const QStringList texts = KTest::BarLabelTexts(chart);
+        const QList<QRectF> bars =
+            KTest::EveryBar(chart, KTest::StandingBars(KTest::FillsOf(screen.Fills(), KTest::SetColours(chart)), 0.5));
+        ASSERT_EQ(bars.size(), 15);
+        const QList<KTest::SValueLabel> labels = KTest::MatchLabels(screen.Texts(), texts, bars);
+        const double rise = (threeD ? bars.first().width() : 0.0) + 3.0;
+        const QStringList faults = KTest::ValueLabelFaults(bars, texts, labels, rise, bars.first().width(), 0.5) +
+                                   KTest::PictureFaults(picture, 1.0, chart, bars, labels, rise, 0.5);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -36,17 +37,48 @@ inline QList<QColor> SetColours(const CChartModel &chart)
     return colours;
 }
 
-// The labels of a chart's bars that have a length, in the order the bars stand: point by
-// point, each point's data sets in order.
+// The labels of a chart's bars, in the order the bars stand: point by point, each point's data
+// sets in order; an empty text for a bar without a label.
 inline QStringList BarLabelTexts(const CChartModel &chart)
 {
     using namespace KChartProp;
     QStringList texts;
     for (int j = 0; j < chart.Int(PointCount); ++j)
         for (int s = 0; s < chart.Int(SetCount); ++s)
-            if (chart.Double(Value, s, j) != 0)
-                texts.append(chart.Text(DataLabel, s, j).trimmed());
+            texts.append(chart.Text(DataLabel, s, j).trimmed());
     return texts;
+}
+
+// Every bar of a chart whose bars stand side by side, in the order BarLabelTexts gives their
+// labels: the front faces of the bars that have a length, found in that order, and for each
+// bar of no length (a value of 0) a face of no height on the base, as wide as the others, beside
+// the bars of its point. A point none of whose bars has a length gets empty faces.
+inline QList<QRectF> EveryBar(const CChartModel &chart, const QList<QRectF> &found)
+{
+    using namespace KChartProp;
+    const int sets = chart.Int(SetCount), points = chart.Int(PointCount);
+    QList<QRectF> bars;
+    qsizetype next = 0;
+    for (int j = 0; j < points; ++j) {
+        const qsizetype first = bars.size();
+        int known = -1;
+        for (int s = 0; s < sets; ++s) {
+            if (chart.Double(Value, s, j) != 0 && next < found.size()) {
+                known = s;
+                bars.append(found[next++]);
+            } else {
+                bars.append(QRectF());
+            }
+        }
+        if (known < 0)
+            continue;
+        const QRectF &at = bars[first + known];
+        for (int s = 0; s < sets; ++s) {
+            if (bars[first + s].isNull())
+                bars[first + s] = QRectF(at.left() + (s - known) * at.width(), at.bottom(), at.width(), 0);
+        }
+    }
+    return bars;
 }
 
 // The boxes of the recorded fills of the colours.
@@ -109,9 +141,9 @@ inline QList<QRectF> ColourBoxes(const QImage &image, const QList<QColor> &colou
 }
 
 // The drawn texts (anything with a text and a box) that are value labels of standing bars:
-// texts[i] is the label of bars[i], and a label stands over the bars' base, right of the first
-// bar's left edge (where the value axis's numbers are not). A text that labels several bars
-// goes to the nearest of them not yet taken.
+// texts[i] is the label of bars[i] (none where it is empty), and a label stands over the bars'
+// base, right of the first bar's left edge (where the value axis's numbers are not). A text that
+// labels several bars goes to the nearest of them not yet taken.
 template <typename Drawn>
 QList<SValueLabel> MatchLabels(const QList<Drawn> &drawn, const QStringList &texts, const QList<QRectF> &bars)
 {
@@ -125,7 +157,7 @@ QList<SValueLabel> MatchLabels(const QList<Drawn> &drawn, const QStringList &tex
             continue;
         int best = -1;
         for (int i = 0; i < texts.size() && i < bars.size(); ++i) {
-            if (taken[i] || texts[i] != text.text)
+            if (taken[i] || texts[i].isEmpty() || texts[i] != text.text)
                 continue;
             const double distance = std::abs(bars[i].center().x() - text.box.center().x());
             if (best < 0 || distance < std::abs(bars[best].center().x() - text.box.center().x()))
@@ -139,23 +171,54 @@ QList<SValueLabel> MatchLabels(const QList<Drawn> &drawn, const QStringList &tex
     return labels;
 }
 
-// What keeps value labels from standing each on its own bar, one line for each fault: a label's
-// centre lies across its own bar's front (widened right by reach, where a 3D bar's top face
-// goes); its lower edge stands on its bar's top or above it by at most rise; an upright label
-// (taller than wide) is no wider than upright (a bar's width where bars stand side by side);
-// and no label meets another bar or another label. slack allows for rounding and antialiased
-// edges.
-inline QStringList ValueLabelFaults(const QList<QRectF> &bars, const QList<SValueLabel> &labels, double rise,
-                                    double reach, double upright, double slack)
+// Whether a label stands upright, read from below: its box is taller than wide where it has
+// several characters, wider than tall where it has one (a line is higher than a character is
+// wide).
+inline bool Upright(const SValueLabel &label)
+{
+    return label.text.size() > 1 ? label.box.height() > label.box.width() : label.box.width() > label.box.height();
+}
+
+// The height of a label's line: across it where it is upright.
+inline double LineHeight(const SValueLabel &label)
+{
+    return Upright(label) ? label.box.width() : label.box.height();
+}
+
+// Whether a label lies inside its own bar's front face, near the bar's top (within rise), as a
+// label hemmed in by taller neighbours does.
+inline bool InsideItsBar(const QRectF &label, const QRectF &own, double rise, double slack)
+{
+    return own.height() > 0 && own.adjusted(-slack, -slack, slack, slack).contains(label) &&
+           label.top() <= own.top() + rise + slack;
+}
+
+inline QString Where(const QRectF &r)
+{
+    return QStringLiteral("(%1, %2, %3, %4)")
+        .arg(r.left(), 0, 'f', 1)
+        .arg(r.top(), 0, 'f', 1)
+        .arg(r.right(), 0, 'f', 1)
+        .arg(r.bottom(), 0, 'f', 1);
+}
+
+// What keeps value labels from standing each on its own bar, one line for each fault: a label
+// of texts is left out; a label's centre lies beside its own bar's front face; it stands neither
+// over its bar, its lower edge on the bar's top or above it by at most rise, nor inside the
+// bar's front face near its top; an upright label is wider than upright (a
+// bar's width where bars stand side by side); a label meets another bar's front or another
+// label. slack allows for rounding and antialiased edges.
+inline QStringList ValueLabelFaults(const QList<QRectF> &bars, const QStringList &texts, const QList<SValueLabel> &labels,
+                                    double rise, double upright, double slack)
 {
     QStringList faults;
-    auto where = [](const QRectF &r) {
-        return QStringLiteral("(%1, %2, %3, %4)")
-            .arg(r.left(), 0, 'f', 1)
-            .arg(r.top(), 0, 'f', 1)
-            .arg(r.right(), 0, 'f', 1)
-            .arg(r.bottom(), 0, 'f', 1);
-    };
+    QList<bool> shown(texts.size(), false);
+    for (const SValueLabel &label : labels)
+        if (label.bar >= 0 && label.bar < shown.size())
+            shown[label.bar] = true;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        if (!texts[i].isEmpty() && !shown[i])
+            faults.append(QStringLiteral("\"%1\" is left out").arg(texts[i]));
     for (int a = 0; a < labels.size(); ++a) {
         const SValueLabel &label = labels[a];
         if (label.bar < 0 || label.bar >= bars.size()) {
@@ -163,23 +226,82 @@ inline QStringList ValueLabelFaults(const QList<QRectF> &bars, const QList<SValu
             continue;
         }
         const QRectF &own = bars[label.bar];
-        const QString name = QStringLiteral("\"%1\" at %2 over its bar at %3").arg(label.text, where(label.box), where(own));
+        const QString name = QStringLiteral("\"%1\" at %2 over its bar at %3").arg(label.text, Where(label.box), Where(own));
         const double centre = label.box.center().x();
-        if (centre < own.left() - slack || centre > own.right() + reach + slack)
-            faults.append(name + QStringLiteral(": its centre is beside the bar"));
-        if (label.box.bottom() > own.top() + slack)
-            faults.append(name + QStringLiteral(": it reaches below the bar's top"));
-        if (label.box.bottom() < own.top() - rise - slack)
-            faults.append(name + QStringLiteral(": it stands far above the bar"));
-        if (label.box.height() > label.box.width() && label.box.width() > upright + slack)
+        if (centre < own.left() - slack || centre > own.right() + slack)
+            faults.append(name + QStringLiteral(": its centre is beside the bar's front"));
+        if (!InsideItsBar(label.box, own, rise, slack)) {
+            if (label.box.bottom() > own.top() + slack)
+                faults.append(name + QStringLiteral(": it reaches below the bar's top"));
+            if (label.box.bottom() < own.top() - rise - slack)
+                faults.append(name + QStringLiteral(": it stands far above the bar"));
+        }
+        if (Upright(label) && label.box.width() > upright + slack)
             faults.append(name + QStringLiteral(": upright, it is wider than its room"));
         for (int b = 0; b < bars.size(); ++b) {
             if (b != label.bar && label.box.intersects(bars[b].adjusted(slack, slack, -slack, -slack)))
-                faults.append(name + QStringLiteral(": it lies on the bar at ") + where(bars[b]));
+                faults.append(name + QStringLiteral(": it lies on the bar at ") + Where(bars[b]));
         }
         for (int b = a + 1; b < labels.size(); ++b) {
             if (label.box.adjusted(slack, slack, -slack, -slack).intersects(labels[b].box))
                 faults.append(name + QStringLiteral(": it lies on \"%1\"").arg(labels[b].text));
+        }
+    }
+    return faults;
+}
+
+// What a picture of the chart shows wrong about its value labels (bars and labels as above, in
+// units of which the picture has perUnit pixels), one line for each fault: a label lies on a pixel
+// of a bar of another data set (its front, or in 3D its lighter top face or darker side face: a
+// bar a label stands over has its own set's colours); or a line, a wall, the frame or a grid line,
+// runs through a label that stands outside its bar: a row of pixels across the label from a pixel
+// before it to one past it (or a column down it), away from its edges by slack, dark all along,
+// as a line leaves it where glyphs leave gaps between them and at their ends.
+inline QStringList PictureFaults(const QImage &picture, double perUnit, const CChartModel &chart,
+                                 const QList<QRectF> &bars, const QList<SValueLabel> &labels, double rise, double slack)
+{
+    QList<QList<QRgb>> shades;
+    for (const QColor &colour : SetColours(chart))
+        shades.append({colour.rgb(), colour.lighter(135).rgb(), colour.darker(140).rgb()});
+    auto dark = [&](int x, int y) { return picture.valid(x, y) && qGray(picture.pixel(x, y)) < 160; };
+    QStringList faults;
+    for (const SValueLabel &label : labels) {
+        if (label.bar < 0 || label.bar >= bars.size() || shades.isEmpty())
+            continue;
+        const QString name = QStringLiteral("\"%1\" at %2").arg(label.text, Where(label.box));
+        const QRect inner(QPoint(qCeil((label.box.left() + slack) * perUnit), qCeil((label.box.top() + slack) * perUnit)),
+                          QPoint(qFloor((label.box.right() - slack) * perUnit) - 1,
+                                 qFloor((label.box.bottom() - slack) * perUnit) - 1));
+        const int own = label.bar % shades.size();
+        int others = 0;
+        for (int y = inner.top(); y <= inner.bottom(); ++y)
+            for (int x = inner.left(); x <= inner.right(); ++x)
+                for (int s = 0; s < shades.size(); ++s)
+                    others += s != own && picture.valid(x, y) && shades[s].contains(picture.pixel(x, y) | 0xff000000u);
+        if (others > 0)
+            faults.append(name + QStringLiteral(": it lies on %1 pixels of another data set's bars").arg(others));
+        if (InsideItsBar(label.box, bars[label.bar], rise, slack))
+            continue;
+        const QRect whole(QPoint(qFloor(label.box.left() * perUnit) - 1, qFloor(label.box.top() * perUnit) - 1),
+                          QPoint(qCeil(label.box.right() * perUnit), qCeil(label.box.bottom() * perUnit)));
+        // The first row (across) or column (down) dark all along; -1 where none is.
+        auto line = [&](bool across) {
+            const int from = across ? inner.top() : inner.left(), to = across ? inner.bottom() : inner.right();
+            const int start = across ? whole.left() : whole.top(), end = across ? whole.right() : whole.bottom();
+            for (int k = from; k <= to; ++k) {
+                bool all = true;
+                for (int m = start; m <= end && all; ++m)
+                    all = across ? dark(m, k) : dark(k, m);
+                if (all)
+                    return k;
+            }
+            return -1;
+        };
+        for (const bool across : {true, false}) {
+            if (const int at = line(across); at >= 0)
+                faults.append(name + QStringLiteral(": a line runs %1 it at %2")
+                                         .arg(across ? QStringLiteral("across") : QStringLiteral("down"))
+                                         .arg(at / perUnit, 0, 'f', 1));
         }
     }
     return faults;

@@ -273,74 +273,108 @@ TEST(ReportDlgGraph, APageWithoutAChartShowsItsGridAndTheNextPageItsOwnChart)
     EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join('|').toStdString();
 }
 
-// The Annual Consumer Buying Power Report of the market's first station over six spending
-// categories, graphed Male/Female/Total on screen with the graph label fonts at 14 points
-// (dollar figures of up to nine digits over three bars side by side per category), flat and in
-// 3D: every value label the chart shows stands over its own bar, centred across it, its lower
-// edge on the bar's top or within 3 pixels above it (and the depth of a 3D bar, less than a
-// bar's width); an upright one is no wider than its bar; none meets another bar or label. The
-// chart is drawn as its window paints it, at its size, onto a page that records where each text
-// and fill goes.
+// The Annual Consumer Buying Power Report graphed Male/Female/Total on screen, flat and in 3D:
+// every value label stands over its own bar, its centre over the bar's front face, its lower edge
+// on the bar's top or within 3 pixels above it (and the depth of a 3D bar's top face, less than a
+// bar's width), or hemmed in by taller neighbours inside the bar's front face near its top; an
+// upright one is no wider than its bar; none meets another bar (no pixel of another data set's
+// bar faces lies in a label) or label, and no line runs through one; none is left out. The chart
+// is drawn as its window paints it, at its size, onto a page that records where each text and
+// fill goes, and grabbed as the window shows it. The graphs:
+// - the market's first station over six spending categories, graphed on its total dollars
+//   (figures of up to nine digits, upright), the graph label fonts at 14 points, the window at
+//   1400 by 950;
+// - the same station over all twelve categories on the average dollars (four digits), fonts at
+//   14 points, 1400 by 950: six categories a page, whose 3D labels once moved past their bars;
+// - a newscast over all twelve categories on the average dollars, fonts at 8 and at 14 points,
+//   the window at its smallest width, 500 high, and at 1400 by 950, where a taller neighbour
+//   hems a label in and the back wall's edges run behind the labels.
 TEST(ReportDlgGraph, ValueLabelsStandOnTheirOwnBarsOnScreen)
 {
     using namespace KChartProp;
+    struct SGraph
+    {
+        const char *medium;
+        int categories; // the first categories; 0 for all
+        bool toggleData;
+        int points;
+        QSize window; // an empty width: the window's smallest
+    };
+    const SGraph graphs[] = {
+        {"WCDB-FM", 6, true, 14, QSize(1400, 950)},
+        {"WCDB-FM", 0, false, 14, QSize(1400, 950)},
+        {"WELS-TV MORNING NEWS", 0, false, 8, QSize(0, 500)},
+        {"WELS-TV MORNING NEWS", 0, false, 14, QSize(0, 500)},
+        {"WELS-TV MORNING NEWS", 0, false, 14, QSize(1400, 950)},
+    };
     KTestWindow::SampleMarket market;
     ASSERT_TRUE(market.survey);
-    auto report =
-        std::make_unique<CBuyingPowerExpenditureReport>(market.survey.get(), market.adults, market.bases);
-    QStringList categories;
-    for (int i = 0; i < 6 && i < report->TargetCandidates().GetCount(); ++i)
-        categories.append(report->TargetCandidates().GetName(i));
-    ASSERT_EQ(categories.size(), 6);
-    KTest::CScriptedReportHost host;
-    host.selections.append({true, KTestRanker::Pick(report->MediaCandidates(), {QStringLiteral("WCDB-FM")})});
-    host.selections.append({true, KTestRanker::Pick(report->TargetCandidates(), categories)});
-    CReportDlg window(std::move(report), market.bases, CLogoImage(), false, &host);
-    ASSERT_TRUE(window.Open());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, KTest::kHangGuardMs));
-    window.RunCommand(CmdMaleFemaleTotal);
-    window.RunCommand(CmdToggleDataGraphed);
-    ASSERT_TRUE(window.Controller().IsGraphView());
-    {
-        std::unique_ptr<QDialog> dialog = window.GraphView()->MakeGraphDialog(CmdGraphLabelFonts);
-        auto *fonts = qobject_cast<QFontDialog *>(dialog.get());
-        ASSERT_NE(fonts, nullptr);
-        QFont font = fonts->currentFont();
-        font.setPointSize(14);
-        fonts->setCurrentFont(font);
-        fonts->accept();
-    }
-    for (const bool toggled : {false, true}) {
-        if (toggled)
-            window.RunCommand(CmdToggle3D);
-        QApplication::processEvents();
-        CChartWidget *shown = nullptr;
-        for (CChartWidget *widget : window.GraphView()->findChildren<CChartWidget *>())
-            if (widget->isVisible())
-                shown = widget;
-        ASSERT_NE(shown, nullptr);
-        const CChartModel &chart = *shown->Chart();
-        const bool threeD = chart.Int(ChartType) == 4;
-        SCOPED_TRACE(threeD ? "3D" : "flat");
-        ASSERT_EQ(chart.Int(SetCount), 3);
-        EXPECT_GT(chart.Int(FontSize, 3), 100) << "labels larger than the default font";
-
-        KTest::CRecordingPaintDevice screen(96, shown->size());
+    for (const SGraph &graph : graphs) {
+        SCOPED_TRACE(std::string(graph.medium) + " " + std::to_string(graph.categories) + " categories, " +
+                     std::to_string(graph.points) + " points, " + std::to_string(graph.window.width()) + " wide");
+        auto report =
+            std::make_unique<CBuyingPowerExpenditureReport>(market.survey.get(), market.adults, market.bases);
+        QStringList categories;
+        const int count = report->TargetCandidates().GetCount();
+        for (int i = 0; i < (graph.categories > 0 ? std::min(graph.categories, count) : count); ++i)
+            categories.append(report->TargetCandidates().GetName(i));
+        ASSERT_GE(categories.size(), 6);
+        KTest::CScriptedReportHost host;
+        host.selections.append(
+            {true, KTestRanker::Pick(report->MediaCandidates(), {QString::fromLatin1(graph.medium)})});
+        host.selections.append({true, KTestRanker::Pick(report->TargetCandidates(), categories)});
+        CReportDlg window(std::move(report), market.bases, CLogoImage(), false, &host);
+        ASSERT_TRUE(window.Open());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, KTest::kHangGuardMs));
+        window.resize(graph.window.width() > 0 ? graph.window.width() : window.minimumSizeHint().width(),
+                      graph.window.height());
+        window.RunCommand(CmdMaleFemaleTotal);
+        if (graph.toggleData)
+            window.RunCommand(CmdToggleDataGraphed);
+        ASSERT_TRUE(window.Controller().IsGraphView());
         {
-            QPainter painter(&screen);
-            CChartRenderer renderer(chart, QRectF(shown->rect()));
-            renderer.Paint(painter);
+            std::unique_ptr<QDialog> dialog = window.GraphView()->MakeGraphDialog(CmdGraphLabelFonts);
+            auto *fonts = qobject_cast<QFontDialog *>(dialog.get());
+            ASSERT_NE(fonts, nullptr);
+            QFont font = fonts->currentFont();
+            font.setPointSize(graph.points);
+            fonts->setCurrentFont(font);
+            fonts->accept();
         }
-        const QList<QRectF> bars = KTest::StandingBars(KTest::FillsOf(screen.Fills(), KTest::SetColours(chart)), 0.5);
-        const QStringList texts = KTest::BarLabelTexts(chart);
-        ASSERT_EQ(texts.size(), 18) << "six categories, each of three data sets";
-        ASSERT_EQ(bars.size(), texts.size());
-        const QList<KTest::SValueLabel> labels = KTest::MatchLabels(screen.Texts(), texts, bars);
-        EXPECT_EQ(labels.size(), texts.size()) << "labels left out";
-        const double depth = threeD ? bars.first().width() : 0.0;
-        const QStringList faults = KTest::ValueLabelFaults(bars, labels, depth + 3.0, depth, bars.first().width(), 0.5);
-        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        for (const bool toggled : {false, true}) {
+            if (toggled)
+                window.RunCommand(CmdToggle3D);
+            QApplication::processEvents();
+            CChartWidget *shown = nullptr;
+            for (CChartWidget *widget : window.GraphView()->findChildren<CChartWidget *>())
+                if (widget->isVisible())
+                    shown = widget;
+            ASSERT_NE(shown, nullptr);
+            const CChartModel &chart = *shown->Chart();
+            const bool threeD = chart.Int(ChartType) == 4;
+            SCOPED_TRACE(threeD ? "3D" : "flat");
+            ASSERT_EQ(chart.Int(SetCount), 3);
+
+            KTest::CRecordingPaintDevice screen(96, shown->size());
+            {
+                QPainter painter(&screen);
+                CChartRenderer renderer(chart, QRectF(shown->rect()));
+                renderer.Paint(painter);
+            }
+            const QImage picture = shown->grab().toImage();
+            ASSERT_EQ(picture.size(), shown->size());
+            const QStringList texts = KTest::BarLabelTexts(chart);
+            ASSERT_EQ(texts.size(), 18) << "six categories, each of three data sets";
+            const QList<QRectF> bars =
+                KTest::EveryBar(chart, KTest::StandingBars(KTest::FillsOf(screen.Fills(), KTest::SetColours(chart)), 0.5));
+            ASSERT_EQ(bars.size(), texts.size());
+            const QList<KTest::SValueLabel> labels = KTest::MatchLabels(screen.Texts(), texts, bars);
+            const double rise = (threeD ? bars.first().width() : 0.0) + 3.0;
+            const QStringList faults = KTest::ValueLabelFaults(bars, texts, labels, rise, bars.first().width(), 0.5) +
+                                       KTest::PictureFaults(picture, 1.0, chart, bars, labels, rise, 0.5);
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        }
+        EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join('|').toStdString();
     }
-    EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join('|').toStdString();
 }

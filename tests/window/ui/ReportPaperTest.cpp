@@ -6,6 +6,7 @@
 #include "common/Constants.h"
 #include "output/ui/KelvoPrintDialog.h"
 #include "report/ui/LogoImage.h"
+#include "reports/audience/MarketIndexMultiMediaReport.h"
 #include "reports/audience/RankerReport.h"
 #include "reports/planning/DuplicateReachReport.h"
 #include "reports/profile/MediaProfileReports.h"
@@ -26,6 +27,8 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -195,25 +198,28 @@ void CheckPapers(CReportDlg &window)
 }
 
 // The value labels of a chart on the first page of a print, in points from the paper's top left:
-// texts[i] is the label of bars[i], the front faces of the bars that have a length (areas of the
-// data sets' colours standing on the chart's base in the page drawn at 288 dots per inch,
-// station by station, each station's data sets in order), and labels are the page's words that
-// are those texts over the bars.
+// texts[i] is the label of bars[i], every bar of the chart (the front faces of those that have a
+// length are areas of the data sets' colours standing on the chart's base in the page drawn at
+// 288 dots per inch, station by station, each station's data sets in order), labels are the
+// page's words that are those texts over the bars, and page is the picture.
 struct SPrintedLabels
 {
     QList<QRectF> bars;
     QStringList texts;
     QList<KTest::SValueLabel> labels;
+    QImage page;
 };
+
+constexpr double kPrintedPerPoint = 288.0 / 72.0;
 
 SPrintedLabels PrintedLabels(const CChartModel &chart, const QString &pdf, const QList<KTestPrint::SPdfWord> &words)
 {
     SPrintedLabels printed;
-    const double perPoint = 288.0 / 72.0;
+    printed.page = KTestPrint::PdfPageImage(pdf, 1, 288);
     QList<QRectF> boxes;
-    for (const QRectF &box : KTest::ColourBoxes(KTestPrint::PdfPageImage(pdf, 1, 288), KTest::SetColours(chart)))
-        boxes.append(QRectF(box.topLeft() / perPoint, box.size() / perPoint));
-    printed.bars = KTest::StandingBars(boxes, 1.0);
+    for (const QRectF &box : KTest::ColourBoxes(printed.page, KTest::SetColours(chart)))
+        boxes.append(QRectF(box.topLeft() / kPrintedPerPoint, box.size() / kPrintedPerPoint));
+    printed.bars = KTest::EveryBar(chart, KTest::StandingBars(boxes, 1.0));
     printed.texts = KTest::BarLabelTexts(chart);
     printed.labels = KTest::MatchLabels(words, printed.texts, printed.bars);
     return printed;
@@ -373,75 +379,90 @@ TEST(ReportPaper, DuplicateReachLegendLinesPrintWhole)
     }
 }
 
-// The Ranker of the market's nine radio stations for ADULTS 25-54, graphed Male/Female/Total on
-// its cume persons (figures of five and six digits over three bars side by side per station),
-// printed on Letter, A4 and A5, flat and in 3D: every value label the page shows stands over its
-// own bar, centred across it, its lower edge on the bar's top or within 3 points above it (and
-// the depth of a 3D bar, less than a bar's width); an upright one is no wider than its bar; none
-// meets another bar or label. Each is at least 5 points high (across, when upright): DejaVu Sans,
-// the labels' face, spans 1.164 of its size from ascent to descent, so a 5 point label's word is
-// 5.8 points high, less a fiftieth allowed at the floor.
+// Male/Female/Total graphs printed on Letter, A4 and A5, flat and in 3D: every value label stands
+// over its own bar, its centre over the bar's front face, its lower edge on the bar's top or
+// within 3 points above it (and the depth of a 3D bar's top face, less than a bar's width), or
+// hemmed in by taller neighbours inside the bar's front face near its top; an upright one is no
+// wider than its bar; none meets another bar (in the page's pixels, no pixel of another data
+// set's bar faces lies in a label) or label, and no line runs through one. None is left out, a
+// "*" of a bar without a value no more than a figure. Each line is at least 5 points high:
+// DejaVu Sans, the labels' face, spans 1.164 of its size from ascent to descent,
+// so a 5 point label's word is 5.8 points high, less a fiftieth allowed at the floor. The graphs:
+// - the Ranker of the market's nine radio stations for ADULTS 25-54 on its cume persons (figures
+//   of three and four digits, upright over three bars side by side per station; in 3D a female
+//   bar between taller ones has no room above it);
+// - the Market Index of the market's media for MEN 25-54 (three-digit indexes; the stations no
+//   woman of the target hears show "*" over their female bars, between a male bar whose side
+//   face reaches over them in 3D and the total's front).
 TEST(ReportPaper, ValueLabelsStandOnTheirOwnBarsOnEveryPaper)
 {
+    struct SGraph
+    {
+        const char *name;
+        std::function<std::unique_ptr<CRankerReport>(const KTestWindow::SampleMarket &)> report;
+        int media;
+        QString target;
+        bool toggleData;
+    };
+    const SGraph graphs[] = {
+        {"Ranker",
+         [](const KTestWindow::SampleMarket &m) {
+             return std::make_unique<CRankerReport>(m.survey.get(), m.adults, m.bases);
+         },
+         9, QStringLiteral("ADULTS 25-54"), true},
+        {"Market Index",
+         [](const KTestWindow::SampleMarket &m) {
+             return std::make_unique<CMarketIndexMultiMediaReport>(m.survey.get(), m.adults, m.bases);
+         },
+         31, QStringLiteral("MEN 25-54"), false},
+    };
     KTestWindow::SampleMarket market;
     ASSERT_TRUE(market.survey);
-    auto report = std::make_unique<CRankerReport>(market.survey.get(), market.adults, market.bases);
-    QStringList stations;
-    for (int i = 0; i < 9; ++i)
-        stations.append(report->MediaCandidates().GetName(i));
-    ASSERT_EQ(stations.first(), QStringLiteral("WCDB-FM"));
-    ASSERT_EQ(stations.last(), QStringLiteral("BAY COMMUNITY RADIO"));
-    KTest::CScriptedReportHost host;
-    host.selections.append({true, KTestRanker::Pick(report->MediaCandidates(), stations)});
-    host.selections.append({true, KTestRanker::Pick(report->TargetCandidates(), {QStringLiteral("ADULTS 25-54")})});
-    CReportDlg window(std::move(report), market.bases, CLogoImage(), false, &host);
-    ASSERT_TRUE(window.Open());
-    window.RunCommand(KConst::CmdMaleFemaleTotal);
-    window.RunCommand(KConst::CmdToggleDataGraphed);
-    ASSERT_TRUE(window.Controller().IsGraphView());
-    ASSERT_FALSE(window.PrintedGraphs().isEmpty());
-    auto *chart = dynamic_cast<CReportChart *>(window.PrintedGraphs().first());
-    ASSERT_TRUE(chart && chart->GetChart());
-    ASSERT_EQ(chart->GetChart()->Int(KChartProp::SetCount), 3);
-
     QTemporaryDir dir;
-    for (const bool toggled : {false, true}) {
-        if (toggled)
-            window.RunCommand(KConst::CmdToggle3D);
-        chart = dynamic_cast<CReportChart *>(window.PrintedGraphs().first());
-        ASSERT_TRUE(chart && chart->GetChart());
-        const bool threeD = chart->GetChart()->Int(KChartProp::ChartType) == 4;
-        SCOPED_TRACE(threeD ? "3D" : "flat");
-        for (const QPageSize::PageSizeId paper : {QPageSize::Letter, QPageSize::A4, QPageSize::A5}) {
-            const QString name = QPageSize::name(paper);
-            SCOPED_TRACE(name.toStdString());
-            const QString pdf = dir.filePath(QStringLiteral("%1-%2.pdf").arg(paper).arg(toggled));
-            const SPrint print = PrintOn(window, paper, pdf);
-            ASSERT_FALSE(print.pages.isEmpty()) << host.messages.join('|').toStdString();
-            const SPrintedLabels printed = PrintedLabels(*chart->GetChart(), pdf, print.pages.first());
-            ASSERT_FALSE(printed.texts.isEmpty());
-            ASSERT_EQ(printed.bars.size(), printed.texts.size());
-            // Every label is shown, but in 3D over a bar between two taller ones, whose top face
-            // their front and side leave too narrow for a line of the smallest size.
-            QList<bool> shown(printed.texts.size(), false);
-            for (const KTest::SValueLabel &label : printed.labels)
-                shown[label.bar] = true;
-            for (int i = 0; i < shown.size(); ++i) {
-                const QList<QRectF> &bars = printed.bars;
-                const bool walled = i > 0 && i + 1 < bars.size() && bars[i - 1].right() >= bars[i].left() - 1 &&
-                                    bars[i + 1].left() <= bars[i].right() + 1 && bars[i - 1].top() < bars[i].top() &&
-                                    bars[i + 1].top() < bars[i].top();
-                EXPECT_TRUE(shown[i] || (threeD && walled)) << printed.texts[i].toStdString() << " left out";
-            }
-            const double depth = threeD ? printed.bars.first().width() : 0.0;
-            const QStringList faults = KTest::ValueLabelFaults(printed.bars, printed.labels, depth + 3.0, depth,
-                                                               printed.bars.first().width(), 0.75);
-            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
-            for (const KTest::SValueLabel &label : printed.labels) {
-                EXPECT_GE(std::min(label.box.width(), label.box.height()), 5.0 * 1.164 * 0.98)
-                    << label.text.toStdString() << " too small to read";
+    for (const SGraph &graph : graphs) {
+        SCOPED_TRACE(graph.name);
+        std::unique_ptr<CRankerReport> report = graph.report(market);
+        QStringList media;
+        for (int i = 0; i < graph.media; ++i)
+            media.append(report->MediaCandidates().GetName(i));
+        KTest::CScriptedReportHost host;
+        host.selections.append({true, KTestRanker::Pick(report->MediaCandidates(), media)});
+        host.selections.append({true, KTestRanker::Pick(report->TargetCandidates(), {graph.target})});
+        CReportDlg window(std::move(report), market.bases, CLogoImage(), false, &host);
+        ASSERT_TRUE(window.Open());
+        window.RunCommand(KConst::CmdMaleFemaleTotal);
+        if (graph.toggleData)
+            window.RunCommand(KConst::CmdToggleDataGraphed);
+        ASSERT_TRUE(window.Controller().IsGraphView());
+        for (const bool toggled : {false, true}) {
+            if (toggled)
+                window.RunCommand(KConst::CmdToggle3D);
+            ASSERT_FALSE(window.PrintedGraphs().isEmpty());
+            auto *chart = dynamic_cast<CReportChart *>(window.PrintedGraphs().first());
+            ASSERT_TRUE(chart && chart->GetChart());
+            ASSERT_EQ(chart->GetChart()->Int(KChartProp::SetCount), 3);
+            const bool threeD = chart->GetChart()->Int(KChartProp::ChartType) == 4;
+            SCOPED_TRACE(threeD ? "3D" : "flat");
+            for (const QPageSize::PageSizeId paper : {QPageSize::Letter, QPageSize::A4, QPageSize::A5}) {
+                SCOPED_TRACE(QPageSize::name(paper).toStdString());
+                const QString pdf = dir.filePath(QStringLiteral("%1-%2.pdf").arg(paper).arg(toggled));
+                const SPrint print = PrintOn(window, paper, pdf);
+                ASSERT_FALSE(print.pages.isEmpty()) << host.messages.join('|').toStdString();
+                const SPrintedLabels printed = PrintedLabels(*chart->GetChart(), pdf, print.pages.first());
+                ASSERT_FALSE(printed.texts.isEmpty());
+                ASSERT_EQ(printed.bars.size(), printed.texts.size());
+                const double rise = (threeD ? printed.bars.first().width() : 0.0) + 3.0;
+                const QStringList faults =
+                    KTest::ValueLabelFaults(printed.bars, printed.texts, printed.labels, rise, printed.bars.first().width(), 0.75) +
+                    KTest::PictureFaults(printed.page, kPrintedPerPoint, *chart->GetChart(), printed.bars, printed.labels,
+                                         rise, 0.75);
+                EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+                for (const KTest::SValueLabel &label : printed.labels) {
+                    EXPECT_GE(KTest::LineHeight(label), 5.0 * 1.164 * 0.98)
+                        << label.text.toStdString() << " too small to read";
+                }
             }
         }
+        EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join('|').toStdString();
     }
-    EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join('|').toStdString();
 }
