@@ -287,8 +287,10 @@ TEST(ReportDlgGraph, APageWithoutAChartShowsItsGridAndTheNextPageItsOwnChart)
 // - the same station over all twelve categories on the average dollars (four digits), fonts at
 //   14 points, 1400 by 950: six categories a page, whose 3D labels once moved past their bars;
 // - a newscast over all twelve categories on the average dollars, fonts at 8 and at 14 points,
-//   the window at its smallest width, 500 high, and at 1400 by 950, where a taller neighbour
-//   hems a label in and the back wall's edges run behind the labels.
+//   the window at its smallest width, 500 high, and at 1400 by 950, where taller neighbours hem
+//   labels in;
+// - a late newscast the same way at 1400 by 950, fonts at 14 points, where the first label
+//   stands across the back wall's left edge.
 TEST(ReportDlgGraph, ValueLabelsStandOnTheirOwnBarsOnScreen)
 {
     using namespace KChartProp;
@@ -306,6 +308,7 @@ TEST(ReportDlgGraph, ValueLabelsStandOnTheirOwnBarsOnScreen)
         {"WELS-TV MORNING NEWS", 0, false, 8, QSize(0, 500)},
         {"WELS-TV MORNING NEWS", 0, false, 14, QSize(0, 500)},
         {"WELS-TV MORNING NEWS", 0, false, 14, QSize(1400, 950)},
+        {"TV 11PM-1AM", 0, false, 14, QSize(1400, 950)},
     };
     KTestWindow::SampleMarket market;
     ASSERT_TRUE(market.survey);
