@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <limits>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <numeric>
 #include <optional>
@@ -91,6 +92,19 @@ template <typename Need> int SizeThatFits(int full, int floor, double room, Need
     return size;
 }
 
+// A value label's box of the size given placed by its anchor: align 1 right of it, 2 above,
+// 3 below, else centred on it.
+QRectF LabelBoxAt(const QPointF &anchor, int align, const QSizeF &size)
+{
+    const double w = size.width(), h = size.height();
+    switch (align) {
+    case 1: return QRectF(anchor.x(), anchor.y() - h / 2, w, h);     // right of
+    case 2: return QRectF(anchor.x() - w / 2, anchor.y() - h, w, h); // above
+    case 3: return QRectF(anchor.x() - w / 2, anchor.y(), w, h);     // below
+    default: return QRectF(anchor.x() - w / 2, anchor.y() - h / 2, w, h);
+    }
+}
+
 // The extent along x of the part of a convex polygon within the band lo <= y <= hi; an empty
 // one (its end before its start) where no part is.
 std::pair<double, double> SpanWithinBand(const QPolygonF &polygon, double lo, double hi)
@@ -112,9 +126,9 @@ std::pair<double, double> SpanWithinBand(const QPolygonF &polygon, double lo, do
     return {from, to};
 }
 
-// The point of [lo, hi] nearest want that lies in none of the open intervals blocked; none
-// where they cover it all.
-std::optional<double> NearestFree(double want, double lo, double hi, QList<std::pair<double, double>> blocked)
+// The point of [lo, hi] nearest want that lies in none of the open intervals blocked (which it
+// sorts); none where they cover it all.
+std::optional<double> NearestFree(double want, double lo, double hi, QList<std::pair<double, double>> &blocked)
 {
     std::sort(blocked.begin(), blocked.end());
     std::optional<double> best;
@@ -1186,6 +1200,14 @@ void CChartRenderer::PlaceBarLabels(const QList<SBarLabel> &labels, const QList<
                 for (QPointF &point : face)
                     point = point.transposed();
     }
+    // Each bar's faces together, turned: a slide looks only at the bars near its own.
+    QList<QRectF> turnedBounds;
+    for (const QList<QPolygonF> &bar : std::as_const(turnedFaces)) {
+        QRectF bound;
+        for (const QPolygonF &face : bar)
+            bound = bound.united(face.boundingRect());
+        turnedBounds.append(bound);
+    }
     QList<QRectF> placed;
     // Inside its own front face, a label is clear of the bars drawn before its own, which the
     // face covers.
@@ -1204,17 +1226,26 @@ void CChartRenderer::PlaceBarLabels(const QList<SBarLabel> &labels, const QList<
     };
     // The box moved along the category axis to the place nearest where it is, its centre over
     // its bar's front face, where it stands clear; none where there is no such place.
+    QList<std::pair<double, double>> blocked; // kept between slides, so as not to be made anew each time
     auto slide = [&](const QRectF &box, const SBarLabel &label) -> std::optional<QRectF> {
         const QRectF t = turned(box), front = turned(label.front), chart = turned(l.chart);
         const double half = t.width() / 2, top = t.top() + 0.5, bottom = t.bottom() - 0.5;
+        // Where the centre may go; what lies wholly beyond that reach blocks nothing.
+        const double lo = std::max(front.left(), chart.left() + half), hi = std::min(front.right(), chart.right() - half);
+        if (lo > hi)
+            return std::nullopt;
         for (const double gap : {1.0, 0.0}) {
-            QList<std::pair<double, double>> blocked;
+            const double reach = half + gap;
+            auto near = [&](const QRectF &r) {
+                return r.right() + reach >= lo && r.left() - reach <= hi && r.bottom() >= top && r.top() <= bottom;
+            };
+            blocked.clear();
             auto block = [&](double from, double to) {
                 if (from <= to)
-                    blocked.append({from - half - gap, to + half + gap});
+                    blocked.append({from - reach, to + reach});
             };
             for (int b = 0; b < turnedFaces.size(); ++b) {
-                if (b == label.bar)
+                if (b == label.bar || !near(turnedBounds[b]))
                     continue;
                 for (const QPolygonF &face : std::as_const(turnedFaces[b])) {
                     const auto [from, to] = SpanWithinBand(face, top, bottom);
@@ -1224,13 +1255,11 @@ void CChartRenderer::PlaceBarLabels(const QList<SBarLabel> &labels, const QList<
             for (const QList<QRectF> *list : {&placed, &fixed}) {
                 for (const QRectF &r : *list) {
                     const QRectF other = turned(r);
-                    if (other.bottom() > top && other.top() < bottom)
+                    if (near(other) && other.bottom() > top && other.top() < bottom)
                         block(other.left(), other.right());
                 }
             }
-            const std::optional<double> centre =
-                NearestFree(t.center().x(), std::max(front.left(), chart.left() + half),
-                            std::min(front.right(), chart.right() - half), blocked);
+            const std::optional<double> centre = NearestFree(t.center().x(), lo, hi, blocked);
             if (!centre)
                 continue;
             QRectF moved = t;
@@ -1242,15 +1271,34 @@ void CChartRenderer::PlaceBarLabels(const QList<SBarLabel> &labels, const QList<
         return std::nullopt;
     };
     const int full = l.valueLabelSize, least = std::min(full, SmallestValueLabelSize());
+    // Fonts by size, made once for all labels: many places and sizes are tried.
+    std::map<int, QFont> fonts;
+    auto fontOf = [&](int size) -> const QFont & {
+        auto found = fonts.find(size);
+        if (found == fonts.end())
+            found = fonts.emplace(size, ValueLabelFont(size)).first;
+        return found->second;
+    };
     for (int i : std::as_const(along)) {
         const SBarLabel &label = labels[i];
+        // The label's box lying, by size, measured once.
+        std::map<int, QSizeF> extents;
+        auto lying = [&](int size) {
+            auto found = extents.find(size);
+            if (found == extents.end()) {
+                const QFont &font = fontOf(size);
+                found = extents.emplace(size, QSizeF(KChartFont::Width(font, label.text) + 2, KChartFont::LineHeight(font)))
+                            .first;
+            }
+            return found->second;
+        };
         auto overFront = [&](const QRectF &box) {
             const double centre = l.horizontal ? box.center().y() : box.center().x();
             return l.horizontal ? centre >= label.front.top() && centre <= label.front.bottom()
                                 : centre >= label.front.left() && centre <= label.front.right();
         };
         auto boxAt = [&](const QPointF &anchor, bool upright, int size) {
-            QRectF box = DataLabelBox(label.text, anchor, label.align, upright, size);
+            QRectF box = LabelBoxAt(anchor, label.align, upright ? lying(size).transposed() : lying(size));
             // A lying label beyond a bar that ends just short of the plot's frame (its back
             // wall in 3D) would lie along the frame's line: it moves out past the line, into the
             // room the layout keeps there for labels. The line crosses an upright label, and
@@ -1265,12 +1313,12 @@ void CChartRenderer::PlaceBarLabels(const QList<SBarLabel> &labels, const QList<
         // first, then the other. Upright, a label's line fits its bar's room; a label that
         // turns from upright to lying fits across that room.
         auto ways = [&](int size) {
-            const QFont font = ValueLabelFont(size);
+            const QSizeF extent = lying(size);
             const bool first = l.valueLabelsUpright && !l.horizontal;
             QList<bool> ways;
             for (const bool upright : {first, !first}) {
-                if (upright ? !l.horizontal && KChartFont::LineHeight(font) <= uprightRoom
-                            : upright == first || KChartFont::Width(font, label.text) + 2 <= across)
+                if (upright ? !l.horizontal && extent.height() <= uprightRoom
+                            : upright == first || extent.width() <= across)
                     ways.append(upright);
             }
             return ways;
@@ -1286,7 +1334,11 @@ void CChartRenderer::PlaceBarLabels(const QList<SBarLabel> &labels, const QList<
                 depths.append(front * k / steps);
         }
         std::optional<SPendingLabel> found;
+        // A size that measures as the one above it gives the same boxes: it is not tried again.
+        auto sameAsLarger = [&](int size) { return size < full && lying(size) == lying(size + 1); };
         for (int size = full; size >= least && !found; --size) {
+            if (sameAsLarger(size))
+                continue;
             const QList<bool> tries = ways(size);
             for (int w = 0; size == full && w < tries.size() * shifts.size() && !found; ++w) {
                 const bool upright = tries[w / shifts.size()];
@@ -1308,10 +1360,12 @@ void CChartRenderer::PlaceBarLabels(const QList<SBarLabel> &labels, const QList<
         const QRectF &front = label.front;
         const bool negative = ValueAt(label.set, label.point) < 0;
         for (int size = full; size >= least && !found; --size) {
+            if (sameAsLarger(size))
+                continue;
             for (const bool upright : {false, true}) {
                 if (found || (upright && l.horizontal))
                     continue;
-                QRectF box = DataLabelBox(label.text, front.center(), 0, upright, size);
+                QRectF box = LabelBoxAt(front.center(), 0, upright ? lying(size).transposed() : lying(size));
                 if (box.width() > front.width() - 1 || box.height() > front.height() - 2)
                     continue;
                 if (l.horizontal && negative)
@@ -1454,15 +1508,8 @@ int CChartRenderer::SmallestValueLabelSize() const
 QRectF CChartRenderer::DataLabelBox(const QString &text, const QPointF &anchor, int align, bool upright, int size) const
 {
     const QFont font = ValueLabelFont(size > 0 ? size : m_layout.valueLabelSize);
-    double w = KChartFont::Width(font, text) + 2, h = KChartFont::LineHeight(font);
-    if (upright)
-        std::swap(w, h);
-    switch (align) {
-    case 1: return QRectF(anchor.x(), anchor.y() - h / 2, w, h);     // right of
-    case 2: return QRectF(anchor.x() - w / 2, anchor.y() - h, w, h); // above
-    case 3: return QRectF(anchor.x() - w / 2, anchor.y(), w, h);     // below
-    default: return QRectF(anchor.x() - w / 2, anchor.y() - h / 2, w, h);
-    }
+    const QSizeF lying(KChartFont::Width(font, text) + 2, KChartFont::LineHeight(font));
+    return LabelBoxAt(anchor, align, upright ? lying.transposed() : lying);
 }
 
 void CChartRenderer::PaintDataLabel(QPainter &p, const SPendingLabel &label)
